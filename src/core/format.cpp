@@ -1,0 +1,156 @@
+// Fixed-column number formatting: the edit descriptors of the report, message
+// and plot lines (fixed, sci, int), the report's magnitude-dependent real field
+// and the p-y table field.
+#include "core/format.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace qorel::fmt {
+
+namespace {
+
+std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+
+std::string right(const std::string& s, int w) {
+    if (static_cast<int>(s.size()) > w) return stars(w);
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+// NaN and infinities in an ordinary numeric field.
+std::string non_finite(double x, int w) {
+    if (std::isnan(x)) return right("NaN", w);
+    const bool neg = x < 0;
+    std::string full = neg ? "-Infinity" : "Infinity";
+    if (static_cast<int>(full.size()) <= w) return right(full, w);
+    return right(neg ? "-Inf" : "Inf", w);
+}
+
+// A formatted number whose digits are all zero is written without a sign.
+void drop_negative_zero(std::string& s) {
+    if (s.empty() || s[0] != '-') return;
+    for (char c : s) {
+        if (c >= '1' && c <= '9') return;
+        if (c == 'E') break;
+    }
+    s.erase(0, 1);
+}
+
+std::string fixed_digits(double x, int d) {
+    if (d < 0) d = 0;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", d, x);
+    std::string s(buf);
+    if (d == 0) s += '.';
+    drop_negative_zero(s);
+    return s;
+}
+
+// Powers of ten from 10^-40 to 10^40, each the double nearest the decimal value.
+double pow10(int k) {
+    static const std::array<double, 81> table = [] {
+        std::array<double, 81> t{};
+        for (int i = 0; i < 81; ++i) t[static_cast<std::size_t>(i)] = std::strtod(("1e" + std::to_string(i - 40)).c_str(), nullptr);
+        return t;
+    }();
+    if (k < -40 || k > 40) return std::pow(10.0, k);
+    return table[static_cast<std::size_t>(k + 40)];
+}
+
+}  // namespace
+
+std::string fixed(double x, int w, int d) {
+    if (!std::isfinite(x)) return non_finite(x, w);
+    std::string s = fixed_digits(x, d);
+    if (static_cast<int>(s.size()) > w) {
+        // "when the field has room" for the leading zero: "-0.500" -> "-.500"
+        const std::size_t z = (s[0] == '-') ? 1 : 0;
+        if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') s.erase(z, 1);
+    }
+    return right(s, w);
+}
+
+std::string fixed0(double x, int d) {
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+    return fixed_digits(x, d);
+}
+
+std::string sci(double x, int w, int d) {
+    if (!std::isfinite(x)) return non_finite(x, w);
+    if (d < 0) d = 0;
+    std::string s;
+    if (x == 0.0) {
+        s = "0." + std::string(static_cast<std::size_t>(d), '0') + "E+00";
+    } else {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*E", d, x);
+        s = buf;
+        const std::size_t e = s.find('E');
+        if (e == std::string::npos || s.size() - e != 4) return stars(w);  // three-digit exponent
+        if (d == 0) s.insert(e, ".");
+    }
+    return right(s, w);
+}
+
+std::string integer(long long i, int w) { return right(std::to_string(i), w); }
+
+std::string int0(long long i) { return std::to_string(i); }
+
+std::string text(std::string_view s, int w) {
+    if (w <= 0) return {};
+    std::string t(s.substr(0, static_cast<std::size_t>(w)));
+    t.resize(static_cast<std::size_t>(w), ' ');
+    return t;
+}
+
+std::string real_auto(double x, int w) {
+    if (std::isnan(x)) {
+        const std::string nan_text = "  Not-a-Number";
+        if (w >= 14) return std::string(static_cast<std::size_t>(w - 14), ' ') + nan_text;
+        return nan_text.substr(0, static_cast<std::size_t>(w > 0 ? w : 0));
+    }
+    const double v = (std::fabs(x) < 1e-12) ? 0.0 : x;
+    const double a = std::fabs(v);
+    std::string field;
+    if (v == 0.0 || a < 1e-25) {
+        field = fixed(0.0, w - 1, w - 8);
+    } else if (a > pow10(w - 3) - 1.0) {
+        field = sci(v, w - 1, w - 8);
+    } else if (a > 1000.0) {
+        field = fixed(v, w - 1, 0);
+    } else if (a > pow10(9 - w)) {
+        field = fixed(v, w - 1, w - 6);
+        // -1000 (and negatives rounding to it) need one character more than the
+        // field has: keep the column by taking the next wider-magnitude form.
+        if (field[0] == '*') field = fixed(v, w - 1, 0);
+    } else if (a >= pow10(7 - w)) {
+        field = fixed(v, w - 1, w - 5);
+    } else {
+        field = sci(v, w - 1, w - 8);
+    }
+    return " " + field;
+}
+
+std::string py_field(double value) {
+    if (std::isnan(value)) return "Not-a-Number";
+    const double v = (std::fabs(value) < 1e-12) ? 0.0 : value;
+    const double a = std::fabs(v);
+    if (v == 0.0 || a < 1e-25) return " " + fixed(0.0, 11, 5);
+    if (a > 99999999.99) return sci(v, 12, 5);
+    if (a > 99999.99999) return " " + fixed(v, 11, 0);
+    if (a > 0.001) return " " + fixed(v, 11, 5);
+    if (a >= 0.00001) return " " + fixed(v, 11, 8);
+    return sci(v, 12, 5);
+}
+
+std::string trim_right(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return std::string(s.substr(0, n));
+}
+
+}  // namespace qorel::fmt

@@ -1,0 +1,80 @@
+// The model: one global state holding every shared table of the engine, one
+// member per shared type. Filled by the input reader, completed by the echo and
+// the unit conversion, read and written by every later stage. It lives as long
+// as the library is loaded; a run resets only what the run driver names.
+#pragma once
+
+#include "core/channel.hpp"
+#include "core/input_file.hpp"
+#include "core/state_loads.hpp"
+#include "core/state_nodes.hpp"
+#include "core/state_pile.hpp"
+#include "core/state_run.hpp"
+#include "core/state_soil.hpp"
+
+namespace qorel {
+
+// The files of one run.
+struct RunFiles {
+    InputFile input;  // input data file
+    Channel report;   // output report
+    Channel msg;      // runtime message file
+    Channel plot;     // plot output file
+};
+
+struct Model {
+    RunStatus status;
+    WarningLog warnings;
+    RunOptions options;
+    UnitSystem units;
+    CodeTables codes;
+    FileNames files;
+    ReportSettings settings;
+    RunCounters counters;
+
+    SoilLayerTable layers;
+    SoilProfile profile;
+    SiteGeometry site;
+    LayeringCorrection layering;
+    PyModifierTable modifiers;
+    PyOutputDepth py_output;
+    UserPyCurve user_py;
+    TipShearCurve tip_shear;
+    SoilMovementProfile soil_movement;
+
+    PileGeometry pile;
+    SectionPropertyTable section_table;
+    Table<PileSection, 1, 20> sections{"PileSection"};
+    AxialThrustList thrusts;
+    MomentCurvatureTable mei;
+
+    PileHeadLoadCaseTable load_cases;
+    PileHeadCondition head;
+    DistributedLoadProfileTable dist_loads;
+    LrfdLoadGroupTable lrfd_groups;
+    LrfdCombinationTable lrfd_combinations;
+    LrfdFactoredLoads lrfd_factored;
+    KmatrixControl kmatrix;
+    PushoverControl pushover;
+    BucklingControl buckling;
+
+    NodeGrid grid;
+    NodeState nodes;
+    SolverState solver;
+    LoadCaseResultTable results;
+
+    RunFiles io;
+};
+
+// The one model of the process.
+Model& model();
+
+// Replace the model by a freshly loaded one (as at library load); for tests.
+void reset_model();
+
+// Shorthands for the output channels of the run.
+inline Channel& report() { return model().io.report; }
+inline Channel& msg() { return model().io.msg; }
+inline Channel& plot() { return model().io.plot; }
+
+}  // namespace qorel

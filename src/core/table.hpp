@@ -1,0 +1,73 @@
+// Checked fixed-size tables of the model state. Every table of the engine has
+// fixed bounds (1-based unless stated, some from 0 or below); an index outside
+// the bounds is an internal failure that ends the run with status 999, never a
+// write past the end of the storage.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/internal_error.hpp"
+
+namespace qorel {
+
+[[noreturn]] void table_index_failure(const char* name, long long index, long long lo, long long hi);
+
+// One-dimensional table with index range Lo..Hi.
+template <typename T, int Lo, int Hi>
+class Table {
+    static_assert(Hi >= Lo, "empty table");
+
+public:
+    static constexpr int lower = Lo;
+    static constexpr int upper = Hi;
+    static constexpr int size = Hi - Lo + 1;
+
+    Table() { fill(T{}); }
+    explicit Table(const char* name) : name_(name) { fill(T{}); }
+
+    T& operator()(long long i) { return data_[offset(i)]; }
+    const T& operator()(long long i) const { return data_[offset(i)]; }
+
+    void fill(const T& v) { data_.fill(v); }
+    const char* name() const { return name_; }
+    static bool in_bounds(long long i) { return i >= Lo && i <= Hi; }
+
+private:
+    std::size_t offset(long long i) const {
+        if (i < Lo || i > Hi) table_index_failure(name_, i, Lo, Hi);
+        return static_cast<std::size_t>(i - Lo);
+    }
+    const char* name_ = "unnamed table";
+    std::array<T, static_cast<std::size_t>(size)> data_{};
+};
+
+// Two-dimensional table, (Lo1..Hi1) x (Lo2..Hi2); the first index varies fastest
+// in storage, as in the column-major tables of the original design.
+template <typename T, int Lo1, int Hi1, int Lo2, int Hi2>
+class Table2 {
+public:
+    static constexpr int size1 = Hi1 - Lo1 + 1;
+    static constexpr int size2 = Hi2 - Lo2 + 1;
+
+    Table2() { fill(T{}); }
+    explicit Table2(const char* name) : name_(name) { fill(T{}); }
+
+    T& operator()(long long i, long long j) { return data_[offset(i, j)]; }
+    const T& operator()(long long i, long long j) const { return data_[offset(i, j)]; }
+
+    void fill(const T& v) { data_.fill(v); }
+    const char* name() const { return name_; }
+
+private:
+    std::size_t offset(long long i, long long j) const {
+        if (i < Lo1 || i > Hi1) table_index_failure(name_, i, Lo1, Hi1);
+        if (j < Lo2 || j > Hi2) table_index_failure(name_, j, Lo2, Hi2);
+        return static_cast<std::size_t>((i - Lo1) + size1 * (j - Lo2));
+    }
+    const char* name_ = "unnamed table";
+    std::array<T, static_cast<std::size_t>(size1) * size2> data_{};
+};
+
+}  // namespace qorel

@@ -1,0 +1,245 @@
+// Control files and run files of one analysis. NAMES.DAT names the input data
+// file, the report, the plot file and the runtime message file;
+// M_vs_EI_report_names.txt lists the names of the moment-curvature files.
+#include "engine/control_files.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "input/input_errors.hpp"
+#include "engine/run_status.hpp"
+
+namespace qorel {
+
+namespace {
+
+// A name as stored: cut or blank-padded to 256 characters.
+std::string padded(const std::string& s) {
+    std::string t = s.substr(0, kMaxNameLength);
+    t.resize(kMaxNameLength, ' ');
+    return t;
+}
+
+std::string file_name(const std::string& stored) { return fmt::trim_right(stored); }
+
+bool is_blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+void runtime_block(int n, const char* text) {
+    auto& m = msg();
+    m.empty(2);
+    m.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
+    m.empty();
+    m.line(text);
+}
+
+// A run file that cannot be opened or created: written to the message
+// channel (standard error when the message file itself failed) and the report.
+void cannot_open(const char* what, const std::string& name) {
+    const bool both_on_stderr = msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr;
+    for (Channel* ch : {&msg(), &report()}) {
+        if (ch == &report() && both_on_stderr) break;
+        ch->empty(2);
+        ch->line("**** Runtime Error No. 7 ****");
+        ch->empty();
+        ch->text("Problem:  The ").text(what).text(" cannot be opened or created:").end_line();
+        ch->text("          ").text(name).end_line();
+        ch->line("Solution: Check the file name and the access rights of its folder.");
+        ch->empty();
+    }
+    Stop_With_Error("RUN00007", 207);
+}
+
+}  // namespace
+
+bool Read_Names_File() {
+    auto& f = model().files;
+    std::error_code ec;
+    f.c_Working_Directory = std::filesystem::current_path(ec).string();
+    std::ifstream in("NAMES.DAT");
+    if (!in) {
+        runtime_block(2, "Contents of file NAMES.DAT is corrupted.");
+        Stop_With_Error("RUN00002", 202);
+        return false;
+    }
+    struct Item {
+        std::string* name;
+        int error;
+        const char* text;
+        const char* code;
+    };
+    const Item items[4] = {
+        {&f.c_Input_File_Name, 3, "The name of the input data file is corrupted.", "RUN00003"},
+        {&f.c_Output_File_Name, 4, "The name of the output report file is corrupted.", "RUN00004"},
+        {&f.c_Plot_File_Name, 5, "The name of the plot output file is corrupted.", "RUN00005"},
+        {&f.c_Message_File_Name, 6, "Name of runtime message file is corrupted", "RUN00006"},
+    };
+    for (const Item& it : items) {
+        std::string line;
+        if (!read_text_line(in, line)) {
+            runtime_block(it.error, it.text);
+            Stop_With_Error(it.code, 200 + it.error);
+            return false;
+        }
+        *it.name = padded(line);
+    }
+    const std::pair<const std::string*, const char*> names[4] = {
+        {&f.c_Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
+        {&f.c_Output_File_Name, "Output filename information is corrupted. No analysis was performed."},
+        {&f.c_Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
+        {&f.c_Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const auto& [name, text] : names) {
+        if (!is_blank(*name)) continue;
+        std::cerr << "**** Runtime Error No. 17 ****\n\n" << text << '\n';
+        std::cerr.flush();
+        Stop_With_Error("RUN00017", 217);
+        return false;
+    }
+    return true;
+}
+
+bool Open_Run_Files() {
+    auto& f = model().files;
+    auto& io = model().io;
+    const bool comma = model().settings.c_Decimal_Mode == "COMMA";
+
+    // The message file first, so that a failure of the others is reported in it.
+    if (!io.msg.open_file(file_name(f.c_Message_File_Name))) {
+        io.msg.to_stderr();
+        cannot_open("runtime message file", file_name(f.c_Message_File_Name));
+        return false;
+    }
+    io.msg.set_decimal_comma(comma);
+    if (!io.report.open_file(file_name(f.c_Output_File_Name))) {
+        io.report.to_stderr();
+        cannot_open("output report file", file_name(f.c_Output_File_Name));
+        return false;
+    }
+    io.report.set_decimal_comma(comma);
+    if (!io.plot.open_file(file_name(f.c_Plot_File_Name))) {
+        cannot_open("plot output file", file_name(f.c_Plot_File_Name));
+        return false;
+    }
+    io.plot.set_decimal_comma(false);  // the plot file always has a decimal point
+    if (!io.input.open(file_name(f.c_Input_File_Name))) {
+        cannot_open("input data file", file_name(f.c_Input_File_Name));
+        return false;
+    }
+
+    // The moment-curvature file names, one a line; the list holds one name per
+    // section and thrust (20 x 100); lines beyond that are not read.
+    f.i_Num_MEI_Report_Names = 0;
+    std::ifstream names("M_vs_EI_report_names.txt");
+    if (!names) {
+        for (Channel* ch : {&io.msg, &io.report}) {
+            ch->empty(2);
+            ch->line("**** Runtime Error No. 8 ****");
+            ch->empty();
+            ch->line("Problem:  The file M_vs_EI_report_names.txt cannot be read.");
+            ch->line("Solution: Place the list of moment-curvature file names (it may be empty)");
+            ch->line("          in the working directory.");
+            ch->empty();
+        }
+        Stop_With_Error("RUN00008", 208);
+        return false;
+    }
+    std::string line;
+    while (f.i_Num_MEI_Report_Names < kMaxMEIReportNames && read_text_line(names, line)) {
+        ++f.i_Num_MEI_Report_Names;
+        f.c_MEI_Report_Name(f.i_Num_MEI_Report_Names) = padded(line);
+    }
+    return true;
+}
+
+bool Check_Input_Not_Empty() {
+    if (model().io.input.size_in_bytes() > 0) return true;
+    auto& m = msg();
+    m.empty(2);
+    m.line("**** Input Data Error No. 25 ****");
+    m.empty();
+    m.line("Size of the input data file is 0 bytes. No analysis could be performed.");
+    m.empty();
+    Stop_With_Error("INP00025", 125);
+    return false;
+}
+
+bool Check_Input_Tag() {
+    std::string line;
+    if (model().io.input.read_line(line)) {
+        // the first 8 characters, trailing blanks ignored
+        if (fmt::trim_right(line.substr(0, 8)) == "QORELP10") return true;
+    }
+    Input_Error_Not_Tag();
+    return false;
+}
+
+void Close_Run_Files() {
+    auto& io = model().io;
+    io.input.close();
+    io.report.close();
+    io.plot.close();
+    io.msg.close();
+}
+
+void Set_Unit_Labels(int units) {
+    auto& u = model().units;
+    if (units == 1) {
+        u.c_Unit_Length_Input = "ft";
+        u.c_Unit_Length_Small = "in";
+        u.c_Unit_Length = "in ";
+        u.c_Unit_Force = "lbs";
+        u.c_Unit_Stress = "psi ";
+        u.c_Unit_Stress_Soil = "psf ";
+        u.c_Unit_Force_per_Length = "lb/in";
+        u.c_Unit_Weight_Input = "pcf  ";
+        u.c_Unit_Weight = "pci  ";
+        u.c_Unit_Moment = "in-lb";
+        u.c_Unit_Moment_8 = "in-lb   ";
+    } else if (units == 2) {
+        u.c_Unit_Length_Input = "m ";
+        u.c_Unit_Length_Small = "mm";
+        u.c_Unit_Length = "m  ";
+        u.c_Unit_Force = "kN ";
+        u.c_Unit_Stress = "kPa ";
+        u.c_Unit_Stress_Soil = "kPa ";
+        u.c_Unit_Force_per_Length = "kN/m ";
+        u.c_Unit_Weight_Input = "kN/m3";
+        u.c_Unit_Weight = "kN/m3";
+        u.c_Unit_Moment = "kN-m ";
+        u.c_Unit_Moment_8 = "kN-m    ";
+    }
+    u.c_Slash = "/";
+    u.c_Dash = "-";
+}
+
+void Write_Plot_Line_1() {
+    const auto& m = model();
+    plot().integer(m.options.i_Analysis_Type, 5).integer(m.units.IUNITS, 5).integer(m.options.b_ComputeKmatrix ? 1 : 0, 5).end_line();
+}
+
+void Write_Plot_Line_2() {
+    plot().integer(model().pile.i_Number_of_Sections, 5).col(105).text("Line 2 : Total number of sections").end_line();
+}
+
+void Write_Plot_Line_6_Zero() { plot().integer(0, 5).col(105).text("Line 6 : number of output p-y curves").end_line(); }
+
+void Write_Plot_Line_11_Zero(int load_case, bool lrfd) {
+    plot().integer(0, 5).col(105);
+    plot().text(lrfd ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                     : "Line 11: Num. points on Ytop vs. Length curve for load case ");
+    plot().int0(load_case).end_line();
+}
+
+void Write_Plot_Line_16_Zero() {
+    plot().integer(0, 5).integer(0, 5).integer(0, 5).col(105).text("Line 16: Number pushover steps computed, pushover BC type").end_line();
+}
+
+void Write_Plot_Line_18_Zero() {
+    plot().integer(0, 5).sci(0.0, 15, 7).sci(0.0, 15, 7).col(105).text("Line 18: Number of buckling points computed, Vtop, Mtop").end_line();
+}
+
+}  // namespace qorel

@@ -1,0 +1,57 @@
+// Report line writers and chapter headings. A piece written without advance
+// leaves the report line open; End_Report_Line closes it.
+#include "engine/report_writers.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+
+namespace qorel {
+
+namespace {
+std::string_view first(std::string_view s, int length) {
+    return s.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(s.size()))));
+}
+}  // namespace
+
+void Write_Centered_Heading(std::string_view title) {
+    auto& rep = report();
+    rep.end_line();  // a blank line, or the end of an open line
+    const int n = static_cast<int>(title.size());
+    // the middle of the title under column 41 of the 80-column rules
+    const int start = std::max(1, 41 - n / 2);
+    rep.line(std::string(80, '-'));
+    rep.blank(start - 1).text(title).end_line();
+    rep.line(std::string(80, '-'));
+    rep.empty();
+}
+
+void Write_Centered_Heading(std::string_view title, int length) { Write_Centered_Heading(first(title, length)); }
+
+void Write_Real_Auto_Format(double x, int w) { report().real_auto(x, w); }
+
+void Write_Integer(long long i, int w) { report().integer(i, (w >= 1 && w <= 16) ? w : 10); }
+
+void End_Report_Line() { report().end_line(); }
+
+void Write_Text_End_Line(std::string_view text) { report().text(text).end_line(); }
+
+void Write_Text_End_Line(std::string_view text, int length) { Write_Text_End_Line(first(text, length)); }
+
+void Write_Unit_Label(std::string_view text) { report().text(" ").text(fmt::trim_right(text)).end_line(); }
+
+void Write_Unit_Label(std::string_view text, int length) { Write_Unit_Label(first(text, length)); }
+
+void Write_Text_10(std::string_view text) { report().text_w(text, 10); }
+
+void Write_Centered_Label(std::string_view text10, int n) {
+    if (n < 10 || n > 20) return;
+    const int spare = n - 10;
+    report().blank((spare + 1) / 2).text_w(text10, 10).blank(spare / 2);
+}
+
+void Write_Blanks(int n) { report().blank(n); }
+
+}  // namespace qorel

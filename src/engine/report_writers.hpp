@@ -1,0 +1,22 @@
+// The report's line writers: chapter headings, the magnitude-dependent real
+// field, integers, unit labels and centred labels. All write to the report.
+#pragma once
+
+#include <string_view>
+
+namespace qorel {
+
+void Write_Centered_Heading(std::string_view title);              // the whole text, trailing blanks counted
+void Write_Centered_Heading(std::string_view title, int length);  // the first length characters
+void Write_Real_Auto_Format(double x, int w);
+void Write_Integer(long long i, int w);
+void End_Report_Line();
+void Write_Text_End_Line(std::string_view text);
+void Write_Text_End_Line(std::string_view text, int length);
+void Write_Unit_Label(std::string_view text);
+void Write_Unit_Label(std::string_view text, int length);
+void Write_Text_10(std::string_view text);
+void Write_Centered_Label(std::string_view text10, int n);
+void Write_Blanks(int n);
+
+}  // namespace qorel

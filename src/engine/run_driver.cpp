@@ -1,0 +1,259 @@
+// The run driver ZUV: checks the interface version, opens the run files, reads
+// the input, runs the stages of the analysis in order and carries any failure
+// through the status word to the end lines and the return value.
+#include "engine/run_driver.hpp"
+
+#include <chrono>
+#include <exception>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/internal_error.hpp"
+#include "core/state.hpp"
+#include "engine/control_files.hpp"
+#include "engine/report_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+
+namespace qorel {
+
+namespace {
+
+constexpr int kInterfaceVersion = 10002;
+
+double wall_clock() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Run-level values kept while one call runs.
+struct RunValues {
+    double t0 = 0.0;         // start of the run (s)
+    double tMC = 0.0;        // end of the moment-curvature stage, 0 when it did not run
+    int converged = 0;       // load cases that converged
+    double pile_length = 0.0;  // pile length used by every load case
+};
+
+// Step 3: what every call resets.
+void set_up_run() {
+    auto& m = model();
+    Assign_Code_Tables();
+    m.warnings.i_Warning_Count.fill(0);
+    // The printed-text flags belong to one summary: a text printed by an earlier
+    // call must be printed again in this run's summary.
+    Clear_Warning_Text_Flags();
+    m.nodes.YAtNode.fill(0.0);
+    m.status.i_Run_Status = 0;
+    m.options.b_PrintSummaryOnly = false;
+    m.options.b_PrintMPhiTables = true;
+    m.options.b_PrintNarrowReport = false;
+    m.options.b_CyclicLoading = false;
+    m.options.b_In_Kmatrix_Stage = false;
+    m.options.J_Default = 0.5;
+    m.section_table.i_Number_of_Section_Points = 0;
+    m.layering.XLayerTop_Eq_bgs(1) = 0.0;
+    for (int k = 2; k <= 40; ++k) {
+        m.layering.XLayerTop_Eq_bgs(k) = -10000.0;
+        m.layering.b_LayerBelowRock(k) = false;
+    }
+}
+
+// Steps 7.6 and 9.1: every layer top is the bottom of the layer above; the
+// first layer starts at the ground surface.
+void make_layers_contiguous() {
+    auto& layers = model().layers;
+    for (int k = 1; k <= layers.i_Number_of_Layers; ++k) layers.XLayerTop(k + 1) = layers.XLayerBottom(k);
+    layers.XLayerTop(1) = model().site.XGroundSurface;
+}
+
+// Step 9.3: N equal increments, node depths from the index, the last node
+// exactly at the tip.
+void build_node_grid() {
+    auto& m = model();
+    auto& g = m.grid;
+    const int n = m.pile.i_Number_of_Increments;
+    const double length = m.pile.PileLength;
+    g.rd_Increment_Length = length / n;
+    g.i_Number_of_Nodes = n + 1;
+    for (int i = 1; i <= g.i_Number_of_Nodes; ++i) g.XNode(i) = (i - 1) * g.rd_Increment_Length;
+    if (g.XNode(g.i_Number_of_Nodes) != length) g.XNode(g.i_Number_of_Nodes) = length;
+}
+
+// Steps 4 to 14. Returns when the run goes to its end.
+void run_stages(RunValues& run) {
+    auto& m = model();
+    if (!Read_Names_File()) return;
+    if (!Open_Run_Files()) return;
+    if (!Check_Input_Not_Empty()) return;
+    if (!Check_Input_Tag()) return;
+
+    msg().line("Reading of input data completed");
+    msg().empty();
+    if (m.units.IUNITS == m.codes.i_Units_USCS) m.units.b_Input_Units_Converted = false;
+    if (m.units.IUNITS == m.codes.i_Units_SI) m.units.b_Input_Units_Converted = true;
+    Set_Unit_Labels(m.units.IUNITS);
+    report().rewind();
+    Write_Plot_Line_1();
+    make_layers_contiguous();
+
+    if (m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only) {
+        Write_Plot_Line_2();
+        // A run that computes bending stiffness only has no load cases.
+        m.counters.i_Number_of_Analysis_Cases = 0;
+        run.tMC = wall_clock();
+        run.converged = 0;
+        return;
+    }
+
+    make_layers_contiguous();
+    Write_Plot_Line_2();
+    build_node_grid();
+    run.pile_length = m.pile.PileLength;
+
+    if (m.options.b_UseLRFD) {
+        m.counters.i_Number_of_Analysis_Cases = m.lrfd_combinations.i_Number_of_Lrfd_Combinations;
+        m.load_cases.i_Number_of_Load_Cases = m.lrfd_combinations.i_Number_of_Lrfd_Combinations;
+    } else {
+        m.counters.i_Number_of_Analysis_Cases = m.load_cases.i_Number_of_Load_Cases;
+    }
+
+    if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
+    m.py_output.i_PrintPYCurves = 0;
+
+    msg().line("Completed Analysis of All Pile Loading Cases");
+    if (!m.options.b_ComputePushover) Write_Plot_Line_16_Zero();
+    if (!m.options.b_ComputePileBuckling) Write_Plot_Line_18_Zero();
+}
+
+// An internal failure ends the run with status 999 and a block naming it.
+void internal_failure_block(const std::string& what) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->empty(2);
+        ch->line("**** Internal Error ****");
+        ch->empty();
+        ch->text("Problem:  ").text(what).text(".").end_line();
+        ch->line("Solution: Please report this failure together with the input data file.");
+        ch->empty();
+    }
+    model().status.i_Run_Status = 999;
+}
+
+// Step 15.1 to 15.4.
+void write_end_lines(const RunValues& run) {
+    auto& m = model();
+    const int status = m.status.i_Run_Status;
+    auto both = [](const std::string& text) {
+        for (Channel* ch : {&msg(), &report()}) {
+            ch->empty();
+            ch->line(text);
+            ch->empty();
+        }
+    };
+    if (status >= 100 && status <= 199)
+        both("The analysis ended due to input error No. " + fmt::int0(status - 100) + ".");
+    else if (status >= 200 && status <= 299)
+        both("The analysis ended due to runtime error No. " + fmt::int0(status - 200) + ".");
+
+    if (m.warnings.i_Num_Warnings > 0) {
+        msg().empty(2);
+        msg().line("The analysis ended with one or more warning messages. See the output report file for more details.");
+        msg().empty(2);
+        Write_Warning_Summary();
+    }
+    if (status == 0) {
+        if (run.converged == m.counters.i_Number_of_Analysis_Cases)
+            both("The analysis ended normally. ");
+        else
+            both("The analysis ended with one or more load cases with no solution. ");
+    }
+    // Run times as text: fixed 15.3, left-justified, always with a point.
+    auto seconds = [](double s) {
+        std::string t = fmt::fixed(s, 15, 3);
+        return t.substr(t.find_first_not_of(' ') == std::string::npos ? 0 : t.find_first_not_of(' '));
+    };
+    const double mc = run.tMC == 0.0 ? 0.0 : run.tMC - run.t0;
+    msg().text("Runtime in moment-curvature computations = ").text(seconds(mc)).text(" seconds").end_line();
+    msg().text("Total runtime for analysis               = ").text(seconds(wall_clock() - run.t0)).text(" seconds").end_line();
+}
+
+// The value returned to the front end.
+int return_value(const RunValues& run, bool warnings_present) {
+    auto& m = model();
+    const int status = m.status.i_Run_Status;
+    if (status > 0) return status;
+    if (status < 0) return 0;
+    if (run.converged != m.counters.i_Number_of_Analysis_Cases) return -500;
+    if (!warnings_present) return 0;
+    const int w = m.warnings.i_Num_Warnings;
+    if (w > 1) return -300;
+    if (w == 1) {
+        // The single code recorded in this run (the log keeps entries of earlier calls).
+        for (int c = 1; c <= kMaxWarningCode; ++c)
+            if (m.warnings.i_Warning_Count(c) > 0) return -c;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Assign_Code_Tables() {
+    static const char* const codes[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+                                          "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+                                          "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+    static const int group1[10] = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
+    CodeTables c;  // the constants of the declaration, assigned afresh on every call
+    for (int k = 1; k <= 20; ++k) c.py_Type_Code(k) = fmt::text(codes[k - 1], 10);
+    for (int k = 1; k <= 10; ++k) c.i_Constant_Group_1(k) = group1[k - 1];
+    for (int k = 1; k <= 9; ++k) c.i_Constant_Group_2(k) = k;
+    model().codes = c;
+}
+
+}  // namespace qorel
+
+extern "C" int ZUV(int version, int decimal_mode) {
+    using namespace qorel;
+    RunValues run;
+    try {
+        run.t0 = wall_clock();
+        auto& m = model();
+        m.settings.c_Decimal_Mode = decimal_mode == 2 ? "COMMA" : "POINT";
+        m.settings.c_Version_Label = "2018-10.002";
+        if (version != kInterfaceVersion) return 99;
+
+        // Until the run files are open, messages go to standard error.
+        m.io.report.to_stderr();
+        m.io.msg.to_stderr();
+        m.io.plot.to_stderr();
+        m.io.report.set_decimal_comma(false);
+        m.io.msg.set_decimal_comma(false);
+    } catch (...) {
+        return 999;
+    }
+
+    try {
+        set_up_run();
+        run_stages(run);
+    } catch (const InternalError& e) {
+        internal_failure_block(e.what());
+    } catch (const std::exception& e) {
+        internal_failure_block(std::string("unexpected failure: ") + e.what());
+    } catch (...) {
+        internal_failure_block("unexpected failure");
+    }
+
+    int result = 999;
+    try {
+        const bool warnings_present = model().warnings.i_Num_Warnings > 0;
+        write_end_lines(run);
+        result = return_value(run, warnings_present);
+    } catch (...) {
+        model().status.i_Run_Status = 999;
+        result = 999;
+    }
+    try {
+        Close_Run_Files();
+    } catch (...) {
+        result = 999;
+    }
+    return result;
+}

@@ -1,0 +1,25 @@
+// The error stop: one status word carries every failure to the run driver.
+#include "engine/run_status.hpp"
+
+#include "core/state.hpp"
+
+namespace qorel {
+
+void Stop_With_Error(std::string_view name, int code) {
+    auto& rep = report();
+    if (code >= 1 && code <= 199) {
+        rep.empty(2);
+        rep.text("Qorel ended prematurely due to input error number ").text(name).end_line();
+    }
+    if (code == 125) {
+        rep.empty();
+        rep.line("**** Input Data Error No. 25 ****");
+        rep.empty();
+        rep.line("Length of input file is 0 bytes. No analysis can be performed.");
+    }
+    model().status.i_Run_Status = code;
+}
+
+bool run_failed() { return model().status.i_Run_Status > 0; }
+
+}  // namespace qorel

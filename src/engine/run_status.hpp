@@ -1,0 +1,15 @@
+// The run status word and the error stop.
+#pragma once
+
+#include <string_view>
+
+namespace qorel {
+
+// Writes the report lines of an input error (and the extra block of input error
+// 25), then stores the code in the status word. The caller returns at once.
+void Stop_With_Error(std::string_view name, int code);
+
+// True when an error has been stored and the caller must return.
+bool run_failed();
+
+}  // namespace qorel
