@@ -14,6 +14,8 @@
 #include "engine/report_writers.hpp"
 #include "engine/run_status.hpp"
 #include "engine/warnings.hpp"
+#include "input/read_input_file.hpp"
+#include "input/unit_conversion.hpp"
 
 namespace qorel {
 
@@ -86,6 +88,8 @@ void run_stages(RunValues& run) {
     if (!Open_Run_Files()) return;
     if (!Check_Input_Not_Empty()) return;
     if (!Check_Input_Tag()) return;
+    Read_Input_File();
+    if (run_failed()) return;
 
     msg().line("Reading of input data completed");
     msg().empty();
@@ -95,6 +99,12 @@ void run_stages(RunValues& run) {
     report().rewind();
     Write_Plot_Line_1();
     make_layers_contiguous();
+
+    if (m.units.IUNITS == m.codes.i_Units_USCS)
+        Convert_USCS_Input_Units();
+    else
+        Convert_SI_Input_Units();
+    if (run_failed()) return;
 
     if (m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only) {
         Write_Plot_Line_2();

@@ -1,0 +1,8 @@
+// The LRFD LOADS section: unfactored LRFD load groups.
+#pragma once
+
+namespace qorel {
+
+void Read_LRFD_Loads();
+
+}  // namespace qorel

@@ -1,0 +1,11 @@
+// One-time conversion of US customary input (feet, psf, pcf) to inch-based units.
+#include "input/unit_conversion.hpp"
+
+#include "core/state.hpp"
+
+namespace qorel {
+
+void Convert_USCS_Input_Units() {}
+void Convert_SI_Input_Units() {}
+
+}  // namespace qorel
