@@ -8,8 +8,15 @@
 
 namespace qorel {
 
+constexpr int kLoadCaseSlots = 204;
+
 struct PileHeadLoadCaseTable {
-    int i_Number_of_Load_Cases = 0;  // pile-head load cases
+    int i_Number_of_Load_Cases = 0;                                           // pile-head load cases
+    Table<int, 1, kLoadCaseSlots> i_LoadCase_Type_BC{"i_LoadCase_Type_BC"};   // load type 1..5
+    Table<double, 1, kLoadCaseSlots> LoadCase_Load1{"LoadCase_Load1"};        // shear (lbs|kN) or deflection (in|m)
+    Table<double, 1, kLoadCaseSlots> LoadCase_Load2{"LoadCase_Load2"};        // moment, slope or rotational stiffness
+    Table<double, 1, kLoadCaseSlots> LoadCase_AxialLoad{"LoadCase_AxialLoad"};  // axial thrust (lbs|kN)
+    Table<bool, 1, kLoadCaseSlots> b_LoadCase_Ytop_vs_Length{"b_LoadCase_Ytop_vs_Length"};  // pile-length study
 };
 
 struct PileHeadCondition {
