@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
         std::ofstream names(dir / "NAMES.DAT");
         names << input_path.string() << "\n" << report << "\n" << plot << "\n" << messages << "\n";
         std::ofstream mphi(dir / "M_vs_EI_report_names.txt");
-        char buf[64];
         for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-            std::snprintf(buf, sizeof buf, "%s-mphi-%04d.txt", stem.c_str(), k);
-            mphi << buf << "\n";
+            char number[8];
+            std::snprintf(number, sizeof number, "%04d", k);
+            mphi << stem << "-mphi-" << number << ".txt\n";
         }
         if (!names || !mphi) {
             std::cerr << "qorel: cannot write the control files in " << dir.string() << "\n";

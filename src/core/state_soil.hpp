@@ -14,15 +14,48 @@ struct SoilLayerTable {
     Table<double, 1, 80> XLayerTop{"XLayerTop"};          // layer top below the pile head (ft|m as read, in|m converted)
     Table<double, 1, 80> XLayerBottom{"XLayerBottom"};    // layer bottom below the pile head
     Table<int, 1, 40> i_SoilLayer_py_Type{"i_SoilLayer_py_Type"};  // soil type number 1..18
+    Table<double, 1, 40> kpyTop{"kpyTop"};                // k at the layer top (pci|kN/m3); Eir of WeakRock (psi|kPa)
+    Table<double, 1, 40> kpyBottom{"kpyBottom"};          // k at the layer bottom (pci|kN/m3); Eir of WeakRock (psi|kPa)
     Table<int, 1, 80> i_TopNodeInLayer{"i_TopNodeInLayer"};        // first node of layer k (0: none)
     Table<int, 1, 80> i_BottomNodeInLayer{"i_BottomNodeInLayer"};  // last node of layer k (0: none)
 };
 
+// Soil properties at two profile points per layer: point 2a-1 is the top and
+// point 2a the bottom of layer a. Columns a layer's type does not read keep
+// what they held.
 struct SoilProfile {
+    int i_Number_of_Profile_Points = 0;                            // profile points, two per layer
+    Table<double, 1, 80> XSoilProfile{"XSoilProfile"};             // depth of the point below the pile head (ft|m as read, in|m converted)
+    int i_Number_of_UnitWeight_Points = 0;                         // unit-weight points, equal to the profile points
+    Table<double, 1, 80> XUnitWeightProfile{"XUnitWeightProfile"}; // depth of the unit-weight point (ft|m as read, in|m converted)
+    Table<double, 1, 80> EffUnitWeight{"EffUnitWeight"};           // effective unit weight (pcf|kN/m3 as read, pci|kN/m3 converted)
+    Table<double, 1, 80> Cohesion{"Cohesion"};                     // undrained cohesion (psf|kPa as read, psi|kPa converted); qu of WeakRock and Vuggy LS (psi|kPa)
+    Table<double, 1, 80> FrictionAngle{"FrictionAngle"};           // friction angle (degrees)
+    Table<double, 1, 80> Epsilon50{"Epsilon50"};                   // strain at 50 percent of the maximum stress (0: model default)
+    Table<double, 1, 80> JFactor{"JFactor"};                       // p-y J factor (dimensionless)
+    Table<double, 1, 80> RQD{"RQD"};                               // rock quality designation (percent)
+    Table<double, 1, 80> krm{"krm"};                               // weak-rock strain factor k_rm (dimensionless)
+    Table<double, 1, 80> SPT_N{"SPT_N"};                           // SPT blow count N60 or (N1)60-cs (blows/ft|blows per 0.3 m)
+    Table<double, 1, 80> ResidualStrength{"ResidualStrength"};     // residual shear strength of liquefied sand (psf|kPa as read, psi|kPa converted)
+    Table<double, 1, 80> ConeTip_qc{"ConeTip_qc"};                 // cone tip resistance (psi|kPa)
+    Table<double, 1, 80> DMT_Modulus{"DMT_Modulus"};               // dilatometer modulus (psi|kPa)
+    Table<double, 1, 80> PMT_Modulus{"PMT_Modulus"};               // pressuremeter modulus (psi|kPa)
+    Table<double, 1, 80> SubgradeModulus{"SubgradeModulus"};       // elastic subgrade modulus (pci|kN/m3)
+    Table<double, 1, 80> qu_MassiveRock{"qu_MassiveRock"};         // uniaxial compressive strength of massive rock (psi|kPa)
+    Table<double, 1, 80> PoissonRatio{"PoissonRatio"};             // Poisson's ratio of rock
+    Table<double, 1, 80> GSI{"GSI"};                               // geological strength index
+    Table<double, 1, 80> IntactRockModulus{"IntactRockModulus"};   // intact rock modulus (psi|kPa)
+    Table<double, 1, 80> RockMassModulus{"RockMassModulus"};       // rock mass modulus (psi|kPa; 0: from the intact modulus)
+    Table<int, 1, 80> i_RockTypeCode{"i_RockTypeCode"};            // massive-rock type code 1..71
+    Table<double, 1, 80> HoekBrown_mi{"HoekBrown_mi"};             // Hoek-Brown constant mi of the rock type (set by the echo)
+    Table<int, 1, 80> i_FieldTestType{"i_FieldTestType"};          // Piedmont field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT
 };
 
 struct SiteGeometry {
-    double XGroundSurface = 0.0;  // ground surface below the pile head (ft|m as read)
+    double XGroundSurface = 0.0;    // ground surface below the pile head (ft|m as read)
+    double GroundSlope = 0.0;       // ground slope angle (radians; degrees in the input)
+    double PileBatter = 0.0;        // pile batter angle (radians; degrees in the input)
+    double SlopeMinusBatter = 0.0;  // GroundSlope - PileBatter (radians)
 };
 
 struct LayeringCorrection {
@@ -32,19 +65,38 @@ struct LayeringCorrection {
 };
 
 struct PyModifierTable {
+    int i_Number_of_PY_Multipliers = 0;                  // rows in use, 0..80
+    Table<double, 1, 80> XMultiplier{"XMultiplier"};     // row depth below the pile head (ft|m as read, in|m converted)
+    Table<double, 1, 80> pMultiplier{"pMultiplier"};     // p-multiplier (dimensionless)
+    Table<double, 1, 80> yMultiplier{"yMultiplier"};     // y-multiplier (dimensionless)
 };
 
 struct PyOutputDepth {
-    int i_PrintPYCurves = 0;  // 1 print p-y curves at the requested depths
+    int i_PrintPYCurves = 0;                               // 1 print p-y curves at the requested depths
+    int i_Number_of_PY_Output_Depths = 0;                  // records in use, 0..100
+    Table<double, 1, 100> XPYOutput{"XPYOutput"};          // requested depth below the pile head (ft|m as read, in|m converted)
+    Table<int, 1, 100> i_Num_yUser{"i_Num_yUser"};         // user y-values of the record (never set by the input: 0)
+    Table2<double, 1, 50, 1, 100> PYOutput_yUser{"PYOutput_yUser"};  // user y-values (j, record) (in|m; never set by the input)
 };
 
+// Input p-y curves of "User p-y" layers at profile points 2a-1 and 2a.
 struct UserPyCurve {
+    Table<int, 1, 80> i_Num_UserPY_Points{"i_Num_UserPY_Points"};  // points of the curve at profile point p, 0..50
+    Table2<double, 1, 80, 1, 50> UserPY_y{"UserPY_y"};             // deflection y (p, i) (in|m, not converted)
+    Table2<double, 1, 80, 0, 50> UserPY_p{"UserPY_p"};             // resistance p (p, i) (lb/in|kN/m); row 0: depth of the curve (ft|m as read, in|m converted)
 };
 
 struct TipShearCurve {
+    int i_Number_of_TipShear_Points = 0;             // points of the curve, 0..52
+    Table<double, 1, 52> TipShear_y{"TipShear_y"};   // pile-tip displacement (in|m, never converted)
+    Table<double, 1, 52> TipShear_V{"TipShear_V"};   // tip shear force (lbs|kN, never converted)
 };
 
+// Lateral soil movement by depth: profile 0 for all cases, profile c for load case c.
 struct SoilMovementProfile {
+    Table<int, 0, 100> i_Num_SoilMovement_Points{"i_Num_SoilMovement_Points"};  // points of profile q, 2..100
+    Table2<double, 1, 100, 0, 100> XSoilMovement{"XSoilMovement"};  // depth (i, q) below the pile head (ft|m as read, in|m converted)
+    Table2<double, 1, 100, 0, 100> SoilMovement{"SoilMovement"};    // lateral soil movement (i, q) (in|m; SI mm divided by 1000 when read)
 };
 
 }  // namespace qorel

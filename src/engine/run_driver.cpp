@@ -15,6 +15,7 @@
 #include "engine/run_status.hpp"
 #include "engine/warnings.hpp"
 #include "input/read_input_file.hpp"
+#include "input/read_options.hpp"
 #include "input/unit_conversion.hpp"
 
 namespace qorel {
@@ -90,6 +91,10 @@ void run_stages(RunValues& run) {
     if (!Check_Input_Tag()) return;
     Read_Input_File();
     if (run_failed()) return;
+    // A file without an OPTIONS section runs on the options left by an earlier
+    // call: they must hold valid controls too (a no-op after END OPTIONS).
+    Check_Required_Options();
+    if (run_failed()) return;
 
     msg().line("Reading of input data completed");
     msg().empty();
@@ -139,7 +144,7 @@ void run_stages(RunValues& run) {
 void internal_failure_block(const std::string& what) {
     for (Channel* ch : {&msg(), &report()}) {
         ch->empty(2);
-        ch->line("**** Internal Error ****");
+        ch->line("**** Internal Error (RUN00999) ****");
         ch->empty();
         ch->text("Problem:  ").text(what).text(".").end_line();
         ch->line("Solution: Please report this failure together with the input data file.");
@@ -152,8 +157,11 @@ void internal_failure_block(const std::string& what) {
 void write_end_lines(const RunValues& run) {
     auto& m = model();
     const int status = m.status.i_Run_Status;
-    auto both = [](const std::string& text) {
+    // Before the run files are open both channels are standard error: write once.
+    const bool one_channel = msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr;
+    auto both = [one_channel](const std::string& text) {
         for (Channel* ch : {&msg(), &report()}) {
+            if (ch == &report() && one_channel) break;
             ch->empty();
             ch->line(text);
             ch->empty();
@@ -186,25 +194,26 @@ void write_end_lines(const RunValues& run) {
     msg().text("Total runtime for analysis               = ").text(seconds(wall_clock() - run.t0)).text(" seconds").end_line();
 }
 
-// The value returned to the front end.
-int return_value(const RunValues& run, bool warnings_present) {
+}  // namespace
+
+// Step 15.6: the value returned to the front end. A single warning code gives
+// its negated number from this run's counts (the log keeps entries of earlier
+// calls, so its last entry may name a warning that did not occur in this run).
+int Run_Return_Value(int converged_cases, bool warnings_present) {
     auto& m = model();
     const int status = m.status.i_Run_Status;
     if (status > 0) return status;
     if (status < 0) return 0;
-    if (run.converged != m.counters.i_Number_of_Analysis_Cases) return -500;
+    if (converged_cases != m.counters.i_Number_of_Analysis_Cases) return -500;
     if (!warnings_present) return 0;
     const int w = m.warnings.i_Num_Warnings;
     if (w > 1) return -300;
     if (w == 1) {
-        // The single code recorded in this run (the log keeps entries of earlier calls).
         for (int c = 1; c <= kMaxWarningCode; ++c)
             if (m.warnings.i_Warning_Count(c) > 0) return -c;
     }
     return 0;
 }
-
-}  // namespace
 
 void Assign_Code_Tables() {
     static const char* const codes[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
@@ -255,7 +264,7 @@ extern "C" int ZUV(int version, int decimal_mode) {
     try {
         const bool warnings_present = model().warnings.i_Num_Warnings > 0;
         write_end_lines(run);
-        result = return_value(run, warnings_present);
+        result = Run_Return_Value(run.converged, warnings_present);
     } catch (...) {
         model().status.i_Run_Status = 999;
         result = 999;

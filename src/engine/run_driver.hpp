@@ -14,4 +14,8 @@ namespace qorel {
 
 void Assign_Code_Tables();
 
+// The value ZUV returns at the end of a run: the status when an error was
+// stored, -500 when a case had no solution, else from this run's warnings.
+int Run_Return_Value(int converged_cases, bool warnings_present);
+
 }  // namespace qorel

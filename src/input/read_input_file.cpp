@@ -1,6 +1,7 @@
 // The input data file: after the tag line, keyword sections in any order, each
-// handed to its reader, up to the line END. An unrecognised line at a keyword
-// position is Input Error No. 99.
+// handed to its reader, up to the line END; then the axial thrust list of the
+// bending-stiffness computation is built from the load cases. An unrecognised
+// line at a keyword position is Input Error No. 99.
 #include "input/read_input_file.hpp"
 
 #include <string>
@@ -9,7 +10,10 @@
 #include "core/state.hpp"
 #include "engine/run_status.hpp"
 #include "input/input_errors.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/input_records.hpp"
+#include "input/read_control_sections.hpp"
+#include "input/read_general_sections.hpp"
 #include "input/read_lrfd_loads.hpp"
 #include "input/read_options.hpp"
 #include "input/read_pile_head_loading.hpp"
@@ -27,30 +31,55 @@ struct Keyword {
 };
 
 const Keyword kKeywords[] = {
+    {"TITLE", Read_Title},
     {"OPTIONS", Read_Options},
     {"SECTIONS", Read_Sections},
+    {"AXIAL THRUST LOADS", [] { Read_Axial_Thrusts(false); }},
+    {"AXIAL THRUST LOADING", [] { Read_Axial_Thrusts(true); }},
     {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
     {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_Lrfd_Factors_And_Cases},
     {"LOADING", Read_Pile_Head_Loading},
     {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Control},
 };
 
 void unrecognized_line(const std::string& line) {
-    std::string quoted = line.substr(0, 256);
-    quoted.resize(256, ' ');
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->empty(2);
-        ch->line("***** Input Error No. 99 *****");
-        ch->empty();
-        ch->line("The following line is unrecognized or is out-of-order");
-        ch->empty();
-        ch->line(quoted);
-        ch->empty(2);
-    }
+    Write_Unrecognized_Line_Block(report(), line);
+    Write_Unrecognized_Line_Block(msg(), line);
     Stop_With_Error("INP00099", 199);
 }
 
+// After END: the thrust list is left as it is when the input asks to keep it
+// ("ComputeInteraction YES") or when no pile section was read; LRFD runs build
+// it from the factored combinations later.
+void build_axial_thrust_list() {
+    const auto& m = model();
+    if (m.options.b_ComputeInteraction) return;
+    if (m.pile.i_Number_of_Sections < 1) return;
+    if (!m.options.b_UseLRFD) Collect_Axial_Thrusts_From_Load_Cases();
+}
+
 }  // namespace
+
+void Write_Unrecognized_Line_Block(Channel& ch, const std::string& line) {
+    std::string quoted = line.substr(0, 256);
+    quoted.resize(256, ' ');
+    ch.empty(2);
+    ch.line("***** Input Error No. 99 *****");
+    ch.empty();
+    ch.line("The following line is unrecognized or is out-of-order");
+    ch.empty();
+    ch.line(quoted);
+    ch.empty(2);
+}
 
 void Read_Input_File() {
     msg().line("Input of data begun");
@@ -59,7 +88,10 @@ void Read_Input_File() {
     for (;;) {
         std::string line;
         if (!Read_Keyword_Line(line, "keyword line")) return;
-        if (line == "END") return;
+        if (line == "END") {
+            build_axial_thrust_list();
+            return;
+        }
         const Keyword* found = nullptr;
         for (const Keyword& k : kKeywords)
             if (line == k.text) found = &k;

@@ -1,13 +1,126 @@
-// The LRFD LOADS section: unfactored LRFD load groups.
+// The LRFD LOADS section: the unfactored load groups of an LRFD run, each with
+// its load type, pile-head forces and an optional distributed lateral load
+// (depths in inches or metres, never converted). The groups and their points
+// must come in sequence; each fault writes its block to the report and stops.
 #include "input/read_lrfd_loads.hpp"
 
 #include "core/state.hpp"
+#include "engine/run_status.hpp"
 #include "input/input_errors.hpp"
 #include "input/input_records.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 
-void Read_LRFD_Loads() {}
+namespace {
+
+constexpr int kMaxLrfdLoads = 100;        // load groups of the table
+constexpr int kMaxLrfdDistPoints = 50;    // distributed-load points per group
+constexpr int kNumberOfLrfdLoadTypes = 13;  // dead, live, ... special
+
+void error_98(int n) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("***** Input Data Error No. 98 *****");
+    rep.empty();
+    rep.text("Number of LRFD loads specified is ").int0(n).end_line();
+    rep.line("This is outside of the valid range to 1 to 100");
+    rep.empty(2);
+    Stop_With_Error("INP00098", 198);
+}
+
+void error_97(int n, int g) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("***** Input Data Error No. 97 *****");
+    rep.empty();
+    rep.line("Input appears to be out-of-order for LRFD loading");
+    rep.empty();
+    rep.text("Input load number is ").int0(n).text(" and the expected load number is ").int0(g).end_line();
+    rep.empty(2);
+    Stop_With_Error("INP00097", 197);
+}
+
+void error_96(int g, int m, int i) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("***** Input Data Error No. 96 *****");
+    rep.empty();
+    rep.text("Input appears to be out-of-order for LRFD distributed load ").int0(g).end_line();
+    rep.empty();
+    rep.text("Input distributed load point is ").int0(m).end_line();
+    rep.text(" and the expected point number is ").int0(i).end_line();
+    rep.empty(2);
+    Stop_With_Error("INP00096", 196);
+}
+
+void error_95(int g, int np) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("***** Input Data Error No. 95 *****");
+    rep.empty();
+    rep.text("Number of distributed load points for LRFD load number ")
+        .int0(g)
+        .text(" is outside of the valid range of 0 or 2 to 50.")
+        .end_line();
+    rep.empty();
+    rep.text("The input number of distributed load points is ").int0(np).end_line();
+    rep.empty(2);
+    Stop_With_Error("INP00095", 195);
+}
+
+}  // namespace
+
+void Read_LRFD_Loads() {
+    auto& lrfd = model().lrfd_groups;
+
+    msg().line("Reading LRFD unfactored load data");
+
+    int n_groups = 0;
+    if (!read_values("number of LRFD loads", n_groups)) return;
+    if (n_groups < 1 || n_groups > kMaxLrfdLoads) {
+        error_98(n_groups);
+        return;
+    }
+    lrfd.i_Number_of_Lrfd_Loads = n_groups;
+
+    for (int g = 1; g <= n_groups; ++g) {
+        int number = 0;
+        int type = 0;
+        int np = 0;
+        double h = 0.0;
+        double m = 0.0;
+        double p = 0.0;
+        if (!read_values("LRFD load", number, type, h, m, p, np)) return;
+        if (number != g) {
+            error_97(number, g);
+            return;
+        }
+        // The type selects the row of the load factors: 1 dead ... 13 special.
+        if (!check_code("LRFD load type", type, 1, kNumberOfLrfdLoadTypes)) return;
+        // A distributed load needs two points at least; the table holds 50 per group.
+        if (np != 0 && (np < 2 || np > kMaxLrfdDistPoints)) {
+            error_95(g, np);
+            return;
+        }
+        lrfd.i_LrfdLoad_Type(g) = type;
+        lrfd.LrfdLoad_H(g) = h;
+        lrfd.LrfdLoad_M(g) = m;
+        lrfd.LrfdLoad_P(g) = p;
+        lrfd.i_LrfdLoad_Num_DistPoints(g) = np;
+
+        for (int i = 1; i <= np; ++i) {
+            int point = 0;
+            double depth = 0.0;
+            double load = 0.0;
+            if (!read_values("LRFD distributed load point", point, depth, load)) return;
+            if (point != i) {
+                error_96(g, point, i);
+                return;
+            }
+            lrfd.XLrfdDistLoad(i, g) = depth;
+            lrfd.LrfdDistLoad(i, g) = load;
+        }
+    }
+}
 
 }  // namespace qorel

@@ -1,13 +1,328 @@
-// The OPTIONS section: analysis options up to END OPTIONS.
+// The OPTIONS section of the input data file: unit system, analysis type, LRFD
+// mode, soil and loading options, the special analyses, the numeric controls of
+// the solution and the print options, read line by line up to END OPTIONS. The
+// numeric controls are range-checked as they are read; at END OPTIONS the
+// controls the file left out are checked too, so that no run starts with an
+// increment count, iteration limit, deflection limit, unit system or analysis
+// type of zero.
 #include "input/read_options.hpp"
 
+#include <string>
+#include <string_view>
+
+#include "core/format.hpp"
 #include "core/state.hpp"
+#include "engine/run_status.hpp"
 #include "input/input_errors.hpp"
 #include "input/input_records.hpp"
-#include "engine/run_status.hpp"
+#include "input/read_input_file.hpp"
 
 namespace qorel {
 
-void Read_Options() {}
+namespace {
+
+// ---------------------------------------------------------------------------
+// Range checks of the numeric controls. Each writes its block to its own
+// destinations, stops the run and returns false.
+
+bool check_increments(int n) {
+    if (n >= 40 && n <= 500) return true;
+    const bool few = n < 40;
+    for (Channel* ch : {&msg(), &report()}) {
+        if (few) {
+            ch->line("**** Input Data Error No. 55 ****");
+            ch->empty();
+            ch->line("Problem:  The number of pile increments is less than 40.");
+            ch->empty();
+            ch->line("Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
+        } else {
+            ch->line("**** Input Data Error No. 56 ****");
+            ch->empty();
+            ch->line("Problem:  The number of pile increments is more than 500.");
+            ch->empty();
+            ch->line("Solution: Limit the number of pile increments to 500 or less.");
+        }
+    }
+    if (few)
+        Stop_With_Error("INP00055", 155);
+    else
+        Stop_With_Error("INP00056", 156);
+    return false;
+}
+
+bool check_iterations_limit(int n) {
+    if (n >= 30 && n <= 1000) return true;
+    auto& rep = report();
+    rep.line("***** Input Data Error No. 81 *****");
+    rep.empty();
+    rep.text("Problem: Input value for iterations limit = ").int0(n);
+    rep.text(n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions").end_line();
+    rep.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
+    rep.empty(2);
+    Stop_With_Error("INP00081", 181);
+    return false;
+}
+
+bool check_deflection_limit(double limit) {
+    if (limit > 0.0) return true;
+    for (Channel* ch : {&report(), &msg()}) {
+        ch->empty();
+        ch->line("**** Input Data Error No. 75 ****");
+        ch->empty();
+        ch->line("Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.");
+        ch->line("Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00075", 175);
+    return false;
+}
+
+// Block A of the tolerance errors: message file first, then the report.
+bool tolerance_error(int n, std::string_view problem, std::string_view solution) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->empty();
+        ch->text("**** Input Data Error No. ").int0(n).text(" ****").end_line();
+        ch->empty();
+        ch->line(problem);
+        ch->line(solution);
+        ch->empty();
+    }
+    const std::string code = "INP000" + fmt::int0(n);
+    Stop_With_Error(code, 100 + n);
+    return false;
+}
+
+// The tolerance limits of the unit system in force when the line is read; with
+// no unit system known yet nothing is checked. The limits are strict.
+bool check_convergence_tolerance(double tol) {
+    const auto& m = model();
+    if (m.units.IUNITS == m.codes.i_Units_USCS) {
+        if (tol < 1e-20)
+            return tolerance_error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+                                   "The recommended value for convergence tolerance is 0.00001 inches.");
+        if (tol > 0.1)
+            return tolerance_error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+                                   "The recommended value for convergence tolerance is 0.00001 inches.");
+    } else if (m.units.IUNITS == m.codes.i_Units_SI) {
+        if (tol < 2.54e-22)
+            return tolerance_error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+                                   "The recommended value for convergence tolerance is 2.54E-7 meters.");
+        if (tol > 0.00254)
+            return tolerance_error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+                                   "The recommended value for convergence tolerance is 2.54E-7 meters.");
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Value lines: the value stands on the line after its option line.
+
+bool read_increments() {
+    int& n = model().pile.i_Number_of_Increments;
+    if (!read_values("number of pile increments", n)) return false;
+    return check_increments(n);
+}
+
+bool read_iterations_limit() {
+    int& n = model().options.i_Iterations_Limit;
+    if (!read_values("iterations limit", n)) return false;
+    return check_iterations_limit(n);
+}
+
+bool read_deflection_limit() {
+    double& limit = model().options.rd_Max_Deflection_Limit;
+    if (!read_values("maximum deflection limit", limit)) return false;
+    return check_deflection_limit(limit);
+}
+
+bool read_convergence_tolerance() {
+    double& tol = model().options.rd_Convergence_Tolerance;
+    if (!read_values("convergence tolerance", tol)) return false;
+    return check_convergence_tolerance(tol);
+}
+
+bool read_number_of_cycles() { return read_values("number of cycles", model().options.rd_Number_of_Cycles); }
+
+bool read_printing_increment() { return read_values("printing increment", model().options.i_Printing_Increment); }
+
+// The design code after "ComputeInteraction YES": one word of at most 11
+// characters, read free-format (blank lines before it are passed over).
+bool read_interaction_code() {
+    std::string line;
+    std::string word;
+    while (word.empty()) {
+        if (!Read_Text_Line(line, "interaction design code")) return false;
+        std::size_t i = line.find_first_not_of(" ,\t");
+        if (i == std::string::npos) continue;
+        const std::size_t end = line.find_first_of(" ,\t", i);
+        word = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    }
+    word = word.substr(0, 11);
+    auto& opt = model().options;
+    if (word == "AASHTO") {
+        opt.i_Interaction_Code = 1;
+    } else if (word == "ACI318") {
+        opt.i_Interaction_Code = 2;
+    } else if (word == "Eurocode2") {
+        opt.i_Interaction_Code = 3;
+    } else {
+        report().line("INPUT ERROR - Unrecognized command for interaction code option");
+        Write_Unrecognized_Line_Block(report(), "ComputeInteraction YES");
+        Write_Unrecognized_Line_Block(msg(), "ComputeInteraction YES");
+        Stop_With_Error("INP00099", 199);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The vocabulary: each line exactly as it must appear, its effect, and the
+// reader of the value that follows it on the next line (if any).
+
+struct OptionLine {
+    const char* text;
+    void (*effect)(Model&);
+    bool (*value)();
+};
+
+const OptionLine kVocabulary[] = {
+    {"Units USCS", [](Model& m) { m.units.IUNITS = 1; }, nullptr},
+    {"Units SI", [](Model& m) { m.units.IUNITS = 2; }, nullptr},
+    {"UseLRFD YES", [](Model& m) { m.options.b_UseLRFD = true; }, nullptr},
+    {"UseLRFD NO", [](Model& m) { m.options.b_UseLRFD = false; }, nullptr},
+    {"UseLayeringCorrection YES", [](Model& m) { m.options.b_UseLayeringCorrection = true; }, nullptr},
+    {"UseLayeringCorrection NO", [](Model& m) { m.options.b_UseLayeringCorrection = false; }, nullptr},
+    {"UseinSoilsofSameType YES", [](Model& m) { m.options.b_UseinSoilsofSameType = true; }, nullptr},
+    {"UseinSoilsofSameType NO", [](Model& m) { m.options.b_UseinSoilsofSameType = false; }, nullptr},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement YES", [](Model& m) { m.options.b_UseOppositeDirectionLoad = true; }, nullptr},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement NO", [](Model& m) { m.options.b_UseOppositeDirectionLoad = false; }, nullptr},
+    {"ComputeEIOnly YES", [](Model& m) { m.options.i_Analysis_Type = m.codes.i_Analysis_EI_Only; }, nullptr},
+    {"ComputeEIOnly NO", [](Model& m) { m.options.i_Analysis_Type = m.codes.i_Analysis_With_EI; }, nullptr},
+    {"Loading STATIC", [](Model& m) { m.options.b_CyclicLoading = false; }, nullptr},
+    {"Loading CYCLIC", [](Model& m) { m.options.b_CyclicLoading = true; }, read_number_of_cycles},
+    {"UsePYModifiers YES",
+     [](Model& m) {
+         m.options.b_UsePYModifiers = true;
+         m.modifiers.i_Number_of_PY_Multipliers = 1;
+     },
+     nullptr},
+    {"UsePYModifiers NO",
+     [](Model& m) {
+         m.options.b_UsePYModifiers = false;
+         m.modifiers.i_Number_of_PY_Multipliers = 0;
+     },
+     nullptr},
+    {"UseTipShear YES", [](Model& m) { m.options.b_UseTipShear = true; }, nullptr},
+    {"UseTipShear NO", [](Model& m) { m.options.b_UseTipShear = false; }, nullptr},
+    {"UseDistributedLoading ONE",
+     [](Model& m) {
+         m.options.b_UseDistributedLoading_ONE = true;
+         m.options.b_UseDistributedLoading_ALL = false;
+     },
+     nullptr},
+    {"UseDistributedLoading ALL",
+     [](Model& m) {
+         m.options.b_UseDistributedLoading_ONE = false;
+         m.options.b_UseDistributedLoading_ALL = true;
+     },
+     nullptr},
+    {"UseDistributedLoading NO",
+     [](Model& m) {
+         m.options.b_UseDistributedLoading_ONE = false;
+         m.options.b_UseDistributedLoading_ALL = false;
+     },
+     nullptr},
+    {"UseSoilMovement ONE",
+     [](Model& m) {
+         m.options.b_UseSoilMovement_ONE = true;
+         m.options.b_UseSoilMovement_ALL = false;
+     },
+     nullptr},
+    {"UseSoilMovement ALL",
+     [](Model& m) {
+         m.options.b_UseSoilMovement_ONE = false;
+         m.options.b_UseSoilMovement_ALL = true;
+     },
+     nullptr},
+    {"UseSoilMovement NO",
+     [](Model& m) {
+         m.options.b_UseSoilMovement_ONE = false;
+         m.options.b_UseSoilMovement_ALL = false;
+     },
+     nullptr},
+    {"ComputeKmatrix YES", [](Model& m) { m.options.b_ComputeKmatrix = true; }, nullptr},
+    {"ComputeKmatrix NO", [](Model& m) { m.options.b_ComputeKmatrix = false; }, nullptr},
+    {"ComputePushover YES", [](Model& m) { m.options.b_ComputePushover = true; }, nullptr},
+    {"ComputePushover NO", [](Model& m) { m.options.b_ComputePushover = false; }, nullptr},
+    {"ComputePileBuckling YES", [](Model& m) { m.options.b_ComputePileBuckling = true; }, nullptr},
+    {"ComputePileBuckling NO", [](Model& m) { m.options.b_ComputePileBuckling = false; }, nullptr},
+    {"NumberPileIncrements", [](Model&) {}, read_increments},
+    {"IterationsLimit", [](Model&) {}, read_iterations_limit},
+    {"MaxDeflectionLimit", [](Model&) {}, read_deflection_limit},
+    {"ConvergenceTolerance", [](Model&) {}, read_convergence_tolerance},
+    {"PrintPYCurves YES",
+     [](Model& m) {
+         m.py_output.i_PrintPYCurves = 1;
+         m.options.b_PrintPYCurves = true;
+     },
+     nullptr},
+    {"PrintPYCurves NO",
+     [](Model& m) {
+         m.py_output.i_PrintPYCurves = 0;
+         m.options.b_PrintPYCurves = false;
+     },
+     nullptr},
+    {"PrintSummaryOnly YES",
+     [](Model& m) {
+         m.options.b_PrintSummaryOnly = true;
+         m.options.b_PrintMPhiTables = false;
+     },
+     nullptr},
+    {"PrintSummaryOnly NO",
+     [](Model& m) {
+         m.options.b_PrintSummaryOnly = false;
+         m.options.b_PrintMPhiTables = true;
+     },
+     read_printing_increment},
+    {"PrintNarrowReport YES", [](Model& m) { m.options.b_PrintNarrowReport = true; }, nullptr},
+    {"PrintNarrowReport NO", [](Model& m) { m.options.b_PrintNarrowReport = false; }, nullptr},
+    {"ComputeShearCapacity YES", [](Model& m) { m.options.b_ComputeShearCapacity = true; }, nullptr},
+    {"ComputeShearCapacity NO", [](Model& m) { m.options.b_ComputeShearCapacity = false; }, nullptr},
+    {"ComputeInteraction YES", [](Model& m) { m.options.b_ComputeInteraction = true; }, read_interaction_code},
+    {"ComputeInteraction NO", [](Model& m) { m.options.b_ComputeInteraction = false; }, nullptr},
+};
+
+}  // namespace
+
+// At END OPTIONS (and at END of a file without an OPTIONS section): the controls
+// that neither this file nor an earlier call set are still 0; stop with the
+// error of the control instead of running with it.
+void Check_Required_Options() {
+    const auto& m = model();
+    if (!check_increments(m.pile.i_Number_of_Increments)) return;
+    if (!check_iterations_limit(m.options.i_Iterations_Limit)) return;
+    if (!check_deflection_limit(m.options.rd_Max_Deflection_Limit)) return;
+    if (!check_code("units", m.units.IUNITS, m.codes.i_Units_USCS, m.codes.i_Units_SI)) return;
+    check_code("analysis type", m.options.i_Analysis_Type, m.codes.i_Analysis_EI_Only, m.codes.i_Analysis_With_EI);
+}
+
+void Read_Options() {
+    msg().line("Reading analysis options");
+    auto& m = model();
+    for (;;) {
+        std::string line;
+        if (!Read_Keyword_Line(line, "option line")) return;
+        if (line == "END OPTIONS") {
+            Check_Required_Options();
+            return;
+        }
+        for (const OptionLine& option : kVocabulary) {
+            if (line != option.text) continue;
+            option.effect(m);
+            if (option.value && !option.value()) return;
+            break;
+        }
+    }
+}
 
 }  // namespace qorel

@@ -1,8 +1,23 @@
 // The SECTIONS section: pile sections from the head down.
 #pragma once
 
+#include <string_view>
+
 namespace qorel {
 
 void Read_Sections();
+
+// Helpers shared by the section readers (concrete, bars, strands, elastic
+// sections). Each reads one value on its own line; SI dimensions are given in
+// millimetres and stored in metres. False when the record could not be read.
+bool si_input();
+bool read_length(std::string_view what, double& v);           // in | mm -> m
+bool read_area(std::string_view what, double& v);             // in2 | mm2 -> m2
+bool read_inertia(std::string_view what, double& v);          // in4 | mm4 -> m4
+bool read_plastic_modulus(std::string_view what, double& v);  // in3 | mm3 -> m3
+
+// Progress line to the runtime message file: the text and the number of the
+// section being read.
+void section_progress_line(std::string_view text);
 
 }  // namespace qorel

@@ -1,13 +1,194 @@
-// The SOIL LAYERS section: soil layers, property profiles and user p-y curves.
+// The SOIL LAYERS section: for each layer its soil type and depths, then one
+// property line at the layer top and one at the bottom, laid out by the soil
+// code (the nested point lines of "User p-y" layers included). Fills the layer
+// table, the property profile (points 2a-1 and 2a of layer a) and the user p-y
+// curves, and sets the ground surface at the top of layer 1. Values are stored
+// as read; the unit conversion runs after the input echo.
 #include "input/read_soil_layers.hpp"
 
+#include <string>
+#include <string_view>
+
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "input/input_errors.hpp"
 #include "input/input_records.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 
-void Read_Soil_Layers() {}
+namespace {
+
+constexpr int kMaxLayers = 40;         // layers of the layer table (two profile points each)
+constexpr int kMaxUserPyPoints = 50;   // points of one user p-y curve
+
+// One property line of layer a at profile point p; `top` tells the top line
+// from the bottom line where the layer table receives the value (k or Eir).
+// False when a record could not be read or a count was refused.
+using PropertyLine = bool (*)(int a, int p, bool top);
+
+double& k_of(int a, bool top) {
+    auto& layers = model().layers;
+    return top ? layers.kpyTop(a) : layers.kpyBottom(a);
+}
+
+bool soft_clay(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.Cohesion(p), s.Epsilon50(p));
+}
+
+bool soft_clay_j(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.Cohesion(p), s.Epsilon50(p), s.JFactor(p));
+}
+
+bool clay_with_k(int a, int p, bool top) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.Cohesion(p), s.Epsilon50(p), k_of(a, top));
+}
+
+bool sand(int a, int p, bool top) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.FrictionAngle(p), k_of(a, top));
+}
+
+bool liquefied_sand(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p));
+}
+
+bool hybrid_liquefied_sand(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.SPT_N(p), s.ResidualStrength(p), s.Epsilon50(p));
+}
+
+// Weak rock: qu (psi|kPa) goes to the cohesion column, Eir to the k pair.
+bool weak_rock(int a, int p, bool top) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.Cohesion(p), k_of(a, top), s.RQD(p), s.krm(p));
+}
+
+bool vuggy_limestone(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.Cohesion(p));
+}
+
+// Piedmont residual soil: the test type and all four test values on every line.
+bool piedmont(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.i_FieldTestType(p), s.SPT_N(p), s.ConeTip_qc(p),
+                       s.DMT_Modulus(p), s.PMT_Modulus(p));
+}
+
+bool massive_rock(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.qu_MassiveRock(p), s.i_RockTypeCode(p), s.PoissonRatio(p),
+                       s.GSI(p), s.IntactRockModulus(p), s.RockMassModulus(p));
+}
+
+bool loess(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.ConeTip_qc(p));
+}
+
+bool cemented_silt(int a, int p, bool top) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.Cohesion(p), s.FrictionAngle(p), s.Epsilon50(p),
+                       k_of(a, top));
+}
+
+bool elastic_subgrade(int, int p, bool) {
+    auto& s = model().profile;
+    return read_values("soil properties", s.EffUnitWeight(p), s.SubgradeModulus(p));
+}
+
+// User p-y: (g', M) then M lines (y, p); row 0 of p holds the depth of the curve.
+bool user_py(int a, int p, bool top) {
+    auto& s = model().profile;
+    auto& layers = model().layers;
+    auto& curve = model().user_py;
+    curve.UserPY_p(p, 0) = top ? layers.XLayerTop(a) : layers.XLayerBottom(a);
+    int m = 0;
+    if (!read_values("soil properties", s.EffUnitWeight(p), m)) return false;
+    if (!check_count("points in p-y curve", m, kMaxUserPyPoints)) return false;
+    curve.i_Num_UserPY_Points(p) = m;
+    for (int i = 1; i <= m; ++i)
+        if (!read_values("p-y curve point", curve.UserPY_y(p, i), curve.UserPY_p(p, i))) return false;
+    return true;
+}
+
+// Frozen soil has no property lines; its layer still takes two profile points.
+bool frozen_soil(int, int, bool) { return true; }
+
+struct SoilCodeLayout {
+    std::string_view code;
+    PropertyLine line;
+};
+
+// The property-line layout of each soil code.
+constexpr SoilCodeLayout kLayouts[] = {
+    {"SoftClay", soft_clay},        {"SoftClyJ", soft_clay_j},  {"StfClyBW", clay_with_k},
+    {"StfClyAW", soft_clay},        {"StfClyAK", clay_with_k},  {"Sand", sand},
+    {"API Sand", sand},             {"Liq Sand", liquefied_sand}, {"HyLiqSnd", hybrid_liquefied_sand},
+    {"WeakRock", weak_rock},        {"Vuggy LS", vuggy_limestone}, {"Piedmont", piedmont},
+    {"MassRock", massive_rock},     {"KS Loess", loess},        {"Cem Silt", cemented_silt},
+    {"Elast SG", elastic_subgrade}, {"User p-y", user_py},      {"Frz Soil", frozen_soil},
+};
+
+PropertyLine layout_of(int type) {
+    const std::string code = fmt::trim_right(model().codes.py_Type_Code(type));
+    for (const SoilCodeLayout& l : kLayouts)
+        if (code == l.code) return l.line;
+    return nullptr;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    auto& layers = model().layers;
+    auto& s = model().profile;
+
+    msg().line("Reading soil layering data");
+
+    int n_layers = 0;
+    if (!read_values("number of soil layers", n_layers)) return;
+    if (!check_count("soil layers", n_layers, kMaxLayers)) return;
+
+    int n = 0;  // profile points counted so far
+    for (int a = 1; a <= n_layers; ++a) {
+        int type = 0;
+        double top = 0.0;
+        double bottom = 0.0;
+        if (!read_values("soil type and layer depths", type, top, bottom)) return;
+        // Types 19 and 20 are "Undefined" in the code table: no soil model reads them.
+        if (!check_code("soil type", type, 1, 18)) return;
+        PropertyLine line = layout_of(type);
+        if (!line) {
+            Input_Error_Code("soil type", type);
+            return;
+        }
+        layers.i_SoilLayer_py_Type(a) = type;
+        layers.XLayerTop(a) = top;
+        layers.XLayerBottom(a) = bottom;
+
+        if (!line(a, 2 * a - 1, true)) return;
+        if (!line(a, 2 * a, false)) return;
+        n += 2;
+        if (line == massive_rock) {
+            // The rock type and GSI of the whole layer are those of its top.
+            s.i_RockTypeCode(2 * a) = s.i_RockTypeCode(2 * a - 1);
+            s.GSI(2 * a) = s.GSI(2 * a - 1);
+        }
+
+        s.XSoilProfile(n - 1) = layers.XLayerTop(a);
+        s.XUnitWeightProfile(n - 1) = layers.XLayerTop(a);
+        s.XSoilProfile(n) = layers.XLayerBottom(a);
+        s.XUnitWeightProfile(n) = layers.XLayerBottom(a);
+    }
+
+    s.i_Number_of_Profile_Points = n;
+    s.i_Number_of_UnitWeight_Points = n;
+    layers.i_Number_of_Layers = n / 2;
+    model().site.XGroundSurface = layers.XLayerTop(1);
+}
 
 }  // namespace qorel

@@ -1,13 +1,70 @@
-// The SOIL MOVEMENTS section: lateral soil movement profiles.
+// The SOIL MOVEMENTS section: lateral soil movement against depth, one profile
+// for all load cases (UseSoilMovement ONE) or one per load case already read
+// (ALL). SI movements are given in millimetres and stored in metres; depths
+// stay as read until the unit conversion.
 #include "input/read_soil_movements.hpp"
 
 #include "core/state.hpp"
+#include "engine/run_status.hpp"
 #include "input/input_errors.hpp"
 #include "input/input_records.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 
-void Read_Soil_Movements() {}
+namespace {
+
+constexpr int kMaxMovementPoints = 100;  // points of one soil movement profile
+constexpr int kMaxMovementProfiles = 100;  // per-case profiles 1..100
+
+void error_53(int np) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 53 ****");
+        ch->empty();
+        ch->text("Number of lines specified for soil movement data = ").int0(np).end_line();
+        ch->line("The number of lines of soil movement data cannot be less than 2 or exceed 100.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00053", 153);
+}
+
+// One profile q: (np) in 2..100, then np lines (point no., depth, movement).
+// False when the run stopped.
+bool read_profile(int q) {
+    auto& move = model().soil_movement;
+    const bool si = model().units.IUNITS == model().codes.i_Units_SI;
+    int np = 0;
+    if (!read_values("number of soil movement points", np)) return false;
+    if (np < 2 || np > kMaxMovementPoints) {
+        error_53(np);
+        return false;
+    }
+    move.i_Num_SoilMovement_Points(q) = np;
+    for (int i = 1; i <= np; ++i) {
+        int point = 0;  // not checked: the points are taken in input order
+        if (!read_values("soil movement point", point, move.XSoilMovement(i, q), move.SoilMovement(i, q))) return false;
+        if (si) move.SoilMovement(i, q) /= 1000.0;  // mm to m
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Soil_Movements() {
+    const auto& options = model().options;
+
+    if (options.b_UseSoilMovement_ONE) {
+        msg().line("Reading soil movement data");
+        if (!read_profile(0)) return;
+    }
+
+    if (options.b_UseSoilMovement_ALL) {
+        msg().line("Reading multiple soil movement profile data");
+        const int n_cases = model().load_cases.i_Number_of_Load_Cases;
+        // The case count may come from a thrust section, which allows more cases.
+        if (!check_count("soil movement profiles", n_cases, kMaxMovementProfiles)) return;
+        for (int c = 1; c <= n_cases; ++c)
+            if (!read_profile(c)) return;
+    }
+}
 
 }  // namespace qorel

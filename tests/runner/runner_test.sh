@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The command-line runner and the shared library as a user meets them.
+# Usage: runner_test.sh RUNNER LIBRARY EXAMPLES_DIR
+# Exits non-zero when any check fails, after printing every failed check.
+
+set -u
+
+if [ $# -ne 3 ]; then
+    echo "usage: runner_test.sh RUNNER LIBRARY EXAMPLES_DIR" >&2
+    exit 2
+fi
+runner=$(realpath "$1")
+library=$(realpath "$2")
+examples=$(realpath "$3")
+
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+# Runs the runner; sets out (stdout), err (stderr), status and returned (the R of
+# the last line "ZUV returned R", empty when there is no such line).
+run() {
+    out=$("$runner" "$@" 2>"$work/stderr")
+    status=$?
+    err=$(cat "$work/stderr")
+    returned=$(printf '%s\n' "$out" | tail -n 1 | sed -n 's/^ZUV returned \(-\{0,1\}[0-9]\{1,\}\)$/\1/p')
+}
+
+# The exit status follows the value ZUV returned: 0 for R <= 0, 1 for R > 0.
+check_exit_rule() {
+    local what=$1
+    if [ -z "$returned" ]; then
+        fail "$what: last line is not 'ZUV returned R': $(printf '%s\n' "$out" | tail -n 1)"
+        return
+    fi
+    local want=0
+    [ "$returned" -gt 0 ] && want=1
+    [ "$status" -eq "$want" ] || fail "$what: exit status $status for ZUV returned $returned (expected $want)"
+}
+
+# --- usage errors of the runner itself: exit 2 and a usage line ---
+for args in "" "--out" "--bogus in.qin" "a.qin b.qin" "--interface-version x in.qin"; do
+    # shellcheck disable=SC2086
+    run $args
+    [ "$status" -eq 2 ] || fail "usage error '$args': exit status $status, expected 2"
+    printf '%s\n' "$err" | grep -q '^usage: qorel INPUT \[--out DIR\] \[--decimal-comma\] \[--interface-version N\]$' ||
+        fail "usage error '$args': no usage line on standard error"
+done
+
+# --- empty input: input error 25 ---
+mkdir -p in
+: >in/empty.qin
+run in/empty.qin --out o/empty
+[ "$returned" = "125" ] || fail "empty input: last line '$(printf '%s\n' "$out" | tail -n 1)', expected 'ZUV returned 125'"
+[ "$status" -eq 1 ] || fail "empty input: exit status $status, expected 1"
+grep -qx 'The analysis ended due to input error No. 25.' o/empty/empty-messages.txt 2>/dev/null ||
+    fail "empty input: message file lacks 'The analysis ended due to input error No. 25.'"
+printf '%s\n' "$out" | grep -qx "messages: $work/o/empty/empty-messages.txt" ||
+    fail "empty input: the message file path is not printed"
+
+# --- control files written by --out into a new folder ---
+names=o/empty/NAMES.DAT
+if [ -f "$names" ]; then
+    expected_names=$(printf '%s\n' "$work/in/empty.qin" empty-report.txt empty-plot.txt empty-messages.txt)
+    [ "$(cat "$names")" = "$expected_names" ] || fail "NAMES.DAT holds: $(cat "$names")"
+else
+    fail "--out did not create the folder with NAMES.DAT"
+fi
+list=o/empty/M_vs_EI_report_names.txt
+if [ -f "$list" ]; then
+    [ "$(wc -l <"$list")" -eq 2000 ] || fail "M_vs_EI_report_names.txt has $(wc -l <"$list") lines, expected 2000"
+    [ "$(sed -n 1p "$list")" = "empty-mphi-0001.txt" ] || fail "first moment-curvature name: $(sed -n 1p "$list")"
+    [ "$(sed -n 2p "$list")" = "empty-mphi-0002.txt" ] || fail "second moment-curvature name: $(sed -n 2p "$list")"
+    [ "$(sed -n 2000p "$list")" = "empty-mphi-2000.txt" ] || fail "last moment-curvature name: $(sed -n 2000p "$list")"
+else
+    fail "--out did not write M_vs_EI_report_names.txt"
+fi
+
+# --- a long input name: every moment-curvature name keeps its stem and number ---
+stem=$(printf 'pile%.0s' $(seq 1 20))  # 80 characters
+: >"in/$stem.qin"
+run "in/$stem.qin" --out o/long
+list=o/long/M_vs_EI_report_names.txt
+[ "$(sed -n 1p "$list" 2>/dev/null)" = "$stem-mphi-0001.txt" ] || fail "long stem: first moment-curvature name is '$(sed -n 1p "$list" 2>/dev/null)'"
+[ "$(sed -n 2000p "$list" 2>/dev/null)" = "$stem-mphi-2000.txt" ] || fail "long stem: last moment-curvature name is '$(sed -n 2000p "$list" 2>/dev/null)'"
+
+# --- a folder several levels deep, and the decimal comma ---
+run in/empty.qin --out o/a/b/c --decimal-comma
+[ -f o/a/b/c/NAMES.DAT ] || fail "--out o/a/b/c did not create the nested folder"
+[ "$returned" = "125" ] || fail "decimal comma run: ZUV returned '$returned', expected 125"
+
+# --- wrong interface version: 99, and no run file is created ---
+printf 'QORELP10\nEND\n' >in/tagged.qin
+run in/tagged.qin --out o/version --interface-version 10001
+[ "$returned" = "99" ] || fail "interface version 10001: ZUV returned '$returned', expected 99"
+check_exit_rule "interface version 10001"
+for f in tagged-report.txt tagged-plot.txt tagged-messages.txt; do
+    [ ! -e "o/version/$f" ] || fail "interface version 10001 created $f"
+done
+
+# --- default output folder: the current directory ---
+mkdir -p here
+(cd here && "$runner" ../in/empty.qin >/dev/null 2>&1)
+[ -f here/NAMES.DAT ] && [ -f here/empty-messages.txt ] || fail "without --out the files are not written to the current directory"
+
+# --- the examples run to a clean end of the run (no internal failure) ---
+for example in "$examples"/*.qin; do
+    [ -e "$example" ] || continue
+    name=$(basename "$example" .qin)
+    run "$example" --out "o/examples/$name"
+    check_exit_rule "example $name"
+    [ "$returned" != "999" ] || fail "example $name ended with an internal failure"
+done
+
+# --- the library exports ZUV and nothing else ---
+if command -v nm >/dev/null 2>&1; then
+    symbols=$(nm -D --defined-only "$library")
+    functions=$(printf '%s\n' "$symbols" | awk '$2 ~ /^[TtWwi]$/ { print $3 }')
+    [ "$functions" = "ZUV" ] || fail "defined functions of the library: $(printf '%s' "$functions" | tr '\n' ' ')"
+    printf '%s\n' "$symbols" | grep -Eq '^[0-9a-f]+ T ZUV$' || fail "ZUV is not a defined text symbol of the library"
+    others=$(printf '%s\n' "$symbols" | awk '$2 !~ /^[TtWwi]$/ && $2 != "A" { print $3 }')
+    [ -z "$others" ] || fail "the library exports data symbols: $(printf '%s' "$others" | tr '\n' ' ')"
+else
+    fail "nm is not available"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all runner checks passed"
