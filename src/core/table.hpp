@@ -24,8 +24,9 @@ public:
     static constexpr int upper = Hi;
     static constexpr int size = Hi - Lo + 1;
 
-    Table() { fill(T{}); }
-    explicit Table(const char* name) : name_(name) { fill(T{}); }
+    // Elements are value-initialised in place (no temporary: some records are large).
+    Table() = default;
+    explicit Table(const char* name) : name_(name) {}
 
     T& operator()(long long i) { return data_[offset(i)]; }
     const T& operator()(long long i) const { return data_[offset(i)]; }
@@ -51,8 +52,8 @@ public:
     static constexpr int size1 = Hi1 - Lo1 + 1;
     static constexpr int size2 = Hi2 - Lo2 + 1;
 
-    Table2() { fill(T{}); }
-    explicit Table2(const char* name) : name_(name) { fill(T{}); }
+    Table2() = default;
+    explicit Table2(const char* name) : name_(name) {}
 
     T& operator()(long long i, long long j) { return data_[offset(i, j)]; }
     const T& operator()(long long i, long long j) const { return data_[offset(i, j)]; }
