@@ -155,9 +155,13 @@ void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, doubl
                      kSolutionPile);
     // The bundle count must match the perimeter positions of the grid: more
     // bundles would leave bars at the centre, fewer would drop the last rows.
-    if (nb < 1 || nb > kMaxBars || nb != perimeter_positions(nx, ny))
+    if (nb < 1 || nb > kMaxBars)
         layout_error(42, "**** Runtime Error No. 42 ****",
                      "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
+    else if (nb != perimeter_positions(nx, ny))
+        layout_error(42, "**** Runtime Error No. 42 ****",
+                     "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
+                     kSolutionPile);
     if (m < 1 || m > 3)
         layout_error(43, "**** Runtime Error No. 43 ****",
                      "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);

@@ -27,31 +27,9 @@ std::string padded(std::string s) {
     return s;
 }
 
-std::string error99_block(const std::string& line) {
-    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" + padded(line) +
-           "\n\n\n";
-}
-
 std::string error32_problem(const std::string& what, int n, int limit) {
     return "Problem:  Number of " + what + " is " + std::to_string(n) + ", more than the limit of " + std::to_string(limit) +
            ".\n";
-}
-
-// Reads an input text into the model as it stands (a later call in the same
-// process): the status is cleared, report and message file start empty.
-int read_into_current_model(const std::string& text) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/input.qin", text);
-    model().status.i_Run_Status = 0;
-    report().to_memory();
-    msg().to_memory();
-    auto& in = model().io.input;
-    if (!in.open(dir + "/input.qin")) return -1;
-    std::string tag;
-    in.read_line(tag);
-    Read_Input_File();
-    in.close();
-    return model().status.i_Run_Status;
 }
 
 // One row of a table of fragments that read without error.
@@ -99,7 +77,7 @@ TEST(ReadTitle, FiveLinesAsReadAndAKeywordLineIsSwallowed) {
     // ... and the data line of that section is then met as a keyword.
     EXPECT_EQ(testing::read_input_only(file("TITLE\n1\n2\n3\n4\nTIP SHEAR\n0\n")), 199);
     EXPECT_EQ(model().settings.c_Problem_Title(5), padded("TIP SHEAR"));
-    EXPECT_NE(report().contents().find(error99_block("0")), std::string::npos);
+    EXPECT_NE(report().contents().find(testing::error99_block("0")), std::string::npos);
     EXPECT_NE(msg().contents().find("Reading title data\n"), std::string::npos);
 }
 
@@ -157,7 +135,7 @@ TEST(ReadAxialThrusts, SectionClearsTheThrustListAndNoThrustKeepsTheStaleLoad) {
     ASSERT_EQ(testing::read_input_only(file("AXIAL THRUST LOADS\n1\n1 700\n")), 0);
     model().thrusts.AxialThrust(1) = 5.0;
     model().thrusts.AxialThrust(100) = 9.0;
-    EXPECT_EQ(read_into_current_model(file("AXIAL THRUST LOADS\n-2\n")), 0);
+    EXPECT_EQ(testing::read_into_current_model(file("AXIAL THRUST LOADS\n-2\n")), 0);
     EXPECT_EQ(model().thrusts.AxialThrust(1), 0.0);
     EXPECT_EQ(model().thrusts.AxialThrust(100), 0.0);
     EXPECT_EQ(model().load_cases.i_Number_of_Load_Cases, 1);
@@ -204,7 +182,7 @@ TEST(ReadTipShearSlopeAndGroupEffect, ValuesAsRead) {
     // Option off with rows: the count is stored, the first row is met as a keyword.
     EXPECT_EQ(testing::read_input_only(file(options("UsePYModifiers NO\n") + "GROUPEFF\n2\n1 0 0.5 1.0\n2 10 0.8 1.2\n")), 199);
     EXPECT_EQ(model().modifiers.i_Number_of_PY_Multipliers, 2);
-    EXPECT_NE(report().contents().find(error99_block("1 0 0.5 1.0")), std::string::npos);
+    EXPECT_NE(report().contents().find(testing::error99_block("1 0 0.5 1.0")), std::string::npos);
 }
 
 TEST(ReadGeneralSections, CountsBeyondTheirTablesAreInputError32) {
@@ -331,7 +309,7 @@ TEST(ReadPYOutputDepths, SortedAndMerged) {
 TEST(ReadPYOutputDepths, PrintingOffReadsNothingAndClearsTheUserValues) {
     // Printing off: the count line is met as a keyword.
     EXPECT_EQ(testing::read_input_only(file(options("PrintPYCurves NO\n") + "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5\n2 10\n")), 199);
-    EXPECT_NE(report().contents().find(error99_block("2")), std::string::npos) << report().contents();
+    EXPECT_NE(report().contents().find(testing::error99_block("2")), std::string::npos) << report().contents();
 
     // A later section with printing off works on the records left before:
     // the user values are cleared, the depths sorted and merged again.
@@ -341,7 +319,7 @@ TEST(ReadPYOutputDepths, PrintingOffReadsNothingAndClearsTheUserValues) {
     out.i_Num_yUser(2) = 4;
     out.PYOutput_yUser(50, 100) = 1.5;
     out.i_PrintPYCurves = 0;
-    EXPECT_EQ(read_into_current_model(file("DEPTHS OF PRINTED P-Y CURVES\n")), 0);
+    EXPECT_EQ(testing::read_into_current_model(file("DEPTHS OF PRINTED P-Y CURVES\n")), 0);
     EXPECT_EQ(out.i_Number_of_PY_Output_Depths, 2);
     EXPECT_EQ(out.XPYOutput(1), 10.0);
     EXPECT_EQ(out.XPYOutput(2), 12.0);

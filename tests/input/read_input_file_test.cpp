@@ -23,30 +23,6 @@ std::string options(const std::string& units, const std::string& lines) {
 
 std::string ended(const std::string& code) { return "\n\nQorel ended prematurely due to input error number " + code + "\n"; }
 
-std::string error99_block(const std::string& line) {
-    std::string quoted = line;
-    quoted.resize(256, ' ');
-    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" + quoted +
-           "\n\n\n";
-}
-
-// Reads an input text into the model as it stands (a later call in the same
-// process): the status is cleared, report and message file start empty.
-int read_into_current_model(const std::string& text) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/input.qin", text);
-    model().status.i_Run_Status = 0;
-    report().to_memory();
-    msg().to_memory();
-    auto& in = model().io.input;
-    if (!in.open(dir + "/input.qin")) return -1;
-    std::string tag;
-    in.read_line(tag);
-    Read_Input_File();
-    in.close();
-    return model().status.i_Run_Status;
-}
-
 // A fresh model that has read one pile section: the thrust list is built.
 void fresh_model_with_a_section() {
     ASSERT_EQ(testing::read_input_only(file("")), 0);
@@ -83,8 +59,8 @@ TEST(ReadInputFile, KeywordLinesMatchExactlyUpToTrailingBlanks) {
         // blanks removed and padded again.
         std::string as_read = c.keyword.substr(0, 256);
         as_read.erase(as_read.find_last_not_of(' ') == std::string::npos ? 0 : as_read.find_last_not_of(' ') + 1);
-        EXPECT_EQ(report().contents(), error99_block(as_read) + ended("INP00099"));
-        EXPECT_EQ(msg().contents(), "Input of data begun\n\n" + error99_block(as_read));
+        EXPECT_EQ(report().contents(), testing::error99_block(as_read) + ended("INP00099"));
+        EXPECT_EQ(msg().contents(), "Input of data begun\n\n" + testing::error99_block(as_read));
         EXPECT_EQ(model().site.PileBatter, 0.0);
     }
     // The END line may carry trailing blanks; nothing after it is read.
@@ -147,7 +123,7 @@ TEST(ReadInputFile, SectionsThatNeedTheirOptionFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(testing::read_input_only(file(c.body)), 199);
-        EXPECT_EQ(report().contents(), error99_block(c.quoted) + ended("INP00099"));
+        EXPECT_EQ(report().contents(), testing::error99_block(c.quoted) + ended("INP00099"));
     }
     // The same GROUPEFF after the options reads its rows.
     EXPECT_EQ(testing::read_input_only(file(options("USCS", eio + "UsePYModifiers YES\n") +
@@ -178,7 +154,7 @@ TEST(ReadInputFile, RepeatedSectionsOverwriteAndTheLastThrustSectionWins) {
 TEST(ReadInputFile, OppositeDirectionLoadIsOnAtTheStartOfEveryRead) {
     ASSERT_EQ(testing::read_input_only(file(options("USCS", "ComputeEIOnly NO\nUseOpppositeDirectionLoadforBatterandSoilMovement NO\n"))), 0);
     EXPECT_FALSE(model().options.b_UseOppositeDirectionLoad);
-    EXPECT_EQ(read_into_current_model(file("")), 0);
+    EXPECT_EQ(testing::read_into_current_model(file("")), 0);
     EXPECT_TRUE(model().options.b_UseOppositeDirectionLoad);
 }
 
@@ -267,7 +243,7 @@ TEST(AxialThrustList, BuiltAfterEndOnlyWhenTheRunAsksForIt) {
         fresh_model_with_a_section();
         if (!c.with_section) model().pile.i_Number_of_Sections = 0;
         model().thrusts.i_Number_of_Thrusts = 7;
-        EXPECT_EQ(read_into_current_model(file(c.body)), 0) << report().contents();
+        EXPECT_EQ(testing::read_into_current_model(file(c.body)), 0) << report().contents();
         EXPECT_EQ(model().thrusts.i_Number_of_Thrusts, c.count);
         for (std::size_t k = 0; k < c.list.size(); ++k)
             EXPECT_EQ(model().thrusts.AxialThrust(static_cast<long long>(k) + 1), c.list[k]) << k;

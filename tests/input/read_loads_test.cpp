@@ -26,30 +26,19 @@ struct Prior {
     void (*prepare)() = nullptr;
 };
 
-// Reads `fragment` with `reader` from a fresh model and returns the status;
-// `next` receives the first line the reader left unread ("<eof>" at the end).
+// Reads `fragment` with `reader` from a fresh model set as `prior` says (see
+// testing::read_fragment).
 int read_fragment(void (*reader)(), const std::string& fragment, const Prior& prior = {}, std::string* next = nullptr) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/fragment.txt", fragment);
-    reset_model();
-    Assign_Code_Tables();
-    report().to_memory();
-    msg().to_memory();
-    plot().to_memory();
-    auto& m = model();
-    m.units.IUNITS = prior.units;
-    m.options.b_UseDistributedLoading_ONE = prior.dist_one;
-    m.options.b_UseDistributedLoading_ALL = prior.dist_all;
-    m.options.b_UseSoilMovement_ONE = prior.move_one;
-    m.options.b_UseSoilMovement_ALL = prior.move_all;
-    m.load_cases.i_Number_of_Load_Cases = prior.load_cases;
-    if (prior.prepare) prior.prepare();
-    auto& in = m.io.input;
-    EXPECT_TRUE(in.open(dir + "/fragment.txt"));
-    reader();
-    if (next && !in.read_line(*next)) *next = "<eof>";
-    in.close();
-    return m.status.i_Run_Status;
+    auto prepare = [&prior] {
+        auto& m = model();
+        m.options.b_UseDistributedLoading_ONE = prior.dist_one;
+        m.options.b_UseDistributedLoading_ALL = prior.dist_all;
+        m.options.b_UseSoilMovement_ONE = prior.move_one;
+        m.options.b_UseSoilMovement_ALL = prior.move_all;
+        m.load_cases.i_Number_of_Load_Cases = prior.load_cases;
+        if (prior.prepare) prior.prepare();
+    };
+    return testing::read_fragment(reader, fragment, prior.units, prepare, next);
 }
 
 const std::string kEnded = "\n\nQorel ended prematurely due to input error number ";

@@ -26,23 +26,6 @@ const std::string kMsgHead = "Input of data begun\n\nReading analysis options\n"
 
 std::string ended(const std::string& code) { return "\n\nQorel ended prematurely due to input error number " + code + "\n"; }
 
-// Reads an input text into the model as it stands (a later call in the same
-// process): the status is cleared, report and message file start empty.
-int read_into_current_model(const std::string& text) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/input.qin", text);
-    model().status.i_Run_Status = 0;
-    report().to_memory();
-    msg().to_memory();
-    auto& in = model().io.input;
-    if (!in.open(dir + "/input.qin")) return -1;
-    std::string tag;
-    in.read_line(tag);
-    Read_Input_File();
-    in.close();
-    return model().status.i_Run_Status;
-}
-
 TEST(ReadOptions, VocabularyLinesSetTheirOptions) {
     struct Case {
         const char* name;
@@ -185,7 +168,7 @@ TEST(ReadOptions, ToleranceBeforeAnyUnitsLineIsNotChecked) {
     EXPECT_EQ(testing::read_input_only(text), 0);
     EXPECT_EQ(model().options.rd_Convergence_Tolerance, 0.5);
     // A later call in the same process checks it with the unit system left in force.
-    EXPECT_EQ(read_into_current_model(text), 166);
+    EXPECT_EQ(testing::read_into_current_model(text), 166);
 }
 
 TEST(ReadOptions, RangeErrorsWriteTheirBlocksToTheirDestinations) {
@@ -297,7 +280,7 @@ TEST(ReadOptions, ControlsLeftOutAreCheckedAtEndOptions) {
 TEST(ReadOptions, ValuesOfAnEarlierCallStillPass) {
     ASSERT_EQ(testing::read_input_only(options_after("")), 0);
     // A second call whose options give only the unit system.
-    EXPECT_EQ(read_into_current_model(file("OPTIONS\nUnits SI\nEND OPTIONS\n")), 0) << report().contents();
+    EXPECT_EQ(testing::read_into_current_model(file("OPTIONS\nUnits SI\nEND OPTIONS\n")), 0) << report().contents();
     const Model& m = model();
     EXPECT_EQ(m.units.IUNITS, 2);
     EXPECT_EQ(m.options.i_Analysis_Type, 3);

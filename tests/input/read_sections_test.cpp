@@ -16,30 +16,14 @@
 namespace qorel {
 namespace {
 
-constexpr int kUS = 1;
-constexpr int kSI = 2;
-
-// Reads `fragment` with the section reader from a fresh model (after
-// `prepare`, if given) and returns the status; `next` receives the first line
-// the reader left unread ("<eof>" at the end of the file).
+// Reads `fragment` with the section reader (see testing::read_fragment).
 int read_fragment(const std::string& fragment, int units, std::string* next = nullptr,
                   const std::function<void()>& prepare = nullptr) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/fragment.txt", fragment);
-    reset_model();
-    Assign_Code_Tables();
-    report().to_memory();
-    msg().to_memory();
-    plot().to_memory();
-    model().units.IUNITS = units;
-    if (prepare) prepare();
-    auto& in = model().io.input;
-    EXPECT_TRUE(in.open(dir + "/fragment.txt"));
-    Read_Sections();
-    if (next && !in.read_line(*next)) *next = "<eof>";
-    in.close();
-    return model().status.i_Run_Status;
+    return testing::read_fragment(Read_Sections, fragment, units, prepare, next);
 }
+
+constexpr int kUS = 1;
+constexpr int kSI = 2;
 
 // One section numbered 1 of the given type code; the line "NEXT" follows it.
 std::string one_section(const std::string& type, const std::string& body) {
@@ -636,7 +620,7 @@ std::vector<ErrorCase> error_cases() {
          one_section("0", "30\n0\n24\n18\n" + kConcrete +
                               "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
                               "60000\n29000000\n8\n1\n4\n3\n0\n1\n0.79\n2\n0\nUnconfined Section\n"),
-         242, "Problem:  Number of bar bundles is less than zero or greater than 300."},
+         242, "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter."},
         {"unreadable section length", one_section("4", "ten\n"), 134, "Unable to read section length"},
     };
 }

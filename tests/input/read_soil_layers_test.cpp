@@ -14,25 +14,9 @@
 namespace qorel {
 namespace {
 
-// Reads `fragment` with the soil layer reader from a fresh model (after
-// `prepare`, if given) and returns the status; `next` receives the first line
-// the reader left unread ("<eof>" at the end of the file).
+// Reads `fragment` with the soil layer reader (see testing::read_fragment).
 int read_soil(const std::string& fragment, std::string* next = nullptr, void (*prepare)() = nullptr, int units = 1) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/fragment.txt", fragment);
-    reset_model();
-    Assign_Code_Tables();
-    report().to_memory();
-    msg().to_memory();
-    plot().to_memory();
-    model().units.IUNITS = units;
-    if (prepare) prepare();
-    auto& in = model().io.input;
-    EXPECT_TRUE(in.open(dir + "/fragment.txt"));
-    Read_Soil_Layers();
-    if (next && !in.read_line(*next)) *next = "<eof>";
-    in.close();
-    return model().status.i_Run_Status;
+    return testing::read_fragment(Read_Soil_Layers, fragment, units, prepare, next);
 }
 
 using Column = Table<double, 1, 80> SoilProfile::*;

@@ -128,6 +128,7 @@ std::string block(int n, const std::string& problem, bool the) {
 const std::string k39 = "Input value for rebar diameter is greater than pile diameter.";
 const std::string k41 = "Clear cover over rebar is less than zero.";
 const std::string k42 = "Number of bar bundles is less than zero or greater than 300.";
+const std::string k42_grid = "Number of bar bundles differs from the number of bar positions on the perimeter.";
 const std::string k43 = "Number of bars per bundle is less than zero or greater than 3.";
 
 std::vector<ErrorCase> error_cases() {
@@ -154,7 +155,7 @@ std::vector<ErrorCase> error_cases() {
         {"rectangle: negative depth", true, {}, {24, -2, 1, -3, 4, 2, 2, 1}, 240, false,
          block(40, "Input pile depth is less than zero.", true)},
         {"rectangle: bundles not matching the perimeter positions", true, {}, {18, 24, 2, 1, 12, 4, 3, 1}, 242, true,
-         block(42, k42, false)},
+         block(42, k42_grid, false)},
         {"rectangle: width and depth too small, both reported", true, {}, {4, 4, 2, 1, 4, 2, 2, 1}, 244, true,
          block(44, "Computed width of rebar layout is less than or equal to zero.", false) +
              block(44, "Computed depth of rebar layout is less than or equal to zero.", false)},

@@ -57,21 +57,56 @@ RunResult run_input(const std::string& input, int decimal_mode, int version) {
     return run_in(dir, decimal_mode, version);
 }
 
-int read_input_only(const std::string& input) {
+namespace {
+// Runs `reader` over the text of a fresh input file; the tag line is skipped
+// when `skip_tag` is set. Returns the status.
+int read_text(const std::string& text, bool skip_tag, void (*reader)(), std::string* next) {
     const std::string dir = temp_dir();
-    write_file(dir + "/input.qin", input);
+    write_file(dir + "/input.qin", text);
+    auto& in = model().io.input;
+    if (!in.open(dir + "/input.qin")) return -1;
+    std::string line;
+    if (skip_tag) in.read_line(line);
+    reader();
+    if (next && !in.read_line(*next)) *next = "<eof>";
+    in.close();
+    return model().status.i_Run_Status;
+}
+
+void fresh_model() {
     reset_model();
     Assign_Code_Tables();
     report().to_memory();
     msg().to_memory();
     plot().to_memory();
-    auto& in = model().io.input;
-    if (!in.open(dir + "/input.qin")) return -1;
-    std::string tag;
-    in.read_line(tag);  // the tag line; the input text must start with it
-    Read_Input_File();
-    in.close();
-    return model().status.i_Run_Status;
+}
+}  // namespace
+
+int read_input_only(const std::string& input) {
+    fresh_model();
+    return read_text(input, true, Read_Input_File, nullptr);
+}
+
+int read_into_current_model(const std::string& input) {
+    model().status.i_Run_Status = 0;
+    report().to_memory();
+    msg().to_memory();
+    return read_text(input, true, Read_Input_File, nullptr);
+}
+
+int read_fragment(void (*reader)(), const std::string& fragment, int units, const std::function<void()>& prepare,
+                  std::string* next) {
+    fresh_model();
+    model().units.IUNITS = units;
+    if (prepare) prepare();
+    return read_text(fragment, false, reader, next);
+}
+
+std::string error99_block(const std::string& line) {
+    std::string quoted = line.substr(0, 256);
+    quoted.resize(256, ' ');
+    return "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" + quoted +
+           "\n\n\n";
 }
 
 }  // namespace qorel::testing

@@ -3,6 +3,7 @@
 // output files.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qorel::testing {
@@ -30,5 +31,18 @@ void write_file(const std::string& path, const std::string& text);
 // Loads an input text into the model through the input reader alone (fresh
 // model, report and message file in memory). Returns the run status.
 int read_input_only(const std::string& input);
+
+// The same into the model as it stands (a later call in the same process):
+// the status is cleared, report and message file start empty.
+int read_into_current_model(const std::string& input);
+
+// Reads `fragment` with one section reader from a fresh model whose units are
+// `units` (after `prepare`, if given) and returns the status; `next` receives
+// the first line the reader left unread ("<eof>" at the end of the file).
+int read_fragment(void (*reader)(), const std::string& fragment, int units = 1,
+                  const std::function<void()>& prepare = nullptr, std::string* next = nullptr);
+
+// The Input Error No. 99 block quoting `line`, as report and message file hold it.
+std::string error99_block(const std::string& line);
 
 }  // namespace qorel::testing
