@@ -78,13 +78,24 @@ int main(int argc, char** argv) {
         std::cerr << "qorel: cannot create the output folder " << out_dir << "\n";
         return 2;
     }
+    // NAMES.DAT holds names of at most 256 characters: a longer absolute path is
+    // given relative to the output folder, where ZUV runs.
+    std::string input_name = input_path.string();
+    if (input_name.size() > 256) {
+        const std::string relative = fs::relative(input_path, dir, ec).string();
+        if (ec || relative.empty() || relative.size() > 256) {
+            std::cerr << "qorel: the path of the input file is longer than 256 characters\n";
+            return 2;
+        }
+        input_name = relative;
+    }
     const std::string stem = input_path.stem().string();
     const std::string report = stem + "-report.txt";
     const std::string plot = stem + "-plot.txt";
     const std::string messages = stem + "-messages.txt";
     {
         std::ofstream names(dir / "NAMES.DAT");
-        names << input_path.string() << "\n" << report << "\n" << plot << "\n" << messages << "\n";
+        names << input_name << "\n" << report << "\n" << plot << "\n" << messages << "\n";
         std::ofstream mphi(dir / "M_vs_EI_report_names.txt");
         for (int k = 1; k <= kMomentCurvatureNames; ++k) {
             char number[8];

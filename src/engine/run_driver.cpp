@@ -142,7 +142,10 @@ void run_stages(RunValues& run) {
 
 // An internal failure ends the run with status 999 and a block naming it.
 void internal_failure_block(const std::string& what) {
+    // Before the run files are open both channels are standard error: write once.
+    const bool one_channel = msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr;
     for (Channel* ch : {&msg(), &report()}) {
+        if (ch == &report() && one_channel) break;
         ch->empty(2);
         ch->line("**** Internal Error (RUN00999) ****");
         ch->empty();

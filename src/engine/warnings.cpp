@@ -66,8 +66,10 @@ const WarningText* text_of(int code) {
 
 void Record_Warning(int code) {
     auto& w = model().warnings;
-    const int c = std::abs(code);
-    if (c < 1 || c > kMaxWarningCode) internal_failure("warning code " + std::to_string(code) + " has no counter");
+    const long long magnitude = std::llabs(static_cast<long long>(code));  // no overflow for the most negative code
+    if (magnitude < 1 || magnitude > kMaxWarningCode)
+        internal_failure("warning code " + std::to_string(code) + " has no counter");
+    const int c = static_cast<int>(magnitude);
     if (w.i_Warning_Count(c) >= kMaxWarningCode) {
         w.i_Num_Warnings = kMaxWarningCode;
         return;

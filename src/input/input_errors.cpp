@@ -18,7 +18,7 @@ void input_error_block(int n, const std::string& problem, const std::string& con
         ch->text("**** Input Data Error No. ").int0(n).text(" ****").end_line();
         ch->empty();
         ch->text("Problem:  ").text(problem).end_line();
-        if (!continuation.empty()) ch->text("          ").text(continuation).end_line();
+        if (!continuation.empty()) ch->line(continuation);
         ch->text("Solution: ").text(solution).end_line();
         ch->empty();
     }
@@ -41,7 +41,7 @@ void Input_Error_Code(std::string_view what, long long code) {
 
 void Input_Error_Unreadable(std::string_view what, const std::string& line, bool at_end) {
     input_error_block(34, "Unable to read " + std::string(what) + " from input line: ",
-                      at_end ? std::string("end of file reached before END") : fmt::trim_right(line), "Correct the input data file.");
+                      at_end ? std::string("end of file reached before END") : line, "Correct the input data file.");
 }
 
 void Input_Error_Not_Tag() {

@@ -3,6 +3,7 @@
 #include "input/input_records.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -52,27 +53,57 @@ bool parse_integer_token(std::string_view token, int& value) {
 }
 
 bool parse_real_token(std::string_view token, double& value) {
-    // [sign] digits [. digits] [(E|D) [sign] digits], at least one digit in the mantissa
+    // [sign] digits [. digits] [(E|D) [sign] digits], at least one digit in the
+    // mantissa. The point is the decimal separator whatever the locale of the
+    // process, so the conversion does not go through the C library's locale.
     std::string s(token);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const bool negative = i > 0 && s[0] == '-';
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, digits = true;
+    bool significant = false;
+    long order = 0;  // the first significant digit stands at 10^(order - 1), before the exponent
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        if (s[i] != '0') significant = true;
+        if (significant) ++order;
+        ++i, digits = true;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, digits = true;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            if (s[i] != '0') significant = true;
+            if (!significant) --order;
+            ++i, digits = true;
+        }
     }
     if (!digits) return false;
+    long exponent = 0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         s[i] = 'E';
         ++i;
+        const bool exp_negative = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         bool exp_digits = false;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, exp_digits = true;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+            ++i, exp_digits = true;
+        }
         if (!exp_digits) return false;
+        if (exp_negative) exponent = -exponent;
     }
     if (i != s.size()) return false;
-    value = std::strtod(s.c_str(), nullptr);
+    const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), v, std::chars_format::general);
+    if (end != s.data() + s.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a double: zero. Too large: not a number this system can use.
+        if (!significant || order - 1 + exponent >= 0) return false;
+        v = negative ? -0.0 : 0.0;
+    } else if (ec != std::errc()) {
+        return false;
+    }
+    value = v;
     return true;
 }
 

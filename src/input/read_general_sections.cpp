@@ -161,7 +161,7 @@ void Read_Group_Effect_Factors() {
 void Read_Lrfd_Factors_And_Cases() {
     auto& lrfd = model().lrfd_combinations;
     msg().line("Reading LRFD load and resistance factor data ");
-    int& n = lrfd.i_Number_of_Lrfd_Combinations;
+    int n = 0;
     if (!read_values("number of LRFD load combinations", n)) return;
     if (n < 1 || n > kMaxLrfdCombinations) {
         auto& rep = report();
@@ -174,6 +174,7 @@ void Read_Lrfd_Factors_And_Cases() {
         Stop_With_Error("INP00094", 194);
         return;
     }
+    lrfd.i_Number_of_Lrfd_Combinations = n;
     for (int c = 1; c <= n; ++c) {
         double seq = 0.0;
         auto& f = lrfd.LrfdLoadFactor;

@@ -95,18 +95,11 @@ void Read_LRFD_Loads() {
             error_97(number, g);
             return;
         }
-        // The type selects the row of the load factors: 1 dead ... 13 special.
-        if (!check_code("LRFD load type", type, 1, kNumberOfLrfdLoadTypes)) return;
         // A distributed load needs two points at least; the table holds 50 per group.
         if (np != 0 && (np < 2 || np > kMaxLrfdDistPoints)) {
             error_95(g, np);
             return;
         }
-        lrfd.i_LrfdLoad_Type(g) = type;
-        lrfd.LrfdLoad_H(g) = h;
-        lrfd.LrfdLoad_M(g) = m;
-        lrfd.LrfdLoad_P(g) = p;
-        lrfd.i_LrfdLoad_Num_DistPoints(g) = np;
 
         for (int i = 1; i <= np; ++i) {
             int point = 0;
@@ -120,6 +113,16 @@ void Read_LRFD_Loads() {
             lrfd.XLrfdDistLoad(i, g) = depth;
             lrfd.LrfdDistLoad(i, g) = load;
         }
+
+        // The type selects the row of the load factors: 1 dead ... 13 special.
+        // Checked once the group's own sequence checks have passed, and before
+        // the group is stored.
+        if (!check_code("LRFD load type", type, 1, kNumberOfLrfdLoadTypes)) return;
+        lrfd.i_LrfdLoad_Type(g) = type;
+        lrfd.LrfdLoad_H(g) = h;
+        lrfd.LrfdLoad_M(g) = m;
+        lrfd.LrfdLoad_P(g) = p;
+        lrfd.i_LrfdLoad_Num_DistPoints(g) = np;
     }
 }
 

@@ -26,7 +26,7 @@ bool read_profile(int q) {
     if (!check_count("distributed load points", np, kMaxDistPoints)) return false;
     dist.i_Num_DistLoad_Points(q) = np;
     for (int i = 1; i <= np; ++i) {
-        int point = 0;  // not checked: the points are taken in input order
+        double point = 0.0;  // not checked: the points are taken in input order
         if (!read_values("distributed load point", point, dist.XDistLoad(i, q), dist.DistLoad(i, q))) return false;
         if (feet) dist.XDistLoad(i, q) *= 12.0;
     }
@@ -48,7 +48,7 @@ void Read_Pile_Head_Loading() {
     cases.i_Number_of_Load_Cases = n_cases;
 
     for (int c = 1; c <= n_cases; ++c) {
-        int number = 0;  // not checked: cases are taken in input order
+        double number = 0.0;  // not checked: cases are taken in input order
         int type = 0;
         int flag = 0;
         double load1 = 0.0;

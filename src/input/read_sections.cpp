@@ -6,6 +6,7 @@
 // materials, bars, strands and elastic data are read by the sub-readers.
 #include "input/read_sections.hpp"
 
+#include <climits>
 #include <string>
 
 #include "core/state.hpp"
@@ -428,7 +429,9 @@ void Read_Sections() {
     auto& m = model();
     int n = 0;
     if (!read_values("number of pile sections", n)) return;
-    if (n > kMaxSections) {
+    // The row count 2N must itself be a number: a count so negative that 2N
+    // leaves the integer range is refused like one above the table.
+    if (n > kMaxSections || n < INT_MIN / 2) {
         too_many_sections(n);
         return;
     }

@@ -40,7 +40,7 @@ bool read_profile(int q) {
     }
     move.i_Num_SoilMovement_Points(q) = np;
     for (int i = 1; i <= np; ++i) {
-        int point = 0;  // not checked: the points are taken in input order
+        double point = 0.0;  // not checked: the points are taken in input order
         if (!read_values("soil movement point", point, move.XSoilMovement(i, q), move.SoilMovement(i, q))) return false;
         if (si) move.SoilMovement(i, q) /= 1000.0;  // mm to m
     }

@@ -278,6 +278,151 @@ TEST(RunDriver, NameListCountsTheLinesRead) {
     EXPECT_EQ(model().files.c_MEI_Report_Name(2000).substr(0, 10), "m2000.txt ");
 }
 
+// --- the stages of a whole run ---
+
+// A lateral analysis: elastic pipe, one soft clay layer, one load case.
+const char kLateralInput[] =
+    "QORELP10\n"
+    "TITLE\nElastic pipe\n\n\n\n\n"
+    "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\n"
+    "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\n"
+    "ConvergenceTolerance\n0.00001\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n"
+    "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"
+    "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n"
+    "END\n";
+
+// Bending stiffness only: one elastic section, no soil, no load case.
+const char kEIOnlyInput[] =
+    "QORELP10\n"
+    "TITLE\nElastic pipe, stiffness only\n\n\n\n\n"
+    "OPTIONS\nUnits USCS\nComputeEIOnly YES\n"
+    "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\n"
+    "ConvergenceTolerance\n0.00001\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n"
+    "END\n";
+
+// Runs ZUV on `input` in a fresh folder with the model as the previous call
+// left it (a later call in the same process).
+testing::RunResult run_again(const std::string& input) {
+    const std::string dir = testing::temp_dir();
+    testing::write_file(dir + "/input.qin", input);
+    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\n" + kNames);
+    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+    const auto before = fs::current_path();
+    fs::current_path(dir);
+    testing::RunResult r;
+    r.value = ZUV(10002, 1);
+    fs::current_path(before);
+    r.report = testing::read_file(dir + "/out-report.txt");
+    r.messages = testing::read_file(dir + "/out-messages.txt");
+    r.plot = testing::read_file(dir + "/out-plot.txt");
+    return r;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string plot_record(const std::string& values, const std::string& label) {
+    return values + std::string(104 - values.size(), ' ') + label;
+}
+
+TEST(RunDriverStages, LateralRunWritesItsRecordsAndLinesInOrder) {
+    const auto r = testing::run_input(kLateralInput);
+    const auto plot = lines_of(r.plot);
+    ASSERT_GE(plot.size(), 5u) << r.plot;
+    // Line 1 after the input, then Line 2 with the node grid, Line 6 when no p-y
+    // curves are printed; the zero forms of Lines 16 and 18 close the file.
+    EXPECT_EQ(plot[0], "    3    1    0");
+    EXPECT_EQ(plot[1], plot_record("    1", "Line 2 : Total number of sections"));
+    EXPECT_EQ(plot[2], plot_record("    0", "Line 6 : number of output p-y curves"));
+    EXPECT_EQ(plot[plot.size() - 2], plot_record("    0    0    0", "Line 16: Number pushover steps computed, pushover BC type"));
+    EXPECT_EQ(plot[plot.size() - 1],
+              plot_record("    0  0.0000000E+00  0.0000000E+00", "Line 18: Number of buckling points computed, Vtop, Mtop"));
+
+    const std::size_t read = r.messages.find("\nReading of input data completed\n\n");
+    const std::size_t cases = r.messages.find("\nCompleted Analysis of All Pile Loading Cases\n");
+    EXPECT_EQ(r.messages.rfind("Input of data begun\n", 0), 0u) << r.messages;
+    EXPECT_NE(read, std::string::npos) << r.messages;
+    EXPECT_NE(cases, std::string::npos) << r.messages;
+    EXPECT_LT(read, cases) << r.messages;
+    // the run-time lines end the message file
+    EXPECT_NE(without_run_times(r.messages), "<no run-time lines>") << r.messages;
+}
+
+TEST(RunDriverStages, BendingStiffnessOnlyRunWritesLines1And2AndEndsNormally) {
+    const auto r = testing::run_input(kEIOnlyInput);
+    EXPECT_EQ(r.value, 0) << r.messages;
+    EXPECT_EQ(r.plot, "    2    1    0\n" + plot_record("    1", "Line 2 : Total number of sections") + "\n");
+    const std::string normal = "\nThe analysis ended normally. \n\n";
+    const std::string messages = without_run_times(r.messages);
+    ASSERT_GE(messages.size(), normal.size()) << r.messages;
+    EXPECT_EQ(messages.substr(messages.size() - normal.size()), normal);
+    ASSERT_GE(r.report.size(), normal.size()) << r.report;
+    EXPECT_EQ(r.report.substr(r.report.size() - normal.size()), normal);
+}
+
+TEST(RunDriverStages, BendingStiffnessOnlyRunAfterALateralRunHasNoCasesWithoutSolution) {
+    reset_model();
+    model().counters.i_Number_of_Analysis_Cases = 3;  // left by an earlier lateral run with 3 cases
+    const auto r = run_again(kEIOnlyInput);
+    EXPECT_EQ(r.value, 0) << r.messages;
+    EXPECT_EQ(r.messages.find("no solution"), std::string::npos) << r.messages;
+    EXPECT_NE(r.messages.find("\nThe analysis ended normally. \n"), std::string::npos) << r.messages;
+}
+
+TEST(RunDriverStages, InternalFailureEndsTheRunWithStatus999AndANamedBlock) {
+    // a layer count beyond the layer tables, left in the model by an earlier
+    // call: making the layers contiguous reaches past the table
+    reset_model();
+    model().layers.i_Number_of_Layers = 80;
+    const auto r = run_again(kEIOnlyInput);
+    EXPECT_EQ(r.value, 999);
+    const std::string block =
+        "\n\n"
+        "**** Internal Error (RUN00999) ****\n"
+        "\n"
+        "Problem:  index 81 is outside the bounds 1 to 80 of table XLayerTop.\n"
+        "Solution: Please report this failure together with the input data file.\n"
+        "\n";
+    // no status line for 999; the run-time lines still end the message file
+    const std::string messages = without_run_times(r.messages);
+    const std::size_t at = messages.find("\n\n**** Internal");
+    ASSERT_NE(at, std::string::npos) << r.messages;
+    EXPECT_EQ(messages.substr(at), block);
+    EXPECT_EQ(r.report, block);
+    EXPECT_EQ(r.plot, "    2    1    0\n");
+}
+
+TEST(SetUnitLabels, EveryLabelOfBothSystems) {
+    reset_model();
+    auto& u = model().units;
+    Set_Unit_Labels(1);
+    EXPECT_EQ(u.c_Unit_Length_Input + "|" + u.c_Unit_Length_Small + "|" + u.c_Unit_Length + "|" + u.c_Unit_Force + "|" +
+                  u.c_Unit_Stress + "|" + u.c_Unit_Stress_Soil + "|" + u.c_Unit_Force_per_Length + "|" +
+                  u.c_Unit_Weight_Input + "|" + u.c_Unit_Weight + "|" + u.c_Unit_Moment + "|" + u.c_Unit_Moment_8 + "|" +
+                  u.c_Slash + u.c_Dash,
+              "ft|in|in |lbs|psi |psf |lb/in|pcf  |pci  |in-lb|in-lb   |/-");
+    Set_Unit_Labels(2);
+    const std::string si = u.c_Unit_Length_Input + "|" + u.c_Unit_Length_Small + "|" + u.c_Unit_Length + "|" +
+                           u.c_Unit_Force + "|" + u.c_Unit_Stress + "|" + u.c_Unit_Stress_Soil + "|" +
+                           u.c_Unit_Force_per_Length + "|" + u.c_Unit_Weight_Input + "|" + u.c_Unit_Weight + "|" +
+                           u.c_Unit_Moment + "|" + u.c_Unit_Moment_8 + "|" + u.c_Slash + u.c_Dash;
+    EXPECT_EQ(si, "m |mm|m  |kN |kPa |kPa |kN/m |kN/m3|kN/m3|kN-m |kN-m    |/-");
+    // another code assigns only the slash and the dash: the labels keep their text
+    u.c_Slash.clear();
+    u.c_Dash.clear();
+    Set_Unit_Labels(3);
+    EXPECT_EQ(u.c_Unit_Force, "kN ");
+    EXPECT_EQ(u.c_Unit_Moment_8, "kN-m    ");
+    EXPECT_EQ(u.c_Slash + u.c_Dash, "/-");
+}
+
 // --- plot records of the driver ---
 
 class DriverPlotRecords : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "core/internal_error.hpp"
@@ -112,6 +113,7 @@ TEST_F(WarningLog, NoCodeCountedWritesOnlyTheNoWarningLine) {
 TEST_F(WarningLog, CodeWithoutACounterIsAnInternalFailure) {
     EXPECT_THROW(Record_Warning(0), InternalError);
     EXPECT_THROW(Record_Warning(-10001), InternalError);
+    EXPECT_THROW(Record_Warning(std::numeric_limits<int>::min()), InternalError);
 }
 
 // Return value of a run that ended with status 0 and all cases converged.

@@ -147,7 +147,8 @@ TEST(ReadControlSections, CountAbove101StopsTheRunWithItsLinesKept) {
                                     ", more than the limit of 101.\nSolution: Reduce the number of " + c.what +
                                     " in the input data.\n\n";
         EXPECT_EQ(report().contents(), "**** INPUT ERROR ****\n\n" + c.problem + "\n" + block32 + ended("INP00032"));
-        EXPECT_NE(msg().contents().find(block32), std::string::npos);
+        // The over-limit lines go to the report only.
+        EXPECT_EQ(msg().contents(), "Input of data begun\n\n" + std::string(c.body[0] == 'O' ? "Reading analysis options\n" : "") + block32);
         // The count that would overrun the analysis tables is not stored.
         EXPECT_EQ(model().kmatrix.i_Num_Kmatrix_Points, 0);
         EXPECT_EQ(model().pushover.i_Num_Pushover_Steps, 0);

@@ -81,6 +81,42 @@ TEST(ReadTitle, FiveLinesAsReadAndAKeywordLineIsSwallowed) {
     EXPECT_NE(msg().contents().find("Reading title data\n"), std::string::npos);
 }
 
+// The runtime message file after each section: the progress line is written
+// only when the section reads its data.
+TEST(ReadGeneralSections, ProgressLinesAndWhenEachIsWritten) {
+    const std::string head = "Input of data begun\n\n";
+    const std::string opt = "Reading analysis options\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string msg;  // after the head line
+    };
+    const Case cases[] = {
+        {"title", "TITLE\n1\n2\n3\n4\n5\n", "Reading title data\n"},
+        {"thrusts", "AXIAL THRUST LOADS\n1\n1 5\n", "Reading axial thrust force data for EI-only computations\n"},
+        {"no thrust", "AXIAL THRUST LOADS\n0\n", ""},
+        {"thrusts after an option", "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 5\n",
+         "Reading axial thrust force data for EI-only computations\n"},
+        {"tip shear", "TIP SHEAR\n1\n1 0 0\n", "Reading tip shear data\n"},
+        {"tip shear without points", "TIP SHEAR\n0\n", ""},
+        {"slope and batter", "PILE BATTER AND SLOPE\n0\n0\n", "Reading pile batter and ground slope angles\n"},
+        {"multipliers, option on", options("UsePYModifiers YES\n") + "GROUPEFF\n1\n1 0 1 1\n", opt + "Reading p-y multiplier data\n"},
+        {"multipliers, option on, no row", options("UsePYModifiers YES\n") + "GROUPEFF\n0\n", opt + "Reading p-y multiplier data\n"},
+        {"multipliers, option off", options("UsePYModifiers NO\n") + "GROUPEFF\n0\n", opt},
+        {"LRFD factors", "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 1 1\nI\n",
+         "Reading LRFD load and resistance factor data \n"},
+        {"p-y depths, printing on", options("PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5\n",
+         opt + "Reading p-y output depths and optional y-values data\n"},
+        {"p-y depths, printing off", options("PrintPYCurves NO\n") + "DEPTHS OF PRINTED P-Y CURVES\n", opt},
+        {"control sections write none", "FOUNDATION STIFFNESS\n0\n10\n0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(testing::read_input_only(file(c.body)), 0) << report().contents();
+        EXPECT_EQ(msg().contents(), head + c.msg);
+    }
+}
+
 TEST(ReadAxialThrusts, ThrustsSortedIntoTheLoadCases) {
     const Fragment cases[] = {
         {"three thrusts sorted", "AXIAL THRUST LOADS\n3\n1 500\n2 100\n3 300 ignored text\n",
@@ -114,6 +150,13 @@ TEST(ReadAxialThrusts, ThrustsSortedIntoTheLoadCases) {
              EXPECT_EQ(m.thrusts.i_Axial_Thrust_Input_Option, 2);
              EXPECT_EQ(m.load_cases.LoadCase_AxialLoad(1), 60000.0);
          }},
+        {"option 3 reads no extra lines", "AXIAL THRUST LOADING\n3\n1\n1 70\n",
+         [](const Model& m) {
+             EXPECT_EQ(m.thrusts.i_Axial_Thrust_Input_Option, 3);
+             EXPECT_EQ(m.load_cases.LoadCase_AxialLoad(1), 70.0);
+         }},
+        {"option 0 with no thrust still reads its three lines", "AXIAL THRUST LOADING\n0\n0\n1\n2\n3\n",
+         [](const Model& m) { EXPECT_EQ(m.load_cases.i_Number_of_Load_Cases, 1); }},
         {"no thrust: one case", "AXIAL THRUST LOADS\n0\n",
          [](const Model& m) { EXPECT_EQ(m.load_cases.i_Number_of_Load_Cases, 1); }},
         {"100 thrusts fit", "AXIAL THRUST LOADS\n100\n" + [] {
@@ -241,6 +284,8 @@ TEST(ReadLrfdFactors, CountOutsideItsRangeIsError94AndReadsNothingMore) {
                   "Number of LRFD load combinations input is " +
                       std::to_string(n) + "\n\n\n" + ended("INP00094"));
         EXPECT_EQ(msg().contents(), "Input of data begun\n\nReading LRFD load and resistance factor data \n");
+        // A count beyond the combination table is not kept for a later call.
+        EXPECT_EQ(model().lrfd_combinations.i_Number_of_Lrfd_Combinations, 0);
     }
 }
 
@@ -255,6 +300,7 @@ TEST(ReadLrfdFactors, EveryCombinationWithZeroFactorsHasItsOwnError72) {
                std::to_string(c) + "\n\n\n" + ended("INP00072");
     };
     EXPECT_EQ(report().contents(), block(1) + block(3));
+    EXPECT_EQ(msg().contents(), "Input of data begun\n\nReading LRFD load and resistance factor data \n");
     // All three combinations were read; the section after them was not.
     EXPECT_EQ(model().lrfd_combinations.LrfdCombinationName(3), padded("third"));
     EXPECT_EQ(model().tip_shear.i_Number_of_TipShear_Points, 0);

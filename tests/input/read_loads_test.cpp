@@ -150,13 +150,35 @@ TEST(ReadLrfdLoads, ALoadTypeOutsideTheThirteenTypesIsRefusedBeforeItIsStored) {
     }
 }
 
+TEST(ReadLrfdLoads, TheSequenceAndPointCountChecksComeBeforeTheLoadTypeCheck) {
+    struct Case {
+        const char* name;
+        std::string fragment;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"bad type, group out of order", "1\n2, 14, 1, 2, 3, 0\n", 197},
+        {"bad type, one distributed point", "1\n1, 14, 1, 2, 3, 1\n", 195},
+        {"bad type, points out of order", "1\n1, 0, 1, 2, 3, 2\n1, 0.0, 1.0\n3, 5.0, 1.0\n", 196},
+        // The group's point lines are read before its type is refused.
+        {"bad type after valid points", "1\n1, 14, 1, 2, 3, 2\n1, 0.0, 1.0\n2, 5.0, 1.0\n", 133},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string next;
+        EXPECT_EQ(read_fragment(Read_LRFD_Loads, c.fragment + "MARK\n", {}, &next), c.status) << report().contents();
+        EXPECT_EQ(next, "MARK");
+        EXPECT_EQ(model().lrfd_groups.i_LrfdLoad_Type(1), 0);
+    }
+}
+
 // ---------------------------------------------------------------- LOADING
 
 TEST(ReadPileHeadLoading, CasesAreStoredAndFlagOneAloneSwitchesTheLengthStudyOff) {
     const std::string fragment =
         "4\n"
         "1, 1, 10000.0, 0.0, 50000.0, 1\n"
-        "2, 2, 15000.0, 0.001, 0.0, 0\n"
+        "2.0, 2, 15000.0, 0.001, 0.0, 0\n"  // the case number is not checked
         "3, 4, 0.5, -2.0e5, 1.0e5, 2\n"
         "4, 5, 0.25, 0.0, 0.0, -1\n"
         "END\n";
@@ -222,7 +244,7 @@ TEST(ReadPileHeadLoading, OneCommonProfileInFeetIsStoredInInches) {
         "3\n"
         "1, 0.0, 2.5\n"
         "7, 10.0, 1.5\n"  // point numbers are not checked
-        "3, 12.5, 0.0\n"
+        "3.0, 12.5, 0.0\n"
         "END\n";
     for (int units : {1, 2}) {
         SCOPED_TRACE(units == 1 ? "US customary" : "SI");
@@ -294,7 +316,7 @@ TEST(ReadPileHeadLoading, WithoutDistributedLoadsNothingFollowsTheCases) {
 // ---------------------------------------------------------------- SOIL MOVEMENTS
 
 TEST(ReadSoilMovements, SiMovementsInMillimetresAreStoredInMetresAndDepthsStayAsRead) {
-    const std::string fragment = "2\n1, 0.0, 25.0\n9, 6.0, 0.0\nEND\n";
+    const std::string fragment = "2\n1, 0.0, 25.0\n9.0, 6.0, 0.0\nEND\n";
     for (int units : {1, 2}) {
         SCOPED_TRACE(units == 1 ? "US customary" : "SI");
         std::string next;

@@ -146,6 +146,7 @@ std::vector<RoundTrip> round_trips() {
              EXPECT_DOUBLE_EQ(s.CoverThickness, 0.075);
              // R = (0.9 - 0.025)/2 - 0.075 = 0.3625
              EXPECT_DOUBLE_EQ(s.BarX(1), 0.3625);
+             EXPECT_EQ(s.BarY(1), 0.0);  // a cage offset of 0 moves nothing
              EXPECT_DOUBLE_EQ(s.TransverseBarDiameter, 0.012);
              EXPECT_DOUBLE_EQ(s.TransverseBarArea, 113.0 / 1.0e6);
              EXPECT_DOUBLE_EQ(s.TransverseSpacing, 0.1);
@@ -209,6 +210,23 @@ std::vector<RoundTrip> round_trips() {
              EXPECT_DOUBLE_EQ(s.CoreModulus, 200000000.0);
              EXPECT_FALSE(s.b_Steel_Pipe);
          }},
+        {"type 3 with an AISC pipe core: diameter and wall thickness, a pipe, but no fill line", kUS,
+         one_section("3", "40\n0\n48\n0.75\n36000\n29000000\nSteel AISC Weak Axis Section Core\n12\n7\nPipe\n"
+                          "Pipe12XS\n12.75\n0.5\n19.2\n362\n57.4\n35000\n29000000\n" + kConcrete + kNoRebar),
+         [] {
+             const auto& s = sec();
+             expect_rows(40.0, 48.0);
+             EXPECT_EQ(s.i_Core_Type, 4);
+             EXPECT_EQ(s.i_AISC_Subtype, 12);
+             EXPECT_DOUBLE_EQ(s.CoreDiameter, 12.75);
+             EXPECT_DOUBLE_EQ(s.CoreWallThickness, 0.5);
+             EXPECT_DOUBLE_EQ(s.CoreArea, 19.2);
+             EXPECT_DOUBLE_EQ(s.CoreInertia, 362.0);
+             EXPECT_DOUBLE_EQ(s.CoreYieldStress, 35000.0);
+             EXPECT_TRUE(s.b_Steel_Pipe);
+             EXPECT_FALSE(s.b_FillCoreWithConcrete);
+         },
+         [] { model().sections(1).b_FillCoreWithConcrete = true; }},
         {"type 3 with a core text naming no core: a pipe core without the fill line", kUS,
          one_section("3", "40\n0\n48\n0.75\n36000\n29000000\nSteel Tube Core\n12\n0.5\n50000\n29000000\n" + kConcrete +
                               kNoRebar),
@@ -644,6 +662,12 @@ TEST(ReadSections, MoreThanTwentySectionsStopBeforeAnySectionIsRead) {
     EXPECT_EQ(report().contents().substr(0, block.size()), block);
     EXPECT_NE(report().contents().find("input error number INP00017"), std::string::npos);
     EXPECT_EQ(model().pile.i_Number_of_Sections, 0);
+
+    // A count so negative that twice it is no integer: the same block, with 2N in full
+    EXPECT_EQ(read_fragment("-1500000000\n1\n", kUS, &next), 117);
+    EXPECT_EQ(next, "1");
+    EXPECT_NE(msg().contents().find("not the input value of -3000000000\n"), std::string::npos) << msg().contents();
+    EXPECT_EQ(rows().i_Number_of_Section_Points, 0);
 }
 
 TEST(ReadSections, LayoutErrorsThatLetTheBarsBePlacedStillStopTheRun) {

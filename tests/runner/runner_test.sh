@@ -109,6 +109,13 @@ mkdir -p here
 (cd here && "$runner" ../in/empty.qin >/dev/null 2>&1)
 [ -f here/NAMES.DAT ] && [ -f here/empty-messages.txt ] || fail "without --out the files are not written to the current directory"
 
+# --- an input path longer than the 256 characters of NAMES.DAT is given relative to the output folder ---
+deep="$work/$(printf 'd%.0s' $(seq 1 90))/$(printf 'e%.0s' $(seq 1 90))/$(printf 'f%.0s' $(seq 1 90))"
+mkdir -p "$deep"
+: > "$deep/empty.qin"
+run "$deep/empty.qin" --out "$deep/out"
+[ "$returned" = "125" ] || fail "input path over 256 characters: ZUV returned '$returned', expected 125"
+
 # --- the examples run to a clean end of the run (no internal failure) ---
 for example in "$examples"/*.qin; do
     [ -e "$example" ] || continue
