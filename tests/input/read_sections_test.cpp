@@ -692,22 +692,5 @@ TEST(ReadSections, ConcreteErrorsQuoteTheLineInTheMessageFileToo) {
               std::string::npos);
 }
 
-TEST(ReadSections, ExampleFilesReadTheirPileSections) {
-    struct Example {
-        const char* file;
-        int type;
-        double width;
-    };
-    for (const Example& e : {Example{"drilled_shaft_ei_only.qin", 1, 36.0}, Example{"elastic_pipe_soft_clay_us.qin", 11, 24.0},
-                             Example{"prestressed_square_pile.qin", 7, 18.0},
-                             Example{"sand_over_stiff_clay_si.qin", 4, 0.61}}) {
-        SCOPED_TRACE(e.file);
-        const std::string text = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + e.file);
-        ASSERT_EQ(testing::read_input_only(text), 0) << report().contents();
-        EXPECT_EQ(model().sections(1).i_Section_Type, e.type);
-        EXPECT_DOUBLE_EQ(model().section_table.SectionWidth(1), e.width);
-    }
-}
-
 }  // namespace
 }  // namespace qorel

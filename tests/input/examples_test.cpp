@@ -1,0 +1,64 @@
+// The example input files shipped with the engine read without error, load the
+// model they describe, and run through ZUV to a normal end of the reading.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/state.hpp"
+#include "support/run_fixture.hpp"
+
+namespace qorel {
+namespace {
+
+struct Example {
+    const char* file;
+    int units;          // 1 US customary, 2 SI
+    int analysis_type;  // 2 bending stiffness only, 3 lateral analysis
+    int section_type;   // type of section 1
+    double width;       // p-y width of section 1 (in or m)
+    double length;      // pile length as read (ft or m)
+    int layers;
+    int load_cases;
+    int thrusts;        // axial thrust levels after END
+};
+
+const Example kExamples[] = {
+    // 20 kips of shear, 50 kips axial: one thrust level of 50 kips
+    {"elastic_pipe_soft_clay_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
+    // three cases all at 500 kN axial: one level (kN, not divided in SI runs)
+    {"sand_over_stiff_clay_si.qin", 2, 3, 4, 0.61, 15.0, 2, 3, 1},
+    {"drilled_shaft_ei_only.qin", 1, 2, 1, 36.0, 50.0, 0, 3, 3},
+    {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
+};
+
+std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
+
+TEST(Examples, ReadIntoTheModelTheyDescribe) {
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.file);
+        ASSERT_EQ(testing::read_input_only(example_text(e.file)), 0) << report().contents();
+        const auto& m = model();
+        EXPECT_EQ(m.units.IUNITS, e.units);
+        EXPECT_EQ(m.options.i_Analysis_Type, e.analysis_type);
+        EXPECT_EQ(m.pile.i_Number_of_Sections, 1);
+        EXPECT_EQ(m.sections(1).i_Section_Type, e.section_type);
+        EXPECT_DOUBLE_EQ(m.section_table.SectionWidth(1), e.width);
+        EXPECT_DOUBLE_EQ(m.pile.PileLength, e.length);
+        EXPECT_EQ(m.layers.i_Number_of_Layers, e.layers);
+        EXPECT_EQ(m.load_cases.i_Number_of_Load_Cases, e.load_cases);
+        EXPECT_EQ(m.thrusts.i_Number_of_Thrusts, e.thrusts);
+    }
+}
+
+TEST(Examples, RunThroughTheEngineWithoutAnError) {
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.file);
+        const auto r = testing::run_input(example_text(e.file));
+        EXPECT_LE(r.value, 0) << r.messages;
+        EXPECT_NE(r.messages.find("Reading of input data completed\n"), std::string::npos) << r.messages;
+        EXPECT_EQ(r.messages.find("Error"), std::string::npos) << r.messages;
+    }
+}
+
+}  // namespace
+}  // namespace qorel
