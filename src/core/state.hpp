@@ -12,6 +12,8 @@
 #include "core/state_run.hpp"
 #include "core/state_soil.hpp"
 
+#include <vector>
+
 namespace qorel {
 
 // The files of one run.
@@ -76,5 +78,13 @@ void reset_model();
 inline Channel& report() { return model().io.report; }
 inline Channel& msg() { return model().io.msg; }
 inline Channel& plot() { return model().io.plot; }
+
+// The runtime message file and then the report, the two destinations of most
+// error blocks and end lines. Before the run files are open both are standard
+// error, and a block is written there once.
+inline std::vector<Channel*> message_and_report() {
+    if (msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr) return {&msg()};
+    return {&msg(), &report()};
+}
 
 }  // namespace qorel

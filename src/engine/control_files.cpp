@@ -39,9 +39,7 @@ void runtime_block(int n, const char* text) {
 // A run file that cannot be opened or created: written to the message
 // channel (standard error when the message file itself failed) and the report.
 void cannot_open(const char* what, const std::string& name) {
-    const bool both_on_stderr = msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr;
-    for (Channel* ch : {&msg(), &report()}) {
-        if (ch == &report() && both_on_stderr) break;
+    for (Channel* ch : message_and_report()) {
         ch->empty(2);
         ch->line("**** Runtime Error No. 7 ****");
         ch->empty();
@@ -135,7 +133,7 @@ bool Open_Run_Files() {
     f.i_Num_MEI_Report_Names = 0;
     std::ifstream names("M_vs_EI_report_names.txt");
     if (!names) {
-        for (Channel* ch : {&io.msg, &io.report}) {
+        for (Channel* ch : message_and_report()) {
             ch->empty(2);
             ch->line("**** Runtime Error No. 8 ****");
             ch->empty();

@@ -142,10 +142,7 @@ void run_stages(RunValues& run) {
 
 // An internal failure ends the run with status 999 and a block naming it.
 void internal_failure_block(const std::string& what) {
-    // Before the run files are open both channels are standard error: write once.
-    const bool one_channel = msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr;
-    for (Channel* ch : {&msg(), &report()}) {
-        if (ch == &report() && one_channel) break;
+    for (Channel* ch : message_and_report()) {
         ch->empty(2);
         ch->line("**** Internal Error (RUN00999) ****");
         ch->empty();
@@ -160,11 +157,8 @@ void internal_failure_block(const std::string& what) {
 void write_end_lines(const RunValues& run) {
     auto& m = model();
     const int status = m.status.i_Run_Status;
-    // Before the run files are open both channels are standard error: write once.
-    const bool one_channel = msg().sink() == Channel::Sink::StdErr && report().sink() == Channel::Sink::StdErr;
-    auto both = [one_channel](const std::string& text) {
-        for (Channel* ch : {&msg(), &report()}) {
-            if (ch == &report() && one_channel) break;
+    auto both = [](const std::string& text) {
+        for (Channel* ch : message_and_report()) {
             ch->empty();
             ch->line(text);
             ch->empty();

@@ -170,7 +170,7 @@ TEST(FormatRealAuto, Width12Rows) {
         {"123456.7: fixed 11.0", fmt::real_auto(123456.7, 12), "     123457."},
         {"1000 exactly: fixed 11.6", fmt::real_auto(1000.0, 12), " 1000.000000"},
         {"1000.0001: seven blanks and 1000.", fmt::real_auto(1000.0001, 12), "       1000."},
-        // "-1000.000000" needs 12 characters of an 11-character field (fault F14)
+        // "-1000.000000" needs 12 characters of an 11-character field
         {"-1000: next wider form", fmt::real_auto(-1000.0, 12), "      -1000."},
         {"negative rounding to -1000", fmt::real_auto(-999.9999999, 12), "      -1000."},
         {"-999.5: still fixed 11.6", fmt::real_auto(-999.5, 12), " -999.500000"},
