@@ -50,6 +50,28 @@ long long perimeter_positions(int nx, int ny) {
     return cols * rows;
 }
 
+constexpr long long kNoGrid = -1;
+
+// Errors 41 to 43, common to both layouts; the checks go on after each. For a
+// rectangular layout the bundle count must also match the perimeter positions
+// of its grid: more bundles would leave bars at the centre, fewer would drop
+// the last rows.
+void check_cover_and_bundles(double c, int nb, int m, long long grid_positions) {
+    if (c <= 0.0)
+        layout_error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
+                     kSolutionPile);
+    if (nb < 1 || nb > kMaxBars)
+        layout_error(42, "**** Runtime Error No. 42 ****",
+                     "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
+    else if (grid_positions != kNoGrid && nb != grid_positions)
+        layout_error(42, "**** Runtime Error No. 42 ****",
+                     "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
+                     kSolutionPile);
+    if (m < 1 || m > 3)
+        layout_error(43, "**** Runtime Error No. 43 ****",
+                     "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);
+}
+
 }  // namespace
 
 void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& db, int& n, int& m, bool& placed) {
@@ -65,15 +87,7 @@ void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& 
         placed = false;
         return;
     }
-    if (c <= 0.0)
-        layout_error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
-                     kSolutionPile);
-    if (n < 1 || n > kMaxBars)
-        layout_error(42, "**** Runtime Error No. 42 ****",
-                     "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
-    if (m < 1 || m > 3)
-        layout_error(43, "**** Runtime Error No. 43 ****",
-                     "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);
+    check_cover_and_bundles(c, n, m, kNoGrid);
     if (std::fabs(db) > 100.0) db = 0.0;
 
     // R = (D - db)/2 - c, radius of the circle through the bar centres;
@@ -150,21 +164,7 @@ void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, doubl
         placed = false;
         return;
     }
-    if (c <= 0.0)
-        layout_error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
-                     kSolutionPile);
-    // The bundle count must match the perimeter positions of the grid: more
-    // bundles would leave bars at the centre, fewer would drop the last rows.
-    if (nb < 1 || nb > kMaxBars)
-        layout_error(42, "**** Runtime Error No. 42 ****",
-                     "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
-    else if (nb != perimeter_positions(nx, ny))
-        layout_error(42, "**** Runtime Error No. 42 ****",
-                     "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
-                     kSolutionPile);
-    if (m < 1 || m > 3)
-        layout_error(43, "**** Runtime Error No. 43 ****",
-                     "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);
+    check_cover_and_bundles(c, nb, m, perimeter_positions(nx, ny));
     if (std::fabs(db) > 100.0) db = 0.0;
 
     // Half sizes of the layout to the bar centres.
