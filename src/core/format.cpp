@@ -147,6 +147,11 @@ std::string py_field(double value) {
     return sci(v, 12, 5);
 }
 
+std::string trim(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : trim_right(s.substr(first));
+}
+
 std::string trim_right(std::string_view s) {
     std::size_t n = s.size();
     while (n > 0 && s[n - 1] == ' ') --n;

@@ -47,4 +47,7 @@ std::string py_field(double v);
 // Trailing blanks removed.
 std::string trim_right(std::string_view s);
 
+// Leading and trailing blanks removed (a field written as left-justified text).
+std::string trim(std::string_view s);
+
 }  // namespace qorel::fmt

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 #include "core/format.hpp"
@@ -16,13 +15,6 @@
 namespace qorel {
 
 namespace {
-
-// A name as stored: cut or blank-padded to 256 characters.
-std::string padded(const std::string& s) {
-    std::string t = s.substr(0, kMaxNameLength);
-    t.resize(kMaxNameLength, ' ');
-    return t;
-}
 
 std::string file_name(const std::string& stored) { return fmt::trim_right(stored); }
 
@@ -82,7 +74,7 @@ bool Read_Names_File() {
             Stop_With_Error(it.code, 200 + it.error);
             return false;
         }
-        *it.name = padded(line);
+        *it.name = fmt::text(line, kMaxNameLength);  // cut or blank-padded
     }
     const std::pair<const std::string*, const char*> names[4] = {
         {&f.c_Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
@@ -92,8 +84,11 @@ bool Read_Names_File() {
     };
     for (const auto& [name, text] : names) {
         if (!is_blank(*name)) continue;
-        std::cerr << "**** Runtime Error No. 17 ****\n\n" << text << '\n';
-        std::cerr.flush();
+        Channel standard_error;  // a channel writes to standard error until given a file
+        standard_error.line("**** Runtime Error No. 17 ****");
+        standard_error.empty();
+        standard_error.line(text);
+        standard_error.close();
         Stop_With_Error("RUN00017", 217);
         return false;
     }
@@ -148,7 +143,7 @@ bool Open_Run_Files() {
     std::string line;
     while (f.i_Num_MEI_Report_Names < kMaxMEIReportNames && read_text_line(names, line)) {
         ++f.i_Num_MEI_Report_Names;
-        f.c_MEI_Report_Name(f.i_Num_MEI_Report_Names) = padded(line);
+        f.c_MEI_Report_Name(f.i_Num_MEI_Report_Names) = fmt::text(line, kMaxNameLength);
     }
     return true;
 }

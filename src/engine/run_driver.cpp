@@ -182,10 +182,7 @@ void write_end_lines(const RunValues& run) {
             both("The analysis ended with one or more load cases with no solution. ");
     }
     // Run times as text: fixed 15.3, left-justified, always with a point.
-    auto seconds = [](double s) {
-        std::string t = fmt::fixed(s, 15, 3);
-        return t.substr(t.find_first_not_of(' ') == std::string::npos ? 0 : t.find_first_not_of(' '));
-    };
+    auto seconds = [](double s) { return fmt::trim(fmt::fixed(s, 15, 3)); };
     const double mc = run.tMC == 0.0 ? 0.0 : run.tMC - run.t0;
     msg().text("Runtime in moment-curvature computations = ").text(seconds(mc)).text(" seconds").end_line();
     msg().text("Total runtime for analysis               = ").text(seconds(wall_clock() - run.t0)).text(" seconds").end_line();

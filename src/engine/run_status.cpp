@@ -1,6 +1,8 @@
 // The error stop: one status word carries every failure to the run driver.
 #include "engine/run_status.hpp"
 
+#include <string>
+
 #include "core/state.hpp"
 
 namespace qorel {
@@ -18,6 +20,12 @@ void Stop_With_Error(std::string_view name, int code) {
         rep.line("Length of input file is 0 bytes. No analysis can be performed.");
     }
     model().status.i_Run_Status = code;
+}
+
+void Stop_With_Input_Error(int n) {
+    std::string digits = std::to_string(n);
+    if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+    Stop_With_Error("INP" + digits, 100 + n);
 }
 
 bool run_failed() { return model().status.i_Run_Status > 0; }

@@ -22,8 +22,7 @@ void input_error_block(int n, const std::string& problem, const std::string& con
         ch->text("Solution: ").text(solution).end_line();
         ch->empty();
     }
-    const std::string code = "INP000" + std::string(n < 10 ? "0" : "") + std::to_string(n);
-    Stop_With_Error(code, 100 + n);
+    Stop_With_Input_Error(n);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "engine/run_status.hpp"
 #include "input/input_errors.hpp"
@@ -25,13 +26,6 @@ constexpr int kMaxMultiplierRows = 80;    // rows of the p-y multiplier table
 constexpr int kMaxLrfdCombinations = 100;
 constexpr int kMaxPYOutputDepths = 100;
 constexpr int kNumLrfdLoadTypes = 13;
-
-// A text field of 256 characters: the line cut or blank-padded.
-std::string field_256(const std::string& line) {
-    std::string s = line.substr(0, 256);
-    s.resize(256, ' ');
-    return s;
-}
 
 // Exchange sort of LoadCase_AxialLoad(1..n), ascending: position i against every
 // later position j, exchanged when the value at i is greater.
@@ -70,7 +64,7 @@ void Read_Title() {
     for (int k = 1; k <= 5; ++k) {
         std::string line;
         if (!Read_Text_Line(line, "title line")) return;
-        title(k) = field_256(line);
+        title(k) = fmt::text(line, kMaxNameLength);  // cut or blank-padded
     }
 }
 
@@ -183,7 +177,7 @@ void Read_Lrfd_Factors_And_Cases() {
             return;
         std::string name;
         if (!Read_Text_Line(name, "LRFD load combination name")) return;
-        lrfd.LrfdCombinationName(c) = field_256(name);
+        lrfd.LrfdCombinationName(c) = fmt::text(name, kMaxNameLength);
         if (lrfd.LrfdPhiMoment(c) <= 0.0) lrfd.LrfdPhiMoment(c) = 0.75;
         if (lrfd.LrfdPhiShear(c) <= 0.0) lrfd.LrfdPhiShear(c) = 0.75;
         double sum = 0.0;

@@ -70,8 +70,7 @@ void build_axial_thrust_list() {
 }  // namespace
 
 void Write_Unrecognized_Line_Block(Channel& ch, const std::string& line) {
-    std::string quoted = line.substr(0, 256);
-    quoted.resize(256, ' ');
+    const std::string quoted = fmt::text(line, kMaxNameLength);
     ch.empty(2);
     ch.line("***** Input Error No. 99 *****");
     ch.empty();

@@ -87,8 +87,7 @@ bool tolerance_error(int n, std::string_view problem, std::string_view solution)
         ch->line(solution);
         ch->empty();
     }
-    const std::string code = "INP000" + fmt::int0(n);
-    Stop_With_Error(code, 100 + n);
+    Stop_With_Input_Error(n);
     return false;
 }
 
