@@ -6,14 +6,25 @@
 //
 // Exit status: 0 when ZUV returned 0 or less (normal end, warnings, or load
 // cases without solution), 1 when it returned an error, 2 for a usage error.
+//
+// Nothing is written before the input has been checked: a name that NAMES.DAT
+// cannot carry unchanged, or an input that is itself one of the files of the
+// run, is refused. One run at a time works in an output folder: the runner
+// holds a lock on the folder from writing the control files until ZUV returns.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The library's one export, as a front end declares it.
 extern "C" int ZUV(int version, int decimal_mode);
@@ -23,10 +34,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMomentCurvatureNames = 2000;
+constexpr std::size_t kNameField = 256;  // characters of a name in the control files
+constexpr int kInterfaceVersion = 10002;
 
 int usage(const std::string& why) {
     std::cerr << "qorel: " << why << "\n"
               << "usage: qorel INPUT [--out DIR] [--decimal-comma] [--interface-version N]\n";
+    return 2;
+}
+
+// A refusal of the given input: one line saying why, exit 2.
+int refuse(const std::string& why) {
+    std::cerr << "qorel: " << why << "\n";
     return 2;
 }
 
@@ -42,13 +61,109 @@ bool parse_int(const std::string& s, int& out) {
     }
 }
 
+bool has_control_character(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+// The longest file name a folder accepts (the nearest existing folder above
+// one that is not created yet).
+std::size_t name_limit(fs::path dir) {
+    std::error_code ec;
+    while (!dir.empty() && !fs::exists(dir, ec) && dir.has_parent_path() && dir.parent_path() != dir) dir = dir.parent_path();
+    errno = 0;
+    const long n = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : 255;
+}
+
+std::string curve_file_name(const std::string& stem, int k) {
+    std::string number = std::to_string(k);
+    number.insert(0, 4 - std::min<std::size_t>(4, number.size()), '0');
+    return stem + "-mphi-" + number + ".txt";
+}
+
+// Holds an exclusive lock on the output folder for the life of the runner; a
+// second run in the same folder waits for the first.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool acquire(const fs::path& dir) {
+        if (fd_ < 0) return false;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK) return false;
+        std::cerr << "qorel: another run is using " << dir.string() << "; waiting for it to finish\n";
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) return false;
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+// What a file was before the run, to tell a file this run wrote from one an
+// earlier run left behind.
+struct FileMark {
+    bool exists = false;
+    fs::file_time_type time{};
+    std::uintmax_t size = 0;
+};
+
+FileMark mark_of(const fs::path& p) {
+    FileMark m;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return m;
+    m.exists = true;
+    m.time = fs::last_write_time(p, ec);
+    m.size = fs::file_size(p, ec);
+    return m;
+}
+
+bool written_since(const fs::path& p, const FileMark& before) {
+    const FileMark now = mark_of(p);
+    if (!now.exists) return false;
+    return !before.exists || now.time != before.time || now.size != before.size;
+}
+
+// The header of the error block that ended the run and its Problem line (with
+// the lines that continue it), from the first of the files that holds it.
+std::optional<std::vector<std::string>> error_lines(const std::vector<fs::path>& files, int r) {
+    std::string wanted;
+    if (r > 100 && r < 200) wanted = "Error No. " + std::to_string(r - 100) + " ";
+    else if (r > 200 && r < 300) wanted = "Error No. " + std::to_string(r - 200) + " ";
+    else if (r == 999) wanted = "Internal Error";
+    else return std::nullopt;
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(line);
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            if (lines[i].rfind("****", 0) != 0 || lines[i].find(wanted) == std::string::npos) continue;
+            std::vector<std::string> out{lines[i]};
+            std::size_t k = i + 1;
+            while (k < lines.size() && lines[k].empty()) ++k;
+            if (k < lines.size()) out.push_back(lines[k++]);
+            while (k < lines.size() && !lines[k].empty() && lines[k][0] == ' ') out.push_back(lines[k++]);
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string input;
     std::string out_dir = ".";
     bool comma = false;
-    int version = 10002;
+    int version = kInterfaceVersion;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--out") {
@@ -70,53 +185,89 @@ int main(int argc, char** argv) {
     }
     if (input.empty()) return usage("no input file given");
 
+    // --- the input as NAMES.DAT will carry it: one line, no trailing blanks ---
+    if (has_control_character(input)) return refuse("the input file name holds a line break or another control character");
+    if (input.back() == ' ') return refuse("the input file name ends in a blank: '" + input + "'");
     std::error_code ec;
     const fs::path input_path = fs::absolute(input, ec);
-    fs::create_directories(out_dir, ec);
-    const fs::path dir = fs::absolute(out_dir, ec);
-    if (!fs::is_directory(dir)) {
-        std::cerr << "qorel: cannot create the output folder " << out_dir << "\n";
-        return 2;
-    }
-    // NAMES.DAT holds names of at most 256 characters: a longer absolute path is
-    // given relative to the output folder, where ZUV runs.
-    std::string input_name = input_path.string();
-    if (input_name.size() > 256) {
-        const std::string relative = fs::relative(input_path, dir, ec).string();
-        if (ec || relative.empty() || relative.size() > 256) {
-            std::cerr << "qorel: the path of the input file is longer than 256 characters\n";
-            return 2;
-        }
-        input_name = relative;
-    }
+    if (ec) return refuse("cannot resolve the input file name " + input);
+    if (fs::is_directory(input_path, ec)) return refuse("the input " + input + " is a folder, not an input data file");
     const std::string stem = input_path.stem().string();
+    if (stem.empty() || stem == "." || stem == "..") return refuse("the input file name " + input + " has no name to give the output files");
+
+    const fs::path dir = fs::absolute(out_dir, ec).lexically_normal();
+    if (ec) return refuse("cannot resolve the output folder " + out_dir);
+    if (has_control_character(dir.string())) return refuse("the output folder name holds a line break or another control character");
+
+    // --- the names of the files of the run ---
     const std::string report = stem + "-report.txt";
     const std::string plot = stem + "-plot.txt";
     const std::string messages = stem + "-messages.txt";
+    const std::size_t longest = curve_file_name(stem, kMomentCurvatureNames).size();  // the longest name of the run
+    const std::size_t limit = std::min(kNameField, name_limit(dir));
+    if (longest > limit)
+        return refuse("the input file name is too long: the output file names (" + std::to_string(longest) +
+                      " characters) would exceed the limit of " + std::to_string(limit));
+    // NAMES.DAT holds names of at most 256 characters: a longer absolute path is
+    // given relative to the output folder, where ZUV runs.
+    std::string input_name = input_path.string();
+    if (input_name.size() > kNameField) {
+        const std::string relative = fs::relative(input_path, dir, ec).string();
+        if (ec || relative.empty() || relative.size() > kNameField)
+            return refuse("the path of the input file is longer than 256 characters");
+        input_name = relative;
+    }
+
+    // --- the input must not be one of the files this run writes ---
+    std::vector<std::string> written = {"NAMES.DAT", "M_vs_EI_report_names.txt", report, plot, messages};
+    for (int k = 1; k <= kMomentCurvatureNames; ++k) written.push_back(curve_file_name(stem, k));
+    if (fs::exists(input_path, ec)) {
+        for (const std::string& name : written) {
+            const fs::path target = dir / name;
+            if (fs::exists(target, ec) && fs::equivalent(input_path, target, ec) && !ec)
+                return refuse("the input file " + input + " is the file " + target.string() +
+                              " that this run would write; copy or rename the input");
+        }
+    }
+
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) return refuse("cannot create the output folder " + out_dir);
+    FolderLock lock(dir);
+    if (!lock.acquire(dir)) return refuse("cannot lock the output folder " + dir.string());
+
     {
         std::ofstream names(dir / "NAMES.DAT");
         names << input_name << "\n" << report << "\n" << plot << "\n" << messages << "\n";
         std::ofstream mphi(dir / "M_vs_EI_report_names.txt");
-        for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-            char number[8];
-            std::snprintf(number, sizeof number, "%04d", k);
-            mphi << stem << "-mphi-" << number << ".txt\n";
-        }
-        if (!names || !mphi) {
-            std::cerr << "qorel: cannot write the control files in " << dir.string() << "\n";
-            return 2;
-        }
+        for (int k = 1; k <= kMomentCurvatureNames; ++k) mphi << curve_file_name(stem, k) << "\n";
+        if (!names || !mphi) return refuse("cannot write the control files in " + dir.string());
     }
-    if (::chdir(dir.c_str()) != 0) {
-        std::cerr << "qorel: cannot change to " << dir.string() << "\n";
-        return 2;
-    }
+    if (::chdir(dir.c_str()) != 0) return refuse("cannot change to " + dir.string());
 
+    const FileMark messages_before = mark_of(dir / messages);
+    const FileMark report_before = mark_of(dir / report);
     const int r = ZUV(version, comma ? 2 : 1);
 
-    std::cout << "report:   " << (dir / report).string() << "\n"
-              << "plot:     " << (dir / plot).string() << "\n"
-              << "messages: " << (dir / messages).string() << "\n"
-              << "ZUV returned " << r << std::endl;
+    if (r == 99 && version != kInterfaceVersion) {
+        std::cerr << "qorel: ZUV refused interface version " << version << " and wrote nothing\n";
+    } else {
+        if (r > 0) {
+            // Say why on the console: the block's header and Problem line, from the
+            // files this run wrote (blocks written before they were open are on
+            // standard error already).
+            std::vector<fs::path> files;
+            if (written_since(dir / messages, messages_before)) files.push_back(dir / messages);
+            if (written_since(dir / report, report_before)) files.push_back(dir / report);
+            if (const auto lines = error_lines(files, r)) {
+                for (const std::string& line : *lines) std::cerr << line << "\n";
+            } else {
+                std::cerr << "qorel: the analysis ended with error code " << r << "\n";
+            }
+        }
+        std::cout << "report:   " << (dir / report).string() << "\n"
+                  << "plot:     " << (dir / plot).string() << "\n"
+                  << "messages: " << (dir / messages).string() << "\n";
+    }
+    std::cout << "ZUV returned " << r << std::endl;
     return r > 0 ? 1 : 0;
 }

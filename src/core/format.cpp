@@ -4,10 +4,10 @@
 #include "core/format.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace qorel::fmt {
 
@@ -39,21 +39,35 @@ void drop_negative_zero(std::string& s) {
     s.erase(0, 1);
 }
 
+// The correctly rounded decimal of x, independent of the process locale.
+std::string chars(double x, std::chars_format form, int d) {
+    std::string s(static_cast<std::size_t>(330 + d), '\0');  // 309 integer digits, sign, point, d decimals
+    const auto [end, ec] = std::to_chars(s.data(), s.data() + s.size(), x, form, d);
+    if (ec != std::errc()) return {};
+    s.resize(static_cast<std::size_t>(end - s.data()));
+    return s;
+}
+
 std::string fixed_digits(double x, int d) {
     if (d < 0) d = 0;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", d, x);
-    std::string s(buf);
+    std::string s = chars(x, std::chars_format::fixed, d);
     if (d == 0) s += '.';
     drop_negative_zero(s);
     return s;
+}
+
+double power_of_ten(int k) {
+    const std::string s = "1e" + std::to_string(k);
+    double v = 0.0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
 }
 
 // Powers of ten from 10^-40 to 10^40, each the double nearest the decimal value.
 double pow10(int k) {
     static const std::array<double, 81> table = [] {
         std::array<double, 81> t{};
-        for (int i = 0; i < 81; ++i) t[static_cast<std::size_t>(i)] = std::strtod(("1e" + std::to_string(i - 40)).c_str(), nullptr);
+        for (int i = 0; i < 81; ++i) t[static_cast<std::size_t>(i)] = power_of_ten(i - 40);
         return t;
     }();
     if (k < -40 || k > 40) return std::pow(10.0, k);
@@ -86,11 +100,10 @@ std::string sci(double x, int w, int d) {
     if (x == 0.0) {
         s = "0." + std::string(static_cast<std::size_t>(d), '0') + "E+00";
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*E", d, x);
-        s = buf;
-        const std::size_t e = s.find('E');
+        s = chars(x, std::chars_format::scientific, d);
+        const std::size_t e = s.find('e');
         if (e == std::string::npos || s.size() - e != 4) return stars(w);  // three-digit exponent
+        s[e] = 'E';
         if (d == 0) s.insert(e, ".");
     }
     return right(s, w);

@@ -1,5 +1,6 @@
-// The input data file as a sequence of text lines, each cut to 256 characters
-// (a carriage return of a CRLF file removed).
+// The input data file as a sequence of text lines. LF, CRLF and CR line ends
+// are all taken as ends of line, and a UTF-8 byte-order mark before the first
+// line is skipped, so files saved by any editor read alike.
 #pragma once
 
 #include <fstream>
@@ -13,7 +14,7 @@ public:
     bool open(const std::string& path);
     void close();
     bool is_open() const { return file_ != nullptr; }
-    // Next line into `line`; false at the end of the file or on a read error.
+    // Next line, whole, into `line`; false at the end of the file or on a read error.
     bool read_line(std::string& line);
     int line_number() const { return line_number_; }  // lines read so far
     const std::string& last_line() const { return last_; }
@@ -26,8 +27,11 @@ private:
     long long size_ = 0;
 };
 
-// Reads one text line of a control or input file: cut to 256 characters, a
-// trailing carriage return removed. False at the end of the file or on error.
+// Reads one whole text line ending in LF, CRLF or CR (the end not kept).
+// False at the end of the stream or on a read error.
+bool read_whole_line(std::istream& in, std::string& line);
+
+// Reads one text line of a control file, cut to 256 characters.
 bool read_text_line(std::istream& in, std::string& line);
 
 }  // namespace qorel

@@ -43,6 +43,76 @@ void cannot_open(const char* what, const std::string& name) {
     Stop_With_Error("RUN00007", 207);
 }
 
+// True when the two names lead to one file: the same file on disk (whatever
+// the spelling, links included) or, for files not created yet, the same path.
+bool same_file(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
+    const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    if (ec) return a == b;
+    const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    if (ec) return a == b;
+    return pa == pb;
+}
+
+struct RunFileRole {
+    const char* what;
+    std::string name;
+    bool output;
+    bool clash = false;
+};
+
+// Runtime Error No. 49: two run files that are one file. Checked before any
+// output file is opened, so that no file is emptied: an output file written
+// over the input data file or a control file would destroy it before it is
+// read, and two outputs in one file would overwrite each other.
+bool check_distinct_run_files() {
+    const auto& f = model().files;
+    RunFileRole roles[6] = {
+        {"input data file", file_name(f.c_Input_File_Name), false},
+        {"output report file", file_name(f.c_Output_File_Name), true},
+        {"plot output file", file_name(f.c_Plot_File_Name), true},
+        {"runtime message file", file_name(f.c_Message_File_Name), true},
+        {"control file", "NAMES.DAT", false},
+        {"moment-curvature file-name list", "M_vs_EI_report_names.txt", false},
+    };
+    const RunFileRole* first = nullptr;
+    const RunFileRole* second = nullptr;
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            if (!roles[i].output && !roles[j].output) continue;
+            if (!same_file(roles[i].name, roles[j].name)) continue;
+            roles[i].clash = roles[j].clash = true;
+            if (!first) first = &roles[i], second = &roles[j];
+        }
+    if (!first) return true;
+
+    // The block goes to the message file and the report where these are not
+    // themselves part of a clash, and to standard error otherwise.
+    auto& io = model().io;
+    const bool comma = model().settings.c_Decimal_Mode == "COMMA";
+    if (!roles[3].clash && io.msg.open_file(roles[3].name)) {
+        io.msg.set_decimal_comma(comma);
+        if (!roles[1].clash && io.report.open_file(roles[1].name)) io.report.set_decimal_comma(comma);
+        else io.report.to_stderr();
+    } else {
+        io.msg.to_stderr();
+    }
+    for (Channel* ch : message_and_report()) {
+        ch->empty(2);
+        ch->line("**** Runtime Error No. 49 ****");
+        ch->empty();
+        ch->text("Problem:  The ").text(first->what).text(" and the ").text(second->what).text(" are the same file:").end_line();
+        ch->text("          ").text(first->name).end_line();
+        ch->text("          ").text(second->name).end_line();
+        ch->line("Solution: Give every run file a name of its own in NAMES.DAT.");
+        ch->empty();
+    }
+    Stop_With_Error("RUN00049", 249);
+    return false;
+}
+
 }  // namespace
 
 bool Read_Names_File() {
@@ -99,6 +169,7 @@ bool Open_Run_Files() {
     auto& f = model().files;
     auto& io = model().io;
     const bool comma = model().settings.c_Decimal_Mode == "COMMA";
+    if (!check_distinct_run_files()) return false;
 
     // The message file first, so that a failure of the others is reported in it.
     if (!io.msg.open_file(file_name(f.c_Message_File_Name))) {
@@ -125,7 +196,9 @@ bool Open_Run_Files() {
 
     // The moment-curvature file names, one a line; the list holds one name per
     // section and thrust (20 x 100); lines beyond that are not read.
+    // Names of an earlier call beyond this list must not name a file of this run.
     f.i_Num_MEI_Report_Names = 0;
+    for (int k = 1; k <= kMaxMEIReportNames; ++k) f.c_MEI_Report_Name(k).clear();
     std::ifstream names("M_vs_EI_report_names.txt");
     if (!names) {
         for (Channel* ch : message_and_report()) {

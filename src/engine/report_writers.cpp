@@ -11,9 +11,8 @@
 namespace qorel {
 
 namespace {
-std::string_view first(std::string_view s, int length) {
-    return s.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(s.size()))));
-}
+// A text of the given length: cut, or padded with blanks that count as text.
+std::string fitted(std::string_view s, int length) { return fmt::text(s, std::max(length, 0)); }
 }  // namespace
 
 void Write_Centered_Heading(std::string_view title) {
@@ -28,7 +27,7 @@ void Write_Centered_Heading(std::string_view title) {
     rep.empty();
 }
 
-void Write_Centered_Heading(std::string_view title, int length) { Write_Centered_Heading(first(title, length)); }
+void Write_Centered_Heading(std::string_view title, int length) { Write_Centered_Heading(fitted(title, length)); }
 
 void Write_Real_Auto_Format(double x, int w) { report().real_auto(x, w); }
 
@@ -38,11 +37,11 @@ void End_Report_Line() { report().end_line(); }
 
 void Write_Text_End_Line(std::string_view text) { report().text(text).end_line(); }
 
-void Write_Text_End_Line(std::string_view text, int length) { Write_Text_End_Line(first(text, length)); }
+void Write_Text_End_Line(std::string_view text, int length) { Write_Text_End_Line(fitted(text, length)); }
 
 void Write_Unit_Label(std::string_view text) { report().text(" ").text(fmt::trim_right(text)).end_line(); }
 
-void Write_Unit_Label(std::string_view text, int length) { Write_Unit_Label(first(text, length)); }
+void Write_Unit_Label(std::string_view text, int length) { Write_Unit_Label(fitted(text, length)); }
 
 void Write_Text_10(std::string_view text) { report().text_w(text, 10); }
 

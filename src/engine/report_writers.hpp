@@ -7,12 +7,12 @@
 namespace qorel {
 
 void Write_Centered_Heading(std::string_view title);              // the whole text, trailing blanks counted
-void Write_Centered_Heading(std::string_view title, int length);  // the first length characters
+void Write_Centered_Heading(std::string_view title, int length);  // title cut or blank-padded to length
 void Write_Real_Auto_Format(double x, int w);
 void Write_Integer(long long i, int w);
 void End_Report_Line();
 void Write_Text_End_Line(std::string_view text);
-void Write_Text_End_Line(std::string_view text, int length);
+void Write_Text_End_Line(std::string_view text, int length);      // text cut or blank-padded to length
 void Write_Unit_Label(std::string_view text);
 void Write_Unit_Label(std::string_view text, int length);
 void Write_Text_10(std::string_view text);

@@ -108,12 +108,17 @@ bool parse_real_token(std::string_view token, double& value) {
 }
 
 bool Read_Keyword_Line(std::string& line, std::string_view what) {
-    if (!next_line(line, what)) return false;
+    if (!Read_Text_Line(line, what)) return false;
     line = fmt::trim_right(line);
     return true;
 }
 
-bool Read_Text_Line(std::string& line, std::string_view what) { return next_line(line, what); }
+// Keyword and text lines are 256-character fields; data records are read whole.
+bool Read_Text_Line(std::string& line, std::string_view what) {
+    if (!next_line(line, what)) return false;
+    if (line.size() > static_cast<std::size_t>(kMaxNameLength)) line.resize(kMaxNameLength);
+    return true;
+}
 
 bool detail::read_record(std::string_view what, const std::vector<FieldRef>& fields) {
     std::size_t k = 0;

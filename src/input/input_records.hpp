@@ -1,7 +1,8 @@
 // The input cursor: keyword lines, text lines and free-format records of the
 // input data file. A record of n values begins on the next unread line, takes
 // values separated by blanks or commas over as many lines as it needs, and
-// ignores whatever follows its last value on that line. Integer fields need
+// ignores whatever follows its last value on that line; data lines are read
+// whole, whatever their length. Integer fields need
 // integer tokens; real fields take integer or real tokens. A value that cannot
 // be read, or the end of the file, raises Input Data Error No. 34 and the read
 // returns false: the caller returns at once.

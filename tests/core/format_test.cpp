@@ -12,6 +12,7 @@
 
 #include "core/channel.hpp"
 #include "core/format.hpp"
+#include "support/comma_locale.hpp"
 
 namespace qorel {
 namespace {
@@ -270,6 +271,26 @@ TEST(ChannelDecimalComma, ReportShowsCommaPlotKeepsPoint) {
     report_channel.set_decimal_comma(false);
     report_channel.fixed(0.5, 10, 4).end_line();
     EXPECT_EQ(report_channel.contents(), "    0.5000\n");
+}
+
+TEST(ChannelDecimalComma, TheProcessLocaleChangesNothing) {
+    // A front end that switched the process to a comma locale: the fields keep
+    // their points and widths, the comma comes from the channel alone.
+    testing::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(fmt::fixed(-0.5, 5, 3), "-.500");
+    EXPECT_EQ(fmt::fixed(1234.56, 11, 0), "      1235.");
+    EXPECT_EQ(fmt::sci(-1.5796995e-3, 15, 7), " -1.5796995E-03");
+    EXPECT_EQ(fmt::real_auto(12.5, 12), "   12.500000");
+    Channel plot_channel;
+    plot_channel.to_memory();
+    plot_channel.sci(0.5, 15, 7).fixed(0.25, 6, 2).end_line();
+    EXPECT_EQ(plot_channel.contents(), "  5.0000000E-01  0.25\n");
+    Channel report_channel;
+    report_channel.to_memory();
+    report_channel.set_decimal_comma(true);
+    report_channel.fixed(0.25, 6, 2).end_line();
+    EXPECT_EQ(report_channel.contents(), "  0,25\n");
 }
 
 TEST(ChannelLines, OpenLineAndColumns) {

@@ -54,6 +54,14 @@ TEST_F(ReportWriters, HeadingWithALengthUsesTheFirstCharacters) {
     EXPECT_EQ(out(), "\n" + kRule + "\n" + std::string(27, ' ') + "Summary of Warning Messages\n" + kRule + "\n\n");
 }
 
+TEST_F(ReportWriters, LengthLongerThanTheTextCentresOnTheLengthAndKeepsTheBlanks) {
+    // a 47-character field holding 27 characters: column 41 - 23 = 18, the 20 blanks stay
+    Write_Centered_Heading("Summary of Warning Messages", 47);
+    Write_Text_End_Line("Layer 1", 10);
+    EXPECT_EQ(out(), "\n" + kRule + "\n" + std::string(17, ' ') + "Summary of Warning Messages" + std::string(20, ' ') + "\n" + kRule +
+                         "\n\nLayer 1   \n");
+}
+
 TEST_F(ReportWriters, IntegerWidthOutsideOneTo16IsTen) {
     Write_Integer(42, 0);
     End_Report_Line();

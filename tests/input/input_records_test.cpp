@@ -3,11 +3,11 @@
 // and text lines, and Input Data Error No. 34 for what cannot be read.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <string>
 
 #include "core/state.hpp"
+#include "support/comma_locale.hpp"
 #include "input/input_records.hpp"
 #include "support/run_fixture.hpp"
 
@@ -92,17 +92,10 @@ TEST(InputRecords, UnreadableRecordOrEndOfFileIsInputError34) {
 }
 
 TEST(InputRecords, RealsReadWithAPointWhateverTheLocale) {
-    const char* comma_locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"};
-    bool set = false;
-    for (const char* name : comma_locales)
-        if (std::setlocale(LC_NUMERIC, name)) {
-            set = true;
-            break;
-        }
-    if (!set) GTEST_SKIP() << "no locale with a decimal comma installed";
+    testing::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma installed";
     double v = 0.0;
     const bool ok = parse_real_token("1.25", v);
-    std::setlocale(LC_NUMERIC, "C");
     EXPECT_TRUE(ok);
     EXPECT_EQ(v, 1.25);
 }

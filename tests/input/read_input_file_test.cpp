@@ -252,3 +252,87 @@ TEST(AxialThrustList, BuiltAfterEndOnlyWhenTheRunAsksForIt) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// The whole example of an elastic pipe in soft clay, as saved by different editors.
+std::string example_text() { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_soft_clay_us.qin"); }
+
+std::string with_line_ends(const std::string& text, const std::string& end) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += end;
+        else out += c;
+    }
+    return out;
+}
+
+TEST(InputLineEnds, LfCrlfCrAndAByteOrderMarkReadAlike) {
+    // through the whole run: the tag line is checked there
+    const std::string lf = example_text();
+    const int value = testing::run_input(lf).value;
+    ASSERT_NE(value, 135);
+    ASSERT_NE(value, 999);
+    // (each run replaces the model: it is looked up afresh after every run)
+    const double bottom = model().layers.XLayerBottom(1);
+    const double length = model().sections(1).SectionLength;
+    const double shear = model().load_cases.LoadCase_Load1(1);
+    ASSERT_EQ(model().load_cases.i_Number_of_Load_Cases, 1);
+
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"CRLF", with_line_ends(lf, "\r\n")},
+        {"CR only", with_line_ends(lf, "\r")},
+        {"byte-order mark, LF", bom + lf},
+        {"byte-order mark, CRLF", bom + with_line_ends(lf, "\r\n")},
+        {"byte-order mark, CR only", bom + with_line_ends(lf, "\r")},
+        {"no line end after END", lf.substr(0, lf.size() - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(testing::run_input(c.text).value, value);
+        const auto& m = model();
+        EXPECT_EQ(m.layers.XLayerBottom(1), bottom);
+        EXPECT_EQ(m.sections(1).SectionLength, length);
+        EXPECT_EQ(m.load_cases.i_Number_of_Load_Cases, 1);
+        EXPECT_EQ(m.load_cases.LoadCase_Load1(1), shear);
+    }
+}
+
+TEST(InputLineEnds, OtherEncodingsKeepInputError35) {
+    const std::string lf = example_text();
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"UTF-16 byte-order mark", std::string("\xFF\xFE") + lf},
+        {"byte-order mark twice", std::string("\xEF\xBB\xBF\xEF\xBB\xBF") + lf},
+        {"byte-order mark on the second line", "\n\xEF\xBB\xBF" + lf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(testing::run_input(c.text).value, 135);
+    }
+}
+
+TEST(InputLineEnds, DataLinesAreReadWhole) {
+    // the layer bottom stands past column 256: read as 60.0 ft, not cut to "6"
+    std::string text = example_text();
+    const std::string record = "1, 0.0, 60.0\n";
+    const std::size_t at = text.find(record);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, record.size(), "1, 0.0," + std::string(250, ' ') + "60.0\n");
+    ASSERT_EQ(testing::read_input_only(text), 0) << report().contents();
+    EXPECT_EQ(model().layers.XLayerBottom(1), 60.0);
+    // and the value after it is not taken from the next line
+    EXPECT_EQ(model().layers.i_Number_of_Layers, 1);
+}
+
+}  // namespace
+}  // namespace qorel

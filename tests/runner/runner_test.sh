@@ -125,6 +125,105 @@ for example in "$examples"/*.qin; do
     [ "$returned" != "999" ] || fail "example $name ended with an internal failure"
 done
 
+# --- inputs the runner refuses before it writes anything: exit 2, one line saying why ---
+mkdir -p refuse/keep
+printf 'precious\n' >refuse/keep/precious.qin
+printf 'QORELP10\nEND\n' >"refuse/blank.qin"
+printf 'QORELP10\nEND\n' >"refuse/blank.qin "
+long_stem=$(printf 'x%.0s' $(seq 1 250))
+: >"refuse/$long_stem.qin"
+printf 'control\n' >refuse/NAMES.DAT
+printf 'list\n' >refuse/M_vs_EI_report_names.txt
+printf 'QORELP10\nEND\n' >refuse/linked.qin
+ln -f refuse/linked.qin refuse/linked-messages.txt
+# check_refusal WHAT REASON INPUT OUTDIR
+check_refusal() {
+    local what=$1 reason=$2 arg=$3 outdir=$4
+    local before
+    before=$(cd refuse && ls -la --time-style=+%s%N . keep | sha1sum)
+    run "$arg" --out "$outdir"
+    [ "$status" -eq 2 ] || fail "$what: exit status $status, expected 2"
+    [ "$(printf '%s\n' "$err" | grep -c .)" -eq 1 ] || fail "$what: standard error is not one line: $err"
+    printf '%s\n' "$err" | grep -q "$reason" || fail "$what: standard error does not say '$reason': $err"
+    [ -z "$out" ] || fail "$what: printed on standard output: $out"
+    [ "$(cd refuse && ls -la --time-style=+%s%N . keep | sha1sum)" = "$before" ] || fail "$what: a file was written or changed"
+    [ "$outdir" = refuse ] || [ ! -e "$outdir" ] || fail "$what: the output folder was created"
+}
+check_refusal "line break in the name" "control character" "$(printf 'refuse/x\n%s' "$work/refuse/keep/precious.qin")" refuse/out-lf
+check_refusal "carriage return in the name" "control character" "$(printf 'refuse/blank.qin\r')" refuse/out-cr
+check_refusal "trailing blank" "ends in a blank" "refuse/blank.qin " refuse/out-blank
+check_refusal "a folder" "is a folder" refuse/keep refuse/out-dir
+check_refusal "the current folder" "is a folder" . refuse/out-dot
+check_refusal "output names over the limit" "too long" "refuse/$long_stem.qin" refuse/out-long
+check_refusal "the input is NAMES.DAT of the run" "that this run would write" refuse/NAMES.DAT refuse
+check_refusal "the input is the name list of the run" "that this run would write" refuse/M_vs_EI_report_names.txt refuse
+check_refusal "the input is its own message file" "that this run would write" refuse/linked.qin refuse
+[ "$(cat refuse/keep/precious.qin)" = precious ] || fail "line break in the name: precious.qin was changed"
+[ "$(cat refuse/NAMES.DAT)" = control ] || fail "an input called NAMES.DAT was overwritten"
+[ "$(cat refuse/M_vs_EI_report_names.txt)" = list ] || fail "an input called M_vs_EI_report_names.txt was overwritten"
+[ "$(cat refuse/linked.qin)" = "$(printf 'QORELP10\nEND')" ] || fail "an input linked to its message file was emptied"
+
+# --- a wrong interface version: said on standard error, no output paths ---
+run in/tagged.qin --out o/version2 --interface-version 7
+printf '%s\n' "$err" | grep -q 'ZUV refused interface version 7 and wrote nothing' ||
+    fail "wrong version: standard error says: $err"
+printf '%s\n' "$out" | grep -q '^report:' && fail "wrong version: output paths printed: $out"
+[ "$returned" = "99" ] || fail "wrong version: ZUV returned '$returned', expected 99"
+
+# --- an error: the console says why (the block's header and Problem line) ---
+printf 'NOT A TAG\nEND\n' >in/untagged.qin
+run in/untagged.qin --out o/untagged
+[ "$returned" = "135" ] || fail "untagged input: ZUV returned '$returned', expected 135"
+printf '%s\n' "$err" | grep -qx '\*\*\*\* Input Data Error No. 35 \*\*\*\*' || fail "untagged input: no error header on standard error: $err"
+printf '%s\n' "$err" | grep -qx 'Problem:  The first line of the input data file is not QORELP10.' ||
+    fail "untagged input: no Problem line on standard error: $err"
+run in/empty.qin --out o/empty
+printf '%s\n' "$err" | grep -qx 'Size of the input data file is 0 bytes. No analysis could be performed.' ||
+    fail "empty input: the reason is not on standard error: $err"
+# a report of an earlier run is not quoted as the reason of this one: here the
+# message file cannot be created (a folder has its name), so this run's block
+# went to standard error and the stale report was not touched
+printf 'QORELP10\nEND\n' >in/stale.qin
+mkdir -p o/stale/stale-messages.txt
+printf '**** Runtime Error No. 7 ****\n\nProblem:  stale text of an earlier run\n' >o/stale/stale-report.txt
+run in/stale.qin --out o/stale
+[ "$returned" = "207" ] || fail "message file not creatable: ZUV returned '$returned', expected 207"
+printf '%s\n' "$err" | grep -q 'stale text' && fail "a stale report was quoted: $err"
+printf '%s\n' "$err" | grep -q 'runtime message file cannot be opened' || fail "message file not creatable: no reason on standard error: $err"
+
+# --- two runs in one output folder: the second waits for the first ---
+mkdir -p o/shared o/other
+cp "$examples/elastic_pipe_soft_clay_us.qin" in/first.qin
+cp "$examples/drilled_shaft_ei_only.qin" in/second.qin
+exec 9<o/shared
+flock -x 9
+"$runner" in/second.qin --out o/shared >"$work/second.out" 2>"$work/second.err" &
+waiter=$!
+# a run in another folder does not wait
+run in/first.qin --out o/other
+[ -n "$returned" ] || fail "a run in another folder did not finish while the first folder was locked"
+printf '%s\n' "$err" | grep -q 'waiting' && fail "a run in another folder waited: $err"
+for _ in $(seq 1 50); do grep -q waiting "$work/second.err" && break; sleep 0.1; done
+grep -q "another run is using $work/o/shared; waiting for it to finish" "$work/second.err" ||
+    fail "the second run does not say that it waits: $(cat "$work/second.err")"
+[ ! -e o/shared/NAMES.DAT ] || fail "the waiting run wrote NAMES.DAT before it had the folder"
+flock -u 9
+exec 9<&-
+wait "$waiter"
+grep -q '^ZUV returned ' "$work/second.out" || fail "the waiting run did not finish: $(cat "$work/second.out")"
+[ "$(grep -c waiting "$work/second.err")" -eq 1 ] || fail "the waiting run said more than once that it waits"
+# and two real runs at once each analyse their own input
+"$runner" in/first.qin --out o/both >"$work/both1.out" 2>/dev/null &
+p1=$!
+"$runner" in/second.qin --out o/both >"$work/both2.out" 2>/dev/null &
+p2=$!
+wait "$p1" "$p2"
+grep -q 'elastic_pipe\|Elastic steel pipe' o/both/first-report.txt 2>/dev/null || [ -s o/both/first-messages.txt ] ||
+    fail "concurrent runs: the first run's output is missing"
+[ -s o/both/second-messages.txt ] || fail "concurrent runs: the second run's output is missing"
+[ "$(sed -n 1p o/both/NAMES.DAT)" = "$work/in/first.qin" ] || [ "$(sed -n 1p o/both/NAMES.DAT)" = "$work/in/second.qin" ] ||
+    fail "concurrent runs: NAMES.DAT holds $(sed -n 1p o/both/NAMES.DAT)"
+
 # --- the library exports ZUV and nothing else ---
 if command -v nm >/dev/null 2>&1; then
     symbols=$(nm -D --defined-only "$library")
