@@ -190,3 +190,45 @@ TEST(PyFaults, SoilMovementLoadKeepsTheCasesOwnDistributedLoad) {
 
 }  // namespace
 }  // namespace qorel::testing
+
+namespace qorel::testing {
+namespace {
+
+TEST(PyFaults, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
+    struct Case {
+        std::string name;
+        int type;
+        double slope_deg;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"soft clay, 44 degrees", kSoftClay, 44.0, 0},
+        {"soft clay, 50 degrees", kSoftClay, 50.0, 137},
+        {"soft clay with J, -45 degrees", kSoftClayJ, -45.0, 137},
+        {"stiff clay, 60 degrees", kStiffClayFreeWater, 60.0, 137},
+        {"user curves have no slope correction", kUserPy, 60.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(1, 24.0, 600.0, 100);
+        const int a = add_layer(c.type, 0.0, 600.0);
+        auto& m = model();
+        set_profile(m.profile.Cohesion, a, 5.0, 5.0);
+        set_profile(m.profile.EffUnitWeight, a, 0.03, 0.03);
+        set_profile(m.profile.Epsilon50, a, 0.01, 0.01);
+        set_profile(m.profile.JFactor, a, 0.5, 0.5);
+        user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
+        user_curve(2, 600.0, {{0.0, 0.0}, {1.0, 100.0}});
+        m.site.GroundSlope = m.site.SlopeMinusBatter = c.slope_deg * 3.141592653589793 / 180.0;
+        const double Es = Es_at(11, 0.5);
+        EXPECT_EQ(m.status.i_Run_Status, c.status);
+        if (c.status == 0) {
+            EXPECT_GT(Es, 0.0);
+        } else {
+            EXPECT_NE(report().contents().find("**** Input Data Error No. 37 ****"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qorel::testing
