@@ -74,6 +74,18 @@ TEST(SoilProfiles, StrengthErrors) {
     EXPECT_NE(msg().contents().find("          shear strength of soil versus depth at 600.0000 in\n"), std::string::npos);
 }
 
+TEST(SoilProfiles, DepthAtTheEnteredTopOfAGappedLayerIsAnInternalError) {
+    // Layer 2 entered from 130 in, its top made contiguous at 120 in: the
+    // profile point at 130 in has no layer pair.
+    two_layers(kSoftClay, kSoftClay, 4.0, 8.0);
+    model().profile.XSoilProfile(3) = 130.0;
+    double X = 130.0;
+    EXPECT_EQ(fn_c(X), 0.0);
+    EXPECT_EQ(model().status.i_Run_Status, 999);
+    EXPECT_NE(report().contents().find(" The layer interface cannot be located\n"), std::string::npos);
+    EXPECT_NE(report().contents().find(" Layer index below     = 2\n"), std::string::npos);
+}
+
 TEST(SoilProfiles, AveragesFromTheGroundSurface) {
     soil_model(1, 24.0, 600.0, 100);
     const int a = add_layer(kSoftClay, 0.0, 120.0);
