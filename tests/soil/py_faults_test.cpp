@@ -232,3 +232,24 @@ TEST(PyFaults, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
 
 }  // namespace
 }  // namespace qorel::testing
+
+namespace qorel::testing {
+namespace {
+
+TEST(PyCurvesAtDepthsStage, GivesTheNodeGridBack) {
+    printed_block(kSoftClay, false, 0.0);
+    const auto& m = model();
+    EXPECT_EQ(m.grid.i_Number_of_Nodes, 101);
+    EXPECT_EQ(m.grid.XNode(1), 0.0);
+    EXPECT_EQ(m.grid.XNode(21), 120.0);
+    EXPECT_EQ(m.grid.XNode(101), 600.0);
+    EXPECT_EQ(m.layers.i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(m.layers.i_BottomNodeInLayer(1), 101);
+    // the printed depth is kept for the curves
+    EXPECT_EQ(m.py_output.XPYOutput_Node(1), 120.0);
+    EXPECT_NE(plot().contents().find("    1" + std::string(99, ' ') + "Line 6 : number of output p-y curves\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorel::testing
