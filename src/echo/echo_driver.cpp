@@ -6,7 +6,6 @@
 #include "echo/echo_driver.hpp"
 
 #include <string>
-#include <vector>
 
 #include "core/format.hpp"
 #include "core/state.hpp"
@@ -245,10 +244,11 @@ void distributed_loads_per_case() {
 }
 
 // The final checks: the first that fires writes its block to the message file
-// and the report and stops the run. True when one fired.
-bool final_check_failed(int n, const std::vector<std::string>& block) {
-    for (Channel* ch : {&msg(), &report()})
-        for (const std::string& line : block) ch->line(line);
+// and then to the report (numbers as numeric fields, so that they follow the
+// decimal mode of each file) and stops the run.
+template <typename Block>
+bool final_check_failed(int n, const Block& block) {
+    for (Channel* ch : {&msg(), &report()}) block(*ch);
     Stop_With_Input_Error(n);
     return true;
 }
@@ -256,10 +256,13 @@ bool final_check_failed(int n, const std::vector<std::string>& block) {
 bool section_count_wrong() {
     const int points = model().section_table.i_Number_of_Section_Points;
     if (points >= 2 && points <= 40) return false;
-    return final_check_failed(17, {"", "", "**** Input Data Error No. 17 ****", "",
-                                   "The number of points to define the pile properties is 2 to 40, not the input value of " +
-                                       fmt::int0(points),
-                                   ""});
+    return final_check_failed(17, [&](Channel& ch) {
+        ch.empty(2);
+        ch.line("**** Input Data Error No. 17 ****");
+        ch.empty();
+        ch.text("The number of points to define the pile properties is 2 to 40, not the input value of ").int0(points).end_line();
+        ch.empty();
+    });
 }
 
 bool final_checks_failed() {
@@ -269,45 +272,65 @@ bool final_checks_failed() {
     // A profile without layers ends at the pile head.
     const int layers = m.layers.i_Number_of_Layers;
     const double profile_bottom = layers >= 1 && layers <= 40 ? m.layers.XLayerBottom(layers) : 0.0;
-    if (!(m.pile.PileLength <= profile_bottom))
-        return final_check_failed(18, {"**** Input Data Error No. 18 ****", "",
-                                       "Problem: The depth at the bottom of the lowermost soil layer is " + fmt::sci(profile_bottom, 12, 4),
-                                       "         This depth is higher than the tip of the pile at " + fmt::sci(m.pile.PileLength, 12, 4) + ".",
-                                       "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+    const double length = m.pile.PileLength;
+    if (!(length <= profile_bottom))
+        return final_check_failed(18, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 18 ****");
+            ch.empty();
+            ch.text("Problem: The depth at the bottom of the lowermost soil layer is ").sci(profile_bottom, 12, 4).end_line();
+            ch.text("         This depth is higher than the tip of the pile at ").sci(length, 12, 4).text(".").end_line();
+            ch.line("Solution: Increase the depth of the soil profile or shorten the pile length.");
+            ch.empty();
+        });
 
-    const double first_weight_depth = m.profile.XUnitWeightProfile(1);
+    const double first = m.profile.XUnitWeightProfile(1);
     const double ground = m.site.XGroundSurface;
-    if (first_weight_depth > ground)
-        return final_check_failed(19, {"**** Input Data Error No. 19 ****", "",
-                                       "The depth of the first point of the data for effective unit",
-                                       "is located at " + fmt::fixed(first_weight_depth, 12, 4) + " below the top of the pile.",
-                                       "The ground surface is located at " + fmt::fixed(ground, 12, 4) + ".",
-                                       "The first point for the effective unit weight should be located",
-                                       "at the same elevation as the ground surface.", ""});
-    if (first_weight_depth != ground)
-        return final_check_failed(20, {"**** Input Data Error No. 20 ****", "",
-                                       "Problem:  The first depth of the soil profile is located at " + fmt::fixed0(first_weight_depth, 4),
-                                       "          below the top of the pile.",
-                                       "          The ground surface is elevation is located at " + fmt::fixed0(ground, 4) + ".",
-                                       "Solution: Correct the input data so that the first depth of the soil profile ",
-                                       "          data is be located at the same elevation as the ground surface.", ""});
+    if (first > ground)
+        return final_check_failed(19, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 19 ****");
+            ch.empty();
+            ch.line("The depth of the first point of the data for effective unit");
+            ch.text("is located at ").fixed(first, 12, 4).text(" below the top of the pile.").end_line();
+            ch.text("The ground surface is located at ").fixed(ground, 12, 4).text(".").end_line();
+            ch.line("The first point for the effective unit weight should be located");
+            ch.line("at the same elevation as the ground surface.");
+            ch.empty();
+        });
+    if (first != ground)
+        return final_check_failed(20, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 20 ****");
+            ch.empty();
+            ch.text("Problem:  The first depth of the soil profile is located at ").fixed0(first, 4).end_line();
+            ch.line("          below the top of the pile.");
+            ch.text("          The ground surface is elevation is located at ").fixed0(ground, 4).text(".").end_line();
+            ch.line("Solution: Correct the input data so that the first depth of the soil profile ");
+            ch.line("          data is be located at the same elevation as the ground surface.");
+            ch.empty();
+        });
 
-    if (m.options.b_UsePYModifiers && !(ground <= m.modifiers.XMultiplier(1)))
-        return final_check_failed(21, {"**** Input Data Error No. 21 ****", "",
-                                       "Problem:  The depth for the first data for p-multipliers is ",
-                                       "          located at " + fmt::sci(m.modifiers.XMultiplier(1), 12, 4) + " below the top of the pile.",
-                                       "          The ground surface is located at " + fmt::sci(ground, 12, 4) + ".",
-                                       "Solution: Correct the input data so that the first depth for ",
-                                       "          the p-multiplier data is the same as the elevation as the ",
-                                       "          ground surface.", ""});
+    const double first_multiplier = m.modifiers.XMultiplier(1);
+    if (m.options.b_UsePYModifiers && !(ground <= first_multiplier))
+        return final_check_failed(21, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 21 ****");
+            ch.empty();
+            ch.line("Problem:  The depth for the first data for p-multipliers is ");
+            ch.text("          located at ").sci(first_multiplier, 12, 4).text(" below the top of the pile.").end_line();
+            ch.text("          The ground surface is located at ").sci(ground, 12, 4).text(".").end_line();
+            ch.line("Solution: Correct the input data so that the first depth for ");
+            ch.line("          the p-multiplier data is the same as the elevation as the ");
+            ch.line("          ground surface.");
+            ch.empty();
+        });
 
     const double cycles = m.options.rd_Number_of_Cycles;
     if (m.options.b_CyclicLoading && !(cycles >= 2.0 && cycles <= 5000.0))
-        return final_check_failed(22, {"**** Input Data Error No. 22 ****", "",
-                                       "Loading was specified as cyclic, but the number of cycles of ",
-                                       "loading was specified as " + fmt::integer(truncated_count(cycles), 12) +
-                                           " (must range from 2 to 5000).",
-                                       ""});
+        return final_check_failed(22, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 22 ****");
+            ch.empty();
+            ch.line("Loading was specified as cyclic, but the number of cycles of ");
+            ch.text("loading was specified as ").integer(truncated_count(cycles), 12).text(" (must range from 2 to 5000).").end_line();
+            ch.empty();
+        });
     return false;
 }
 

@@ -198,3 +198,24 @@ TEST(EchoErrorsThroughZUV, LoadTypeOutsideOneToFiveIsRefusedWhenRead) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// With the decimal comma the numeric fields of the echo and of its error blocks
+// show commas in both files; numbers written as text keep their points.
+TEST(EchoErrorsThroughZUV, DecimalCommaInNumericFields) {
+    const auto r = testing::run_input(with_layers("SOIL LAYERS\n1\n1, 0.0, 30.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n").text(), 2);
+    EXPECT_EQ(r.value, 118);
+    for (const std::string* file : {&r.report, &r.messages})
+        EXPECT_NE(file->find("Problem: The depth at the bottom of the lowermost soil layer is   3,0000E+01\n"
+                             "         This depth is higher than the tip of the pile at   4,0000E+01.\n"),
+                  std::string::npos)
+            << *file;
+    EXPECT_NE(r.report.find(" - Output files use decimal commas to denote decimal symbols.\n"), std::string::npos);
+    EXPECT_NE(r.report.find("Total length of pile                                   =       40,000 ft\n"), std::string::npos);
+    EXPECT_NE(r.report.find(" (Depth of the lowest soil layer extends -10.000 ft below the pile tip)\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorel
