@@ -1,4 +1,5 @@
-// The whole input echo of the example files, compared with golden reports:
+// The whole input echo of the example files (and of a test input that opens
+// every chapter), compared with golden reports:
 // in process, and at the head of the report of a run through ZUV.
 #include <gtest/gtest.h>
 
@@ -12,17 +13,22 @@ namespace qorel {
 namespace {
 
 struct GoldenEcho {
-    const char* example;  // under examples/
+    const char* dir;      // examples/ or tests/data/
+    const char* example;
     const char* report;   // under tests/golden/
     const char* messages;
 };
 
 const GoldenEcho kGoldenEchoes[] = {
-    {"elastic_pipe_soft_clay_us.qin", "echo_elastic_pipe_soft_clay_us.txt", "echo_elastic_pipe_soft_clay_us_messages.txt"},
-    {"sand_over_stiff_clay_si.qin", "echo_sand_over_stiff_clay_si.txt", "echo_sand_over_stiff_clay_si_messages.txt"},
+    {QOREL_EXAMPLES_DIR, "elastic_pipe_soft_clay_us.qin", "echo_elastic_pipe_soft_clay_us.txt", "echo_elastic_pipe_soft_clay_us_messages.txt"},
+    {QOREL_EXAMPLES_DIR, "sand_over_stiff_clay_si.qin", "echo_sand_over_stiff_clay_si.txt", "echo_sand_over_stiff_clay_si_messages.txt"},
+    // Every chapter of a conventional run: three section kinds, eight soil types,
+    // cyclic loading, group factors, soil movement, distributed load, tip shear,
+    // printed p-y depths and the control data of the special analyses.
+    {QOREL_TEST_DATA_DIR, "echo_many_chapters_us.qin", "echo_many_chapters_us.txt", "echo_many_chapters_us_messages.txt"},
 };
 
-std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
+std::string input_text(const GoldenEcho& g) { return testing::read_file(std::string(g.dir) + "/" + g.example); }
 
 std::size_t line_count(const std::string& text) {
     std::size_t n = 0;
@@ -33,7 +39,7 @@ std::size_t line_count(const std::string& text) {
 TEST(EchoGolden, ExampleEchoesMatchTheirGoldenReports) {
     for (const GoldenEcho& g : kGoldenEchoes) {
         SCOPED_TRACE(g.example);
-        const auto r = testing::echo_input(example_text(g.example));
+        const auto r = testing::echo_input(input_text(g));
         ASSERT_EQ(r.status, 0) << r.report;
         EXPECT_TRUE(testing::MatchesGolden(r.report, g.report));
         EXPECT_TRUE(testing::MatchesGolden(r.messages, g.messages));
@@ -44,7 +50,7 @@ TEST(EchoGolden, ReportOfARunOpensWithTheEcho) {
     testing::FixedClock clock;
     for (const GoldenEcho& g : kGoldenEchoes) {
         SCOPED_TRACE(g.example);
-        const auto run = testing::run_input(example_text(g.example));
+        const auto run = testing::run_input(input_text(g));
         const std::string golden = testing::golden_text(g.report);
         ASSERT_FALSE(golden.empty());
         const std::string report = testing::replace_all(run.report, run.dir, testing::kRunDirectory);
