@@ -84,6 +84,16 @@ TEST(EchoDriver, BendingStiffnessOnlyRunStopsAfterThePileChapter) {
     EXPECT_EQ(testing::echo_current_model().status, 117);
 }
 
+// LRFD runs echo their factored loads instead of the pile-head load cases.
+TEST(EchoDriver, LrfdRunsLeaveOutThePileHeadLoadCases) {
+    sound_model();
+    model().options.b_UseLRFD = true;
+    const auto r = testing::echo_current_model();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.report.find("Pile-head Loading and Pile-head Fixity Conditions"), std::string::npos);
+    EXPECT_TRUE(has_lines(r.report, " - Use Load and Resistance Factors (LRFD) in computations\n"));
+}
+
 TEST(EchoDriver, SmallChapters) {
     sound_model();
     auto& m = model();

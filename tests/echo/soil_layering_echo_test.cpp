@@ -72,7 +72,11 @@ TEST(SoilBlocks, StrainAndSubgradeNotesWithTheirEmptyLines) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(block_tail(echo_one_layer(r.type, r.e50_top, r.e50_bottom, r.k_top, r.k_bottom)), r.tail);
+        const std::string rep = echo_one_layer(r.type, r.e50_top, r.e50_bottom, r.k_top, r.k_bottom);
+        EXPECT_EQ(block_tail(rep), r.tail);
+        // The narrow layout has no summary table; the chapter ends with one empty line.
+        EXPECT_EQ(rep.find("Summary of Input Soil Properties"), std::string::npos);
+        EXPECT_EQ(rep.substr(rep.size() - 4), ")\n\n\n");
     }
 }
 
