@@ -204,8 +204,7 @@ void Echo_Pile_Structural_Properties() {
         else
             Echo_Structural_Section(k);
     }
-    m.counters.i_Section = n + 1;
-    if (n == 0) m.counters.i_Section = 1;
+    m.counters.i_Section = n + 1;  // 1 when there is no section
 
     if (!diameters_positive()) {
         for (Channel* ch : {&report(), &msg()}) {
