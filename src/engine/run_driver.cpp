@@ -10,6 +10,7 @@
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
+#include "echo/echo_driver.hpp"
 #include "engine/control_files.hpp"
 #include "engine/report_writers.hpp"
 #include "engine/run_status.hpp"
@@ -171,6 +172,8 @@ void run_stages(RunValues& run) {
     Check_py_Output_Depths();
     if (run_failed()) return;
     make_layers_contiguous();
+    Echo_Input_Data();
+    if (run_failed()) return;
 
     if (m.units.IUNITS == m.codes.i_Units_USCS)
         Convert_USCS_Input_Units();

@@ -1,0 +1,380 @@
+// The input echo driver: writes the chapters that restate the input in their
+// fixed order (before the one-time conversion of US customary input to inches),
+// writes the small control chapters itself, and ends with the checks that need
+// the whole input (Input Data Errors No. 17 to 22). Errors raised inside the
+// chapters (27, 28, 29, 30, 50) do not stop the echo; the run ends after it.
+#include "echo/echo_driver.hpp"
+
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "echo/control_data_echo.hpp"
+#include "echo/echo_lines.hpp"
+#include "echo/pile_properties_echo.hpp"
+#include "echo/report_header.hpp"
+#include "echo/soil_layering_echo.hpp"
+#include "engine/report_writers.hpp"
+#include "engine/run_status.hpp"
+
+namespace qorel {
+
+namespace {
+
+constexpr int kMaxProfiles = 100;          // per-case profiles of soil movement and distributed load
+constexpr int kMaxMovementPoints = 100;
+constexpr int kMaxDistLoadPoints = 50;
+constexpr int kMaxMultiplierRows = 80;
+constexpr int kMaxPushoverPoints = 101;
+
+void problem_title() {
+    Write_Centered_Heading("Problem Title");
+    for (int k = 1; k <= 5; ++k) report().text_w(model().settings.c_Problem_Title(k), kMaxNameLength).end_line();
+    report().empty(2);
+}
+
+void kmatrix_control() {
+    auto& m = model();
+    auto& k = m.kmatrix;
+    auto& rep = report();
+    Write_Centered_Heading("Control Data for Pile-head Stiffness Computations");
+    switch (k.i_Kmatrix_Method) {
+        case 0:
+            rep.line("  Computation Method 0 - Use loads from Load Case 1");
+            rep.empty();
+            break;
+        case 1:
+            rep.line("  Computation Method 1 - Use maximum displacements computed for Load Case 1");
+            rep.empty();
+            break;
+        case 2:
+            rep.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
+            Write_Echo_Value_Line("  - Maximum pile-head displacement", k.rd_Kmatrix_Max_Deflection, trimmed(m.units.c_Unit_Length));
+            Write_Echo_Value_Line("  - Maximum pile-head rotation    ", k.rd_Kmatrix_Max_Rotation, "radians");
+            rep.empty();
+            break;
+        default: break;
+    }
+    Write_Echo_Count_Line("  Number of K-matrix points to generate", k.i_Num_Kmatrix_Points);
+    if (k.i_Kmatrix_Distribution == 0) Write_Echo_Text_Line("  Point distribution method", "= logarithmic distribution");
+    if (k.i_Kmatrix_Distribution == 1) Write_Echo_Text_Line("  Point distribution method", "= arithmetic distribution");
+    rep.empty(3);
+}
+
+void pushover_control() {
+    auto& m = model();
+    auto& p = m.pushover;
+    auto& rep = report();
+    Write_Centered_Heading("Control Data for Pushover Analysis");
+    static const char* const fixity[3] = {"= free head", "= fixed head", "= free and fixed head"};
+    if (p.i_Pushover_BC >= 0 && p.i_Pushover_BC <= 2) Write_Echo_Text_Line("Pile-head fixity condition", fixity[p.i_Pushover_BC]);
+    if (p.i_Pushover_Distribution < 2) {
+        Write_Echo_Count_Line("Number of pushover points to generate", p.i_Num_Pushover_Steps);
+        if (p.i_Pushover_Distribution == 0) {
+            Write_Echo_Text_Line("Pushover point distribution method", "=  logarithmic");
+            rep.empty();
+        } else if (p.i_Pushover_Distribution == 1) {
+            Write_Echo_Text_Line("Pushover point distribution method", "=   arithmetic");
+            rep.empty();
+        }
+        // The unit label untrimmed, as the chapter has always shown it.
+        Write_Echo_Value_Line("Minimum pushover pile-head deflection", p.rd_Pushover_Min_Deflection, m.units.c_Unit_Length);
+        Write_Echo_Value_Line("Maximum pushover pile-head deflection", p.rd_Pushover_Max_Deflection, m.units.c_Unit_Length);
+    } else {
+        rep.empty();
+        rep.text("  Number of user-defined pushover displacement values = ").int0(p.i_Num_Pushover_Steps).end_line();
+        rep.empty();
+        rep.line("     Point          Displacement");
+        rep.text("      No.").col(26).text(trimmed(m.units.c_Unit_Length)).end_line();
+        rep.line("  ------------      ------------");
+        const int n = bounded(p.i_Num_Pushover_Steps, kMaxPushoverPoints);
+        for (int k = 1; k <= n; ++k) {
+            rep.integer(k, 9).blank(11);
+            Write_Real_Auto_Format(p.PushoverUserDeflection(k), 12);
+            End_Report_Line();
+        }
+    }
+    rep.empty(3);
+}
+
+void slope_and_batter() {
+    auto& site = model().site;
+    auto& rep = report();
+    Write_Centered_Heading("Ground Slope and Pile Batter Angles");
+    auto angle = [&](const char* label, double radians) {
+        Write_Echo_Label(label);
+        rep.text("= ").fixed(180.0 * radians / Pi, 12, 3).text(" degrees").end_line();
+        Write_Echo_Label("");
+        rep.text("= ").fixed(radians, 12, 3).text(" radians").end_line();
+    };
+    angle("Ground Slope Angle", site.GroundSlope);
+    rep.empty();
+    angle("Pile Batter Angle", site.PileBatter);
+    rep.empty(2);
+}
+
+void py_modifiers() {
+    auto& m = model();
+    auto& t = m.modifiers;
+    auto& rep = report();
+    Write_Centered_Heading("p-y Modification Factors for Group Action");
+    rep.text("Distribution of p-y modifiers with depth defined using ").int0(t.i_Number_of_PY_Multipliers).text(" points").end_line();
+    rep.empty();
+    rep.line("Point      Depth X         p-mult         y-mult");
+    rep.text(" No.          ").text(trimmed(m.units.c_Unit_Length_Input)).end_line();
+    rep.line("-----     ----------     ----------     ----------");
+    const int n = bounded(t.i_Number_of_PY_Multipliers, kMaxMultiplierRows);
+    for (int k = 1; k <= n; ++k)
+        rep.integer(k, 3).fixed(t.XMultiplier(k), 17, 3).fixed(t.pMultiplier(k), 15, 4).fixed(t.yMultiplier(k), 15, 4).end_line();
+    rep.empty(3);
+}
+
+// Depths still in ft (US customary), movements already in inches or metres.
+void soil_movement_table(int profile) {
+    auto& m = model();
+    auto& sm = m.soil_movement;
+    auto& rep = report();
+    rep.line("Point       Depth X     Soil Movement");
+    rep.text(" No.").col(16).text(m.units.c_Unit_Length_Input).col(31).text(m.units.c_Unit_Length).end_line();
+    rep.line("-----     ----------    -------------");
+    const int n = bounded(sm.i_Num_SoilMovement_Points(profile), kMaxMovementPoints);
+    for (int k = 1; k <= n; ++k)
+        rep.integer(k, 3).blank(2).fixed(sm.XSoilMovement(k, profile), 15, 5).fixed(sm.SoilMovement(k, profile), 15, 5).end_line();
+}
+
+void soil_movements_all_cases() {
+    auto& rep = report();
+    Write_Centered_Heading("Lateral Soil Movements Applied to All Load Cases");
+    rep.text("Profile of soil movement with depth defined using ")
+        .int0(model().soil_movement.i_Num_SoilMovement_Points(0))
+        .text(" points")
+        .end_line();
+    rep.empty();
+    soil_movement_table(0);
+    rep.empty(3);
+}
+
+void soil_movements_per_case() {
+    auto& m = model();
+    auto& rep = report();
+    Write_Centered_Heading("Lateral Soil Movements Applied to Individual Load Cases");
+    const int cases = bounded(m.load_cases.i_Number_of_Load_Cases, kMaxProfiles);
+    for (int lc = 1; lc <= cases; ++lc) {
+        const int count = m.soil_movement.i_Num_SoilMovement_Points(lc);
+        rep.text("Profile of soil movement with depth for load case ").int0(lc).text(" defined using ").int0(count);
+        rep.text(" points").end_line();
+        rep.empty();
+        soil_movement_table(lc);
+        rep.empty();
+    }
+    rep.empty();
+}
+
+void loading_type() {
+    auto& o = model().options;
+    auto& rep = report();
+    if (!o.b_CyclicLoading) {
+        Write_Centered_Heading("Static Loading Type");
+        rep.line("Static loading criteria were used when computing p-y curves for all analyses.");
+        rep.empty(2);
+        return;
+    }
+    Write_Centered_Heading("Cyclic Loading Type");
+    const long long cycles = truncated_count(o.rd_Number_of_Cycles);
+    rep.line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
+    rep.empty();
+    rep.text("Number of cycles of loading = ").int0(cycles).end_line();
+    rep.empty();
+    // Input Data Error No. 28; the echo goes on.
+    if (!(o.rd_Number_of_Cycles >= 2.0 && o.rd_Number_of_Cycles <= 5000.0)) {
+        for (Channel* ch : {&msg(), &report()}) {
+            ch->empty(2);
+            ch->line("**** Input Data Error No. 28 ****");
+            ch->empty();
+            ch->line("Problem:  Cyclic loading type was specified and the number of cycles of loading");
+            ch->line("are outside the valid range of 2 to 5,000.");
+            ch->empty();
+            ch->line("Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.");
+            ch->line("or specify static loading.");
+            ch->text("Number of cycles of loading = ").int0(cycles).end_line();
+            ch->empty(2);
+        }
+        Stop_With_Error("INP00028", 128);
+    }
+}
+
+void distributed_load_table(int profile) {
+    auto& m = model();
+    auto& d = m.dist_loads;
+    auto& rep = report();
+    rep.line("Point           Depth X            Dist. Load");
+    rep.text(" No.").col(20).text(trimmed(m.units.c_Unit_Length)).col(38).text(trimmed(m.units.c_Unit_Force_per_Length)).end_line();
+    rep.line("-----          ----------          ----------");
+    const int n = bounded(d.i_Num_DistLoad_Points(profile), kMaxDistLoadPoints);
+    for (int k = 1; k <= n; ++k)
+        rep.integer(k, 3).fixed(d.XDistLoad(k, profile), 20, 3).fixed(d.DistLoad(k, profile), 20, 3).end_line();
+}
+
+void distributed_loads_all_cases() {
+    auto& rep = report();
+    Write_Centered_Heading("Distributed Lateral Loading Used For All Load Cases");
+    rep.text("Distributed lateral load intensity defined using ").int0(model().dist_loads.i_Num_DistLoad_Points(0));
+    rep.text(" points").end_line();
+    rep.empty();
+    distributed_load_table(0);
+    rep.empty(3);
+}
+
+void distributed_loads_per_case() {
+    auto& m = model();
+    auto& rep = report();
+    Write_Centered_Heading("Distributed Lateral Loading for Individual Load Cases");
+    const int cases = bounded(m.load_cases.i_Number_of_Load_Cases, kMaxProfiles);
+    for (int lc = 1; lc <= cases; ++lc) {
+        const int count = m.dist_loads.i_Num_DistLoad_Points(lc);
+        rep.text("Distributed lateral load intensity for Load Case ").int0(lc).text(" defined using ").int0(count);
+        rep.text(" points").end_line();
+        rep.empty();
+        if (count > 2) {
+            distributed_load_table(lc);
+            rep.empty(2);
+        }
+    }
+    rep.empty(2);
+}
+
+// The final checks: the first that fires writes its block to the message file
+// and then to the report (numbers as numeric fields, so that they follow the
+// decimal mode of each file) and stops the run.
+template <typename Block>
+bool final_check_failed(int n, const Block& block) {
+    for (Channel* ch : {&msg(), &report()}) block(*ch);
+    Stop_With_Input_Error(n);
+    return true;
+}
+
+bool section_count_wrong() {
+    const int points = model().section_table.i_Number_of_Section_Points;
+    if (points >= 2 && points <= 40) return false;
+    return final_check_failed(17, [&](Channel& ch) {
+        ch.empty(2);
+        ch.line("**** Input Data Error No. 17 ****");
+        ch.empty();
+        ch.text("The number of points to define the pile properties is 2 to 40, not the input value of ").int0(points).end_line();
+        ch.empty();
+    });
+}
+
+bool final_checks_failed() {
+    auto& m = model();
+    if (section_count_wrong()) return true;
+
+    // A profile without layers ends at the pile head.
+    const int layers = m.layers.i_Number_of_Layers;
+    const double profile_bottom = layers >= 1 && layers <= 40 ? m.layers.XLayerBottom(layers) : 0.0;
+    const double length = m.pile.PileLength;
+    if (!(length <= profile_bottom))
+        return final_check_failed(18, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 18 ****");
+            ch.empty();
+            ch.text("Problem: The depth at the bottom of the lowermost soil layer is ").sci(profile_bottom, 12, 4).end_line();
+            ch.text("         This depth is higher than the tip of the pile at ").sci(length, 12, 4).text(".").end_line();
+            ch.line("Solution: Increase the depth of the soil profile or shorten the pile length.");
+            ch.empty();
+        });
+
+    const double first = m.profile.XUnitWeightProfile(1);
+    const double ground = m.site.XGroundSurface;
+    if (first > ground)
+        return final_check_failed(19, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 19 ****");
+            ch.empty();
+            ch.line("The depth of the first point of the data for effective unit");
+            ch.text("is located at ").fixed(first, 12, 4).text(" below the top of the pile.").end_line();
+            ch.text("The ground surface is located at ").fixed(ground, 12, 4).text(".").end_line();
+            ch.line("The first point for the effective unit weight should be located");
+            ch.line("at the same elevation as the ground surface.");
+            ch.empty();
+        });
+    if (first != ground)
+        return final_check_failed(20, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 20 ****");
+            ch.empty();
+            ch.text("Problem:  The first depth of the soil profile is located at ").fixed0(first, 4).end_line();
+            ch.line("          below the top of the pile.");
+            ch.text("          The ground surface is elevation is located at ").fixed0(ground, 4).text(".").end_line();
+            ch.line("Solution: Correct the input data so that the first depth of the soil profile ");
+            ch.line("          data is be located at the same elevation as the ground surface.");
+            ch.empty();
+        });
+
+    const double first_multiplier = m.modifiers.XMultiplier(1);
+    if (m.options.b_UsePYModifiers && !(ground <= first_multiplier))
+        return final_check_failed(21, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 21 ****");
+            ch.empty();
+            ch.line("Problem:  The depth for the first data for p-multipliers is ");
+            ch.text("          located at ").sci(first_multiplier, 12, 4).text(" below the top of the pile.").end_line();
+            ch.text("          The ground surface is located at ").sci(ground, 12, 4).text(".").end_line();
+            ch.line("Solution: Correct the input data so that the first depth for ");
+            ch.line("          the p-multiplier data is the same as the elevation as the ");
+            ch.line("          ground surface.");
+            ch.empty();
+        });
+
+    const double cycles = m.options.rd_Number_of_Cycles;
+    if (m.options.b_CyclicLoading && !(cycles >= 2.0 && cycles <= 5000.0))
+        return final_check_failed(22, [&](Channel& ch) {
+            ch.line("**** Input Data Error No. 22 ****");
+            ch.empty();
+            ch.line("Loading was specified as cyclic, but the number of cycles of ");
+            ch.text("loading was specified as ").integer(truncated_count(cycles), 12).text(" (must range from 2 to 5000).").end_line();
+            ch.empty();
+        });
+    return false;
+}
+
+}  // namespace
+
+void Echo_Input_Data() {
+    auto& m = model();
+    auto& o = m.options;
+    msg().line("Output of input data begun");
+    msg().empty();
+
+    Write_Report_Header();
+    Write_Date_And_Time();
+    problem_title();
+    Write_Program_Options();
+    Echo_Pile_Structural_Properties();
+
+    if (o.i_Analysis_Type == m.codes.i_Analysis_EI_Only) {
+        if (section_count_wrong()) return;
+    } else {
+        if (o.b_ComputeKmatrix) kmatrix_control();
+        if (o.b_ComputePushover) pushover_control();
+        if (o.b_ComputePileBuckling) Echo_Buckling_Control_Data();
+        slope_and_batter();
+        Echo_Soil_Layering();
+        if (o.b_UsePYModifiers) py_modifiers();
+        if (o.b_UseSoilMovement_ONE) soil_movements_all_cases();
+        if (o.b_UseSoilMovement_ALL) soil_movements_per_case();
+        loading_type();
+        if (o.b_UseDistributedLoading_ONE) distributed_loads_all_cases();
+        if (o.b_UseDistributedLoading_ALL) distributed_loads_per_case();
+        if (o.b_UseLRFD) {
+            // LRFD runs: the factored loads and their thrust levels are echoed by
+            // Echo_LRFD_Loads, which comes with the LRFD checks.
+        } else {
+            Echo_Pile_Head_Loading();
+        }
+        if (o.b_UseTipShear) Echo_Tip_Shear_Curve();
+        if (m.py_output.i_PrintPYCurves == 1) Echo_py_Output_Depths();
+        if (final_checks_failed()) return;
+    }
+
+    msg().line("Output of input data completed");
+    msg().empty();
+}
+
+}  // namespace qorel

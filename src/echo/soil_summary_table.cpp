@@ -1,0 +1,230 @@
+// "Summary of Input Soil Properties": two rows per layer (top and bottom) with
+// depth, effective unit weight and only those property columns that some layer
+// of the profile uses. Wide report layout only.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/state.hpp"
+#include "echo/echo_lines.hpp"
+#include "echo/soil_layering_echo.hpp"
+#include "engine/report_writers.hpp"
+#include "engine/soil_type_names.hpp"
+
+namespace qorel {
+
+namespace {
+
+constexpr int kColumns = 15;
+const char* const kNotApplicable = "    --    ";
+const char* const kDefault = "  default ";
+
+struct Column {
+    std::vector<const char*> codes;            // soil codes that need the column
+    const char* header[4];                     // rows 1, 2, 3 US customary, 3 SI
+};
+
+const std::array<Column, kColumns>& columns() {
+    static const std::array<Column, kColumns> c = {{
+        {{"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"},
+         {" Undrained", " Cohesion ", "    psf   ", "    kPa   "}},
+        {{"Sand", "API Sand", "Cem Silt"}, {" Angle of ", " Friction ", "    deg.  ", "   deg.   "}},
+        {{"Vuggy LS", "WeakRock", "MassRock"}, {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}},
+        {{"WeakRock"}, {"          ", "   RQD %  ", "          ", "          "}},
+        {{"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"},
+         {"    E50   ", "    or    ", "    krm   ", "    krm   "}},
+        {{"SoftClyJ"}, {"          ", "     J    ", "  Factor  ", "  Factor  "}},
+        {{"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}, {"          ", "    kpy   ", "    pci   ", "   kN/m3  "}},
+        {{"WeakRock", "MassRock"}, {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "}},
+        {{"MassRock"}, {" Geologic ", " Strength ", "   Index  ", "   Index  "}},
+        {{"Piedmont", "KS Loess", "HyLiqSnd"}, {"  In-situ ", "   Test   ", "   Type   ", "   Type   "}},
+        {{"Piedmont", "KS Loess", "HyLiqSnd"}, {"  In-situ ", "   Test   ", " Property ", " Property "}},
+        {{"Elast SG"}, {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"}},
+        {{"MassRock"}, {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "}},
+        {{"MassRock"}, {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"}},
+        {{"MassRock"}, {"          ", " Poisson's", "   Ratio  ", "   Ratio  "}},
+    }};
+    return c;
+}
+
+template <typename Codes>
+bool is_one_of(const std::string& code, const Codes& codes) {
+    for (const char* c : codes)
+        if (code == c) return true;
+    return false;
+}
+
+bool is_one_of(const std::string& code, std::initializer_list<const char*> codes) {
+    return is_one_of<std::initializer_list<const char*>>(code, codes);
+}
+
+void value_cell(double v) {
+    Write_Real_Auto_Format(v, 10);
+    Write_Blanks(3);
+}
+
+void text_cell(const char* text) {
+    Write_Text_10(text);
+    Write_Blanks(3);
+}
+
+// Value or "  default " for an exact zero.
+void value_or_default(double v) {
+    if (v == 0.0)
+        text_cell(kDefault);
+    else
+        value_cell(v);
+}
+
+// The cell of column c (1-based) for layer i; p is the row's profile point.
+void cell(int c, int i, bool top_row) {
+    const auto& s = model().profile;
+    const auto& layers = model().layers;
+    const std::string code = layer_soil_code(i);
+    const int p = top_row ? 2 * i - 1 : 2 * i;
+    const double k = top_row ? layers.kpyTop(i) : layers.kpyBottom(i);
+    switch (c) {
+        case 1:
+            if (is_one_of(code, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}))
+                return value_cell(s.Cohesion(p));
+            break;
+        case 2:
+            if (is_one_of(code, {"Sand", "API Sand", "Cem Silt"})) return value_cell(s.FrictionAngle(p));
+            break;
+        case 3:
+            if (code == "MassRock") return value_cell(s.qu_MassiveRock(p));
+            if (is_one_of(code, {"Vuggy LS", "WeakRock"})) return value_cell(s.Cohesion(p));
+            break;
+        case 4:
+            if (code == "WeakRock") return value_cell(s.RQD(p));
+            break;
+        case 5:
+            if (is_one_of(code, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "HyLiqSnd"}))
+                return value_or_default(s.Epsilon50(p));
+            if (code == "WeakRock") return value_cell(s.krm(p));
+            break;
+        case 6:
+            if (code == "SoftClyJ") return value_cell(s.JFactor(p));
+            break;
+        case 7:
+            if (is_one_of(code, {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"})) return value_or_default(k);
+            break;
+        case 8:
+            if (code == "WeakRock") return value_or_default(k);
+            if (code == "MassRock") {
+                // The top point decides: a modulus given, or computed by the model.
+                const double e = s.RockMassModulus(2 * i - 1);
+                if (top_row) return e > 0.0 ? value_cell(e) : text_cell("Internally");
+                return text_cell(e > 0.0 ? "          " : " Computed ");
+            }
+            break;
+        case 9:
+            if (code == "MassRock") return value_cell(s.GSI(p));
+            break;
+        case 12:
+            if (code == "Elast SG") return value_cell(s.SubgradeModulus(p));
+            break;
+        case 13: return value_cell(s.IntactRockModulus(p));
+        case 14: return value_cell(s.HoekBrown_mi(p));
+        case 15: return value_cell(s.PoissonRatio(p));
+        default: break;
+    }
+    text_cell(kNotApplicable);
+}
+
+// Columns 10 and 11 together: the test type over 13 characters, then its value.
+void field_test_cells(int i, bool top_row) {
+    const auto& s = model().profile;
+    const std::string code = layer_soil_code(i);
+    const int p = top_row ? 2 * i - 1 : 2 * i;
+    if (code == "Piedmont") {
+        switch (s.i_FieldTestType(p)) {
+            case 1: report().text("    SPT      "); return value_cell(s.SPT_N(p));
+            case 2: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
+            case 3: report().text("    DMT      "); return value_cell(s.DMT_Modulus(p));
+            case 4: report().text("    PMT      "); return value_cell(s.PMT_Modulus(p));
+            default: return;  // neither cell
+        }
+    }
+    if (code == "KS Loess") {
+        report().text("    CPT      ");
+        return value_cell(s.ConeTip_qc(p));
+    }
+    if (code == "HyLiqSnd") {
+        report().text(" (N1)60-cs   ");
+        return value_cell(s.SPT_N(p));
+    }
+    text_cell(kNotApplicable);
+    text_cell(kNotApplicable);
+}
+
+}  // namespace
+
+void Write_Soil_Summary_Table() {
+    auto& m = model();
+    auto& rep = report();
+    const int n = echoed_layer_count();
+
+    std::array<bool, kColumns + 1> used{};
+    for (int i = 1; i <= n; ++i) {
+        const std::string code = layer_soil_code(i);
+        for (int c = 1; c <= kColumns; ++c)
+            if (is_one_of(code, columns()[static_cast<std::size_t>(c - 1)].codes)) used[static_cast<std::size_t>(c)] = true;
+    }
+
+    const int units = m.units.IUNITS;
+    if (units == 1 || units == 2) {
+        rep.empty(2);
+        rep.line(std::string(80, '-'));
+        rep.blank(24).text("Summary of Input Soil Properties").end_line();
+        rep.line(std::string(80, '-'));
+        rep.empty();
+        const char* prefixes[4] = {
+            "Layer         Soil Type          Layer      Effective   ",
+            "Layer           Name             Depth       Unit Wt.   ",
+            units == 1 ? " Num.     (p-y Curve Type)        ft           pcf      "
+                       : " Num.     (p-y Curve Type)         m          kN/m3     ",
+            "-----   -------------------   ----------   ----------   ",
+        };
+        for (int row = 0; row < 4; ++row) {
+            rep.text(prefixes[row]);
+            for (int c = 1; c <= kColumns; ++c) {
+                if (!used[static_cast<std::size_t>(c)]) continue;
+                const Column& col = columns()[static_cast<std::size_t>(c - 1)];
+                const char* cell_text = row < 2 ? col.header[row] : row == 2 ? col.header[units == 1 ? 2 : 3] : "----------";
+                rep.text(cell_text).blank(3);
+            }
+            End_Report_Line();
+        }
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        const int type = m.layers.i_SoilLayer_py_Type(i);
+        for (bool top_row : {true, false}) {
+            if (top_row) {
+                Write_Integer(i, 3);
+                Write_Blanks(5);
+                Write_Soil_Type_Short_Name_1(type);
+            } else {
+                Write_Blanks(8);
+                Write_Soil_Type_Short_Name_2(type);
+            }
+            Write_Blanks(3);
+            Write_Real_Auto_Format(top_row ? m.layers.XLayerTop(i) : m.layers.XLayerBottom(i), 10);
+            Write_Blanks(3);
+            Write_Real_Auto_Format(m.profile.EffUnitWeight(top_row ? 2 * i - 1 : 2 * i), 10);
+            Write_Blanks(3);
+            for (int c = 1; c <= kColumns; ++c) {
+                if (!used[static_cast<std::size_t>(c)]) continue;
+                if (c == 11) continue;  // written with column 10
+                if (c == 10)
+                    field_test_cells(i, top_row);
+                else
+                    cell(c, i, top_row);
+            }
+            End_Report_Line();
+        }
+    }
+}
+
+}  // namespace qorel

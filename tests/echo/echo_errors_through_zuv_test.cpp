@@ -1,0 +1,221 @@
+// Every input error of the echo ends the run through ZUV with its exact block
+// and code: the final checks (No. 17 to 22), the errors of the chapters (27,
+// 28, 29, 30, 50) and the errors of mended faults (33 for a rock type or a
+// field test type outside its table, 36 for a zero EI in an input curve).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_fixture.hpp"
+
+namespace qorel {
+namespace {
+
+// A US customary run: one elastic pipe section 40 ft long, one soft clay layer
+// to `soil_bottom`, one load case; `options`, `sections`, `layers` and `extra`
+// replace or add input sections.
+struct Input {
+    std::string options;
+    std::string sections = "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
+    std::string layers = "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n";
+    std::string extra;
+
+    std::string text() const {
+        return "QORELP10\nTITLE\nEcho check\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\n" +
+               options + "END OPTIONS\n" + sections + layers + "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n" + extra + "END\n";
+    }
+};
+
+struct ErrorCase {
+    const char* name;
+    Input input;
+    int value;                        // what ZUV returns
+    std::vector<std::string> blocks;  // each found in the report and in the message file
+    bool echo_completed;              // "Output of input data completed" written
+};
+
+std::string lines(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v) s += l + "\n";
+    return s;
+}
+
+Input with_options(const std::string& options, const std::string& extra = "") {
+    Input in;
+    in.options = options;
+    in.extra = extra;
+    return in;
+}
+
+Input with_layers(const std::string& layers) {
+    Input in;
+    in.layers = layers;
+    return in;
+}
+
+Input with_sections(const std::string& sections) {
+    Input in;
+    in.sections = sections;
+    return in;
+}
+
+const std::string kCycles28 = lines({"", "", "**** Input Data Error No. 28 ****", "",
+                                     "Problem:  Cyclic loading type was specified and the number of cycles of loading",
+                                     "are outside the valid range of 2 to 5,000.", "",
+                                     "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+                                     "or specify static loading."});
+
+std::vector<ErrorCase> cases() {
+    return {
+        {"NoSectionsGiveError17WithPointCount0", with_sections(""), 117,
+         {lines({"", "", "**** Input Data Error No. 17 ****", "",
+                "The number of points to define the pile properties is 2 to 40, not the input value of 0", ""})},
+         false},
+        {"ZeroSectionsGiveError17", with_sections("SECTIONS\n0\n"), 117,
+         {lines({"**** Input Data Error No. 17 ****", "",
+                "The number of points to define the pile properties is 2 to 40, not the input value of 0"})},
+         false},
+        {"PileBelowTheSoilProfileIsError18",
+         with_layers("SOIL LAYERS\n1\n1, 0.0, 30.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"), 118,
+         {lines({"**** Input Data Error No. 18 ****", "",
+                "Problem: The depth at the bottom of the lowermost soil layer is   3.0000E+01",
+                "         This depth is higher than the tip of the pile at   4.0000E+01.",
+                "Solution: Increase the depth of the soil profile or shorten the pile length.", ""})},
+         false},
+        {"NoSoilLayersIsError18AtDepthZero", with_layers(""), 118,
+         {lines({"Problem: The depth at the bottom of the lowermost soil layer is   0.0000E+00"})}, false},
+        {"FirstMultiplierAboveTheGroundIsError21",
+         with_options("UsePYModifiers YES\n", "GROUP EFFECT FACTORS\n1\n1, -1.0, 0.8, 1.0\n"), 121,
+         {lines({"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
+                "          located at  -1.0000E+00 below the top of the pile.",
+                "          The ground surface is located at   0.0000E+00.",
+                "Solution: Correct the input data so that the first depth for ",
+                "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""})},
+         false},
+        {"OneCycleGivesError28ThenEnds22", with_options("Loading CYCLIC\n1\n"), 122,
+         {kCycles28 + lines({"Number of cycles of loading = 1", "", ""}),
+          lines({"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
+                 "loading was specified as            1 (must range from 2 to 5000).", ""})},
+         false},
+        {"SixThousandCyclesGiveError28ThenEnd22", with_options("Loading CYCLIC\n6000\n"), 122,
+         {kCycles28 + lines({"Number of cycles of loading = 6000"}), "**** Input Data Error No. 22 ****\n"}, false},
+        {"ZeroDiameterIsError27",
+         with_sections("SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n0.0\n0.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n"), 127,
+         {lines({"", "**** Input Data Error No. 27 ****", "",
+                "Problem:  Zero values for one of the following values were entered for ",
+                "          one or more values of pile diameter.", "",
+                "Solution: NONE of these values may be zero. Correct the pile property ",
+                "          data in your input data.", ""})},
+         true},
+        {"PyDepthBelowTheTipIsError30",
+         with_options("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1, 45.0\n2, 10.0\n"), 130,
+         {lines({"**** Input Data Error No. 30 ****", "",
+                "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
+                "Solution:  Specify printing depths only for depths above the pile tip.", "",
+                "Input Point 2 at 45.00 ft was not printed because it is below the pile tip, at 40.00 ft"})},
+         true},
+        {"PyDepthAboveTheGroundIsError29",
+         with_options("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1, -2.0\n"), 129,
+         {lines({"**** Input Data Error No. 29 ****", ""})}, true},
+        {"TipShearNotStartingAtZeroIsError50",
+         with_options("UseTipShear YES\n", "TIP SHEAR\n2\n1, 0.01, 0.0\n2, 0.5, 100.0\n"), 150,
+         {lines({"**** Input Data Error No. 50 ****", "",
+                "Problem:   The input data for shear resistance at the pile tip appears to be in ",
+                "           error at point 1.", "",
+                "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
+                "           increase in deflection and magnitude."})},
+         true},
+        {"TipShearRepeatedDisplacementIsError50AtTheSecond",
+         with_options("UseTipShear YES\n", "TIP SHEAR\n3\n1, 0.0, 0.0\n2, 0.5, 100.0\n3, 0.5, 150.0\n"), 150,
+         {lines({"           error at point 3."})}, true},
+        {"RockTypeOutsideTheTableIsError33",
+         with_layers("SOIL LAYERS\n1\n13, 0.0, 60.0\n140.0, 5000.0, 72, 0.25, 50.0, 1000000.0, 0.0\n"
+                     "140.0, 5000.0, 72, 0.25, 50.0, 1000000.0, 0.0\n"),
+         133,
+         {lines({"", "", "**** Input Data Error No. 33 ****", "", "Problem:  Invalid rock type code 72.",
+                "Solution: Correct the rock type code in the input data.", ""})},
+         true},
+        {"PiedmontTestTypeOutsideTheTableIsError33",
+         with_layers("SOIL LAYERS\n1\n12, 0.0, 60.0\n110.0, 5, 10.0, 0.0, 0.0, 0.0\n110.0, 5, 10.0, 0.0, 0.0, 0.0\n"), 133,
+         {lines({"**** Input Data Error No. 33 ****", "", "Problem:  Invalid field test type code 5.",
+                "Solution: Correct the field test type code in the input data."})},
+         true},
+        {"ZeroEIInAnInputCurveIsError36",
+         with_sections("SECTIONS\n1\n1\n13\n40.0\n0.0\n24.0\n1\n0.0\n3\n0\n5e9\n1e6\n0\n2e6\n0\n"), 136,
+         {lines({"", "", "**** Input Data Error No. 36 ****", "",
+                "Problem:  Bending stiffness of zero at point 2 of curve 1 of pile section 1.",
+                "Solution: Enter a bending stiffness above zero for every point of the curve.", ""})},
+         true},
+    };
+}
+
+TEST(EchoErrorsThroughZUV, EachErrorEndsTheRunWithItsBlockAndCode) {
+    for (const ErrorCase& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const auto r = testing::run_input(c.input.text());
+        EXPECT_EQ(r.value, c.value) << r.messages;
+        for (const std::string& block : c.blocks) {
+            EXPECT_NE(r.report.find(block), std::string::npos) << block << "\n" << r.report;
+            EXPECT_NE(r.messages.find(block), std::string::npos) << block << "\n" << r.messages;
+        }
+        const int n = c.value - 100;
+        EXPECT_NE(r.messages.find("The analysis ended due to input error No. " + std::to_string(n) + ".\n"), std::string::npos);
+        EXPECT_EQ(r.messages.find("Output of input data completed") != std::string::npos, c.echo_completed);
+        // The run ends after the echo: no unit conversion, no analysis.
+        EXPECT_EQ(r.messages.find("Completed Analysis of All Pile Loading Cases"), std::string::npos);
+    }
+}
+
+TEST(EchoErrorsThroughZUV, BoundaryValuesPass) {
+    const Input passing[] = {
+        with_options("Loading CYCLIC\n2\n"),
+        with_options("Loading CYCLIC\n5000\n"),
+        // A pile exactly as long as the soil profile.
+        with_layers("SOIL LAYERS\n1\n1, 0.0, 40.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"),
+        // Depths exactly at the ground surface and at the tip.
+        with_options("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n1, 0.0\n2, 40.0\n"),
+        with_options("UseTipShear YES\n", "TIP SHEAR\n2\n1, 0.0, 0.0\n2, 0.5, 100.0\n"),
+    };
+    for (const Input& in : passing) {
+        const auto r = testing::run_input(in.text());
+        EXPECT_FALSE(r.value >= 100 && r.value < 200) << r.messages;
+        EXPECT_NE(r.messages.find("Output of input data completed\n"), std::string::npos) << r.messages;
+    }
+}
+
+// A load type outside 1..5 never reaches the echo (which would hide the case):
+// the reader refuses it with Input Data Error No. 33.
+TEST(EchoErrorsThroughZUV, LoadTypeOutsideOneToFiveIsRefusedWhenRead) {
+    std::string text = Input{}.text();
+    const std::string row = "1, 1, 20000.0";
+    text.replace(text.find(row), row.size(), "1, 6, 20000.0");
+    const auto r = testing::run_input(text);
+    EXPECT_EQ(r.value, 133);
+    EXPECT_NE(r.messages.find("Problem:  Invalid pile-head load type code 6."), std::string::npos) << r.messages;
+}
+
+}  // namespace
+}  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// With the decimal comma the numeric fields of the echo and of its error blocks
+// show commas in both files; numbers written as text keep their points.
+TEST(EchoErrorsThroughZUV, DecimalCommaInNumericFields) {
+    const auto r = testing::run_input(with_layers("SOIL LAYERS\n1\n1, 0.0, 30.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n").text(), 2);
+    EXPECT_EQ(r.value, 118);
+    for (const std::string* file : {&r.report, &r.messages})
+        EXPECT_NE(file->find("Problem: The depth at the bottom of the lowermost soil layer is   3,0000E+01\n"
+                             "         This depth is higher than the tip of the pile at   4,0000E+01.\n"),
+                  std::string::npos)
+            << *file;
+    EXPECT_NE(r.report.find(" - Output files use decimal commas to denote decimal symbols.\n"), std::string::npos);
+    EXPECT_NE(r.report.find("Total length of pile                                   =       40,000 ft\n"), std::string::npos);
+    EXPECT_NE(r.report.find(" (Depth of the lowest soil layer extends -10.000 ft below the pile tip)\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorel
