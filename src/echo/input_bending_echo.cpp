@@ -30,19 +30,19 @@ void curve_row(const PileSection& s, int i, int j) {
     End_Report_Line();
 }
 
-// Input Data Error No. 36: EI of zero in a moment-EI curve, whose curvature
+// Input Data Error No. 40: EI of zero in a moment-EI curve, whose curvature
 // M / EI would not be a number. The block names section, curve and point.
 void zero_ei_error(int k, int j, int i) {
     for (Channel* ch : {&msg(), &report()}) {
         ch->empty(2);
-        ch->line("**** Input Data Error No. 36 ****");
+        ch->line("**** Input Data Error No. 40 ****");
         ch->empty();
         ch->text("Problem:  Bending stiffness of zero at point ").int0(i).text(" of curve ").int0(j);
         ch->text(" of pile section ").int0(k).text(".").end_line();
         ch->line("Solution: Enter a bending stiffness above zero for every point of the curve.");
         ch->empty();
     }
-    Stop_With_Input_Error(36);
+    Stop_With_Input_Error(40);
 }
 
 void moment_ei_table(PileSection& s, int k, int j, bool si) {
@@ -67,7 +67,7 @@ void moment_ei_table(PileSection& s, int k, int j, bool si) {
         curve_row(s, i, j);
     }
     // One block per run: the first zero stiffness found.
-    if (first_zero > 0 && model().status.i_Run_Status != 136) zero_ei_error(k, j, first_zero);
+    if (first_zero > 0 && model().status.i_Run_Status != 140) zero_ei_error(k, j, first_zero);
 }
 
 void moment_curvature_table(PileSection& s, int j, bool si) {

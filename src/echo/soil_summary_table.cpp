@@ -9,7 +9,7 @@
 #include "echo/echo_lines.hpp"
 #include "echo/soil_layering_echo.hpp"
 #include "engine/report_writers.hpp"
-#include "engine/soil_type_names.hpp"
+#include "engine/py_table_writers.hpp"
 
 namespace qorel {
 

@@ -168,9 +168,6 @@ void run_stages(RunValues& run) {
     Set_Unit_Labels(m.units.IUNITS);
     report().rewind();
     Write_Plot_Line_1();
-    // Input echo: the requested p-y depths must lie between the ground and the tip.
-    Check_py_Output_Depths();
-    if (run_failed()) return;
     make_layers_contiguous();
     Echo_Input_Data();
     if (run_failed()) return;

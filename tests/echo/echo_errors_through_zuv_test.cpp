@@ -1,7 +1,7 @@
 // Every input error of the echo ends the run through ZUV with its exact block
 // and code: the final checks (No. 17 to 22), the errors of the chapters (27,
 // 28, 29, 30, 50) and the errors of mended faults (33 for a rock type or a
-// field test type outside its table, 36 for a zero EI in an input curve).
+// field test type outside its table, 40 for a zero EI in an input curve).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,9 +142,9 @@ std::vector<ErrorCase> cases() {
          {lines({"**** Input Data Error No. 33 ****", "", "Problem:  Invalid field test type code 5.",
                 "Solution: Correct the field test type code in the input data."})},
          true},
-        {"ZeroEIInAnInputCurveIsError36",
-         with_sections("SECTIONS\n1\n1\n13\n40.0\n0.0\n24.0\n1\n0.0\n3\n0\n5e9\n1e6\n0\n2e6\n0\n"), 136,
-         {lines({"", "", "**** Input Data Error No. 36 ****", "",
+        {"ZeroEIInAnInputCurveIsError40",
+         with_sections("SECTIONS\n1\n1\n13\n40.0\n0.0\n24.0\n1\n0.0\n3\n0\n5e9\n1e6\n0\n2e6\n0\n"), 140,
+         {lines({"", "", "**** Input Data Error No. 40 ****", "",
                 "Problem:  Bending stiffness of zero at point 2 of curve 1 of pile section 1.",
                 "Solution: Enter a bending stiffness above zero for every point of the curve.", ""})},
          true},
