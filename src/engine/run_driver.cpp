@@ -12,6 +12,7 @@
 #include "core/state.hpp"
 #include "engine/control_files.hpp"
 #include "engine/load_case_loop.hpp"
+#include "engine/node_grid.hpp"
 #include "engine/pile_head_summary.hpp"
 #include "engine/report_writers.hpp"
 #include "engine/run_status.hpp"
@@ -135,6 +136,7 @@ void run_stages(RunValues& run) {
     make_layers_contiguous();
     Write_Plot_Line_2();
     build_node_grid();
+    if (!Check_Pile_Tip_Below_Ground()) return;
     run.pile_length = m.pile.PileLength;
 
     if (m.options.b_UseLRFD) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/control_files.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/pile_head_summary.hpp"
+#include "engine/run_driver.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -348,6 +350,71 @@ TEST(LoadCaseLoop, ZuvRunsTheCasesOfAnInputFile) {
     EXPECT_NE(r.plot.find("Line 13: TopV(lbs)"), std::string::npos);
     EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
     EXPECT_NE(r.report.find("Summary of Pile-head Responses for Conventional Analyses"), std::string::npos);
+}
+
+// The example pile with its input text edited: `from` replaced by `to`.
+std::string example_with(const std::string& from, const std::string& to) {
+    std::string input = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_soft_clay_us.qin");
+    const std::size_t at = input.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) input.replace(at, from.size(), to);
+    return input;
+}
+
+TEST(LoadCaseLoop, GroundSurfaceBelowThePileTipIsAnInputError) {
+    // The 40-ft pile with the ground at 50 ft: no node has soil support.
+    const testing::RunResult r = testing::run_input(example_with("1, 0.0, 60.0", "1, 50.0, 60.0"));
+    EXPECT_EQ(r.value, 136);
+    const std::string block =
+        "\n\n**** Input Data Error No. 36 ****\n\n"
+        "Problem:  The ground surface is below the pile tip.\n"
+        "Solution: Correct the pile length or the depth of the ground surface in the input data.\n\n";
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(block), std::string::npos);
+    EXPECT_EQ(r.plot.find("Line 9"), std::string::npos);
+}
+
+TEST(LoadCaseLoop, NothingOfAnEarlierCallReachesALaterRun) {
+    // Call 1 puts a uniform 10 lb/in on the pile; call 2, in the same process,
+    // has no distributed load and must give the head deflection of a fresh run.
+    const std::string loaded = example_with("UseDistributedLoading NO", "UseDistributedLoading ONE") ;
+    const std::string with_profile = loaded.substr(0, loaded.find("END\n", loaded.find("LOADING"))) +
+                                     "2\n1, 0.0, 10.0\n2, 40.0, 10.0\nEND\n";
+    const std::string plain = example_with("PrintSummaryOnly YES", "PrintSummaryOnly YES");
+    const std::string fresh = testing::run_input(plain).plot;
+
+    const std::string dir = testing::temp_dir();
+    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
+    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+    testing::write_file(dir + "/input.qin", with_profile);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    reset_model();
+    const int first = ZUV(10002, 1);
+    const std::string first_plot = testing::read_file(dir + "/out-plot.txt");
+    testing::write_file(dir + "/input.qin", plain);
+    const int second = ZUV(10002, 1);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    auto line13 = [](const std::string& plot) { return plot.substr(plot.find("Line 13") - 104, 104); };
+    EXPECT_NE(line13(first_plot), line13(fresh));
+    EXPECT_EQ(line13(testing::read_file(dir + "/out-plot.txt")), line13(fresh));
+}
+
+TEST(LoadCaseResults, DecimalCommaInTheTablesButNotInTheMaximumLines) {
+    elastic_pipe(1, {{1, 20000.0, 100000.0, 50000.0}});
+    model().io.report.set_decimal_comma(true);
+    run_loop();
+    const std::string rep = model().io.report.contents();
+    EXPECT_NE(rep.find("Pile-head deflection             =     0,01759174 inches\n"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("  1  V, lb     20000,  M, in-lb     100000,     50000,    0,01759  -3,85E-04     20000,    377128,\n"),
+              std::string::npos);
+    EXPECT_NE(rep.find("Maximum pile-head deflection = 0.0175917425 inches\n"
+                       "Maximum pile-head rotation   = -0.0003854111 radians = -0.022082 deg. \n"),
+              std::string::npos)
+        << rep;
+    EXPECT_FALSE(std::regex_search(model().io.plot.contents(), std::regex("[0-9],[0-9]")));
 }
 
 }  // namespace
