@@ -352,6 +352,78 @@ TEST(LoadCaseLoop, ZuvRunsTheCasesOfAnInputFile) {
     EXPECT_NE(r.report.find("Summary of Pile-head Responses for Conventional Analyses"), std::string::npos);
 }
 
+TEST(LoadCaseLoop, RecommendationsOfRuntimeError10FollowTheConvergenceEstimate) {
+    // e = |Lim + (D - tol) / Dd|, its whole part m
+    const std::string raise_us =
+        "The current value for convergence tolerance is less than the recommended upper limit of \n"
+        "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value \n";
+    const std::string not_possible =
+        "The analysis of convergence performance found that it is not possible to obtain a \n"
+        "solution by changing the solution criteria for this problem. This indicates that  \n"
+        "the pile is loaded above its structural and/or geotechnical capacity.\n";
+    struct Row {
+        const char* name;
+        int units;
+        double tol;
+        int lim;
+        double d, dd;
+        std::string tail;
+    };
+    const Row rows[] = {
+        {"US, m = 140 below 1000, small D", 1, 1e-5, 100, 5e-5, 1e-6,
+         "tolerance value is 140 iterations.\n\n"
+         "A solution may be possible by increasing the maximum number of iterations to above this value.\n" +
+             raise_us +
+             "greater than   5.0000E-05 in.\n\n"
+             "It is recommended that the convergence tolerance not be raised above 0.0001 inches.\n\n"},
+        {"US, m = 5099, large D", 1, 1e-5, 100, 0.5, 1e-4,
+         "tolerance value is 5099 iterations.\n\n"
+         "The estimated number of iterations required to obtain a solution is greater than 1000, so a \n"
+         "solution can only be obtained if the convergence tolerance is increased in value.\n\n" +
+             not_possible},
+        {"SI, m = 9897 with a falling change", 2, 2.5e-7, 100, 1e-3, -1e-7,
+         "tolerance value is 9897 iterations.\n\n"
+         "The estimated number of iterations required to obtain a solution is greater than 1,000, so a \n"
+         "solution can only be obtained if the convergence tolerance is increased in value.\n\n" +
+             not_possible},
+        // tol = 2^-17, D = tol + 2^-11, Dd = 2^-20: e = 488 + 512 = 1000 exactly
+        {"US, m = 1000 writes neither text", 1, std::ldexp(1.0, -17), 488, std::ldexp(1.0, -17) + std::ldexp(1.0, -11),
+         std::ldexp(1.0, -20), "tolerance value is 1000 iterations.\n\n"},
+        {"US, a finite estimate beyond 64 bits is clamped", 1, 1e-5, 100, 1.0, 1e-300,
+         "tolerance value is 9200000000000000000 iterations.\n\n"
+         "The estimated number of iterations required to obtain a solution is greater than 1000, so a \n"
+         "solution can only be obtained if the convergence tolerance is increased in value.\n\n" +
+             not_possible},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        elastic_pipe(r.units, {{1, 1.0, 0.0, 0.0}});
+        auto& m = model();
+        m.options.rd_Convergence_Tolerance = r.tol;
+        m.options.i_Iterations_Limit = r.lim;
+        m.solver.dYmax = r.d;
+        m.solver.rd_Delta_dYmax = r.dd;
+        Write_No_Convergence_Block(1);
+        const std::string rep = m.io.report.contents();
+        const std::string lead =
+            "convergence performance for the last analysis. \n\n"
+            "The estimated number of iterations needed to obtain a solution for the current convergence \n";
+        const std::size_t at = rep.find(lead);
+        ASSERT_NE(at, std::string::npos) << rep;
+        EXPECT_EQ(rep.substr(at + lead.size()), r.tail);
+    }
+}
+
+TEST(LoadCaseResults, BalanceOfTheSolutionIsKeptSmall) {
+    // The finite-difference moments and shears of a solved case satisfy the
+    // segment equilibrium to round-off.
+    elastic_pipe(1, {{1, 20000.0, 100000.0, 0.0}});
+    run_loop(false);
+    const auto& eq = model().balance;
+    EXPECT_LT(std::fabs(eq.rd_Max_Moment_Imbalance), 1.0);
+    EXPECT_LT(std::fabs(eq.rd_Max_Force_Imbalance), 1e-3 * 20000.0);
+}
+
 // The example pile with its input text edited: `from` replaced by `to`.
 std::string example_with(const std::string& from, const std::string& to) {
     std::string input = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_soft_clay_us.qin");
