@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "engine/control_files.hpp"
 #include "engine/load_case_loop.hpp"
@@ -422,6 +423,34 @@ TEST(LoadCaseResults, BalanceOfTheSolutionIsKeptSmall) {
     const auto& eq = model().balance;
     EXPECT_LT(std::fabs(eq.rd_Max_Moment_Imbalance), 1.0);
     EXPECT_LT(std::fabs(eq.rd_Max_Force_Imbalance), 1e-3 * 20000.0);
+}
+
+TEST(LoadCaseResults, LrfdCombinationUsesFactoredLoadsAsLoadType1) {
+    elastic_pipe(1, {{5, 0.0, 0.0, 0.0}});
+    auto& m = model();
+    m.options.b_UseLRFD = true;
+    m.lrfd_combinations.i_Number_of_Lrfd_Combinations = 1;
+    m.lrfd_combinations.LrfdCombinationName(1) = fmt::text("Strength I", 256);
+    m.lrfd_factored.LrfdFactoredShear(1) = 20000.0;
+    m.lrfd_factored.LrfdFactoredMoment(1) = 100000.0;
+    m.lrfd_factored.LrfdFactoredAxial(1) = 50000.0;
+    const LoopResult r = run_loop();
+    EXPECT_EQ(r.converged, 1);
+    EXPECT_EQ(m.head.i_Type_BC, 1);
+    // the same pile-head response as the conventional case 1 of the wide golden file
+    EXPECT_NEAR(m.results.LoadCase_Ytop(1), 0.0175917, 1e-7);
+    const std::string rep = m.io.report.contents();
+    EXPECT_EQ(rep.find("                 for Lateral Loading for LRFD Load Case Number 1\n" + std::string(80, '-') +
+                       "\n\n\nLoad Case No. 1:  " + fmt::text("Strength I", 256) + "\n\n\n"),
+              std::size_t{2 + 81 + 64});
+    EXPECT_NE(rep.find(std::string(19, ' ') + "Summary of Pile Responses for LRFD Analyses\n"), std::string::npos);
+    EXPECT_EQ(rep.find("Definitions of Pile-head Loading Conditions"), std::string::npos);
+    EXPECT_NE(rep.find("----  --------------  --------------  --------------  --------------  --------------  --------------  --------------\n"
+                       "  1           20000.         100000.          50000.      0.01759174         377128.          20000.     -0.00038541\n"),
+              std::string::npos)
+        << rep;
+    EXPECT_EQ(plot_lines("Line 11"),
+              "    0" + std::string(99, ' ') + "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 1\n");
 }
 
 // The example pile with its input text edited: `from` replaced by `to`.
