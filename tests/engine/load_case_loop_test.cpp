@@ -503,6 +503,26 @@ TEST(LoadCaseLoop, NothingOfAnEarlierCallReachesALaterRun) {
     EXPECT_EQ(line13(testing::read_file(dir + "/out-plot.txt")), line13(fresh));
 }
 
+TEST(LoadCaseLoop, RunWithACaseWithoutSolutionReturnsMinus500) {
+    struct Row {
+        const char* name;
+        std::string input;
+        int value;
+        const char* end_line;
+    };
+    const Row rows[] = {
+        {"a section without stiffness: not-a-number deflections", example_with("29000000.0", "0.0"), -500,
+         "\nThe analysis ended with one or more load cases with no solution. \n\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const testing::RunResult run = testing::run_input(r.input);
+        EXPECT_EQ(run.value, r.value);
+        EXPECT_NE(run.messages.find(r.end_line), std::string::npos) << run.messages;
+        EXPECT_NE(run.report.find("Summary of Pile-head Responses for Conventional Analyses"), std::string::npos);
+    }
+}
+
 TEST(LoadCaseResults, DecimalCommaInTheTablesButNotInTheMaximumLines) {
     elastic_pipe(1, {{1, 20000.0, 100000.0, 50000.0}});
     model().io.report.set_decimal_comma(true);
