@@ -168,6 +168,39 @@ TEST(LoadCaseResults, PrintSummaryOnlyKeepsPlotRecordsAndResults) {
     EXPECT_GT(model().results.LoadCase_Ytop(1), 0.0);
 }
 
+TEST(LoadCaseResults, SoilMovementAddsTheEleventhColumnAndEntersTheSoilReaction) {
+    // A uniform soil movement of 0.01 in over the whole pile and no load: the
+    // pile stays put (the p-y pass that turns the movement into a load is not
+    // in this model), so every node reacts with p = -Es (y - u) = 500 lb/in.
+    elastic_pipe(1, {{1, 0.0, 0.0, 0.0}});
+    auto& m = model();
+    m.options.b_UseSoilMovement_ONE = true;
+    m.soil_movement.i_Num_SoilMovement_Points(0) = 2;
+    m.soil_movement.XSoilMovement(1, 0) = 0.0;
+    m.soil_movement.XSoilMovement(2, 0) = 480.0;
+    m.soil_movement.SoilMovement(1, 0) = 0.01;
+    m.soil_movement.SoilMovement(2, 0) = 0.01;
+    run_loop(false);
+    EXPECT_DOUBLE_EQ(m.nodes.PAtNode(20), 500.0);
+    std::istringstream in(m.io.report.contents());
+    std::string line;
+    int rows = 0, headings = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("   10.0000", 0) == 0) {
+            EXPECT_EQ(line.size(), 120u) << line;
+            EXPECT_EQ(line.substr(98), "       0.00       0.00");  // distributed load, then gap and soil-movement load
+            ++rows;
+        }
+        if (line.rfind("   Depth  ", 0) == 0) {
+            EXPECT_EQ(line.size(), 121u);
+            EXPECT_EQ(line.substr(110), "  Eq. DLL  ");
+            ++headings;
+        }
+    }
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(headings, 1);
+}
+
 TEST(LoadCaseLoop, IterationLimitReachedWritesRuntimeError10AndGoesOn) {
     // Five iterations can never converge (convergence needs more than 5).
     elastic_pipe(1, {{1, 20000.0, 0.0, 0.0}, {4, 0.05, 0.0, 0.0}});
