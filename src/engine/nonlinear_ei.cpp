@@ -80,7 +80,7 @@ void Update_Nonlinear_EI(int& t, double& P) {
     const auto& thrust = m.thrusts.AxialThrust;
     int s = 1;
     for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i) {
-        if (m.sections(m.grid.i_Section_of_Node(i)).i_Section_Type == i_Type_Elastic) continue;
+        if (m.sections(m.node_sections.i_Section_of_Node(i)).i_Section_Type == i_Type_Elastic) continue;
         s = table_section(m.grid.XNode(i), s);
         const double ei_elastic = g_nodal_response(i);
         // The moment in table units; the node's moment is converted in place.

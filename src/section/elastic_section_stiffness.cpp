@@ -138,7 +138,7 @@ double node_moment_capacity(const PileSection& sec, double x) {
 bool section_has_nodes(int s) {
     const auto& m = model();
     if (m.options.i_Analysis_Type != m.codes.i_Analysis_With_EI) return false;
-    const int top = m.grid.i_TopNodeInSection(s), bottom = m.grid.i_BottomNodeInSection(s);
+    const int top = m.node_sections.i_TopNodeInSection(s), bottom = m.node_sections.i_BottomNodeInSection(s);
     return top >= 1 && bottom >= top && bottom <= m.grid.i_Number_of_Nodes;
 }
 
@@ -153,7 +153,7 @@ void set_node_capacities(int s) {
     const LinearProperty EI{sec.ElasticModulus * sec.InertiaTop, sec.ElasticModulus * sec.InertiaBottom};
     const LinearProperty V{sec.ShearCapacityTop, sec.ShearCapacityBottom};
     auto shear_at = [&](double x) { return sec.b_Tapered ? V.at(x, sec) : sec.ShearCapacityTop; };
-    for (int i = m.grid.i_TopNodeInSection(s); i <= m.grid.i_BottomNodeInSection(s); ++i) {
+    for (int i = m.node_sections.i_TopNodeInSection(s); i <= m.node_sections.i_BottomNodeInSection(s); ++i) {
         if (i == 1) {
             // The pile head takes the top values whatever its depth.
             nodes.MCapAtNode(1) = sec.PlasticMomentTop;

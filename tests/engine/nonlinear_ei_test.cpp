@@ -38,10 +38,10 @@ void grid(int n, double h, std::initializer_list<std::pair<int, double>> section
         m.section_table.XSectionDepth(2 * k - 1) = top;
         m.section_table.XSectionDepth(2 * k) = bottom;
         for (int i = 1; i <= n; ++i)
-            if (m.grid.XNode(i) > top && m.grid.XNode(i) <= bottom) m.grid.i_Section_of_Node(i) = k;
+            if (m.grid.XNode(i) > top && m.grid.XNode(i) <= bottom) m.node_sections.i_Section_of_Node(i) = k;
         top = bottom;
     }
-    m.grid.i_Section_of_Node(1) = 1;
+    m.node_sections.i_Section_of_Node(1) = 1;
     m.pile.i_Number_of_Sections = k;
     m.section_table.i_Number_of_Section_Points = 2 * k;
     Set_Nodal_Response_Routine(test_nodal_response);
@@ -70,8 +70,8 @@ TEST(NonlinearEI, ElasticPlasticStiffnessDropsOnlyWhereTheMomentReachesTheCapaci
         sec.XSectionBottom = 120.0;
         const double Mp = 1000.0 * c.f;  // 1000 kip-in or 1000 kN-m
         sec.PlasticMomentTop = sec.PlasticMomentBottom = Mp;
-        m.grid.i_TopNodeInSection(1) = 1;
-        m.grid.i_BottomNodeInSection(1) = 11;
+        m.node_sections.i_TopNodeInSection(1) = 1;
+        m.node_sections.i_BottomNodeInSection(1) = 11;
         int s = 1;
         Compute_Elastic_Plastic_EI(s);  // node capacities Mp, in the input unit
         ASSERT_EQ(m.status.i_Run_Status, 0) << msg().contents();

@@ -127,8 +127,8 @@ void node_grid_for_section_2() {
     auto& g = model().grid;
     g.i_Number_of_Nodes = 9;
     for (int i = 1; i <= 9; ++i) g.XNode(i) = (i - 1) * 60.0;
-    g.i_TopNodeInSection(2) = 3;
-    g.i_BottomNodeInSection(2) = 9;
+    model().node_sections.i_TopNodeInSection(2) = 3;
+    model().node_sections.i_BottomNodeInSection(2) = 9;
 }
 
 TEST(ElasticPlasticEI, NodeCapacitiesFollowTheShapeOnlyWhereADimensionChanges) {
@@ -196,8 +196,8 @@ TEST(ElasticPlasticEI, NodeOneTakesTheTopValuesAndAisCapacitiesInterpolate) {
     g.XNode(1) = 0.0;
     g.XNode(2) = 5.0;
     g.XNode(3) = 10.0;
-    g.i_TopNodeInSection(1) = 1;
-    g.i_BottomNodeInSection(1) = 3;
+    model().node_sections.i_TopNodeInSection(1) = 1;
+    model().node_sections.i_BottomNodeInSection(1) = 3;
     auto& sec = model().sections(1);
     sec.i_Section_Type = 12;
     sec.i_Elastic_Shape = 7;  // strong-axis AISC: capacity between the two plastic moments
@@ -237,8 +237,8 @@ TEST(ElasticPlasticEI, NoNodeCapacitiesWithoutANodeGrid) {
         elastic_pipe(1, 12);
         auto& g = model().grid;
         g.i_Number_of_Nodes = 101;
-        g.i_TopNodeInSection(1) = c.top_node;
-        g.i_BottomNodeInSection(1) = 101;
+        model().node_sections.i_TopNodeInSection(1) = c.top_node;
+        model().node_sections.i_BottomNodeInSection(1) = 101;
         int s = 1;
         Compute_Elastic_Plastic_EI(s);
         EXPECT_EQ(model().status.i_Run_Status, 0);
