@@ -6,10 +6,12 @@
 
 #include "core/channel.hpp"
 #include "core/input_file.hpp"
+#include "core/state_bending.hpp"
 #include "core/state_loads.hpp"
 #include "core/state_nodes.hpp"
 #include "core/state_pile.hpp"
 #include "core/state_run.hpp"
+#include "core/state_section.hpp"
 #include "core/state_soil.hpp"
 
 #include <vector>
@@ -49,6 +51,8 @@ struct Model {
     Table<PileSection, 1, 20> sections{"PileSection"};
     AxialThrustList thrusts;
     MomentCurvatureTable mei;
+    SectionControl section_control;
+    SectionWorkData work;
 
     PileHeadLoadCaseTable load_cases;
     PileHeadCondition head;
@@ -64,6 +68,8 @@ struct Model {
     NodeState nodes;
     SolverState solver;
     LoadCaseResultTable results;
+
+    BendingAnalysis bending;  // moment-curvature analysis of the current section
 
     RunFiles io;
 };

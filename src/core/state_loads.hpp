@@ -50,6 +50,8 @@ struct LrfdCombinationTable {
 };
 
 struct LrfdFactoredLoads {
+    Table<double, 1, 100> LrfdSortedThrust{"LrfdSortedThrust"};  // distinct factored thrust levels, ascending (kips|kN)
+    int i_Number_of_Unique_Thrusts = 0;                           // levels in LrfdSortedThrust
 };
 
 struct KmatrixControl {
