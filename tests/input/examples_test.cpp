@@ -20,6 +20,7 @@ struct Example {
     int layers;
     int load_cases;
     int thrusts;        // axial thrust levels after END
+    int sections = 1;   // pile sections
 };
 
 const Example kExamples[] = {
@@ -29,6 +30,7 @@ const Example kExamples[] = {
     {"sand_over_stiff_clay_si.qin", 2, 3, 4, 0.61, 15.0, 2, 3, 1},
     {"drilled_shaft_ei_only.qin", 1, 2, 1, 36.0, 50.0, 0, 3, 3},
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
+    {"user_curves_and_elastic_plastic_ei_only.qin", 1, 2, 13, 30.0, 50.0, 0, 2, 2, 2},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
@@ -40,7 +42,7 @@ TEST(Examples, ReadIntoTheModelTheyDescribe) {
         const auto& m = model();
         EXPECT_EQ(m.units.IUNITS, e.units);
         EXPECT_EQ(m.options.i_Analysis_Type, e.analysis_type);
-        EXPECT_EQ(m.pile.i_Number_of_Sections, 1);
+        EXPECT_EQ(m.pile.i_Number_of_Sections, e.sections);
         EXPECT_EQ(m.sections(1).i_Section_Type, e.section_type);
         EXPECT_DOUBLE_EQ(m.section_table.SectionWidth(1), e.width);
         EXPECT_DOUBLE_EQ(m.pile.PileLength, e.length);
