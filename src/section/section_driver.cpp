@@ -23,6 +23,7 @@
 #include "section/mei_file_names.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/rebar_layout.hpp"
+#include "section/section_chapters.hpp"
 #include "section/strand_details.hpp"
 
 namespace qorel {
@@ -327,15 +328,11 @@ void octagonal_outline(double D) {
     set_outline(xy);
 }
 
-// Where the chapters and capacities of the section families are written.
-// NOT YET BUILT: the dimensions-and-properties chapters, the confined-concrete
-// properties, the axial structural capacities, the strand details and the
-// rebar position report. They plug in at the marked lines; until then a
-// section writes no chapter and its axial capacities stay 0.
+// The chapters and capacities of the section families.
 void write_concrete_chapter(const PileSection& sec) {
     auto& m = model();
     const int type = sec.i_Section_Type;
-    // (chapter of the reinforced concrete section)
+    Write_Concrete_Section_Chapter(sec);
     if ((type == i_Type_Rectangular_Concrete || type == i_Type_Drilled_Shaft) && sec.b_Confined) {
         report().line("Confined Section");
         Compute_Confined_Concrete_Properties();
@@ -347,19 +344,19 @@ void write_concrete_chapter(const PileSection& sec) {
 }
 
 void write_steel_chapter() {
-    // (chapter of the steel section)
+    auto& m = model();
+    Write_Steel_Section_Chapter(m.sections(m.counters.i_Section));
     Write_Axial_Structural_Capacities();
     Compute_Tensile_Capacity();
 }
 
 void write_prestressed_chapter() {
-    // (chapter of the prestressed section)
+    auto& m = model();
+    Write_Prestressed_Section_Chapter(m.sections(m.counters.i_Section));
     Write_Prestressing_Strand_Details();
 }
 
-void write_rebar_positions() {
-    // (rebar position report)
-}
+void write_rebar_positions() { Write_Rebar_Positions(); }
 
 // Capacities in kips or kN from the working section, stored in lbs or kN.
 void store_axial_capacities() {
