@@ -205,5 +205,22 @@ TEST(NonlinearEI, WithoutTheSolversNodalResponseTheRunEndsWithAnInternalFailure)
     EXPECT_THROW(Update_Nonlinear_EI(t, P), InternalError);
 }
 
+// A section whose curves were never computed (no moment-curvature analysis for
+// its kind yet) must not give a stiffness read from an empty table.
+TEST(NonlinearEI, SectionWithoutACurveEndsTheRunWithAnInternalFailure) {
+    testing::fresh_section_model(1, 3);
+    grid(11, 10.0, {{1, 100.0}});
+    model().thrusts.i_Number_of_Thrusts = 1;
+    for (int i = 1; i <= 11; ++i) g_moment(i) = 5.0e5;
+    int t = 1;
+    double P = 0.0;
+    try {
+        Update_Nonlinear_EI(t, P);
+        ADD_FAILURE() << "no failure";
+    } catch (const InternalError& e) {
+        EXPECT_STREQ(e.what(), "no bending stiffness curve for section 1 at thrust level 1");
+    }
+}
+
 }  // namespace
 }  // namespace qorel

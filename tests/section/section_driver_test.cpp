@@ -203,6 +203,81 @@ TEST(SectionDriver, DrilledShaftBarsPlacedOnTheCircleAndShiftedByTheCageOffset) 
     EXPECT_NEAR(w.rd_Bar_Spacing, 2.0 * r * std::sin(Pi / 12.0) - 1.128, 1e-9);
 }
 
+TEST(SectionDriver, RectangularPileBarsTakenAsStored) {
+    struct Case {
+        const char* name;
+        bool circle, rectangle;
+        double diameter_2, area_2;  // bar 2 in the working record
+    };
+    // Bars of the layout tables: 1.0 in and 0.79 in2; of the manual tables: 1.27 in and 1.27 in2.
+    const Case cases[] = {
+        {"circle layout: uniform bars", true, false, 1.0, 0.79},
+        {"rectangle layout: uniform areas, diameters from the bar table", false, true, 1.27, 0.79},
+        {"manual layout: bar by bar", false, false, 1.27, 1.27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::fresh_section_model(1);
+        auto& sec = model().sections(1);
+        sec.i_Section_Type = 0;
+        sec.b_Rebar_Circle = c.circle;
+        sec.b_Rebar_Rectangular = c.rectangle;
+        sec.i_Number_of_Bars = 4;
+        sec.BarDiameter = 1.0;
+        sec.BarArea = 0.79;
+        sec.RebarCageOffset = 2.0;  // not applied to rectangular piles
+        for (int i = 1; i <= 4; ++i) {
+            sec.BarDiameters(i) = 1.27;
+            sec.BarAreas(i) = 1.27;
+            sec.BarX(i) = i;
+            sec.BarY(i) = -i;
+        }
+        run_section(1);
+        const auto& w = model().work;
+        EXPECT_DOUBLE_EQ(w.rd_Bar_Diameter(2), c.diameter_2);
+        EXPECT_DOUBLE_EQ(w.rd_Bar_Area(2), c.area_2);
+        EXPECT_DOUBLE_EQ(w.rd_Bar_Total_Area, 4.0 * c.area_2);
+        EXPECT_DOUBLE_EQ(w.rd_Bar_X(3), 3.0);
+        EXPECT_DOUBLE_EQ(w.rd_Bar_Y(3), -3.0);
+    }
+}
+
+TEST(SectionDriver, FailedBarPlacementEndsTheSection) {
+    testing::fresh_section_model(1);
+    auto& m = model();
+    auto& sec = m.sections(1);
+    sec.i_Section_Type = 1;
+    sec.SectionDiameter = 36.0;
+    sec.b_Rebar_Circle = true;
+    sec.i_Number_of_Bars = 8;
+    sec.i_Bars_Per_Bundle = 1;
+    sec.BarDiameter = 40.0;  // larger than the shaft: Runtime Error No. 39
+    sec.CoverThickness = 3.0;
+    m.thrusts.i_Number_of_Thrusts = 4;
+    run_section(1);
+    EXPECT_EQ(m.status.i_Run_Status, 239);
+    EXPECT_EQ(m.section_control.i_Num_Thrusts_Saved, 0);  // no snapshot, no bending path
+}
+
+TEST(SectionDriver, ChamferedSquareOutline) {
+    testing::fresh_section_model(1);
+    auto& sec = model().sections(1);
+    sec.i_Section_Type = 7;
+    sec.SectionDiameter = 18.0;
+    sec.CornerChamfer = 1.0;
+    run_section(1);
+    const auto& w = model().work;
+    EXPECT_EQ(w.i_Num_Outline_Points, 8);
+    // counter-clockwise from the bottom right: (h - c, -h), (h, c - h), ... with h = 9
+    EXPECT_DOUBLE_EQ(w.rd_Outline(1, 1), 8.0);
+    EXPECT_DOUBLE_EQ(w.rd_Outline(1, 2), -9.0);
+    EXPECT_DOUBLE_EQ(w.rd_Outline(2, 1), 9.0);
+    EXPECT_DOUBLE_EQ(w.rd_Outline(2, 2), -8.0);
+    EXPECT_DOUBLE_EQ(w.rd_Outline(8, 1), -8.0);
+    EXPECT_DOUBLE_EQ(w.rd_Outline(8, 2), -9.0);
+    EXPECT_EQ(w.i_Num_Voids, 0);
+}
+
 TEST(SectionDriver, MoreBarsThanTheWorkingTablesAreRefusedBeforeAnyCopy) {
     testing::fresh_section_model(1);
     auto& sec = model().sections(1);
