@@ -6,6 +6,7 @@
 
 #include "core/channel.hpp"
 #include "core/input_file.hpp"
+#include "core/state_bending.hpp"
 #include "core/state_loads.hpp"
 #include "core/state_nodes.hpp"
 #include "core/state_pile.hpp"
@@ -73,6 +74,8 @@ struct Model {
     NodalResponse response;
     EquilibriumCheck balance;
     LoadCaseResultTable results;
+
+    BendingAnalysis bending;  // moment-curvature analysis of the current section
 
     RunFiles io;
 };

@@ -16,11 +16,15 @@
 #include "core/state.hpp"
 #include "engine/run_status.hpp"
 #include "input/input_errors.hpp"
+#include "section/axial_capacities.hpp"
+#include "section/concrete_constants.hpp"
 #include "section/elastic_section_stiffness.hpp"
 #include "section/input_bending_curves.hpp"
 #include "section/mei_file_names.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/rebar_layout.hpp"
+#include "section/section_chapters.hpp"
+#include "section/strand_details.hpp"
 
 namespace qorel {
 
@@ -324,36 +328,35 @@ void octagonal_outline(double D) {
     set_outline(xy);
 }
 
-// Where the chapters and capacities of the section families are written.
-// NOT YET BUILT: the dimensions-and-properties chapters, the confined-concrete
-// properties, the axial structural capacities, the strand details and the
-// rebar position report. They plug in at the marked lines; until then a
-// section writes no chapter and its axial capacities stay 0.
+// The chapters and capacities of the section families.
 void write_concrete_chapter(const PileSection& sec) {
     auto& m = model();
     const int type = sec.i_Section_Type;
-    // (chapter of the reinforced concrete section)
+    Write_Concrete_Section_Chapter(sec);
     if ((type == i_Type_Rectangular_Concrete || type == i_Type_Drilled_Shaft) && sec.b_Confined) {
         report().line("Confined Section");
-        // (confined-concrete properties)
+        Compute_Confined_Concrete_Properties();
+        if (run_failed()) return;
     }
-    // (axial structural capacities: rd_Nominal_Comp_Capacity)
+    Write_Axial_Structural_Capacities();
     if (type == i_Type_Drilled_Shaft) m.sections(m.counters.i_Section).NomAxialCompCapacity = m.work.rd_Nominal_Comp_Capacity;
-    // (tensile capacity: rd_Nominal_Tens_Capacity)
+    Compute_Tensile_Capacity();
 }
 
 void write_steel_chapter() {
-    // (chapter of the steel section; axial structural and tensile capacities)
+    auto& m = model();
+    Write_Steel_Section_Chapter(m.sections(m.counters.i_Section));
+    Write_Axial_Structural_Capacities();
+    Compute_Tensile_Capacity();
 }
 
 void write_prestressed_chapter() {
-    // (chapter of the prestressed section; strand details, which also fill the
-    // bar tables, cover, bar stresses and steel class from the strands)
+    auto& m = model();
+    Write_Prestressed_Section_Chapter(m.sections(m.counters.i_Section));
+    Write_Prestressing_Strand_Details();
 }
 
-void write_rebar_positions() {
-    // (rebar position report)
-}
+void write_rebar_positions() { Write_Rebar_Positions(); }
 
 // Capacities in kips or kN from the working section, stored in lbs or kN.
 void store_axial_capacities() {
@@ -426,6 +429,7 @@ bool fill_work_data(PileSection& sec) {
             }
         }
         write_concrete_chapter(sec);
+        if (run_failed()) return false;
         store_axial_capacities();
         write_rebar_positions();
         return true;

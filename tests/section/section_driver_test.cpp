@@ -27,11 +27,25 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         int shape, kind, concrete_model, core_model, material;
     };
     auto none = [](PileSection&) {};
+    // A confined section needs transverse steel that gives a confined curve.
+    auto confined = [](PileSection& s) {
+        s.b_Confined = true;
+        s.ConcreteStrength = 4000.0;
+        s.TransverseSpacing = 4.0;
+        s.i_Transverse_Bars_Per_Set = 1;
+        s.TransverseBarArea = 0.2;
+        s.TransverseBarDiameter = 0.5;
+        s.TransverseYieldStress = 60000.0;
+        s.i_Tie_Legs_X = 2;
+        s.i_Tie_Legs_Y = 2;
+        s.SectionWidth_b = 24.0;
+        s.SectionDepth_d = 24.0;
+    };
     const Case cases[] = {
         {"rectangular concrete", 0, none, 1, 1, 2, 1, 2},
-        {"rectangular confined", 0, [](PileSection& s) { s.b_Confined = true; }, 1, 12, 2, 1, 2},
+        {"rectangular confined", 0, confined, 1, 12, 2, 1, 2},
         {"drilled shaft", 1, none, 2, 3, 2, 1, 2},
-        {"drilled shaft confined", 1, [](PileSection& s) { s.b_Confined = true; }, 2, 13, 2, 1, 2},
+        {"drilled shaft confined", 1, confined, 2, 13, 2, 1, 2},
         {"shaft with casing", 2, none, 3, 6, 2, 1, 2},
         {"casing and pipe core", 3, [](PileSection& s) { s.b_Steel_Pipe = true; }, 4, 7, 2, 2, 2},
         {"casing and H strong core", 3, [](PileSection& s) { s.i_Core_Type = 1; }, 4, 14, 2, 2, 2},
@@ -57,6 +71,23 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         auto& sec = model().sections(1);
         sec.i_Section_Type = c.type;
         sec.SectionDiameter = 24.0;
+        if (c.type >= 5 && c.type <= 10) {
+            // Four strands at the corners: a prestressed section needs strands.
+            sec.ConcreteStrength = 6000.0;
+            sec.i_Number_of_Strands = 4;
+            sec.i_Strand_Type = 1;
+            sec.b_Autoposition_Strands = true;
+            sec.StrandArea = 0.153;
+            sec.StrandUltimateStrength = 270000.0;
+            sec.RebarModulus = 28000.0;
+            sec.InitialPrestressForce = 100000.0;
+            const double xy[4][2] = {{-8, -8}, {8, -8}, {8, 8}, {-8, 8}};
+            for (int i = 1; i <= 4; ++i) {
+                sec.BarX(i) = xy[i - 1][0];
+                sec.BarY(i) = xy[i - 1][1];
+                sec.BarDiameters(i) = 0.5;
+            }
+        }
         c.set(sec);
         run_section(1);
         ASSERT_EQ(model().status.i_Run_Status, 0) << msg().contents();
@@ -263,7 +294,7 @@ TEST(SectionDriver, MoreBarsThanTheWorkingTablesAreRefusedBeforeAnyCopy) {
 TEST(SectionDriver, ThrustSnapshotFromTheLrfdLevelsOrTheThrustList) {
     for (bool lrfd : {false, true}) {
         SCOPED_TRACE(lrfd);
-        testing::fresh_section_model(1);
+        testing::fresh_section_model(1, 3);  // lateral run: the levels are checked, not reduced
         auto& m = model();
         m.options.b_UseLRFD = lrfd;
         m.thrusts.i_Number_of_Thrusts = 2;
@@ -271,7 +302,12 @@ TEST(SectionDriver, ThrustSnapshotFromTheLrfdLevelsOrTheThrustList) {
         m.lrfd_factored.i_Number_of_Unique_Thrusts = 3;
         m.lrfd_factored.LrfdSortedThrust(2) = 30.0;
         m.sections(1).i_Section_Type = 4;
+        m.sections(1).SectionDiameter = 24.0;
+        m.sections(1).WallThickness = 0.5;
+        m.sections(1).SteelYieldStress = 36000.0;
+        m.sections(1).SteelModulus = 29e6;
         run_section(1);
+        EXPECT_EQ(m.status.i_Run_Status, 0);
         EXPECT_EQ(m.section_control.i_Num_Thrusts_Saved, lrfd ? 3 : 2);
         EXPECT_EQ(m.section_control.AxialThrustSaved(2), lrfd ? 30.0 : 20.0);
     }

@@ -1,0 +1,296 @@
+// Report tables of the moment-curvature analysis: the concrete properties,
+// the thrust levels, the run-message definitions, and per thrust level a
+// table of the curve with columns chosen by the section kind.
+#include <cmath>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/report_writers.hpp"
+#include "section/mphi_output.hpp"
+
+namespace qorel {
+
+namespace {
+
+// Heading texts of the 14 column kinds: rows 1 and 2, US and SI unit rows.
+struct ColumnText {
+    const char* row1;
+    const char* row2;
+    const char* us;
+    const char* si;
+};
+const ColumnText kColumns[15] = {
+    {"", "", "", ""},
+    {"  Bending ", " Curvature", "  rad/in. ", "   rad/m  "},
+    {"  Bending ", "  Moment  ", "  in-kip  ", "   kN-m   "},
+    {"  Bending ", " Stiffness", "  kip-in2 ", "   kN-m2  "},
+    {" Depth to ", "  N Axis  ", "    in    ", "    m     "},
+    {" Max Comp ", "  Strain  ", "   in/in  ", "   m/m    "},
+    {" Max Tens ", "  Strain  ", "   in/in  ", "    m/m   "},
+    {" Max Conc ", "  Stress  ", "    ksi   ", "    kPa   "},
+    {" Max Steel", "  Stress  ", "    ksi   ", "    kPa   "},
+    {"Run", "Msg", "   ", "   "},
+    {"Max Casing", "  Stress  ", "    ksi   ", "    kPa   "},
+    {" Max Core ", "  Stress  ", "    ksi   ", "    kPa   "},
+    {" Max Total", "  Stress  ", "    ksi   ", "    kPa   "},
+    {" Max Conf ", "  Stress  ", "    ksi   ", "    kPa   "},
+    {" Max Conc ", "  Stress  ", "    ksi   ", "    kPa   "},
+};
+
+void value_line(const char* label, double v, const std::string& unit) {
+    auto& rep = report();
+    rep.text(label).col(56).text("= ");
+    Write_Real_Auto_Format(v, 12);
+    if (unit.empty()) End_Report_Line();
+    else Write_Unit_Label(unit);
+}
+
+// Value of column kind k at point (p, t).
+double column_value(int k, int p, int t) {
+    const auto& cv = model().bending.curves;
+    switch (k) {
+        case 1: return cv.MPhi_Curvature(p, t);
+        case 2: return cv.MPhi_Moment(p, t);
+        case 3: return cv.MPhi_EI(p, t);
+        case 4: return cv.MPhi_NA_Depth(p, t);
+        case 5: return cv.MPhi_Strain_Top(p, t);
+        case 6: return cv.MPhi_Strain_Bottom(p, t);
+        case 7: return cv.MPhi_Max_Conc_Stress(p, t);
+        case 8: return cv.MPhi_Max_Steel_Stress(p, t);
+        case 10: return cv.MPhi_Max_Casing_Stress(p, t);
+        case 11: return cv.MPhi_Max_Core_Stress(p, t);
+        case 12: return cv.MPhi_Max_Casing_Stress(p, t);
+        case 13: return cv.MPhi_Max_Confined_Stress(p, t);
+        case 14: return cv.MPhi_Max_Cover_Stress(p, t);
+        default: return 0.0;
+    }
+}
+
+// Layout row of the section; false when the section matches none.
+bool section_layout(int layout[12], int& count) {
+    const auto& cc = model().section_control;
+    const int kind = cc.i_Section_Kind, cls = cc.i_Section_Class;
+    static const int basic[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    static const int casing[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
+    static const int cored[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};
+    static const int steel[] = {1, 2, 3, 4, 12, 9};
+    static const int confined[] = {1, 2, 3, 4, 5, 6, 13, 14, 8, 9};
+    const int* row = nullptr;
+    if (((kind == 1 || kind == 3) && cls == 2) ||
+        ((kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 10 || kind == 11) && cls >= 3)) {
+        row = basic; count = 9;
+    } else if (kind == 6 && cls == 2) {
+        row = casing; count = 10;
+    } else if (kind == 7 || kind == 14 || kind == 15) {
+        row = cored; count = 11;
+    } else if (kind == 9 || kind == 16 || kind == 17) {
+        row = steel; count = 6;
+    } else if (kind == 12 || kind == 13) {
+        row = confined; count = 10;
+    } else {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) layout[i] = row[i];
+    return true;
+}
+
+// Largest signed value over the slices.
+double largest(const SliceTable& a) {
+    const int N = model().section_control.i_Number_of_Slices;
+    double v = a(1);
+    for (int i = 2; i <= N; ++i) v = std::fmax(v, a(i));
+    return v;
+}
+
+// Value of the first slice with the largest magnitude, with its sign.
+double largest_magnitude(const SliceTable& a) {
+    const int N = model().section_control.i_Number_of_Slices;
+    double v = a(1);
+    for (int i = 2; i <= N; ++i)
+        if (std::fabs(a(i)) > std::fabs(v)) v = a(i);
+    return v;
+}
+
+}  // namespace
+
+void Write_Concrete_Properties() {
+    const auto& m = model();
+    if (m.section_control.i_Section_Material == 1) return;
+    auto& rep = report();
+    rep.empty();
+    rep.line("Concrete Properties:");
+    rep.line("--------------------");
+    rep.empty();
+    if (m.section_control.i_Concrete_Model != 2) return;
+    const bool us = m.section_control.i_Units_Section == 1;
+    const double k = us ? 1000.0 : 1.0;
+    const std::string stress = us ? m.units.c_Unit_Stress : m.work.c_Sect_Unit_Stress;
+    const auto& st = m.bending.state;
+    value_line("Compressive Strength of Concrete", m.work.rd_fc * k, stress);
+    value_line("Modulus of Elasticity of Concrete", st.rd_Ec * k, stress);
+    value_line(m.section_control.i_Section_Class == 2 ? "Modulus of Rupture of Concrete"
+                                                      : "Modulus of Rupture of Prestressed Concrete",
+               st.rd_fr * k, stress);
+    value_line("Compression Strain at Peak Stress", st.rd_Eps0, "");
+    value_line("Tensile Strain at Fracture of Concrete", st.rd_Eps_Crack, "");
+    value_line("Maximum Coarse Aggregate Size", m.work.rd_Aggregate_Size, m.work.c_Sect_Unit_Length);
+}
+
+void Write_Thrust_Table() {
+    const auto& m = model();
+    auto& rep = report();
+    rep.line("   Number     Axial Thrust Force");
+    rep.col(20).text(fmt::trim_right(m.work.c_Sect_Unit_Force));
+    rep.end_line();
+    rep.line("   ------     ------------------");
+    for (int t = 1; t <= m.section_control.i_Num_Thrusts_Saved && t <= kThrustLevels; ++t) {
+        rep.integer(t, 7).blank(9).fixed(m.section_control.AxialThrustSaved(t), 12, 3);
+        rep.end_line();
+    }
+}
+
+void Write_Run_Message_Definitions(int& mode) {
+    const auto& m = model();
+    if (mode != 1 || m.options.b_PrintSummaryOnly) return;
+    auto& rep = report();
+    if (m.section_control.i_Section_Material != 1) {
+        rep.empty(2);
+        rep.line("Definitions of Run Messages and Notes:");
+        rep.line("--------------------------------------");
+        rep.empty();
+        rep.line("  C = concrete in section has cracked in tension.");
+        rep.line("  Y = stress in reinforcing steel has reached yield stress.");
+        rep.line("  T = ACI 318 criteria for tension-controlled section met, tensile strain in ");
+        rep.line("      reinforcement exceeds 0.005 while simultaneously compressive strain in ");
+        rep.line("      concrete more than 0.003. See ACI 318, Section 10.3.4.");
+        rep.line("  Z = depth of tensile zone in concrete section is less than 10 percent of ");
+        rep.line("      section depth.");
+        rep.empty();
+        rep.line("Bending Stiffness (EI) = Computed Bending Moment / Curvature.");
+        rep.line("Position of neutral axis is measured from edge of compression side of pile.");
+        rep.line("Compressive stresses and strains are positive in sign.");
+        rep.line("Tensile stresses and strains are negative in sign.");
+    } else {
+        rep.empty();
+        rep.line("Definition of Run Messages:");
+        rep.empty();
+        rep.blank(3).text("Y = part of pipe section has yielded.");
+        rep.end_line();
+    }
+}
+
+void Write_MPhi_Table_Heading(int& mode) {
+    auto& m = model();
+    if (mode != 1 || m.options.b_PrintSummaryOnly) return;
+    auto& cv = m.bending.curves;
+    auto& rep = report();
+    rep.empty(2);
+    rep.text("Axial Thrust Force = ").fixed(m.section_control.AxialThrustSaved(cv.i_MPhi_Thrust), 10, 3).text(" ")
+        .text(m.work.c_Sect_Unit_Force);
+    rep.end_line();
+    rep.empty();
+    cv.i_MPhi_Blank_Count = 1;
+    cv.i_MPhi_Real_Width = 13;
+    int layout[12] = {};
+    int count = 0;
+    if (!section_layout(layout, count)) return;
+    cv.i_MPhi_Column_Kind.fill(0);
+    if (m.options.b_PrintNarrowReport) {
+        const int narrow[] = {1, 2, 3, 4, 9};
+        for (int j = 0; j < 5; ++j) cv.i_MPhi_Column_Kind(j + 1) = narrow[j];
+        cv.i_MPhi_Real_Width = 16;
+        cv.i_MPhi_Blank_Count = 3;
+    } else {
+        for (int j = 0; j < count; ++j) cv.i_MPhi_Column_Kind(j + 1) = layout[j];
+    }
+    Write_MPhi_Heading_Rows();
+}
+
+void Write_MPhi_Heading_Rows() {
+    const auto& m = model();
+    const auto& cv = m.bending.curves;
+    auto& rep = report();
+    const bool us = m.units.IUNITS == 1;
+    for (int row = 1; row <= 4; ++row) {
+        for (int j = 1; j <= 14; ++j) {
+            const int k = cv.i_MPhi_Column_Kind(j);
+            if (k < 1 || k > 14) continue;
+            const ColumnText& c = kColumns[k];
+            if (k == 9) {
+                rep.text(row == 1 ? c.row1 : row == 2 ? c.row2 : row == 3 ? "   " : "---");
+                continue;
+            }
+            if (row == 4) rep.text(std::string(static_cast<std::size_t>(cv.i_MPhi_Real_Width), '-'));
+            else Write_Centered_Label(row == 1 ? c.row1 : row == 2 ? c.row2 : us ? c.us : c.si, cv.i_MPhi_Real_Width);
+            Write_Blanks(cv.i_MPhi_Blank_Count);
+        }
+        End_Report_Line();
+    }
+}
+
+void Write_MPhi_Table_Rows(int t) {
+    const auto& cv = model().bending.curves;
+    auto& rep = report();
+    for (int p = 1; p <= cv.i_MPhi_Num_Points(t); ++p) {
+        for (int j = 1; j <= 12; ++j) {
+            const int k = cv.i_MPhi_Column_Kind(j);
+            if (k < 1 || k > 14) continue;
+            if (k == 9) {
+                const char msg[4] = {cv.c_MPhi_Msg_C(p, t), cv.c_MPhi_Msg_YZ(p, t), cv.c_MPhi_Msg_T(p, t), 0};
+                rep.text(msg);
+                continue;
+            }
+            Write_Real_Auto_Format(column_value(k, p, t), cv.i_MPhi_Real_Width);
+            Write_Blanks(cv.i_MPhi_Blank_Count);
+        }
+        End_Report_Line();
+    }
+}
+
+void Write_Curve_Point_Warning(int t) {
+    auto& rep = report();
+    rep.empty();
+    rep.text("Warning: ").int0(model().section_control.i_Max_Curve_Points)
+        .text(" values were calculated for moment-curvature for axial thrust ").int0(t).text(".");
+    rep.end_line();
+    rep.empty();
+    rep.line("This usually indicates that the pile is too weak or is under-reinforced,");
+    rep.line("where all reinforcing steel has yielded.");
+    rep.line("The input data should be examined and the amount of steel reinforcement ");
+    rep.line("should be increased if necessary.");
+    rep.empty();
+}
+
+void Record_Slice_Maxima() {
+    auto& m = model();
+    auto& cv = m.bending.curves;
+    const auto& sl = m.bending.slices;
+    const int p = cv.i_MPhi_Point, t = cv.i_MPhi_Thrust;
+    const int kind = m.section_control.i_Section_Kind, cls = m.section_control.i_Section_Class;
+    auto conc = [&] { cv.MPhi_Max_Conc_Stress(p, t) = largest(sl.ConcreteSliceStress); };
+    auto steel = [&] { cv.MPhi_Max_Steel_Stress(p, t) = largest_magnitude(sl.RebarSliceStress); };
+    auto casing = [&] { cv.MPhi_Max_Casing_Stress(p, t) = largest_magnitude(sl.CasingSliceStress); };
+    auto core = [&] { cv.MPhi_Max_Core_Stress(p, t) = largest_magnitude(sl.CoreSliceStress); };
+    if (cls >= 3) {
+        conc(); steel();
+    } else if ((kind == 1 || kind == 3) && cls == 2) {
+        conc(); steel();
+    } else if (kind == 6 && cls == 2) {
+        conc(); steel(); casing();
+    } else if (kind == 7) {
+        conc(); steel(); casing(); core();
+    } else if (kind == 9) {
+        casing();
+    } else if (kind == 12 || kind == 13) {
+        cv.MPhi_Max_Confined_Stress(p, t) = largest(sl.ConfinedCoreSliceStress);
+        cv.MPhi_Max_Cover_Stress(p, t) = largest(sl.CoverSliceStress);
+        steel();
+    } else if (kind == 14 || kind == 15) {
+        core(); casing(); steel(); conc();
+    } else if (kind == 16 || kind == 17) {
+        cv.MPhi_Max_Casing_Stress(p, t) = largest_magnitude(sl.CoreSliceStress);
+    }
+}
+
+}  // namespace qorel

@@ -1,0 +1,216 @@
+// Moment-curvature analysis against closed-form values: the plastic moment of
+// a steel pipe and of an H section (Zp Fy), the cracking moment of a plain
+// concrete rectangle, and the balanced point of a doubly reinforced rectangle
+// worked by hand with the same concrete and steel curves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bending_fixture.hpp"
+#include "section/bending_setup.hpp"
+#include "section/moment_curvature.hpp"
+#include "section/neutral_axis.hpp"
+#include "section/section_forces.hpp"
+
+namespace qorel {
+namespace {
+
+using namespace testing;
+
+void set_up_section() {
+    auto& cc = model().section_control;
+    double theta = 0.0;
+    Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
+}
+
+// One point of level 1 at curvature phi: neutral axis and moment.
+double moment_at(double phi, double P) {
+    auto& m = model();
+    auto& cv = m.bending.curves;
+    m.section_control.AxialThrustSaved(1) = P;
+    cv.i_MPhi_Thrust = 1;
+    cv.i_MPhi_Point = 1;
+    cv.MPhi_Curvature(1, 1) = phi;
+    m.bending.state.rd_NA_Depth = m.bending.slices.rd_Depth / 2;
+    int t = 1;
+    Find_Neutral_Axis(t);
+    Sum_Section_Moments(t);
+    return cv.MPhi_Moment(1, 1);
+}
+
+void run_curves() {
+    int mode = 1;
+    Compute_Moment_Curvature(mode);
+}
+
+TEST(PlasticMoment, SteelPipeApproachesZpFy) {
+    fresh_bending_model();
+    const double D = 24.0, t = 0.5, Fy = 36.0, E = 29000.0;
+    steel_section(9, Fy, E);
+    auto& w = model().work;
+    w.rd_Sect_Depth = D;
+    w.rd_Wall_Thickness = t;
+    const double A = Pi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
+    w.rd_Steel_Pile_Area = A;
+    w.rd_Steel_Pile_Half_Size = D / 2;
+    w.rd_Nominal_Comp_Capacity = Fy * A;
+    w.rd_Nominal_Tens_Capacity = -Fy * A;
+    model().sections(1).SectionDiameter = D;
+    run_curves();
+    ASSERT_EQ(model().status.i_Run_Status, 0);
+    // Zp = (D^3 - (D - 2t)^3) / 6 = 276.1667 in3, Mp = Zp Fy = 9942 in-kip
+    const double Mp = (D * D * D - std::pow(D - 2 * t, 3)) / 6 * Fy;
+    const auto& cv = model().bending.curves;
+    const int n = cv.i_MPhi_Num_Points(1);
+    const double Mn = cv.MPhi_Nominal_Moment(1);
+    EXPECT_GT(Mn, 0.98 * Mp);
+    EXPECT_LT(Mn, 1.0005 * Mp);
+    // The curve stops at 5 eps_y at the extreme fibre.
+    EXPECT_GE(std::fabs(cv.MPhi_Strain_Top(n, 1)), 5 * Fy / E);
+    EXPECT_LT(std::fabs(cv.MPhi_Strain_Top(n - 1, 1)), 5 * Fy / E);
+    // Elastic start: EI = E I of the pipe
+    const double I = Pi / 64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
+    EXPECT_NEAR(cv.MPhi_EI(1, 1), E * I, 2e-3 * E * I);
+    // Stored for the solver: kip-in, capacity in in-lb.
+    EXPECT_EQ(model().mei.i_Num_MEI_Curve_Points(1, 1), n);
+    EXPECT_DOUBLE_EQ(model().mei.NomMomentCapacity(1, 1), 1000 * Mn);
+}
+
+TEST(PlasticMoment, HSectionStrongAndWeakAxisApproachZpFy) {
+    const double d = 14.0, bf = 14.5, tf = 0.9, tw = 0.6, Fy = 50.0, E = 29000.0;
+    const double h = d - 2 * tf;
+    struct Case { int kind; double Zp; };
+    const Case cases[] = {
+        // strong: Zp = bf tf (d - tf) + tw h^2 / 4
+        {16, bf * tf * (d - tf) + tw * h * h / 4},
+        // weak: Zp = bf^2 tf / 2 + tw^2 h / 4
+        {17, bf * bf * tf / 2 + tw * tw * h / 4},
+    };
+    for (const auto& c : cases) {
+        fresh_bending_model();
+        steel_section(c.kind, Fy, E);
+        auto& w = model().work;
+        w.rd_Sect_Depth = d;
+        w.rd_Sect_Width = bf;
+        w.rd_Flange_Thickness = tf;
+        w.rd_Web_Thickness = tw;
+        const double A = 2 * bf * tf + tw * h;
+        w.rd_Steel_Pile_Area = A;
+        w.rd_Steel_Pile_Half_Size = c.kind == 16 ? d / 2 : bf / 2;
+        w.rd_Nominal_Comp_Capacity = Fy * A;
+        w.rd_Nominal_Tens_Capacity = -Fy * A;
+        run_curves();
+        ASSERT_EQ(model().status.i_Run_Status, 0);
+        const double Mn = model().bending.curves.MPhi_Nominal_Moment(1);
+        // the weak axis carries a larger elastic share at 5 eps_y (rectangular flanges)
+        EXPECT_GT(Mn, 0.96 * c.Zp * Fy) << c.kind;
+        EXPECT_LT(Mn, 1.001 * c.Zp * Fy) << c.kind;
+    }
+}
+
+TEST(CrackingMoment, PlainConcreteRectangle) {
+    fresh_bending_model();
+    const double b = 12.0, h = 24.0, fc = 4.0;
+    rectangle_section(b, h, fc);
+    set_up_section();
+    const auto& st = model().bending.state;
+    // fr = -7.5 sqrt(4000) psi, eps_cr where the mirrored parabola reaches fr
+    EXPECT_NEAR(st.rd_fr, -0.474342, 1e-6);
+    const double eps0 = st.rd_Eps0, eps_cr = st.rd_Eps_Crack;
+    // Just before cracking the stress block is symmetric about mid-depth:
+    // M = 2 b (h/2)^2 f'c (2 x/3 - x^2/4) with x = |eps_edge| / eps0
+    const double e_edge = 0.999 * std::fabs(eps_cr);
+    const double phi = e_edge / (h / 2);
+    const double M = moment_at(phi, 0.0);
+    const double x = e_edge / eps0;
+    const double M_hand = 2 * b * (h / 2) * (h / 2) * fc * (2 * x / 3 - x * x / 4);
+    EXPECT_NEAR(model().bending.curves.MPhi_NA_Depth(1, 1), h / 2, 1e-6);
+    EXPECT_NEAR(M, M_hand, 2e-4 * M_hand);
+    EXPECT_FALSE(st.b_Concrete_Cracked);
+    // The same to within the curvature of the parabola: fr b h^2 / 6
+    EXPECT_NEAR(M, -st.rd_fr * b * h * h / 6, 0.01 * M);
+    // Past the cracking strain the section cracks and carries less.
+    fresh_bending_model();
+    rectangle_section(b, h, fc);
+    set_up_section();
+    const double M_cracked = moment_at(1.05 * std::fabs(eps_cr) / (h / 2), 0.0);
+    EXPECT_TRUE(model().bending.state.b_Concrete_Cracked);
+    EXPECT_LT(M_cracked, M_hand);
+}
+
+// Balanced point: compression edge at 0.003 while the tension bars reach eps_y.
+TEST(BalancedPoint, DoublyReinforcedRectangleByHand) {
+    fresh_bending_model();
+    const double b = 12.0, h = 24.0, fc = 4.0, fy = 60.0, Es = 29000.0;
+    const double As = 3 * 0.79, dp = 2.5, d = 21.5;
+    rectangle_section(b, h, fc, fy, Es);
+    for (double x : {-4.0, 0.0, 4.0}) add_bar(x, h / 2 - dp, 1.0, 0.79);
+    for (double x : {-4.0, 0.0, 4.0}) add_bar(x, h / 2 - d, 1.0, 0.79);
+    set_up_section();
+    const auto& st = model().bending.state;
+    const double eps0 = st.rd_Eps0, ecu = 0.003, ey = fy / Es;
+    const double c = ecu / (ecu + ey) * d;  // 12.7245 in
+    const double phi = ecu / c;
+
+    // Concrete above the neutral axis, by the model's curve: parabola to eps0,
+    // straight line beyond (slope k); F1 = int f de, F2 = int f e de.
+    const double k = 0.15 * fc / (0.0038 - eps0);
+    const double F1 = fc * eps0 * 2.0 / 3.0 + fc * (ecu - eps0) - k * (ecu - eps0) * (ecu - eps0) / 2;
+    const double F2 = fc * eps0 * eps0 * 5.0 / 12.0 + fc * (ecu * ecu - eps0 * eps0) / 2 -
+                      k * ((ecu * ecu * ecu - eps0 * eps0 * eps0) / 3 - eps0 * (ecu * ecu - eps0 * eps0) / 2);
+    const double Cc = b / phi * F1;
+    // moment about mid-depth, arm h/2 - c + eps/phi
+    const double Mc = b / phi * ((h / 2 - c) * F1 + F2 / phi);
+    // Compression bars yielded, less the concrete they displace; tension bars at fy.
+    const double e_top = phi * (c - dp);
+    const double fc_top = fc - k * (e_top - eps0);
+    const double Cs = (std::fmin(Es * e_top, fy) - fc_top) * As;
+    const double T = fy * As;
+    const double P_hand = Cc + Cs - T;
+    const double M_hand = Mc + Cs * (h / 2 - dp) + T * (d - h / 2);
+
+    auto& cv = model().bending.curves;
+    cv.i_MPhi_Thrust = 1;
+    cv.i_MPhi_Point = 1;
+    cv.MPhi_Curvature(1, 1) = phi;
+    model().bending.state.rd_NA_Trial = c;
+    double cc = c;
+    Compute_Axial_Thrust_Force(cc);
+    EXPECT_NEAR(st.rd_Axial_Force_Computed, P_hand, 0.005 * P_hand);
+
+    // The search at the hand thrust finds the balanced depth and moment.
+    const double M = moment_at(phi, P_hand);
+    EXPECT_NEAR(cv.MPhi_NA_Depth(1, 1), c, 0.005 * c);
+    EXPECT_NEAR(M, M_hand, 0.005 * M_hand);
+    EXPECT_NEAR(cv.MPhi_Strain_Top(1, 1), ecu, 0.005 * ecu);
+}
+
+TEST(Curves, DrilledShaftCapacityAtStrain0003) {
+    fresh_bending_model();
+    drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 18 - 3 - 1.128 / 2);
+    auto& m = model();
+    m.work.rd_Nominal_Comp_Capacity = 4139.978;
+    m.work.rd_Nominal_Tens_Capacity = -720.0;
+    m.section_control.i_Num_Thrusts_Saved = 3;
+    m.section_control.AxialThrustSaved(1) = -200.0;
+    m.section_control.AxialThrustSaved(2) = 0.0;
+    m.section_control.AxialThrustSaved(3) = 1000.0;
+    m.bending.state.rd_Cracking_Load = -458.502;
+    run_curves();
+    ASSERT_EQ(m.status.i_Run_Status, 0);
+    const auto& cv = m.bending.curves;
+    for (int t = 1; t <= 3; ++t) {
+        const int n = cv.i_MPhi_Num_Points(t);
+        ASSERT_GT(n, 10) << t;
+        EXPECT_DOUBLE_EQ(cv.MPhi_Strain_At_Capacity(t), 0.003) << t;
+        for (int p = 2; p <= n; ++p) EXPECT_GE(cv.MPhi_Moment(p, t), cv.MPhi_Moment(p - 1, t));  // plateau kept
+        EXPECT_GE(cv.MPhi_Strain_Top(n, t), 0.0038);
+        EXPECT_EQ(cv.c_MPhi_Msg_C(n, t), 'C');
+    }
+    // More thrust, more capacity below the balanced point.
+    EXPECT_LT(cv.MPhi_Nominal_Moment(1), cv.MPhi_Nominal_Moment(2));
+    EXPECT_LT(cv.MPhi_Nominal_Moment(2), cv.MPhi_Nominal_Moment(3));
+}
+
+}  // namespace
+}  // namespace qorel
