@@ -15,12 +15,14 @@
 #include "core/state.hpp"
 #include "engine/control_files.hpp"
 #include "engine/load_case_results.hpp"
+#include "engine/nonlinear_ei.hpp"
 #include "engine/nodal_loads.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/run_status.hpp"
 #include "engine/section_properties.hpp"
 #include "engine/solver_pass.hpp"
 #include "engine/warnings.hpp"
+#include "soil/py_dispatch.hpp"
 
 namespace qorel {
 
@@ -40,6 +42,21 @@ void case_header(int lc) {
 }
 
 // Set-up steps 1 to 12 of a case. False when an error ends the run.
+// New bending stiffness of the nonlinear sections at the thrust of the case
+// (kips in US customary runs, as the tables hold it). A run without thrust
+// levels has no curves to read: its sections keep their elastic stiffness.
+// False when the run must end.
+bool update_bending_stiffness() {
+    auto& m = model();
+    if (m.options.i_Analysis_Type < m.codes.i_Analysis_With_EI) return true;
+    double thrust = m.head.rd_Axial_Load;
+    if (m.units.IUNITS == m.codes.i_Units_USCS) thrust /= 1000.0;
+    int t = fn_Thrust_Index(thrust);
+    if (t < 1) return true;
+    Update_Nonlinear_EI(t, thrust);
+    return !run_failed();
+}
+
 bool set_up_case(int lc, double run_pile_length) {
     auto& m = model();
     auto& g = m.grid;
@@ -109,7 +126,16 @@ bool set_up_case(int lc, double run_pile_length) {
 
     // 9. Starting soil moduli: none above the ground surface.
     for (int i = 1; i <= n; ++i) nodes.EsAtNode(i) = m.site.XGroundSurface > g.XNodeVertical(i) ? 0.0 : kStartingModulus;
-    // (Starting moduli of "Vuggy LS" and "MassRock" layers: the p-y models of the rock layers go here.)
+    // Rock layers start from moduli of their own models, top down, with the
+    // count of rock layers above kept as the pass over all layers keeps it.
+    m.layering.i_NumRockLayersAbove = 0;
+    for (int k = 1; k <= m.layers.i_Number_of_Layers; ++k) {
+        if (m.layers.i_TopNodeInLayer(k) == 0) continue;
+        const std::string code = fmt::trim_right(m.codes.py_Type_Code(m.layers.i_SoilLayer_py_Type(k)));
+        if (code != "Vuggy LS" && code != "MassRock") continue;
+        Dispatch_py_Model(k, true);
+        if (run_failed()) return false;
+    }
 
     // 10. Pile-head condition.
     auto& head = m.head;
@@ -135,11 +161,11 @@ bool set_up_case(int lc, double run_pile_length) {
     head.rd_Tip_Shear = 0.0;
 
     // 11. Bending stiffness of the nonlinear sections at the thrust of the case.
-    // (Update_Nonlinear_EI(fn_Thrust_Index(P'), P') goes here when
-    // i_Analysis_Type >= 3 and i_Iterations_Limit >= 1; never with index 0.)
+    if (o.i_Iterations_Limit >= 1 && !update_bending_stiffness()) return false;
 
     // 12. First soil moduli of every layer.
-    // (Compute_py_All_Layers(1) goes here; a positive status ends the run.)
+    int first = 1;
+    Compute_py_All_Layers(first);
     return !run_failed();
 }
 
@@ -361,11 +387,14 @@ CaseEnd iterate(int lc, int& iteration) {
 
         // New soil moduli from the p-y model of every layer that holds a node.
         m.layering.i_NumRockLayersAbove = 0;
-        // (The p-y dispatch of each layer goes here, with i_PY_Direction = 0 and
-        // i_Num_PY_Directions = 1; a positive status ends the run.)
+        for (int k = 1; k <= m.layers.i_Number_of_Layers; ++k) {
+            if (m.layers.i_TopNodeInLayer(k) == 0) continue;
+            Dispatch_py_Model(k, true);
+            if (run_failed()) return CaseEnd::EndsRun;
+        }
 
         // New bending stiffness at the thrust of the case.
-        // (Update_Nonlinear_EI(fn_Thrust_Index(P'), P') goes here when i_Analysis_Type >= 3.)
+        if (!update_bending_stiffness()) return CaseEnd::EndsRun;
     }
     iteration = lim + 1;
     return CaseEnd::NoSolution;

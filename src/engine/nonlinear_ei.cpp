@@ -12,12 +12,20 @@
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
+#include "engine/nodal_response.hpp"
 
 namespace qorel {
 
 namespace {
 
-NodalResponseRoutine g_nodal_response = nullptr;
+// The solver's nodal response: the node's moment, and the elastic stiffness of
+// the pile at its depth as the response refreshed it.
+double solver_nodal_response(int& i) {
+    Compute_Nodal_Response(i);
+    return model().section_at_depth.rd_EI;
+}
+
+NodalResponseRoutine g_nodal_response = solver_nodal_response;
 
 // Kips to pounds in US customary runs.
 double unit_factor() {
@@ -47,7 +55,9 @@ int table_section(double x, int previous) {
 
 }  // namespace
 
-void Set_Nodal_Response_Routine(NodalResponseRoutine routine) { g_nodal_response = routine; }
+void Set_Nodal_Response_Routine(NodalResponseRoutine routine) {
+    g_nodal_response = routine ? routine : solver_nodal_response;
+}
 
 double fn_EI_From_Moment_Curvature(int& i, int& s, int& t) {
     auto& m = model();
@@ -74,7 +84,6 @@ double fn_EI_From_Moment_Curvature(int& i, int& s, int& t) {
 void Update_Nonlinear_EI(int& t, double& P) {
     auto& m = model();
     auto& nodes = m.nodes;
-    if (g_nodal_response == nullptr) internal_failure("the bending stiffness update has no nodal response routine");
     const double f = unit_factor();
     const int T = m.thrusts.i_Number_of_Thrusts;
     const auto& thrust = m.thrusts.AxialThrust;

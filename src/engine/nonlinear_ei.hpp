@@ -11,7 +11,8 @@ namespace qorel {
 // stiffness of the pile at the node's depth (lb-in^2 or kN-m^2).
 using NodalResponseRoutine = double (*)(int& i);
 
-// Links the update to the solver's nodal response (the solver does this once).
+// The nodal response the update calls: the solver's own by default and after
+// a null routine; tests give one of their own to set moments directly.
 void Set_Nodal_Response_Routine(NodalResponseRoutine routine);
 
 // New EIAtNode of every node that is not of an elastic section, at thrust

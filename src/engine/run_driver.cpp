@@ -208,8 +208,8 @@ void run_stages(RunValues& run) {
     run.pile_length = m.pile.PileLength;
 
     if (m.options.i_Analysis_Type == m.codes.i_Analysis_With_EI) {
-        // Assign_Nodes_To_Sections(i_Number_of_Nodes) of the node grid belongs here,
-        // before the sections: the elastic-plastic sections set their node capacities from it.
+        // The elastic-plastic sections set their node capacities from the section of each node.
+        Assign_Nodes_To_Sections(m.grid.i_Number_of_Nodes);
         if (!compute_sections_with_ei()) return;
         run.tMC = wall_clock();
         run.pile_length = m.pile.PileLength;

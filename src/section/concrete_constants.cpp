@@ -17,12 +17,12 @@ namespace {
 
 constexpr double kPaPerKsi = 6894.757291;
 
-// Runtime Error No. 49: the transverse steel of a confined section gives no
+// Runtime Error No. 50: the transverse steel of a confined section gives no
 // usable confined curve (a zero spacing or core, a tie without legs, or a
 // curve exponent that is not above 1).
 void confinement_error(const std::string& what) {
     for (Channel* ch : message_and_report()) {
-        ch->line("**** Runtime Error No. 49 ****");
+        ch->line("**** Runtime Error No. 50 ****");
         ch->empty();
         ch->text("Problem:  The confinement of section ").int0(model().counters.i_Section).text(" cannot be computed: ")
             .text(what).text(".");
@@ -30,7 +30,7 @@ void confinement_error(const std::string& what) {
         ch->line("Solution: Correct the transverse reinforcement data of the confined section.");
         ch->empty();
     }
-    Stop_With_Error("RUN00049", 249);
+    Stop_With_Error("RUN00050", 250);
 }
 
 }  // namespace

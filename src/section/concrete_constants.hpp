@@ -9,7 +9,7 @@ namespace qorel {
 // Confined strength, strain at that strength, curve exponent and ultimate
 // strain of the confined core from the transverse steel of section i_Section;
 // copies the strain-hardening data of the bars. Refuses transverse steel that
-// gives no finite confined curve (Runtime Error No. 49).
+// gives no finite confined curve (Runtime Error No. 50).
 void Compute_Confined_Concrete_Properties();
 
 // Ec, fr, eps0 and eps_cr of the unconfined concrete (code 2); code 1 (steel

@@ -1,75 +1,25 @@
-// Stand-ins for the routines of the lateral solver and of the layering
-// correction that the soil models call. Each body marked SEAM is replaced by
-// the call it names when that routine lands; what each does now is the least
-// the soil models need: the section table's width, the node-to-layer map and
-// the physical layer depths.
+// Links from the soil models to the node grid and the section properties of
+// the lateral solver, and the stand-in for the layering correction (marked SEAM)
+// until that lands: the physical layer depths.
 #include "soil/solver_links.hpp"
 
 #include <cmath>
 
 #include "core/state.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/section_properties.hpp"
 
 namespace qorel {
 
-namespace {
-
-// First and last node of each layer from the vertical depths of nodes 1..n:
-// a layer starts at its first node at or below its top and ends before the
-// first node of the next layer that holds one; the tip layer ends at node n.
-void assign_points_to_layers(int n) {
-    auto& m = model();
-    auto& layers = m.layers;
-    const auto& v = m.grid.XNodeVertical;
-    layers.i_TopNodeInLayer.fill(0);
-    layers.i_BottomNodeInLayer.fill(0);
-    if (n < 1) return;
-    int last = 0;
-    for (int k = 1; k <= layers.i_Number_of_Layers; ++k) {
-        int i = n;
-        for (int j = 1; j <= n; ++j)
-            if (v(j) >= layers.XLayerTop(k)) {
-                i = j;
-                break;
-            }
-        if (v(i) <= layers.XLayerBottom(k)) {
-            layers.i_TopNodeInLayer(k) = i;
-            last = k;
-            if (layers.XLayerBottom(k) >= v(n)) break;
-        }
-    }
-    if (last == 0) return;
-    layers.i_BottomNodeInLayer(last) = n;
-    for (int k = 1; k < last; ++k) {
-        if (layers.i_TopNodeInLayer(k) == 0) continue;
-        for (int j = k + 1; j <= last; ++j)
-            if (layers.i_TopNodeInLayer(j) != 0) {
-                layers.i_BottomNodeInLayer(k) = layers.i_TopNodeInLayer(j) - 1;
-                break;
-            }
-    }
-}
-
-}  // namespace
-
-// SEAM: Interpolate_Section_Properties(x); return rd_Width.
+// The pile width facing the soil at depth x along the pile.
 double py_pile_width(double x) {
-    const auto& t = model().section_table;
-    const int n = t.i_Number_of_Section_Points;
-    if (n < 1) return 0.0;
-    for (int i = 2; i <= n; ++i) {
-        if (t.XSectionDepth(i) < x) continue;
-        if (x == t.XSectionDepth(i)) return t.SectionWidth(i);
-        const double s = (x - t.XSectionDepth(i - 1)) / (t.XSectionDepth(i) - t.XSectionDepth(i - 1));
-        return t.SectionWidth(i - 1) + s * (t.SectionWidth(i) - t.SectionWidth(i - 1));
-    }
-    return t.SectionWidth(n);
+    Interpolate_Section_Properties(x);
+    return model().section_at_depth.rd_Width;
 }
 
-// SEAM: Assign_PY_Output_Depths_To_Layers(n).
-void py_assign_output_depths_to_layers(int n) { assign_points_to_layers(n); }
+void py_assign_output_depths_to_layers(int n) { Assign_PY_Output_Depths_To_Layers(n); }
 
-// SEAM: the grid of the run driver, then Assign_Nodes_To_Layers(nodes) and
-// Assign_Nodes_To_Sections(nodes).
+// The ordinary node grid: N equal increments, the last node exactly at the tip.
 void py_rebuild_node_grid() {
     auto& m = model();
     auto& g = m.grid;
@@ -84,7 +34,8 @@ void py_rebuild_node_grid() {
     }
     g.XNode(g.i_Number_of_Nodes) = length;
     g.XNodeVertical(g.i_Number_of_Nodes) = length * c;
-    assign_points_to_layers(g.i_Number_of_Nodes);
+    Assign_Nodes_To_Layers(g.i_Number_of_Nodes);
+    Assign_Nodes_To_Sections(g.i_Number_of_Nodes);
 }
 
 // SEAM: Compute_Layering_Corrections().

@@ -1,7 +1,6 @@
 // Links from the soil models to the node grid, the section properties and the
-// layering correction. Until the lateral solver and the layering correction land
-// these are stand-ins (marked SEAM in solver_links.cpp): each names the routine
-// whose call replaces its body.
+// layering correction (a stand-in, marked SEAM in solver_links.cpp, until the
+// layering correction lands).
 #pragma once
 
 namespace qorel {

@@ -24,6 +24,13 @@ double test_nodal_response(int& i) {
     return g_elastic_EI;
 }
 
+// Every test gives the update the test's nodal response, and gives the solver's
+// back at its end, so that later runs in this process use the real one.
+class NonlinearEI : public ::testing::Test {
+protected:
+    void TearDown() override { Set_Nodal_Response_Routine(nullptr); }
+};
+
 // n nodes at spacing h, one section per entry of `bottoms` (bottom depths).
 void grid(int n, double h, std::initializer_list<std::pair<int, double>> sections) {
     auto& m = model();
@@ -47,7 +54,7 @@ void grid(int n, double h, std::initializer_list<std::pair<int, double>> section
     Set_Nodal_Response_Routine(test_nodal_response);
 }
 
-TEST(NonlinearEI, ElasticPlasticStiffnessDropsOnlyWhereTheMomentReachesTheCapacity) {
+TEST_F(NonlinearEI, ElasticPlasticStiffnessDropsOnlyWhereTheMomentReachesTheCapacity) {
     struct Case {
         const char* name;
         int units;
@@ -125,7 +132,7 @@ void two_level_curves(int s) {
     m.thrusts.AxialThrust(2) = 100.0;
 }
 
-TEST(NonlinearEI, SecantStiffnessAlongTheCurve) {
+TEST_F(NonlinearEI, SecantStiffnessAlongTheCurve) {
     struct Case {
         const char* name;
         double moment;     // kip-in, the node's moment in table units
@@ -157,7 +164,7 @@ TEST(NonlinearEI, SecantStiffnessAlongTheCurve) {
     }
 }
 
-TEST(NonlinearEI, StiffnessInterpolatedBetweenThrustLevelsAndElasticSectionsUntouched) {
+TEST_F(NonlinearEI, StiffnessInterpolatedBetweenThrustLevelsAndElasticSectionsUntouched) {
     struct Case {
         const char* name;
         int units;
@@ -195,19 +202,9 @@ TEST(NonlinearEI, StiffnessInterpolatedBetweenThrustLevelsAndElasticSectionsUnto
     }
 }
 
-TEST(NonlinearEI, WithoutTheSolversNodalResponseTheRunEndsWithAnInternalFailure) {
-    testing::fresh_section_model(1, 3);
-    grid(11, 10.0, {{1, 100.0}});
-    two_level_curves(1);
-    Set_Nodal_Response_Routine(nullptr);
-    int t = 1;
-    double P = 0.0;
-    EXPECT_THROW(Update_Nonlinear_EI(t, P), InternalError);
-}
-
 // A section whose curves were never computed (no moment-curvature analysis for
 // its kind yet) must not give a stiffness read from an empty table.
-TEST(NonlinearEI, SectionWithoutACurveEndsTheRunWithAnInternalFailure) {
+TEST_F(NonlinearEI, SectionWithoutACurveEndsTheRunWithAnInternalFailure) {
     testing::fresh_section_model(1, 3);
     grid(11, 10.0, {{1, 100.0}});
     model().thrusts.i_Number_of_Thrusts = 1;

@@ -85,7 +85,7 @@ TEST(BendingFaults, AVoidCarriesNoCoreForce) {
     EXPECT_NEAR(m.bending.slices.TotalConcreteArea, Pi / 4 * (24 * 24 - 10 * 10) - 8 * 0.153, 1e-9);
 }
 
-// Runtime Error No. 49 for transverse steel that gives no finite confined curve.
+// Runtime Error No. 50 for transverse steel that gives no finite confined curve.
 TEST(BendingFaults, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
     struct Case {
         const char* name;
@@ -122,8 +122,8 @@ TEST(BendingFaults, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
         Compute_Confined_Concrete_Properties();
         const auto& st = model().bending.state;
         if (c.refused) {
-            EXPECT_EQ(model().status.i_Run_Status, 249);
-            EXPECT_NE(report().contents().find("**** Runtime Error No. 49 ****"), std::string::npos);
+            EXPECT_EQ(model().status.i_Run_Status, 250);
+            EXPECT_NE(report().contents().find("**** Runtime Error No. 50 ****"), std::string::npos);
             EXPECT_NE(msg().contents().find("Solution: Correct the transverse reinforcement data"), std::string::npos);
         } else {
             EXPECT_EQ(model().status.i_Run_Status, 0);
