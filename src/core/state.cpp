@@ -1,6 +1,7 @@
 #include "core/state.hpp"
 
 #include <memory>
+#include <new>
 
 namespace qorel {
 
@@ -13,6 +14,13 @@ std::unique_ptr<Model>& instance() {
 
 Model& model() { return *instance(); }
 
-void reset_model() { instance() = std::make_unique<Model>(); }
+// Destroyed and built again in the same storage: the model holds several
+// megabytes of tables, and a fresh allocation on every reset costs more than
+// most of the runs it precedes (fuzzing resets it before every input).
+void reset_model() {
+    Model* m = instance().get();
+    m->~Model();
+    ::new (static_cast<void*>(m)) Model();
+}
 
 }  // namespace qorel

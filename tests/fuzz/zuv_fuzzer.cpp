@@ -1,0 +1,350 @@
+// Fuzz target of the run driver: every fuzz input is the text of an input data
+// file. The harness writes it, NAMES.DAT and M_vs_EI_report_names.txt (as the
+// command-line runner writes them) into a scratch folder of its own and calls
+// ZUV there, the model fresh as at library load. A return of 999 or an
+// exception leaving ZUV is a finding; crashes, hangs and sanitizer reports are
+// caught by libFuzzer itself.
+//
+// Built with QOREL_FUZZ_SEQUENCE, a fuzz input holds up to three input files
+// separated by a line "@@NEXT@@". They run in a row without a reset, the
+// second with a decimal comma; then the last runs alone in a fresh model given
+// only the state a call is specified to inherit from the previous one (the
+// options, the unit system, the warning log, ...). Output files that differ
+// between the two runs show state leaking from one call into the next.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/state.hpp"
+#include "engine/run_driver.hpp"
+
+namespace {
+
+using qorel::model;
+
+constexpr int kInterfaceVersion = 10002;
+// The runner lists 2000 moment-curvature file names; reading them costs more
+// than most runs. 200 cover every curve of two sections of 100 thrusts, and
+// later entries exercise the missing-name path.
+constexpr int kMomentCurvatureNames = 200;
+const char* const kInputName = "input.qin";
+const char* const kNamesFile = "NAMES.DAT";
+const char* const kCurveNamesFile = "M_vs_EI_report_names.txt";
+
+// The scratch folder: a fresh folder under QOREL_FUZZ_SCRATCH (or TMPDIR, or
+// /tmp) per fuzzing process, so that parallel jobs never share files.
+const std::string& scratch() {
+    static const std::string dir = [] {
+        const char* base = std::getenv("QOREL_FUZZ_SCRATCH");
+        if (!base || !*base) base = std::getenv("TMPDIR");
+        if (!base || !*base) base = "/tmp";
+        std::string pattern = std::string(base) + "/qorel-fuzz-XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            std::perror("qorel-fuzz: cannot create the scratch folder");
+            std::abort();
+        }
+        return pattern;
+    }();
+    return dir;
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        std::fprintf(stderr, "qorel-fuzz: cannot write %s\n", path.c_str());
+        std::abort();
+    }
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Names of the files in the scratch folder other than the control files and the
+// input: what the last call wrote.
+std::vector<std::string> output_files() {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(scratch().c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n == "." || n == ".." || n == kInputName || n == kNamesFile || n == kCurveNamesFile) continue;
+            names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    return names;
+}
+
+struct Outcome {
+    int value = 0;
+    std::map<std::string, std::string> files;  // output file name -> content
+};
+
+std::string tail(const std::string& text, std::size_t n) {
+    return text.size() <= n ? text : "..." + text.substr(text.size() - n);
+}
+
+[[noreturn]] void finding(const std::string& what, const std::string& detail) {
+    std::fprintf(stderr, "\n==qorel-fuzz== FINDING: %s\n%s\n==qorel-fuzz== end of finding\n", what.c_str(),
+                 detail.c_str());
+    std::fflush(stderr);
+    std::abort();  // libFuzzer saves the input as the reproducer
+}
+
+// Writes the control files and the input, calls ZUV in the scratch folder and
+// collects every output file it wrote.
+Outcome run_zuv(const std::string& input, int decimal_mode) {
+    const std::string& dir = scratch();
+    for (const std::string& n : output_files()) ::unlink((dir + "/" + n).c_str());
+    write_file(dir + "/" + kInputName, input);
+    write_file(dir + "/" + kNamesFile, dir + "/" + kInputName +
+                                           "\ninput-report.txt\ninput-plot.txt\ninput-messages.txt\n");
+    static const std::string curve_names = [] {
+        std::string s;
+        char line[40];
+        for (int k = 1; k <= kMomentCurvatureNames; ++k) {
+            std::snprintf(line, sizeof line, "input-mphi-%04d.txt\n", k);
+            s += line;
+        }
+        return s;
+    }();
+    write_file(dir + "/" + kCurveNamesFile, curve_names);
+
+    const int home = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (home < 0 || ::chdir(dir.c_str()) != 0) {
+        std::perror("qorel-fuzz: cannot change to the scratch folder");
+        std::abort();
+    }
+    Outcome out;
+    try {
+        out.value = ZUV(kInterfaceVersion, decimal_mode);
+    } catch (const std::exception& e) {
+        finding("an exception left ZUV", e.what());
+    } catch (...) {
+        finding("an exception left ZUV", "(not a std::exception)");
+    }
+    if (::fchdir(home) != 0) std::abort();
+    ::close(home);
+
+    for (const std::string& n : output_files()) out.files[n] = read_file(dir + "/" + n);
+    if (out.value == 999) {
+        const auto m = out.files.find("input-messages.txt");
+        finding("ZUV returned 999 (internal failure)",
+                m == out.files.end() ? std::string("(no runtime message file)") : tail(m->second, 3000));
+    }
+    return out;
+}
+
+#ifdef QOREL_FUZZ_SEQUENCE
+
+constexpr int kMaxInputsInRow = 3;
+const std::string kSeparator = "\n@@NEXT@@\n";
+
+// The run times in the runtime message file differ from call to call.
+std::string without_run_times(const std::string& text) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Runtime in moment-curvature computations", 0) == 0) continue;
+        if (line.rfind("Total runtime for analysis", 0) == 0) continue;
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> split_inputs(const std::string& data) {
+    std::vector<std::string> inputs;
+    std::size_t from = 0;
+    while (static_cast<int>(inputs.size()) < kMaxInputsInRow - 1) {
+        const std::size_t at = data.find(kSeparator, from);
+        if (at == std::string::npos) break;
+        inputs.push_back(data.substr(from, at + 1 - from));  // keeps its last line end
+        from = at + kSeparator.size();
+    }
+    inputs.push_back(data.substr(from));
+    return inputs;
+}
+
+// What a call inherits from the previous call in the same process by design.
+// Every call inherits the options an input file leaves out (with the unit
+// system, the number of pile increments, the p-y printing flag and the p-y
+// multiplier count), the warning log, the number of analysis cases, the thrust
+// list kept by "ComputeInteraction YES" and the controls of the special
+// analyses. The reader clears nothing before a section, so the data of every
+// section the input does not read stay as the previous call left them: those
+// are inherited too, a section counting as read when its progress line is in
+// the runtime message file of the call. Everything else (the state of the
+// stages after the reader) must not carry over.
+using qorel::Model;
+
+struct SectionParts {
+    const char* progress;   // progress line of the section (its start)
+    const char* progress2;  // another progress line of the same data, or null
+    void (*carry)(const Model& from, Model& to);
+};
+
+const SectionParts kSectionParts[] = {
+    {"Reading title data", nullptr,
+     [](const Model& f, Model& t) { t.settings.c_Problem_Title = f.settings.c_Problem_Title; }},
+    {"Reading section properties for Section ", nullptr,
+     [](const Model& f, Model& t) {
+         t.pile = f.pile;
+         t.section_table = f.section_table;
+         t.sections = f.sections;
+     }},
+    {"Reading soil layering data", nullptr,
+     [](const Model& f, Model& t) {
+         t.layers = f.layers;
+         t.profile = f.profile;
+         t.user_py = f.user_py;
+         t.site.XGroundSurface = f.site.XGroundSurface;
+     }},
+    {"Reading pile batter and ground slope angles", nullptr,
+     [](const Model& f, Model& t) {
+         t.site.GroundSlope = f.site.GroundSlope;
+         t.site.PileBatter = f.site.PileBatter;
+         t.site.SlopeMinusBatter = f.site.SlopeMinusBatter;
+     }},
+    {"Reading tip shear data", nullptr, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
+    {"Reading p-y multiplier data", nullptr, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
+    {"Reading LRFD unfactored load data", nullptr, [](const Model& f, Model& t) { t.lrfd_groups = f.lrfd_groups; }},
+    {"Reading LRFD load and resistance factor data", nullptr,
+     [](const Model& f, Model& t) { t.lrfd_combinations = f.lrfd_combinations; }},
+    {"Reading pile head loading data", nullptr,
+     [](const Model& f, Model& t) {
+         t.load_cases = f.load_cases;
+         t.head = f.head;
+         t.dist_loads = f.dist_loads;
+     }},
+    {"Reading soil movement data", "Reading multiple soil movement profile data",
+     [](const Model& f, Model& t) { t.soil_movement = f.soil_movement; }},
+    {"Reading p-y output depths and optional y-values data", nullptr,
+     [](const Model& f, Model& t) { t.py_output = f.py_output; }},
+};
+
+void carry_always(const Model& f, Model& t) {
+    t.options = f.options;
+    t.units = f.units;
+    t.pile.i_Number_of_Increments = f.pile.i_Number_of_Increments;
+    t.py_output.i_PrintPYCurves = f.py_output.i_PrintPYCurves;
+    t.modifiers.i_Number_of_PY_Multipliers = f.modifiers.i_Number_of_PY_Multipliers;
+    t.warnings = f.warnings;
+    t.counters.i_Number_of_Analysis_Cases = f.counters.i_Number_of_Analysis_Cases;
+    t.thrusts = f.thrusts;
+    t.kmatrix = f.kmatrix;
+    t.pushover = f.pushover;
+    t.buckling = f.buckling;
+}
+
+// The model as the earlier inputs left it (a second model, kept for the process).
+Model& saved_model() {
+    static Model* saved = new Model();
+    return *saved;
+}
+
+void save_inheritable_state() {
+    const Model& m = model();
+    Model& s = saved_model();
+    for (const SectionParts& part : kSectionParts) part.carry(m, s);
+    carry_always(m, s);
+}
+
+bool has_line_starting(const std::string& text, const char* start) {
+    const std::string s = start;
+    for (std::size_t at = text.find(s); at != std::string::npos; at = text.find(s, at + 1))
+        if (at == 0 || text[at - 1] == '\n') return true;
+    return false;
+}
+
+// Into the fresh model: what the last input inherits, given the runtime
+// message file of its run in the row.
+void give_inherited_state(const std::string& messages) {
+    const Model& s = saved_model();
+    Model& m = model();
+    for (const SectionParts& part : kSectionParts) {
+        const bool read = has_line_starting(messages, part.progress) ||
+                          (part.progress2 && has_line_starting(messages, part.progress2));
+        if (!read) part.carry(s, m);
+    }
+    carry_always(s, m);
+}
+
+// The first line where two texts differ, both sides quoted.
+std::string first_difference(const std::string& a, const std::string& b) {
+    std::istringstream sa(a), sb(b);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool ga = static_cast<bool>(std::getline(sa, la));
+        const bool gb = static_cast<bool>(std::getline(sb, lb));
+        if (!ga && !gb) return "(same lines, different line ends)";
+        if (!ga) la = "<end of file>";
+        if (!gb) lb = "<end of file>";
+        if (!ga || !gb || la != lb)
+            return "line " + std::to_string(line) + "\n  in the row: " + la + "\n  alone:      " + lb;
+    }
+}
+
+void compare(const Outcome& row, const Outcome& alone) {
+    std::map<std::string, std::string> a = row.files, b = alone.files;
+    for (auto* files : {&a, &b}) {
+        const auto m = files->find("input-messages.txt");
+        if (m != files->end()) m->second = without_run_times(m->second);
+    }
+    if (row.value != alone.value)
+        finding("the last input returns " + std::to_string(row.value) + " after the others but " +
+                    std::to_string(alone.value) + " alone",
+                "runtime message file: " + first_difference(a["input-messages.txt"], b["input-messages.txt"]));
+    for (const auto& [name, text] : a) {
+        const auto other = b.find(name);
+        if (other == b.end()) finding("the last input writes " + name + " only after the others", "");
+        if (other->second != text)
+            finding(name + " of the last input differs after the others from its run alone",
+                    first_difference(text, other->second));
+    }
+    for (const auto& [name, text] : b)
+        if (a.find(name) == a.end()) finding("the last input writes " + name + " only when run alone", "");
+}
+
+#endif
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+#ifndef QOREL_FUZZ_SEQUENCE
+    qorel::reset_model();
+    run_zuv(text, 1);
+#else
+    const std::vector<std::string> inputs = split_inputs(text);
+    const int last = static_cast<int>(inputs.size()) - 1;
+    auto decimal_mode = [](int k) { return k % 2 == 0 ? 1 : 2; };  // point, comma, point
+    qorel::reset_model();
+    Outcome row;
+    for (int k = 0; k <= last; ++k) {
+        if (k == last && last > 0) save_inheritable_state();
+        row = run_zuv(inputs[static_cast<std::size_t>(k)], decimal_mode(k));
+    }
+    if (last > 0) {
+        qorel::reset_model();
+        const auto messages = row.files.find("input-messages.txt");
+        give_inherited_state(messages == row.files.end() ? std::string() : messages->second);
+        compare(row, run_zuv(inputs[static_cast<std::size_t>(last)], decimal_mode(last)));
+    }
+#endif
+    return 0;
+}
