@@ -214,3 +214,44 @@ TEST(Curves, DrilledShaftCapacityAtStrain0003) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// The same prestressed square pile in US customary and SI units: the
+// prestress strains agree and the capacities convert (1 in-kip = 0.1129848 kN-m).
+TEST(Curves, PrestressedPileInBothUnitSystems) {
+    const double in = 0.0254, ksi = 6894.757291, kip = 4.4482216152605;
+    double Mn[2] = {0, 0}, eps_c[2] = {0, 0}, eps_s[2] = {0, 0};
+    for (int u = 0; u < 2; ++u) {
+        const bool si = u == 1;
+        const double L = si ? in : 1.0, S = si ? ksi : 1.0;
+        fresh_bending_model();
+        auto& m = model();
+        if (si) {
+            m.units.IUNITS = 2;
+            m.section_control.i_Units_Section = 2;
+            m.work.c_Sect_Unit_Force = "kN      ";
+        }
+        rectangle_section(14.0 * L, 14.0 * L, 6.0 * S, 270.0 * S, 28000.0 * S);
+        m.section_control.i_Section_Class = 5;
+        m.section_control.i_Section_Shape = 8;
+        m.sections(1).i_Section_Type = 7;
+        m.sections(1).SectionDiameter = 14.0 * L;
+        m.bending.state.rd_Prestress_Force = si ? 120.0 * kip : 120000.0;
+        m.bending.state.rd_Prestress_Loss = 0.2;
+        for (double x : {-4.5, 0.0, 4.5})
+            for (double y : {-4.5, 4.5}) add_bar(x * L, y * L, 0.5 * L, 0.153 * L * L);
+        run_curves();
+        ASSERT_EQ(m.status.i_Run_Status, 0) << report().contents();
+        Mn[u] = m.bending.curves.MPhi_Nominal_Moment(1);
+        eps_c[u] = m.bending.state.rd_Eps_Prestress;
+        eps_s[u] = m.bending.state.rd_Eps_Strand_Prestress;
+    }
+    EXPECT_NEAR(eps_c[1], eps_c[0], 1e-9 * eps_c[0]);
+    EXPECT_NEAR(eps_s[1], eps_s[0], 1e-9 * std::fabs(eps_s[0]));
+    EXPECT_NEAR(Mn[1], Mn[0] * 0.112984829, 1e-4 * Mn[1]) << Mn[0] << " " << Mn[1];
+}
+
+}  // namespace
+}  // namespace qorel
