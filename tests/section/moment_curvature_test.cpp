@@ -255,3 +255,37 @@ TEST(Curves, PrestressedPileInBothUnitSystems) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// Thrust levels of a lateral run beyond the axial capacities end the run
+// (Runtime Errors 24 and 25; 26 and 27 in LRFD runs), every saved level checked.
+TEST(Curves, ThrustsBeyondTheCapacitiesEndTheRun) {
+    struct Case { bool lrfd; double P; int status; const char* line; };
+    const Case cases[] = {
+        {false, 5000.0, 224, "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression."},
+        {false, -800.0, 225, "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in tension."},
+        {true, 5000.0, 226, "Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial compression capacity."},
+        {true, -800.0, 227, "Problem:  The axial thrust load for LRFD load case no. 2 exceeds the nominal axial tension capacity."},
+    };
+    for (const auto& c : cases) {
+        fresh_bending_model();
+        drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 14.0);
+        auto& m = model();
+        m.options.b_UseLRFD = c.lrfd;
+        m.work.rd_Nominal_Comp_Capacity = 4139.978;
+        m.work.rd_Nominal_Tens_Capacity = -720.0;
+        m.thrusts.i_Number_of_Thrusts = 1;  // shorter than the saved list
+        m.section_control.i_Num_Thrusts_Saved = 2;
+        m.section_control.AxialThrustSaved(2) = c.P;
+        run_curves();
+        EXPECT_EQ(m.status.i_Run_Status, c.status) << c.P;
+        EXPECT_NE(report().contents().find(c.line), std::string::npos) << report().contents();
+        EXPECT_NE(report().contents().find("Solution: Change the properties of the section to increase the axial structural capacity."),
+                  std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace qorel
