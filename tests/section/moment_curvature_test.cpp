@@ -289,3 +289,52 @@ TEST(Curves, ThrustsBeyondTheCapacitiesEndTheRun) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+TEST(Curves, CurvatureScheduleAndInitialStep) {
+    fresh_bending_model();
+    drilled_shaft(60.0, 4.0, 16, 1.0, 1.128, 26.0);  // D/24 = 2.5 rounds to 3
+    auto& m = model();
+    m.work.rd_Nominal_Comp_Capacity = 1e5;
+    m.work.rd_Nominal_Tens_Capacity = -1e5;
+    run_curves();
+    ASSERT_EQ(m.status.i_Run_Status, 0);
+    const auto& cv = m.bending.curves;
+    ASSERT_GT(cv.i_MPhi_Num_Points(1), 121);
+    const double s = 1.25e-6 / 3;
+    auto step = [&](int p) { return cv.MPhi_Curvature(p, 1) - cv.MPhi_Curvature(p - 1, 1); };
+    EXPECT_DOUBLE_EQ(cv.MPhi_Curvature(1, 1), s);
+    EXPECT_NEAR(step(39), s, 1e-15);
+    EXPECT_NEAR(step(40), 2 * s, 1e-15);
+    EXPECT_NEAR(step(80), 8 * s, 1e-15);
+    EXPECT_NEAR(step(120), 48 * s, 1e-14);
+}
+
+TEST(Curves, InterpolationEndRules) {
+    fresh_bending_model();
+    auto& cv = model().bending.curves;
+    const double X[4] = {1, 2, 3, 4}, Y[4] = {10, 20, 40, 80};
+    for (int p = 1; p <= 4; ++p) {
+        cv.MPhi_Moment(p, 7) = X[p - 1];
+        cv.MPhi_EI(p, 7) = Y[p - 1];
+    }
+    struct Case { double x; int n; double y; };
+    const Case cases[] = {
+        {1.5, 4, 15.0}, {2.5, 4, 30.0},
+        {3.5, 4, 80.0},   // last pair: the last value, no interpolation
+        {9.0, 4, 80.0},   // beyond the curve
+        {0.0, 4, 0.0},    // below the first point: extrapolated along the first pair
+        {1.5, 2, 20.0},   // two points: always the second value
+    };
+    for (const auto& c : cases) {
+        int t = 7, n = c.n;
+        double x = c.x, y = -1;
+        fn_Interpolate_Curve(t, x, y, cv.MPhi_Moment, cv.MPhi_EI, n);
+        EXPECT_DOUBLE_EQ(y, c.y) << c.x << " n " << c.n;
+    }
+}
+
+}  // namespace
+}  // namespace qorel
