@@ -338,3 +338,40 @@ TEST(Curves, InterpolationEndRules) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// "PrintSummaryOnly YES" keeps the concrete block and the thrust table but
+// drops the definitions, headings and rows; "PrintNarrowReport YES" prints
+// curvature, moment, stiffness, neutral axis and messages in 16 columns.
+TEST(Curves, SummaryOnlyAndNarrowTables) {
+    for (int mode = 0; mode < 2; ++mode) {
+        fresh_bending_model();
+        drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 14.0);
+        auto& m = model();
+        m.options.b_PrintSummaryOnly = mode == 0;
+        m.options.b_PrintNarrowReport = mode == 1;
+        m.work.rd_Nominal_Comp_Capacity = 4139.978;
+        m.work.rd_Nominal_Tens_Capacity = -720.0;
+        m.units.c_Unit_Stress = "psi ";
+        run_curves();
+        ASSERT_EQ(m.status.i_Run_Status, 0);
+        const std::string rep = report().contents();
+        EXPECT_NE(rep.find("Concrete Properties:\n"), std::string::npos);
+        EXPECT_NE(rep.find("   Number     Axial Thrust Force\n                   kips\n"), std::string::npos) << rep;
+        const bool tables = mode == 1;
+        EXPECT_EQ(rep.find("Definitions of Run Messages and Notes:") != std::string::npos, tables);
+        EXPECT_EQ(rep.find("Axial Thrust Force =      0.000 kips    \n") != std::string::npos, tables);
+        if (tables) {
+            // 3 + 10 + 3 columns and 3 blanks per real column, then "Run"
+            EXPECT_NE(rep.find("\n     Bending            Bending            Bending           Depth to       Run\n"),
+                      std::string::npos) << rep;
+            EXPECT_NE(rep.find("\n----------------   ----------------   ----------------   ----------------   ---\n"),
+                      std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qorel
