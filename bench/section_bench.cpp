@@ -1,7 +1,8 @@
 // Timing of the moment-curvature analysis: one drilled shaft (36 in, twelve
 // 1-sq.-in. bars, f'c 4 ksi) at 100 thrust levels from tension to 80 percent
 // of its compression capacity, and the neutral-axis search of one point
-// alone. Heap allocations inside the search are counted: there must be none.
+// alone. Heap allocations inside the search are counted (global operator new
+// replaced by a counting one): there must be none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -116,4 +117,8 @@ BENCHMARK(BM_NeutralAxisSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The benchmark program of the engine provides main(); built alone, this file
+// brings its own (-DQOREL_SECTION_BENCH_MAIN).
+#ifdef QOREL_SECTION_BENCH_MAIN
 BENCHMARK_MAIN();
+#endif

@@ -28,7 +28,6 @@ bool steel_section() { return model().section_control.i_Section_Material == 1; }
 void thrust_error(int n, int t, double P, double cap) {
     auto& m = model();
     auto& rep = report();
-    const bool lrfd = n >= 26;
     const bool comp = n == 24 || n == 26;
     const std::string& force = m.work.c_Sect_Unit_Force;
     rep.empty(2);
@@ -58,7 +57,6 @@ void thrust_error(int n, int t, double P, double cap) {
     rep.empty();
     rep.line("Solution: Change the properties of the section to increase the axial structural capacity.");
     rep.empty();
-    (void)lrfd;
     const std::string code = "RUN000" + std::to_string(n);
     Stop_With_Error(code, 200 + n);
 }

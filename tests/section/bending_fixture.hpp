@@ -2,6 +2,8 @@
 // model as the section driver leaves them (US customary: kips, ksi, inches).
 #pragma once
 
+#include <cmath>
+
 #include "core/state.hpp"
 
 namespace qorel::testing {

@@ -214,3 +214,164 @@ TEST(Curves, DrilledShaftCapacityAtStrain0003) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// The same prestressed square pile in US customary and SI units: the
+// prestress strains agree and the capacities convert (1 in-kip = 0.1129848 kN-m).
+TEST(Curves, PrestressedPileInBothUnitSystems) {
+    const double in = 0.0254, ksi = 6894.757291, kip = 4.4482216152605;
+    double Mn[2] = {0, 0}, eps_c[2] = {0, 0}, eps_s[2] = {0, 0};
+    for (int u = 0; u < 2; ++u) {
+        const bool si = u == 1;
+        const double L = si ? in : 1.0, S = si ? ksi : 1.0;
+        fresh_bending_model();
+        auto& m = model();
+        if (si) {
+            m.units.IUNITS = 2;
+            m.section_control.i_Units_Section = 2;
+            m.work.c_Sect_Unit_Force = "kN      ";
+        }
+        rectangle_section(14.0 * L, 14.0 * L, 6.0 * S, 270.0 * S, 28000.0 * S);
+        m.section_control.i_Section_Class = 5;
+        m.section_control.i_Section_Shape = 8;
+        m.sections(1).i_Section_Type = 7;
+        m.sections(1).SectionDiameter = 14.0 * L;
+        m.bending.state.rd_Prestress_Force = si ? 120.0 * kip : 120000.0;
+        m.bending.state.rd_Prestress_Loss = 0.2;
+        for (double x : {-4.5, 0.0, 4.5})
+            for (double y : {-4.5, 4.5}) add_bar(x * L, y * L, 0.5 * L, 0.153 * L * L);
+        run_curves();
+        ASSERT_EQ(m.status.i_Run_Status, 0) << report().contents();
+        Mn[u] = m.bending.curves.MPhi_Nominal_Moment(1);
+        eps_c[u] = m.bending.state.rd_Eps_Prestress;
+        eps_s[u] = m.bending.state.rd_Eps_Strand_Prestress;
+    }
+    EXPECT_NEAR(eps_c[1], eps_c[0], 1e-9 * eps_c[0]);
+    EXPECT_NEAR(eps_s[1], eps_s[0], 1e-9 * std::fabs(eps_s[0]));
+    EXPECT_NEAR(Mn[1], Mn[0] * 0.112984829, 1e-4 * Mn[1]) << Mn[0] << " " << Mn[1];
+}
+
+}  // namespace
+}  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// Thrust levels of a lateral run beyond the axial capacities end the run
+// (Runtime Errors 24 and 25; 26 and 27 in LRFD runs), every saved level checked.
+TEST(Curves, ThrustsBeyondTheCapacitiesEndTheRun) {
+    struct Case { bool lrfd; double P; int status; const char* line; };
+    const Case cases[] = {
+        {false, 5000.0, 224, "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression."},
+        {false, -800.0, 225, "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in tension."},
+        {true, 5000.0, 226, "Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial compression capacity."},
+        {true, -800.0, 227, "Problem:  The axial thrust load for LRFD load case no. 2 exceeds the nominal axial tension capacity."},
+    };
+    for (const auto& c : cases) {
+        fresh_bending_model();
+        drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 14.0);
+        auto& m = model();
+        m.options.b_UseLRFD = c.lrfd;
+        m.work.rd_Nominal_Comp_Capacity = 4139.978;
+        m.work.rd_Nominal_Tens_Capacity = -720.0;
+        m.thrusts.i_Number_of_Thrusts = 1;  // shorter than the saved list
+        m.section_control.i_Num_Thrusts_Saved = 2;
+        m.section_control.AxialThrustSaved(2) = c.P;
+        run_curves();
+        EXPECT_EQ(m.status.i_Run_Status, c.status) << c.P;
+        EXPECT_NE(report().contents().find(c.line), std::string::npos) << report().contents();
+        EXPECT_NE(report().contents().find("Solution: Change the properties of the section to increase the axial structural capacity."),
+                  std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace qorel
+
+namespace qorel {
+namespace {
+
+TEST(Curves, CurvatureScheduleAndInitialStep) {
+    fresh_bending_model();
+    drilled_shaft(60.0, 4.0, 16, 1.0, 1.128, 26.0);  // D/24 = 2.5 rounds to 3
+    auto& m = model();
+    m.work.rd_Nominal_Comp_Capacity = 1e5;
+    m.work.rd_Nominal_Tens_Capacity = -1e5;
+    run_curves();
+    ASSERT_EQ(m.status.i_Run_Status, 0);
+    const auto& cv = m.bending.curves;
+    ASSERT_GT(cv.i_MPhi_Num_Points(1), 121);
+    const double s = 1.25e-6 / 3;
+    auto step = [&](int p) { return cv.MPhi_Curvature(p, 1) - cv.MPhi_Curvature(p - 1, 1); };
+    EXPECT_DOUBLE_EQ(cv.MPhi_Curvature(1, 1), s);
+    EXPECT_NEAR(step(39), s, 1e-15);
+    EXPECT_NEAR(step(40), 2 * s, 1e-15);
+    EXPECT_NEAR(step(80), 8 * s, 1e-15);
+    EXPECT_NEAR(step(120), 48 * s, 1e-14);
+}
+
+TEST(Curves, InterpolationEndRules) {
+    fresh_bending_model();
+    auto& cv = model().bending.curves;
+    const double X[4] = {1, 2, 3, 4}, Y[4] = {10, 20, 40, 80};
+    for (int p = 1; p <= 4; ++p) {
+        cv.MPhi_Moment(p, 7) = X[p - 1];
+        cv.MPhi_EI(p, 7) = Y[p - 1];
+    }
+    struct Case { double x; int n; double y; };
+    const Case cases[] = {
+        {1.5, 4, 15.0}, {2.5, 4, 30.0},
+        {3.5, 4, 80.0},   // last pair: the last value, no interpolation
+        {9.0, 4, 80.0},   // beyond the curve
+        {0.0, 4, 0.0},    // below the first point: extrapolated along the first pair
+        {1.5, 2, 20.0},   // two points: always the second value
+    };
+    for (const auto& c : cases) {
+        int t = 7, n = c.n;
+        double x = c.x, y = -1;
+        fn_Interpolate_Curve(t, x, y, cv.MPhi_Moment, cv.MPhi_EI, n);
+        EXPECT_DOUBLE_EQ(y, c.y) << c.x << " n " << c.n;
+    }
+}
+
+}  // namespace
+}  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// "PrintSummaryOnly YES" keeps the concrete block and the thrust table but
+// drops the definitions, headings and rows; "PrintNarrowReport YES" prints
+// curvature, moment, stiffness, neutral axis and messages in 16 columns.
+TEST(Curves, SummaryOnlyAndNarrowTables) {
+    for (int mode = 0; mode < 2; ++mode) {
+        fresh_bending_model();
+        drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 14.0);
+        auto& m = model();
+        m.options.b_PrintSummaryOnly = mode == 0;
+        m.options.b_PrintNarrowReport = mode == 1;
+        m.work.rd_Nominal_Comp_Capacity = 4139.978;
+        m.work.rd_Nominal_Tens_Capacity = -720.0;
+        m.units.c_Unit_Stress = "psi ";
+        run_curves();
+        ASSERT_EQ(m.status.i_Run_Status, 0);
+        const std::string rep = report().contents();
+        EXPECT_NE(rep.find("Concrete Properties:\n"), std::string::npos);
+        EXPECT_NE(rep.find("   Number     Axial Thrust Force\n                   kips\n"), std::string::npos) << rep;
+        const bool tables = mode == 1;
+        EXPECT_EQ(rep.find("Definitions of Run Messages and Notes:") != std::string::npos, tables);
+        EXPECT_EQ(rep.find("Axial Thrust Force =      0.000 kips    \n") != std::string::npos, tables);
+        if (tables) {
+            // 3 + 10 + 3 columns and 3 blanks per real column, then "Run"
+            EXPECT_NE(rep.find("\n     Bending            Bending            Bending           Depth to       Run\n"),
+                      std::string::npos) << rep;
+            EXPECT_NE(rep.find("\n----------------   ----------------   ----------------   ----------------   ---\n"),
+                      std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qorel
