@@ -1,32 +1,16 @@
 // Timing of the moment-curvature analysis: one drilled shaft (36 in, twelve
 // 1-sq.-in. bars, f'c 4 ksi) at 100 thrust levels from tension to 80 percent
 // of its compression capacity, and the neutral-axis search of one point
-// alone. Heap allocations inside the search are counted (global operator new
-// replaced by a counting one): there must be none.
+// alone (a test checks that the search allocates nothing).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "core/state.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/bending_setup.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/neutral_axis.hpp"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -103,15 +87,11 @@ void BM_NeutralAxisSearch(benchmark::State& state) {
     cv.i_MPhi_Point = 1;
     cv.MPhi_Curvature(1, 50) = 1e-4;
     int t = 50;
-    long long allocs = 0;
     for (auto _ : state) {
         m.bending.state.rd_NA_Depth = kD / 2;
-        const long long before = g_allocations.load();
         Find_Neutral_Axis(t);
         Sum_Section_Moments(t);
-        allocs += g_allocations.load() - before;
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocs));
 }
 BENCHMARK(BM_NeutralAxisSearch)->Unit(benchmark::kMicrosecond);
 

@@ -3,24 +3,11 @@
 // pile (not under the address sanitizer, which owns operator new itself).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "core/state.hpp"
 #include "engine/solver_pass.hpp"
+#include "support/allocation_counter.hpp"
 
-#if !defined(__SANITIZE_ADDRESS__)
-namespace {
-long g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(QOREL_COUNTS_ALLOCATIONS)
 
 namespace qorel {
 namespace {
@@ -43,12 +30,12 @@ TEST(SolverPass, AllocatesNothing) {
     m.tip_shear.TipShear_y(2) = 1.0;
     m.tip_shear.TipShear_V(2) = 100.0;
     Solve_Pile_Deflections(1);  // first use of the working storage
-    const long before = g_allocations;
+    const long before = testing::allocations();
     for (int it = 2; it <= 20; ++it) {
         m.head.i_Type_BC = 1 + it % 5;
         Solve_Pile_Deflections(it);
     }
-    EXPECT_EQ(g_allocations - before, 0);
+    EXPECT_EQ(testing::allocations() - before, 0);
     EXPECT_EQ(m.status.i_Run_Status, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "section/moment_curvature.hpp"
 #include "section/neutral_axis.hpp"
 #include "section/section_forces.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace qorel {
 namespace {
@@ -42,6 +43,21 @@ void run_curves() {
     int mode = 1;
     Compute_Moment_Curvature(mode);
 }
+
+#if defined(QOREL_COUNTS_ALLOCATIONS)
+// The neutral-axis search and the slice sums are the inner loop of the section
+// analysis: once set up, a point allocates nothing.
+TEST(NeutralAxisSearch, AllocatesNothing) {
+    fresh_bending_model();
+    drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 14.436);
+    set_up_section();
+    moment_at(1e-5, 0.0);  // first use of any working storage
+    const long before = allocations();
+    for (int k = 1; k <= 20; ++k) moment_at(1e-5 * k, 100.0 * k);
+    EXPECT_EQ(allocations() - before, 0);
+    EXPECT_EQ(model().status.i_Run_Status, 0);
+}
+#endif
 
 TEST(PlasticMoment, SteelPipeApproachesZpFy) {
     fresh_bending_model();
