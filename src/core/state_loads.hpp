@@ -49,7 +49,11 @@ struct LrfdCombinationTable {
     Table<std::string, 1, 100> LrfdCombinationName{"LrfdCombinationName"};  // name as read (256 characters)
 };
 
+// Factored pile-head loads of each LRFD combination (filled by the LRFD checks).
 struct LrfdFactoredLoads {
+    Table<double, 1, 100> LrfdFactoredShear{"LrfdFactoredShear"};    // factored head shear (lbs|kN)
+    Table<double, 1, 100> LrfdFactoredMoment{"LrfdFactoredMoment"};  // factored head moment (in-lbs|kN-m)
+    Table<double, 1, 100> LrfdFactoredAxial{"LrfdFactoredAxial"};    // factored axial force (lbs|kN)
 };
 
 struct KmatrixControl {
