@@ -47,6 +47,7 @@ struct Model {
 
     PileGeometry pile;
     SectionPropertyTable section_table;
+    SectionPropertiesAtDepth section_at_depth;
     Table<PileSection, 1, 20> sections{"PileSection"};
     AxialThrustList thrusts;
     MomentCurvatureTable mei;
@@ -62,8 +63,11 @@ struct Model {
     BucklingControl buckling;
 
     NodeGrid grid;
+    NodeSectionMap node_sections;
     NodeState nodes;
     SolverState solver;
+    NodalResponse response;
+    EquilibriumCheck balance;
     LoadCaseResultTable results;
 
     RunFiles io;

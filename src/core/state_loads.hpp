@@ -19,7 +19,16 @@ struct PileHeadLoadCaseTable {
     Table<bool, 1, kLoadCaseSlots> b_LoadCase_Ytop_vs_Length{"b_LoadCase_Ytop_vs_Length"};  // pile-length study
 };
 
+// The pile-head condition of the case being solved.
 struct PileHeadCondition {
+    int i_Type_BC = 0;            // pile-head load type 1..5
+    double rd_Axial_Load = 0.0;   // axial load P, compression positive (lb|kN)
+    double rd_Head_y = 0.0;       // head deflection (in|m)
+    double rd_Head_V = 0.0;       // head shear (lb|kN)
+    double rd_Head_M = 0.0;       // head moment (in-lb|kN-m)
+    double rd_Head_S = 0.0;       // head slope (radians)
+    double rd_Head_R = 0.0;       // rotational restraint (in-lb/rad|kN-m/rad)
+    double rd_Tip_Shear = 0.0;    // tip shear of the last solver pass (lb|kN)
 };
 
 // Distributed lateral load by depth: profile 0 for all cases, profile c for load case c.

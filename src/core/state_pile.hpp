@@ -25,6 +25,15 @@ struct SectionPropertyTable {
     Table<double, 1, 40> SectionArea{"SectionArea"};        // cross-sectional area (in2|m2)
 };
 
+// Section properties at the depth of the last call of Interpolate_Section_Properties.
+struct SectionPropertiesAtDepth {
+    double rd_Width = 0.0;    // width or diameter facing the soil (in|m)
+    double rd_Inertia = 0.0;  // moment of inertia (in4|m4)
+    double rd_Area = 0.0;     // area (in2|m2)
+    double rd_EI = 0.0;       // bending stiffness (lb-in2|kN-m2)
+    double rd_Dim2 = 0.0;     // second dimension: pole diameter of an embedded pole (in|m)
+};
+
 // Type code of a pile section (stored in i_Section_Type).
 enum SectionType : int {
     i_Type_Rectangular_Concrete = 0,

@@ -117,12 +117,24 @@ struct ReportSettings {
     Table<std::string, 1, 5> c_Problem_Title{"c_Problem_Title"};  // five title lines
     std::string c_Decimal_Mode = "POINT";                         // COMMA | POINT
     std::string c_Version_Label = "2018-10.002";                  // printed by the report banner
+    // Layout of the nodal results table of a load case.
+    Table<int, 1, 11> i_Result_Column{"i_Result_Column"};         // column codes in slot order (12: no column)
+    int i_Result_Field_Width = 10;                                // cell width
+    int i_Result_Gap = 1;                                         // blanks between cells
+    // Layout of the summary of pile-head responses and of the LRFD performance table.
+    Table<int, 1, 10> i_Summary_Column{"i_Summary_Column"};       // column kinds in printing order (0: none)
+    int i_Summary_Field_Width = 10;                               // cell width
+    int i_Summary_Repeat = 1;                                     // blanks between columns
+    Table<int, 1, 16> i_LRFD_Column{"i_LRFD_Column"};             // LRFD performance column codes
+    int i_LRFD_Repeat = 1;                                        // blanks between LRFD columns
+    int i_LRFD_Repeat_2 = 12;                                     // LRFD cell width
 };
 
 struct RunCounters {
     int i_Section = 0;                   // section being computed
     int i_Number_of_Analysis_Cases = 0;  // load cases or LRFD combinations of the run
     int i_Load_Case = 0;                 // case being solved
+    int i_DistLoad_Profile = 0;          // distributed-load profile of the case (0: common profile)
 };
 
 }  // namespace qorel

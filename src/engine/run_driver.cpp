@@ -11,6 +11,8 @@
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
 #include "engine/control_files.hpp"
+#include "engine/load_case_loop.hpp"
+#include "engine/pile_head_summary.hpp"
 #include "engine/report_writers.hpp"
 #include "engine/run_status.hpp"
 #include "engine/warnings.hpp"
@@ -54,6 +56,16 @@ void set_up_run() {
     m.options.b_In_Kmatrix_Stage = false;
     m.options.J_Default = 0.5;
     m.section_table.i_Number_of_Section_Points = 0;
+    // Step 3.4: the per-case nodal results and the per-section maxima.
+    m.results.YAtNodeByCase.fill(0.0);
+    m.results.MAtNodeByCase.fill(0.0);
+    m.results.VAtNodeByCase.fill(0.0);
+    m.results.PAtNodeByCase.fill(0.0);
+    m.results.EIAtNodeByCase.fill(0.0);
+    m.results.Max_Moment_Section.fill(0.0);
+    m.results.i_Node_Max_Moment_Section.fill(0);
+    m.results.Max_Shear_Section.fill(0.0);
+    m.results.i_Node_Max_Shear_Section.fill(0);
     m.layering.XLayerTop_Eq_bgs(1) = 0.0;
     for (int k = 2; k <= 40; ++k) {
         m.layering.XLayerTop_Eq_bgs(k) = -10000.0;
@@ -135,6 +147,9 @@ void run_stages(RunValues& run) {
     if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
     m.py_output.i_PrintPYCurves = 0;
 
+    // Step 13: the load cases; step 14 follows without a status test.
+    if (!Run_Load_Case_Loop(run.pile_length, run.converged)) return;
+    Write_Pile_Head_Summary();
     msg().line("Completed Analysis of All Pile Loading Cases");
     if (!m.options.b_ComputePushover) Write_Plot_Line_16_Zero();
     if (!m.options.b_ComputePileBuckling) Write_Plot_Line_18_Zero();

@@ -1,0 +1,18 @@
+// The load-case loop: every pile-head load case (or LRFD combination) set up,
+// iterated to convergence and written.
+#pragma once
+
+namespace qorel {
+
+// Runs cases 1 .. i_Number_of_Analysis_Cases on the pile of length
+// run_pile_length; adds 1 to converged_cases for every converged case. Returns
+// false when an error ends the run; true when every case has run (the status
+// may then hold the 210 of a last load-type-4 case that did not converge).
+bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases);
+
+// Index of the axial thrust level for the thrust P' (kips or kN) among the
+// levels T(1) < .. < T(n) of the thrust list: the first j with T(j) <= P' <
+// T(j+1); n when P' >= T(n); 1 when P' <= T(1); 0 for an empty list.
+int fn_Thrust_Index(double thrust);
+
+}  // namespace qorel

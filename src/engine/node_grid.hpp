@@ -1,0 +1,21 @@
+// Node grid of the pile and the assignment of nodes to pile sections and soil layers.
+#pragma once
+
+namespace qorel {
+
+// Gives every node its pile section and every section its first and last node.
+void Assign_Nodes_To_Sections(int& n);
+
+// Gives every soil layer its first and last node (0 and 0: no node).
+void Assign_Nodes_To_Layers(int& n);
+
+// The same assignment for the n points of the printed p-y curves.
+void Assign_PY_Output_Depths_To_Layers(int& n);
+
+// First node whose depth lies within h/1000 of x; 0 when there is none.
+int fn_Node_at_Depth_X(double& x);
+
+// Straight line through (x1, y1) and (x2, y2); slope 0 and intercept y1 when y1 = y2.
+void Line_Through_Two_Points(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);
+
+}  // namespace qorel
