@@ -258,7 +258,7 @@ void build_thrust_levels() {
     auto& c = m.lrfd_combinations;
     auto& f = m.lrfd_factored;
     auto& lv = m.lrfd_thrusts;
-    auto& T = lv.LrfdSortedThrust;
+    auto& T = f.LrfdSortedThrust;
     const int n = c.i_Number_of_Lrfd_Combinations;
     for (int i = 1; i <= n; ++i) T(i) = f.LrfdFactoredAxial(i) / c.LrfdPhiMoment(i);
     // ascending order by pairwise exchange
@@ -280,7 +280,7 @@ void build_thrust_levels() {
     }
     // entries past the count hold no level (the shift-down would leave stale copies)
     for (int k = count + 1; k <= 100; ++k) T(k) = 0.0;
-    lv.i_Number_of_Unique_Thrusts = count;
+    f.i_Number_of_Unique_Thrusts = count;
 
     auto& rep = report();
     rep.empty(2);
@@ -322,9 +322,9 @@ void Echo_LRFD_Loads() {
     m.lrfd_factored.LrfdFactoredShear.fill(0.0);
     m.lrfd_factored.LrfdFactoredMoment.fill(0.0);
     m.lrfd_factored.LrfdFactoredAxial.fill(0.0);
-    m.lrfd_thrusts.LrfdSortedThrust.fill(0.0);
+    m.lrfd_factored.LrfdSortedThrust.fill(0.0);
     m.lrfd_thrusts.i_Lrfd_Thrust_Index.fill(0);
-    m.lrfd_thrusts.i_Number_of_Unique_Thrusts = 0;
+    m.lrfd_factored.i_Number_of_Unique_Thrusts = 0;
 
     // totals by load type; a group of a type outside 1..13 enters no total
     for (int i = 1; i <= g.i_Number_of_Lrfd_Loads; ++i) {

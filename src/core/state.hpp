@@ -10,6 +10,7 @@
 #include "core/state_nodes.hpp"
 #include "core/state_pile.hpp"
 #include "core/state_run.hpp"
+#include "core/state_section.hpp"
 #include "core/state_soil.hpp"
 #include "core/state_special.hpp"
 
@@ -53,6 +54,8 @@ struct Model {
     Table<PileSection, 1, 20> sections{"PileSection"};
     AxialThrustList thrusts;
     MomentCurvatureTable mei;
+    SectionControl section_control;
+    SectionWorkData work;
 
     PileHeadLoadCaseTable load_cases;
     PileHeadCondition head;

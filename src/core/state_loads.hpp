@@ -63,6 +63,8 @@ struct LrfdFactoredLoads {
     Table<double, 1, 100> LrfdFactoredShear{"LrfdFactoredShear"};    // factored head shear (lbs|kN)
     Table<double, 1, 100> LrfdFactoredMoment{"LrfdFactoredMoment"};  // factored head moment (in-lbs|kN-m)
     Table<double, 1, 100> LrfdFactoredAxial{"LrfdFactoredAxial"};    // factored axial force (lbs|kN)
+    Table<double, 1, 100> LrfdSortedThrust{"LrfdSortedThrust"};  // distinct factored thrust levels, ascending (kips|kN)
+    int i_Number_of_Unique_Thrusts = 0;                           // levels in LrfdSortedThrust
 };
 
 struct KmatrixControl {

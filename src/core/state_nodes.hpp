@@ -37,6 +37,7 @@ struct NodeState {
     Table<double, 1, kNodeSlots> PAtNode{"PAtNode"};                  // soil reaction (lb/in or kN/m)
     Table<double, 1, kNodeSlots> SoilMovementAtNode{"SoilMovementAtNode"};  // lateral soil movement (in or m)
     Table<double, 1, kNodeSlots> MCapAtNode{"MCapAtNode"};            // moment capacity of type-12 sections (in-lb or kN-m)
+    Table<double, 1, kNodeSlots> VCapAtNode{"VCapAtNode"};            // shear capacity, elastic-plastic sections (lbs|kN)
 };
 
 // Iteration state of the finite-difference solution.

@@ -173,6 +173,10 @@ struct PileSection {
     Table2<double, 1, 150, 1, 100> InputMoment{"InputMoment"};        // moment (in-lb|kN-m)
     Table2<double, 1, 150, 1, 100> InputEI{"InputEI"};                // bending stiffness (lb-in2|kN-m2)
     Table2<double, 1, 150, 1, 100> InputCurvature{"InputCurvature"};  // curvature (1/in|1/m)
+
+    // Axial structural capacities, written by the section analysis.
+    double NomAxialCompCapacity = 0.0;     // nominal axial compression capacity (lbs|kN)
+    double NomAxialTensCapacity = 0.0;     // nominal axial tension capacity (lbs|kN)
 };
 
 struct AxialThrustList {
@@ -181,7 +185,17 @@ struct AxialThrustList {
     int i_Axial_Thrust_Input_Option = 0;              // how EI-only thrusts were given
 };
 
+constexpr int kMaxMEICurvePoints = 150;  // points of one bending-stiffness curve
+
+// Bending-stiffness curves per section s and thrust level t, point p from the
+// smallest curvature up. US customary runs hold kips (one thousandth of the
+// solver's pound units); the capacity is kept in in-lb.
 struct MomentCurvatureTable {
+    Table3<double, 1, 20, 1, 100, 1, kMaxMEICurvePoints> MEI_Curvature{"MEI_Curvature"};  // curvature (rad/in|rad/m)
+    Table3<double, 1, 20, 1, 100, 1, kMaxMEICurvePoints> MEI_EI{"MEI_EI"};                // bending stiffness (kip-in^2|kN-m^2)
+    Table3<double, 1, 20, 1, 100, 1, kMaxMEICurvePoints> MEI_Moment{"MEI_Moment"};        // bending moment (kip-in|kN-m)
+    Table2<int, 1, 20, 1, 100> i_Num_MEI_Curve_Points{"i_Num_MEI_Curve_Points"};         // points of curve (s, t)
+    Table2<double, 1, 20, 1, 100> NomMomentCapacity{"NomMomentCapacity"};                // nominal moment capacity (in-lb|kN-m)
 };
 
 }  // namespace qorel

@@ -67,7 +67,8 @@ struct UnitSystem {
     std::string c_Unit_Weight_Input;        // pcf | kN/m3
     std::string c_Unit_Weight;              // pci | kN/m3
     std::string c_Unit_Moment;              // in-lb | kN-m
-    std::string c_Unit_Moment_8;            // in-lb | kN-m
+    std::string c_Unit_Moment_8;            // in-lb | kN-m (in-kip after the section analysis)
+    std::string c_Unit_Bending_Stiffness;   // kip-in^2 | kN-m^2 (set by the section analysis)
     std::string c_Slash;                    // "/"
     std::string c_Dash;                     // "-"
     bool b_Input_Units_Converted = false;   // US customary input already converted to inches

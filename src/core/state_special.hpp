@@ -18,11 +18,9 @@ struct LrfdTypeTotals {
     Table<int, 1, 13> i_LrfdType_Group_Count{"i_LrfdType_Group_Count"};    // groups of the type
 };
 
-// Distinct thrust levels P/phi of the LRFD combinations and each combination's level.
+// Position of each LRFD combination's thrust P/phi among the sorted levels.
 struct LrfdThrustLevels {
-    Table<double, 1, 100> LrfdSortedThrust{"LrfdSortedThrust"};            // ascending levels (kips|kN)
-    int i_Number_of_Unique_Thrusts = 0;                                    // levels in use
-    Table<int, 1, 100> i_Lrfd_Thrust_Index{"i_Lrfd_Thrust_Index"};         // level of combination c
+    Table<int, 1, 100> i_Lrfd_Thrust_Index{"i_Lrfd_Thrust_Index"};         // level of combination c (1-based)
 };
 
 // Mean distributed lateral load on each node's tributary length, by LRFD load type.

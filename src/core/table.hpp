@@ -71,4 +71,45 @@ private:
     std::array<T, static_cast<std::size_t>(size1) * size2> data_{};
 };
 
+// Three-dimensional table, (Lo1..Hi1) x (Lo2..Hi2) x (Lo3..Hi3); the first
+// index varies fastest in storage. Kept on the heap: some are large.
+template <typename T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
+class Table3 {
+public:
+    static constexpr int size1 = Hi1 - Lo1 + 1;
+    static constexpr int size2 = Hi2 - Lo2 + 1;
+    static constexpr int size3 = Hi3 - Lo3 + 1;
+
+    Table3() : data_(new T[static_cast<std::size_t>(size1) * size2 * size3]()) {}
+    explicit Table3(const char* name) : Table3() { name_ = name; }
+    Table3(const Table3& o) : Table3() { *this = o; }
+    Table3& operator=(const Table3& o) {
+        if (this != &o) {
+            for (std::size_t k = 0; k < count(); ++k) data_[k] = o.data_[k];
+            name_ = o.name_;
+        }
+        return *this;
+    }
+    ~Table3() { delete[] data_; }
+
+    T& operator()(long long i, long long j, long long k) { return data_[offset(i, j, k)]; }
+    const T& operator()(long long i, long long j, long long k) const { return data_[offset(i, j, k)]; }
+
+    void fill(const T& v) {
+        for (std::size_t k = 0; k < count(); ++k) data_[k] = v;
+    }
+    const char* name() const { return name_; }
+
+private:
+    static constexpr std::size_t count() { return static_cast<std::size_t>(size1) * size2 * size3; }
+    std::size_t offset(long long i, long long j, long long k) const {
+        if (i < Lo1 || i > Hi1) table_index_failure(name_, i, Lo1, Hi1);
+        if (j < Lo2 || j > Hi2) table_index_failure(name_, j, Lo2, Hi2);
+        if (k < Lo3 || k > Hi3) table_index_failure(name_, k, Lo3, Hi3);
+        return static_cast<std::size_t>((i - Lo1) + size1 * ((j - Lo2) + static_cast<long long>(size2) * (k - Lo3)));
+    }
+    const char* name_ = "unnamed table";
+    T* data_;
+};
+
 }  // namespace qorel

@@ -21,6 +21,7 @@
 #include "input/unit_conversion.hpp"
 #include "soil/py_curves_at_depths.hpp"
 #include "soil/solver_links.hpp"
+#include "section/section_driver.hpp"
 
 namespace qorel {
 
@@ -96,6 +97,67 @@ void build_node_grid() {
     if (g.XNode(g.i_Number_of_Nodes) != length) g.XNode(g.i_Number_of_Nodes) = length;
 }
 
+// The chapter heading and thrust-source lines of the section computations.
+void write_section_chapter_head(const char* thrust_source) {
+    auto& rep = report();
+    Write_Centered_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness", 71);
+    rep.line(thrust_source);
+    rep.empty();
+    rep.text("Number of Pile Sections Analyzed = ").int0(model().pile.i_Number_of_Sections).end_line();
+    rep.empty();
+}
+
+void write_section_header(int s) {
+    report().text("Pile Section No. ").int0(s).text(":").end_line();
+    report().line("-------------------");
+}
+
+// Step 8: every section of a run that computes bending stiffness only. Each
+// section starts from the thrust list of the input: a section that kept only
+// the levels within its capacities, or that gave its own curves, must not
+// shorten the list of the next. False when the run must end.
+bool compute_sections_ei_only() {
+    auto& m = model();
+    auto& list = m.thrusts;
+    const int saved_count = list.i_Number_of_Thrusts;
+    const auto saved = list.AxialThrust;
+    if (!Start_Section_Stage()) return false;
+    for (int s = 1; s <= m.pile.i_Number_of_Sections; ++s) {
+        m.counters.i_Section = s;
+        msg().text("Start computing nonlinear bending stiffness of EI only section ").int0(s).end_line();
+        if (s == 1) write_section_chapter_head("Axial thrust force values were determined from input values");
+        write_section_header(s);
+        list.i_Number_of_Thrusts = saved_count;
+        list.AxialThrust = saved;
+        Compute_Section_Properties_And_Stiffness();
+        if (run_failed()) return false;
+        msg().text("Completed computing nonlinear bending stiffness of EI only section ").int0(s).end_line();
+        msg().empty();
+    }
+    return true;
+}
+
+// Step 10.2: the section stage of a lateral run. False when the run must end.
+bool compute_sections_with_ei() {
+    auto& m = model();
+    if (!Start_Section_Stage()) return false;
+    const char* source = m.options.b_ComputeInteraction ? "Axial thrust force values were determined from input values"
+                         : m.options.b_UseLRFD ? "Axial thrust force values were determined from LRFD load combinations"
+                                               : "Axial thrust force values were determined from pile-head loading conditions";
+    for (int s = 1; s <= m.pile.i_Number_of_Sections; ++s) {
+        m.counters.i_Section = s;
+        if (s == 1) write_section_chapter_head(source);
+        write_section_header(s);
+        msg().text("Starting computation of nonlinear bending stiffness for section ").int0(s).end_line();
+        msg().empty();
+        Compute_Section_Properties_And_Stiffness();
+        if (run_failed()) return false;
+        msg().text("Completed computation of nonlinear bending stiffness for section ").int0(s).end_line();
+        msg().empty();
+    }
+    return true;
+}
+
 // Steps 4 to 14. Returns when the run goes to its end.
 void run_stages(RunValues& run) {
     auto& m = model();
@@ -132,6 +194,7 @@ void run_stages(RunValues& run) {
         Write_Plot_Line_2();
         // A run that computes bending stiffness only has no load cases.
         m.counters.i_Number_of_Analysis_Cases = 0;
+        if (!compute_sections_ei_only()) return;
         run.tMC = wall_clock();
         run.converged = 0;
         return;
@@ -141,6 +204,14 @@ void run_stages(RunValues& run) {
     Write_Plot_Line_2();
     build_node_grid();
     run.pile_length = m.pile.PileLength;
+
+    if (m.options.i_Analysis_Type == m.codes.i_Analysis_With_EI) {
+        // Assign_Nodes_To_Sections(i_Number_of_Nodes) of the node grid belongs here,
+        // before the sections: the elastic-plastic sections set their node capacities from it.
+        if (!compute_sections_with_ei()) return;
+        run.tMC = wall_clock();
+        run.pile_length = m.pile.PileLength;
+    }
 
     if (m.options.b_UseLRFD) {
         m.counters.i_Number_of_Analysis_Cases = m.lrfd_combinations.i_Number_of_Lrfd_Combinations;

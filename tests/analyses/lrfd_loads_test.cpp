@@ -62,7 +62,7 @@ TEST_F(LrfdLoads, FactoredLoadsThrustLevelsAndIndices) {
     EXPECT_DOUBLE_EQ(f.LrfdFactoredAxial(2), 90000.0);
     // levels P/phi: 236111.1 (twice, merged) and 100000 lb; listed in pounds, stored in kips
     const auto& lv = m.lrfd_thrusts;
-    EXPECT_EQ(lv.i_Number_of_Unique_Thrusts, 2);
+    EXPECT_EQ(f.i_Number_of_Unique_Thrusts, 2);
     EXPECT_EQ(lv.i_Lrfd_Thrust_Index(1), 2);
     EXPECT_EQ(lv.i_Lrfd_Thrust_Index(2), 1);
     EXPECT_EQ(lv.i_Lrfd_Thrust_Index(3), 2);

@@ -336,11 +336,16 @@ TEST(RunDriverStages, LateralRunWritesItsRecordsAndLinesInOrder) {
     const auto r = testing::run_input(kLateralInput);
     const auto plot = lines_of(r.plot);
     ASSERT_GE(plot.size(), 5u) << r.plot;
-    // Line 1 after the input, then Line 2 with the node grid, Line 6 when no p-y
-    // curves are printed; the zero forms of Lines 16 and 18 close the file.
+    // Line 1 after the input, then Line 2 with the node grid, the records of
+    // the elastic section (3e, one 4e and 150 5e for the one thrust level),
+    // Line 6 when no p-y curves are printed; the zero forms of Lines 16 and 18
+    // close the file.
+    ASSERT_GE(plot.size(), 157u) << r.plot;
     EXPECT_EQ(plot[0], "    3    1    0");
     EXPECT_EQ(plot[1], plot_record("    1", "Line 2 : Total number of sections"));
-    EXPECT_EQ(plot[2], plot_record("    0", "Line 6 : number of output p-y curves"));
+    EXPECT_EQ(plot[2], plot_record("    1", "Line 3e : Number of axial thrusts for elastic section"));
+    EXPECT_EQ(plot[153].substr(104, 60), "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature");
+    EXPECT_EQ(plot[154], plot_record("    0", "Line 6 : number of output p-y curves"));
     EXPECT_EQ(plot[plot.size() - 2], plot_record("    0    0    0", "Line 16: Number pushover steps computed, pushover BC type"));
     EXPECT_EQ(plot[plot.size() - 1],
               plot_record("    0  0.0000000E+00  0.0000000E+00", "Line 18: Number of buckling points computed, Vtop, Mtop"));
@@ -358,7 +363,9 @@ TEST(RunDriverStages, LateralRunWritesItsRecordsAndLinesInOrder) {
 TEST(RunDriverStages, BendingStiffnessOnlyRunWritesLines1And2AndEndsNormally) {
     const auto r = testing::run_input(kEIOnlyInput);
     EXPECT_EQ(r.value, 0) << r.messages;
-    EXPECT_EQ(r.plot, "    2    1    0\n" + plot_record("    1", "Line 2 : Total number of sections") + "\n");
+    // No load case gives no thrust level: the elastic section writes no curve.
+    EXPECT_EQ(r.plot, "    2    1    0\n" + plot_record("    1", "Line 2 : Total number of sections") + "\n" +
+                          plot_record("    0", "Line 3e : Number of axial thrusts for elastic section") + "\n");
     const std::string normal = "\nThe analysis ended normally. \n\n";
     const std::string messages = without_run_times(r.messages);
     ASSERT_GE(messages.size(), normal.size()) << r.messages;
