@@ -49,6 +49,7 @@ struct LrfdPerformanceTable {
 // Pile-head stiffness stage: case being solved, the saved load case 1 and the stiffness terms.
 struct KmatrixStage {
     int i_Kmatrix_Case = 0;                                  // stiffness case being solved
+    bool b_Kmatrix_Not_Solved = false;                       // the stage was skipped (load case 1 without solution)
     double LoadCase1_Saved_V = 0.0;                          // load case 1 shear V0 (lbs|kN)
     double LoadCase1_Saved_M = 0.0;                          // load case 1 moment M0 (in-lbs|kN-m)
     double LoadCase1_Saved_P = 0.0;                          // load case 1 axial load (lbs|kN)
