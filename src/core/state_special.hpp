@@ -29,6 +29,10 @@ struct LrfdDistributedLoads {
     Table<std::string, 1, 13> LrfdLoadCategoryName{"LrfdLoadCategoryName"};  // 30-character report names
 };
 
+// Verdict of one LRFD check: passed, failed, not applicable (no capacity to check
+// against), or not checked because the combination has no solution.
+enum LrfdVerdict : int { kLrfdPass = 0, kLrfdFail = 1, kLrfdNotApplicable = 2, kLrfdNoSolution = 3 };
+
 // Developed and factored capacities of every (section, combination).
 struct LrfdPerformanceTable {
     Table2<double, 1, 20, 1, 100> LrfdMomentCapacity{"LrfdMomentCapacity"};    // phi Mn (in-lbs|kN-m)
@@ -39,7 +43,10 @@ struct LrfdPerformanceTable {
     Table2<double, 1, 20, 1, 100> LrfdShearFraction{"LrfdShearFraction"};      // |V / phi Vn|
     Table2<int, 1, 20, 1, 100> i_LrfdMomentNode{"i_LrfdMomentNode"};  // node deciding a tapered type-12 section
     Table2<int, 1, 20, 1, 100> i_LrfdShearNode{"i_LrfdShearNode"};    // node deciding the shear (1 unless tapered)
+    Table2<int, 1, 20, 1, 100> i_LrfdMomentVerdict{"i_LrfdMomentVerdict"};  // LrfdVerdict of the moment check
+    Table2<int, 1, 20, 1, 100> i_LrfdShearVerdict{"i_LrfdShearVerdict"};    // LrfdVerdict of the shear check
     int i_Lrfd_Fail_Count = 0;        // FAIL entries written by the last call
+    int i_Lrfd_Unsolved_Count = 0;    // combinations without solution in the last call
     int i_LrfdMaxMomentCase = 1;      // combination of the greatest moment fraction
     int i_LrfdMaxMomentSection = 1;   // its section
     int i_LrfdMaxShearCase = 1;       // combination of the greatest shear fraction
