@@ -11,6 +11,7 @@
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
 #include "engine/control_files.hpp"
+#include "analyses/special_analyses.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/pile_head_summary.hpp"
 #include "engine/report_writers.hpp"
@@ -234,8 +235,7 @@ void run_stages(RunValues& run) {
     if (!Run_Load_Case_Loop(run.pile_length, run.converged)) return;
     Write_Pile_Head_Summary();
     msg().line("Completed Analysis of All Pile Loading Cases");
-    if (!m.options.b_ComputePushover) Write_Plot_Line_16_Zero();
-    if (!m.options.b_ComputePileBuckling) Write_Plot_Line_18_Zero();
+    Run_Special_Analyses();
 }
 
 // An internal failure ends the run with status 999 and a block naming it.
