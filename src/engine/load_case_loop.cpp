@@ -210,9 +210,11 @@ void excess_deflection_block(int lc) {
     Stop_With_Error("RUN00009", 209);
 }
 
+}  // namespace
+
 // Runtime Error No. 10: no convergence within the iteration limit, with the
 // recommendations drawn from the convergence of the last iterations.
-void no_convergence_block(int lc) {
+void Write_No_Convergence_Block(int lc) {
     auto& m = model();
     auto& rep = report();
     const auto& s = m.solver;
@@ -317,6 +319,8 @@ void no_convergence_block(int lc) {
         if (d >= 2.54E-6) not_by_criteria();
     }
 }
+
+namespace {
 
 enum class CaseEnd { Converged, NoSolution, EndsRun };
 
@@ -426,7 +430,7 @@ bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases) {
         }
 
         if (iteration > m.options.i_Iterations_Limit) {
-            no_convergence_block(lc);
+            Write_No_Convergence_Block(lc);
             Stop_With_Error("RUN00010", 210);
             if (m.head.i_Type_BC == 4) {
                 // No results; the status stays until the next case. The summary

@@ -10,6 +10,10 @@ namespace qorel {
 // may then hold the 210 of a last load-type-4 case that did not converge).
 bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases);
 
+// The Runtime Error No. 10 block of case lc with its recommendations, from the
+// change measures of the last pass (to the report).
+void Write_No_Convergence_Block(int lc);
+
 // Index of the axial thrust level for the thrust P' (kips or kN) among the
 // levels T(1) < .. < T(n) of the thrust list: the first j with T(j) <= P' <
 // T(j+1); n when P' >= T(n); 1 when P' <= T(1); 0 for an empty list.

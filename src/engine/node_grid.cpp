@@ -6,8 +6,27 @@
 #include <cmath>
 
 #include "core/state.hpp"
+#include "engine/run_status.hpp"
 
 namespace qorel {
+
+bool Check_Pile_Tip_Below_Ground() {
+    auto& m = model();
+    // A pile whose tip is above the ground surface has no soil spring at any
+    // node: its lateral solution has no equilibrium.
+    const double tip = std::cos(m.site.PileBatter) * m.pile.PileLength;
+    if (!(m.site.XGroundSurface > tip)) return true;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->empty(2);
+        ch->line("**** Input Data Error No. 36 ****");
+        ch->empty();
+        ch->line("Problem:  The ground surface is below the pile tip.");
+        ch->line("Solution: Correct the pile length or the depth of the ground surface in the input data.");
+        ch->empty();
+    }
+    Stop_With_Input_Error(36);
+    return false;
+}
 
 void Assign_Nodes_To_Sections(int& n) {
     auto& m = model();

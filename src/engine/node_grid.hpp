@@ -3,6 +3,10 @@
 
 namespace qorel {
 
+// Input Data Error No. 36 when the ground surface lies below the pile tip (no
+// node would have soil support). False when raised.
+bool Check_Pile_Tip_Below_Ground();
+
 // Gives every node its pile section and every section its first and last node.
 void Assign_Nodes_To_Sections(int& n);
 

@@ -13,6 +13,7 @@
 #include "engine/control_files.hpp"
 #include "analyses/special_analyses.hpp"
 #include "engine/load_case_loop.hpp"
+#include "engine/node_grid.hpp"
 #include "engine/pile_head_summary.hpp"
 #include "engine/report_writers.hpp"
 #include "engine/run_status.hpp"
@@ -204,6 +205,7 @@ void run_stages(RunValues& run) {
     make_layers_contiguous();
     Write_Plot_Line_2();
     build_node_grid();
+    if (!Check_Pile_Tip_Below_Ground()) return;
     run.pile_length = m.pile.PileLength;
 
     if (m.options.i_Analysis_Type == m.codes.i_Analysis_With_EI) {

@@ -28,6 +28,8 @@ const Example kExamples[] = {
     // three cases all at 500 kN axial: one level (kN, not divided in SI runs)
     {"sand_over_stiff_clay_si.qin", 2, 3, 4, 0.61, 15.0, 2, 3, 1},
     {"drilled_shaft_ei_only.qin", 1, 2, 1, 36.0, 50.0, 0, 3, 3},
+    // five cases without axial load: one thrust level of 0
+    {"elastic_pile_five_load_types_us.qin", 1, 3, 11, 24.0, 40.0, 1, 5, 1},
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
     {"elastic_pipe_special_analyses_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
 };
