@@ -32,6 +32,7 @@ const Example kExamples[] = {
     {"elastic_pile_five_load_types_us.qin", 1, 3, 11, 24.0, 40.0, 1, 5, 1},
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
     {"elastic_pipe_special_analyses_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
+    {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
