@@ -175,17 +175,17 @@ bool elastic_plastic_input_usable(int s) {
     const PileSection& sec = model().sections(s);
     const std::string section = "Section " + fmt::int0(s) + " (elastic pile with specified moment capacity) has ";
     auto refuse = [&](const char* what) {
-        Input_Error_Elastic_Plastic_Section(section + "a " + what + " that is not positive.");
+        Input_Error_Elastic_Plastic_Section(section + what + " that is not positive.");
         return false;
     };
-    if (!(sec.SectionLength > 0.0)) return refuse("section length");
-    if (!(sec.ElasticModulus > 0.0)) return refuse("modulus of elasticity");
-    if (!(sec.InertiaTop > 0.0)) return refuse("moment of inertia at the top");
-    if (!(sec.PlasticMomentTop > 0.0)) return refuse("plastic moment capacity at the top");
+    if (!(sec.SectionLength > 0.0)) return refuse("a section length");
+    if (!(sec.ElasticModulus > 0.0)) return refuse("a modulus of elasticity");
+    if (!(sec.InertiaTop > 0.0)) return refuse("a moment of inertia at the top");
+    if (!(sec.PlasticMomentTop > 0.0)) return refuse("a plastic moment capacity at the top");
     if (shape_has_outer_dimension(sec.i_Elastic_Shape)) {
         const LinearProperty h = outer_dimension(sec);
-        if (!(h.top > 0.0)) return refuse("outside dimension at the top");
-        if (!(h.bottom > 0.0)) return refuse("outside dimension at the bottom");
+        if (!(h.top > 0.0)) return refuse("an outside dimension at the top");
+        if (!(h.bottom > 0.0)) return refuse("an outside dimension at the bottom");
     }
     return true;
 }

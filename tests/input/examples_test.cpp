@@ -20,6 +20,7 @@ struct Example {
     int layers;
     int load_cases;
     int thrusts;        // axial thrust levels after END
+    int sections = 1;   // pile sections
 };
 
 const Example kExamples[] = {
@@ -33,6 +34,7 @@ const Example kExamples[] = {
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
     {"elastic_pipe_special_analyses_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
     {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
+    {"user_curves_and_elastic_plastic_ei_only.qin", 1, 2, 13, 30.0, 50.0, 0, 2, 2, 2},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
@@ -44,7 +46,7 @@ TEST(Examples, ReadIntoTheModelTheyDescribe) {
         const auto& m = model();
         EXPECT_EQ(m.units.IUNITS, e.units);
         EXPECT_EQ(m.options.i_Analysis_Type, e.analysis_type);
-        EXPECT_EQ(m.pile.i_Number_of_Sections, 1);
+        EXPECT_EQ(m.pile.i_Number_of_Sections, e.sections);
         EXPECT_EQ(m.sections(1).i_Section_Type, e.section_type);
         EXPECT_DOUBLE_EQ(m.section_table.SectionWidth(1), e.width);
         EXPECT_DOUBLE_EQ(m.pile.PileLength, e.length);
