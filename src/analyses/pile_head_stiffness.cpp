@@ -136,6 +136,14 @@ void Compute_Pile_Head_Stiffness() {
         }
     }
     generate_cases(n);
+    // A case the stage does not reach shows no stiffness (0/0), never the values
+    // an ordinary load case left in these slots.
+    for (int k = 1; k <= 2 * n; ++k) {
+        res.Kmatrix_Ytop(k) = 0.0;
+        res.Kmatrix_Theta(k) = 0.0;
+        res.Kmatrix_Vtop(k) = 0.0;
+        res.Kmatrix_Mtop(k) = 0.0;
+    }
 
     const int saved_cases = m.load_cases.i_Number_of_Load_Cases;
     m.load_cases.i_Number_of_Load_Cases = 2 * n;
@@ -194,7 +202,7 @@ void Write_Pile_Head_Stiffness() {
     auto& res = m.results;
     auto& pl = plot();
     const int n = m.kmatrix.i_Num_Kmatrix_Points;
-    if (ks.b_Kmatrix_Not_Solved || n < 1) {
+    if (ks.b_Kmatrix_Not_Solved) {
         // nothing computed: the plot file still gets its record with 0 values
         pl.integer(0, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
         return;

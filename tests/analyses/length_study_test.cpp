@@ -81,3 +81,25 @@ TEST_F(LengthStudy, AFailedFullLengthGivesNoPointAndRecordLine11b) {
 
 }  // namespace
 }  // namespace qorel
+
+namespace qorel {
+namespace {
+
+using namespace qorel::testing;
+
+TEST(LengthStudyMovement, ACaseBeyondTheProfilesReadsNoSoilMovementProfile) {
+    set_up_special_pile(100);
+    auto& m = model();
+    m.options.b_UseSoilMovement_ALL = true;
+    auto& lc = m.load_cases;
+    lc.i_Number_of_Load_Cases = 150;
+    lc.i_LoadCase_Type_BC(150) = 1;
+    lc.LoadCase_Load1(150) = 10000.0;
+    int c = 150;
+    Compute_Deflection_vs_Pile_Length(c);  // profiles run 0..100: none is read for case 150
+    EXPECT_EQ(m.status.i_Run_Status, 0);
+    EXPECT_EQ(m.length_study.i_Num_Length_Points(150), 19);
+}
+
+}  // namespace
+}  // namespace qorel

@@ -147,6 +147,10 @@ TEST_F(PileHeadStiffness, ExcessDeflectionAfterFivePassesEndsTheStageWithoutErro
     EXPECT_EQ(m.status.i_Run_Status, 0);
     EXPECT_NE(report().contents().find("Loading step = 1\nIteration Count = 6\n"), std::string::npos) << report().contents();
     EXPECT_EQ(m.load_cases.i_Number_of_Load_Cases, 3);
+    // the report still follows; the cases not reached show no stiffness
+    Write_Pile_Head_Stiffness();
+    EXPECT_TRUE(std::isnan(m.kstage.Kmatrix_K22(2)));
+    EXPECT_NE(report().contents().find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
 }
 
 }  // namespace
