@@ -112,5 +112,52 @@ TEST_F(LrfdPerformance, AboveTheHighestLevelTakesItsCapacity) {
     EXPECT_DOUBLE_EQ(m.lrfd_perf.LrfdMomentCapacity(1, 1), 0.9 * 2.0e6);
 }
 
+
+TEST_F(LrfdPerformance, OwnCurvesAreInterpolatedAtTheirOwnThrusts) {
+    auto& m = model();
+    // section 2 given by its own curves at 0 and 400 kips (input in pounds): Mn 1e6 and 3e6
+    m.sections(2).i_Section_Type = 13;
+    m.sections(2).i_Num_MEI_Thrusts = 2;
+    m.sections(2).InputThrust(1) = 0.0;
+    m.sections(2).InputThrust(2) = 400000.0;
+    m.mei.NomMomentCapacity(2, 1) = 1.0e6;
+    m.mei.NomMomentCapacity(2, 2) = 3.0e6;
+    m.mei.NomMomentCapacity(2, 3) = 0.0;  // never written for this section
+    m.lrfd_factored.LrfdFactoredAxial(1) = 180000.0;  // P/phi = 200 kips: Mn = 2e6
+    m.results.Max_Moment_Section(2, 1) = 1.0e6;
+    Write_LRFD_Performance();
+    EXPECT_DOUBLE_EQ(m.lrfd_perf.LrfdMomentCapacity(2, 1), 0.9 * 2.0e6);
+    EXPECT_EQ(m.lrfd_perf.i_LrfdMomentVerdict(2, 1), kLrfdPass);
+}
+
+TEST_F(LrfdPerformance, TaperedElasticPlasticSectionIsDecidedByItsWorstNode) {
+    auto& m = model();
+    m.pile.i_Number_of_Sections = 1;
+    m.load_cases.i_Number_of_Load_Cases = 1;
+    auto& s = m.sections(1);
+    s.i_Section_Type = 12;
+    s.b_Tapered = true;
+    m.node_sections.i_TopNodeInSection(1) = 1;
+    m.node_sections.i_BottomNodeInSection(1) = 4;
+    m.grid.XNode(3) = 120.0;
+    // fractions |M / (0.9 Mcap)|: node 3 is the worst (0.5e6 / 0.45e6)
+    const double M[] = {1.0e6, 0.8e6, 0.5e6, 0.1e6};
+    const double cap[] = {4.0e6, 2.0e6, 0.5e6, 0.5e6};
+    for (int i = 1; i <= 4; ++i) {
+        m.results.MAtNodeByCase(i, 1) = M[i - 1];
+        m.nodes.MCapAtNode(i) = cap[i - 1];
+    }
+    m.lrfd_perf.i_LrfdMomentNode(1, 2) = 7;  // an earlier call's node must not stand
+    Write_LRFD_Performance();
+    Write_Max_Capacity_Fractions();
+    EXPECT_EQ(m.lrfd_perf.i_LrfdMomentNode(1, 1), 3);
+    EXPECT_EQ(m.lrfd_perf.i_LrfdMomentNode(1, 2), 0);
+    EXPECT_DOUBLE_EQ(m.lrfd_perf.LrfdMomentCapacity(1, 1), 0.45e6);
+    EXPECT_EQ(m.lrfd_perf.i_LrfdMomentVerdict(1, 1), kLrfdFail);
+    const std::string rep = out();
+    EXPECT_NE(rep.find("Pile Section No.                      = 1  (Note this section is tapered)\n"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("Node Number of Max. Developed Moment  = 3\nDepth of Maximum Developed Moment     = 10.00 ft\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qorel
