@@ -97,6 +97,27 @@ TEST_F(PileHeadStiffness, MethodZeroTakesShearAndMomentOfATypeOneCaseAndReplaces
     EXPECT_NE(report().contents().find("shear force and rotation (Type 2) pile-head condition. \n"), std::string::npos);
 }
 
+TEST_F(PileHeadStiffness, MethodZeroReplacesZeroLoadsByUnitSystem) {
+    struct Case {
+        int units;
+        double shear, moment;  // replacements of a zero shear and moment
+    };
+    for (const Case& c : {Case{1, 10.0, 1.0}, Case{2, 0.0444822, 0.0001129848}}) {
+        SetUp();
+        auto& m = model();
+        m.units.IUNITS = c.units;
+        m.options.i_Iterations_Limit = 0;  // the cases are generated, none is solved
+        m.kmatrix.i_Kmatrix_Method = 0;
+        m.kmatrix.i_Num_Kmatrix_Points = 1;
+        m.load_cases.i_LoadCase_Type_BC(1) = 1;
+        m.kstage.LoadCase1_Saved_V = 5e-8;
+        m.kstage.LoadCase1_Saved_M = -5e-8;
+        Compute_Pile_Head_Stiffness();
+        EXPECT_DOUBLE_EQ(m.load_cases.LoadCase_Load1(1), c.shear) << c.units;
+        EXPECT_DOUBLE_EQ(m.load_cases.LoadCase_Load2(2), c.moment) << c.units;
+    }
+}
+
 TEST_F(PileHeadStiffness, MethodZeroWithACaseOfAnotherTypeUsesItsSolvedHeadLoads) {
     auto& m = model();
     m.kmatrix.i_Kmatrix_Method = 0;

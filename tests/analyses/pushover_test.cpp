@@ -99,5 +99,15 @@ TEST_F(Pushover, IterationLimitWritesError248AndNoResults) {
     EXPECT_EQ(m.io.plot.contents(), "");
 }
 
+TEST_F(Pushover, HeadBeyondTheDeflectionLimitAfterTenPassesIsError248) {
+    auto& m = model();
+    m.options.rd_Max_Deflection_Limit = 0.01;  // below the prescribed head deflections
+    m.options.rd_Convergence_Tolerance = -1.0;  // never converged
+    Pushover_Analysis();
+    EXPECT_EQ(m.status.i_Run_Status, 248);
+    EXPECT_NE(report().contents().find("The limit on iterations has been reached in computing pile pushover analysis. "), std::string::npos);
+    EXPECT_EQ(m.pushover_steps.i_Num_Pinned_Steps, 0);
+}
+
 }  // namespace
 }  // namespace qorel
