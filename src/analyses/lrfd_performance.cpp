@@ -48,6 +48,13 @@ bool us_units() { return model().units.IUNITS == model().codes.i_Units_USCS; }
 // A label of at most 10 characters centred in the cell.
 void centred(std::string_view text) { Write_Centered_Label(fmt::text(text, 10), model().settings.i_LRFD_Repeat_2); }
 
+// A resistance factor as F7.2 and 3 blanks, centred like a label (a number: it
+// follows the decimal mode of the report).
+void centred_factor(double phi) {
+    const int spare = model().settings.i_LRFD_Repeat_2 - 10;
+    report().blank((spare + 1) / 2).fixed(phi, 7, 2).blank(3 + spare / 2);
+}
+
 void write_header() {
     auto& m = model();
     auto& st = m.settings;
@@ -268,7 +275,7 @@ void write_rows() {
                             rep.blank(4);
                         break;
                     case 2: rep.integer(s, 4).blank(3); break;
-                    case 3: centred(fmt::fixed(cmb.LrfdPhiMoment(c), 7, 2) + "   "); break;
+                    case 3: centred_factor(cmb.LrfdPhiMoment(c)); break;
                     case 4:
                         if (elastic) centred(" Infinite ");
                         else if (mv == kLrfdNotApplicable) centred("    N/A   ");
@@ -296,7 +303,7 @@ void write_rows() {
                         else Write_Real_Auto_Format(res.LoadCase_Rotation(c), w);
                         break;
                     case 11: rep.text_w(cmb.LrfdCombinationName(c), 45); break;
-                    case 12: centred(fmt::fixed(cmb.LrfdPhiShear(c), 7, 2) + "   "); break;
+                    case 12: centred_factor(cmb.LrfdPhiShear(c)); break;
                     case 13:
                         if (elastic) centred(" Infinite ");
                         else if (vv == kLrfdNotApplicable) centred("    N/A   ");
@@ -314,8 +321,6 @@ void write_rows() {
         }
     }
 }
-
-std::string trimmed_fixed(double x, int w, int d) { return fmt::trim(fmt::fixed(x, w, d)); }
 
 }  // namespace
 
@@ -359,14 +364,14 @@ void Write_Max_Capacity_Fractions() {
     if (node != 0) {
         const double x = m.grid.XNode(node);
         rep.text("Node Number of Max. Developed Moment  = ").int0(node).end_line();
-        rep.text("Depth of Maximum Developed Moment     = ").text(trimmed_fixed(us ? x / 12.0 : x, 15, 2)).text(us ? " ft" : " m").end_line();
-        rep.text("Maximum Developed Bending Moment      = ").text(trimmed_fixed(pf.LrfdMomentDeveloped(s, c), 15, 0)).text(us ? " in-lbs" : " kN-m").end_line();
-        rep.text("Factored Moment Capacity at Node      = ").text(trimmed_fixed(pf.LrfdMomentCapacity(s, c), 15, 0)).text(us ? " in-lbs" : " kN-m").end_line();
+        rep.text("Depth of Maximum Developed Moment     = ").fixed0(us ? x / 12.0 : x, 2).text(us ? " ft" : " m").end_line();
+        rep.text("Maximum Developed Bending Moment      = ").fixed0(pf.LrfdMomentDeveloped(s, c), 0).text(us ? " in-lbs" : " kN-m").end_line();
+        rep.text("Factored Moment Capacity at Node      = ").fixed0(pf.LrfdMomentCapacity(s, c), 0).text(us ? " in-lbs" : " kN-m").end_line();
         rep.text("Fraction of Allowable Moment Capacity = ");
         if (m.sections(s).i_Section_Type == i_Type_Elastic)
             rep.text("N/A");
         else
-            rep.text(trimmed_fixed(pf.LrfdMomentFraction(s, c), 10, 4));
+            rep.fixed0(pf.LrfdMomentFraction(s, c), 4);
         rep.end_line();
     }
     if (!m.sections(1).b_Shear_Capacity_Given) return;
@@ -382,14 +387,14 @@ void Write_Max_Capacity_Fractions() {
     rep.end_line();
     rep.text("Node Number of Maximum Shear Force    = ").int0(nv).end_line();
     const double x = (nv >= 1 && nv <= 505) ? m.grid.XNode(nv) : 0.0;
-    rep.text("Depth of Maximum Developed Shear      = ").text(trimmed_fixed(us ? x / 12.0 : x, 15, 2)).text(us ? " ft" : " m ").end_line();
-    rep.text("Maximum Developed Shear Force         = ").text(trimmed_fixed(pf.LrfdShearDeveloped(sv, cv), 15, 2)).text(us ? " lbs" : " kN ").end_line();
-    rep.text("Factored Shear Capacity at Node       = ").text(trimmed_fixed(pf.LrfdShearCapacity(sv, cv), 15, 2)).text(us ? " lbs" : " kN ").end_line();
+    rep.text("Depth of Maximum Developed Shear      = ").fixed0(us ? x / 12.0 : x, 2).text(us ? " ft" : " m ").end_line();
+    rep.text("Maximum Developed Shear Force         = ").fixed0(pf.LrfdShearDeveloped(sv, cv), 2).text(us ? " lbs" : " kN ").end_line();
+    rep.text("Factored Shear Capacity at Node       = ").fixed0(pf.LrfdShearCapacity(sv, cv), 2).text(us ? " lbs" : " kN ").end_line();
     rep.text("Fraction of Allowable Shear Capacity  = ");
     if (m.sections(sv).i_Section_Type == i_Type_Elastic)
         rep.text("N/A");
     else
-        rep.text(trimmed_fixed(pf.LrfdShearFraction(sv, cv), 10, 4));
+        rep.fixed0(pf.LrfdShearFraction(sv, cv), 4);
     rep.end_line();
 }
 
