@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -40,9 +41,19 @@ void expect_golden(const std::string& actual, const std::string& name) {
     ADD_FAILURE() << name << " differs (line ends)";
 }
 
-TEST(SpecialChapters, StiffnessPushoverAndBucklingOfTheElasticPile) {
+// The three analyses on the elastic pile; `si` gives the same pile in kN and m
+// (EI = 1e10 lb-in2 = 28.7 kN-m2 would be too soft: the SI pile keeps the numbers,
+// so only the labels change).
+void run_special_analyses(bool si, bool narrow, bool comma) {
     set_up_special_pile(100);
     auto& m = model();
+    if (si) {
+        m.units.IUNITS = 2;
+        m.units.c_Unit_Length = "m  ";
+        m.units.c_Unit_Force = "kN ";
+    }
+    m.options.b_PrintNarrowReport = narrow;
+    m.io.report.set_decimal_comma(comma);
     m.options.b_ComputeKmatrix = true;
     m.options.b_ComputePushover = true;
     m.kmatrix.i_Kmatrix_Method = 2;
@@ -67,9 +78,22 @@ TEST(SpecialChapters, StiffnessPushoverAndBucklingOfTheElasticPile) {
     b.rd_Buckling_Moment = 10000.0;
     b.rd_Buckling_Max_Compression = 1.5e7;
     Pile_Buckling_Analysis();
-    ASSERT_EQ(m.status.i_Run_Status, 0);
-    expect_golden(m.io.report.contents(), "special_analyses_us.txt");
-    expect_golden(m.io.plot.contents(), "special_analyses_us.plot");
+}
+
+TEST(SpecialChapters, StiffnessPushoverAndBucklingOfTheElasticPile) {
+    run_special_analyses(false, false, false);
+    ASSERT_EQ(model().status.i_Run_Status, 0);
+    expect_golden(model().io.report.contents(), "special_analyses_us.txt");
+    expect_golden(model().io.plot.contents(), "special_analyses_us.plot");
+}
+
+TEST(SpecialChapters, SiNarrowLayoutWithDecimalCommaInTheReportOnly) {
+    run_special_analyses(true, true, true);
+    ASSERT_EQ(model().status.i_Run_Status, 0);
+    expect_golden(model().io.report.contents(), "special_analyses_si_narrow.txt");
+    // the plot file never takes the decimal comma
+    EXPECT_FALSE(std::regex_search(model().io.plot.contents(), std::regex("[0-9],[0-9]")));
+    EXPECT_NE(model().io.plot.contents().find(" 1.0000000E-01"), std::string::npos);
 }
 
 }  // namespace
