@@ -27,12 +27,13 @@ std::string moment_unit() {
     return fmt::trim(u.c_Unit_Length) + fmt::trim(u.c_Dash) + fmt::trim(u.c_Unit_Force);
 }
 
-// Solves trial k at thrust P. False when the series ends (a failed trial or an error status).
-bool run_trial(int k, double P, bool& error) {
+enum class TrialEnd { Next, EndsSeries, Error };
+
+// Solves trial k at thrust P and records its point when it converged within the limits.
+TrialEnd run_trial(int k, double P) {
     auto& m = model();
     auto& b = m.buckling;
     auto& nodes = m.nodes;
-    error = false;
     nodes.QAtNode.fill(0.0);
     nodes.YAtNode.fill(0.0);
     m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
@@ -42,25 +43,25 @@ bool run_trial(int k, double P, bool& error) {
     m.response.rd_Max_Shear = 0.0;
     Rebuild_Special_Node_Grid(true, 0);
     msg().text("Computing lateral response of pile buckling trial ").int0(k).end_line();
-    if (!Start_Special_Solution()) return error = true, false;
+    if (!Start_Special_Solution()) return TrialEnd::Error;
     int first = 1;
     Compute_py_All_Layers(first);
-    if (m.status.i_Run_Status > 0) return error = true, false;
+    if (m.status.i_Run_Status > 0) return TrialEnd::Error;
 
     const int type = b.i_Buckling_BC + 1;
     const double second = type == 1 ? b.rd_Buckling_Moment : type == 2 ? b.rd_Buckling_Slope : b.rd_Buckling_Rot_Stiffness;
     Set_Special_Head_Condition(type, b.rd_Buckling_Shear, second, P);
     m.load_cases.LoadCase_Load1(k) = b.rd_Buckling_Shear;
     m.load_cases.LoadCase_Load2(k) = second;
-    if (!Update_Special_EI(P)) return error = true, false;
+    if (!Update_Special_EI(P)) return TrialEnd::Error;
     m.response.rd_Max_Moment = 0.0;
     m.response.rd_Max_Shear = 0.0;
 
     int passes = 0;
     const SpecialEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
-    if (end == SpecialEnd::ErrorStatus) return error = true, false;
-    if (end != SpecialEnd::Converged) return false;
-    if (!Special_Point_Acceptable()) return true;
+    if (end == SpecialEnd::ErrorStatus) return TrialEnd::Error;
+    if (end != SpecialEnd::Converged) return TrialEnd::EndsSeries;  // a failed trial ends the series quietly
+    if (!Special_Point_Acceptable()) return TrialEnd::Next;
 
     auto& t = m.buckling_trials;
     const int p = ++t.i_Num_Buckling_Points;
@@ -79,7 +80,7 @@ bool run_trial(int k, double P, bool& error) {
     t.BucklingYtop(p) = nodes.YAtNode(1);
     t.BucklingMaxM(p) = max_m;
     t.BucklingMaxV(p) = max_v;
-    return true;
+    return TrialEnd::Next;
 }
 
 void head_condition_lines() {
@@ -196,10 +197,9 @@ void Pile_Buckling_Analysis() {
     t.i_Num_Buckling_Points = 0;
     const int trials = bc.i_Buckling_Num_Loads;
     for (int k = 1; k <= trials; ++k) {
-        bool error = false;
-        const bool go_on = run_trial(k, fn_Buckling_Trial_Thrust(k, trials, p_max), error);
-        if (error) return;
-        if (!go_on) break;
+        const TrialEnd end = run_trial(k, fn_Buckling_Trial_Thrust(k, trials, p_max));
+        if (end == TrialEnd::Error) return;
+        if (end == TrialEnd::EndsSeries) break;
     }
 
     Write_Centered_Heading("Results of Pile Buckling Analysis");
