@@ -99,6 +99,29 @@ TEST_F(Pushover, IterationLimitWritesError248AndNoResults) {
     EXPECT_EQ(m.io.plot.contents(), "");
 }
 
+TEST_F(Pushover, LrfdRunWritesTheLoadTypeTablesEveryStepAndAppliesNoLoad) {
+    auto& m = model();
+    m.options.b_UseLRFD = true;
+    m.units.c_Unit_Force_per_Length = "lb/in";
+    auto& g = m.lrfd_groups;
+    g.i_Number_of_Lrfd_Loads = 1;
+    g.i_LrfdLoad_Type(1) = 5;
+    g.i_LrfdLoad_Num_DistPoints(1) = 2;
+    g.XLrfdDistLoad(2, 1) = 1200.0;
+    g.LrfdDistLoad(1, 1) = 100.0;
+    g.LrfdDistLoad(2, 1) = 100.0;
+    m.nodes.QAtNode.fill(100.0);  // a distributed load left by the last combination
+    Pushover_Analysis();
+    ASSERT_EQ(m.status.i_Run_Status, 0);
+    const std::string rep = report().contents();
+    int tables = 0;
+    for (auto at = rep.find("due to Wind Loads"); at != std::string::npos; at = rep.find("due to Wind Loads", at + 1)) ++tables;
+    EXPECT_EQ(tables, 2);
+    // the head alone is pushed: pinned head V = 2 EI beta^3 y
+    const double b = special_beta();
+    EXPECT_NEAR(m.pushover_steps.PushoverTopV(1), 2.0 * kSpecialEI * b * b * b * 0.05, 0.01 * 2.0 * kSpecialEI * b * b * b * 0.05);
+}
+
 TEST_F(Pushover, HeadBeyondTheDeflectionLimitAfterTenPassesIsError248) {
     auto& m = model();
     m.options.rd_Max_Deflection_Limit = 0.01;  // below the prescribed head deflections
