@@ -13,6 +13,7 @@
 #include "core/state_run.hpp"
 #include "core/state_section.hpp"
 #include "core/state_soil.hpp"
+#include "core/state_special.hpp"
 
 #include <vector>
 
@@ -78,6 +79,16 @@ struct Model {
     BendingAnalysis bending;  // moment-curvature analysis of the current section
 
     RunFiles io;
+
+    // LRFD checks and special analyses.
+    LrfdTypeTotals lrfd_totals;
+    LrfdThrustLevels lrfd_thrusts;
+    LrfdDistributedLoads lrfd_dist;
+    LrfdPerformanceTable lrfd_perf;
+    KmatrixStage kstage;
+    PushoverStepTable pushover_steps;
+    LengthStudyTable length_study;
+    BucklingTrialTable buckling_trials;
 };
 
 // The one model of the process.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "analyses/lrfd_factored_loads.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "echo/control_data_echo.hpp"
@@ -362,12 +363,11 @@ void Echo_Input_Data() {
         loading_type();
         if (o.b_UseDistributedLoading_ONE) distributed_loads_all_cases();
         if (o.b_UseDistributedLoading_ALL) distributed_loads_per_case();
-        if (o.b_UseLRFD) {
-            // LRFD runs: the factored loads and their thrust levels are echoed by
-            // Echo_LRFD_Loads, which comes with the LRFD checks.
-        } else {
+        // LRFD runs: the factored loads of the combinations and their thrust levels.
+        if (o.b_UseLRFD)
+            Echo_LRFD_Loads();
+        else
             Echo_Pile_Head_Loading();
-        }
         if (o.b_UseTipShear) Echo_Tip_Shear_Curve();
         if (m.py_output.i_PrintPYCurves == 1) Echo_py_Output_Depths();
         if (final_checks_failed()) return;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analyses/length_study.hpp"
+#include "analyses/lrfd_distributed_loads.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "engine/control_files.hpp"
@@ -99,7 +101,7 @@ bool set_up_case(int lc, double run_pile_length) {
     Assign_Nodes_To_Layers(count);
 
     // 4. LRFD: the distributed loads of the load types at the nodes.
-    // (Compute_LRFD_Distributed_Loads comes with the LRFD checks.)
+    if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
 
     // 5. Soil movements, none unless a profile of the case gives them.
     nodes.SoilMovementAtNode.fill(0.0);
@@ -121,7 +123,11 @@ bool set_up_case(int lc, double run_pile_length) {
     if (o.b_UseLRFD) {
         nodes.QAtNode.fill(0.0);
         nodes.Q2AtNode.fill(0.0);
-        // (fn_Factored_Distributed_Load_at_Node comes with the LRFD checks.)
+        int c = lc;
+        for (int i = 1; i <= n; ++i) {
+            nodes.QAtNode(i) = fn_Factored_Distributed_Load_at_Node(i, c);
+            nodes.Q2AtNode(i) = nodes.QAtNode(i);
+        }
     }
 
     // 9. Starting soil moduli: none above the ground surface.
@@ -438,7 +444,8 @@ bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases) {
                 if (m.load_cases.b_LoadCase_Ytop_vs_Length(lc)) {
                     msg().empty();
                     msg().text("Computing top deflection vs. pile embedment length for load case ").int0(lc).text(".").end_line();
-                    // (Compute_Deflection_vs_Pile_Length(lc) goes here; a positive status ends the run.)
+                    Compute_Deflection_vs_Pile_Length(lc);
+                    if (m.status.i_Run_Status > 0) return false;
                 } else {
                     Write_Plot_Line_11_Zero(lc, false);
                 }

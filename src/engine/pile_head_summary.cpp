@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "analyses/lrfd_performance.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "engine/report_writers.hpp"
@@ -248,7 +249,7 @@ void Write_Pile_Head_Summary() {
     }
     rep.text("Maximum pile-head rotation   = ").text(trimmed_fixed(res.rd_Summary_Max_Rotation, 10));
     rep.text(" radians = ").text(trimmed_fixed(180.0 * res.rd_Summary_Max_Rotation / 3.141592654, 6)).text(" deg. ").end_line();
-    // The LRFD performance chapter comes with the LRFD checks.
+    if (lrfd) Write_LRFD_Performance_Chapter();
 }
 
 }  // namespace qorel

@@ -12,6 +12,7 @@
 #include "core/state.hpp"
 #include "echo/echo_driver.hpp"
 #include "engine/control_files.hpp"
+#include "analyses/special_analyses.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/pile_head_summary.hpp"
@@ -236,8 +237,7 @@ void run_stages(RunValues& run) {
     if (!Run_Load_Case_Loop(run.pile_length, run.converged)) return;
     Write_Pile_Head_Summary();
     msg().line("Completed Analysis of All Pile Loading Cases");
-    if (!m.options.b_ComputePushover) Write_Plot_Line_16_Zero();
-    if (!m.options.b_ComputePileBuckling) Write_Plot_Line_18_Zero();
+    Run_Special_Analyses();
 }
 
 // An internal failure ends the run with status 999 and a block naming it.

@@ -32,6 +32,9 @@ const Example kExamples[] = {
     // five cases without axial load: one thrust level of 0
     {"elastic_pile_five_load_types_us.qin", 1, 3, 11, 24.0, 40.0, 1, 5, 1},
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
+    {"elastic_pipe_special_analyses_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
+    // LRFD: no pile-head load cases; the thrust levels come from the combinations later
+    {"elastic_pipe_lrfd_us.qin", 1, 3, 11, 24.0, 40.0, 1, 0, 0},
     {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
     {"user_curves_and_elastic_plastic_ei_only.qin", 1, 2, 13, 30.0, 50.0, 0, 2, 2, 2},
 };

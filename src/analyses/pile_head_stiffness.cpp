@@ -1,0 +1,294 @@
+// Pile-head stiffness matrix. The first n cases push the head laterally with its
+// rotation held (or, from the loads of load case 1, shear it with zero slope) and
+// give K22 = |V/y| and K32 = |M/y|; the second n rotate it with its deflection
+// held and give K23 = |V/theta| and K33 = |M/theta|. Each case is a full
+// nonlinear p-y solution, so the terms are secant stiffnesses at that load level.
+#include "analyses/pile_head_stiffness.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "analyses/special_solution.hpp"
+#include "core/state.hpp"
+#include "engine/nodal_response.hpp"
+#include "engine/report_writers.hpp"
+#include "engine/run_status.hpp"
+
+namespace qorel {
+
+namespace {
+
+const std::string kDashes80(80, '-');
+
+// Computational-error block of case k after `passes` passes. True when it ends the run.
+bool computational_error(int k, int passes, bool iteration_limit) {
+    auto& m = model();
+    auto& rep = report();
+    rep.empty(3);
+    rep.line("A computational error occurred when computing the pile-head stiffness matrix");
+    rep.empty();
+    rep.text("Loading step = ").int0(k).end_line();
+    rep.text("Iteration Count = ").int0(passes).end_line();
+    rep.empty();
+    if (iteration_limit) {
+        rep.line("The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis.");
+        Stop_With_Error("RUN00045", 245);
+        return true;
+    }
+    rep.text("Shear Force = ").fixed(m.load_cases.LoadCase_Load1(k), 15, 2).end_line();
+    rep.text("Moment      = ").fixed(m.load_cases.LoadCase_Load2(k), 15, 2).end_line();
+    rep.empty();
+    return false;
+}
+
+void not_a_number_block(int passes) {
+    auto& rep = report();
+    rep.line("**** Runtime Error No. 28 ****");
+    rep.line("An error has occured in computing pile-head stiffness matrix.");
+    rep.line("Either top deflection or the maximum change in deflection is not-a-number ");
+    rep.text("after iteration ").int0(passes).text(" in the pile-head stiffness computations.").end_line();
+    model().status.i_Run_Status = 228;
+}
+
+// Writes the head cases into slots 1..2n.
+void generate_cases(int n) {
+    auto& m = model();
+    auto& kc = m.kmatrix;
+    auto& ks = m.kstage;
+    auto& lc = m.load_cases;
+    const int method = kc.i_Kmatrix_Method;
+    const int dist = kc.i_Kmatrix_Distribution;
+    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    double X1 = 0.0, X2 = 0.0;
+    int type1 = 5, type2 = 5;
+    if (method == 0) {
+        if (std::fabs(ks.LoadCase1_Saved_V) < 1e-7) ks.LoadCase1_Saved_V = us ? 10.0 : 0.0444822;
+        if (std::fabs(ks.LoadCase1_Saved_M) < 1e-7) ks.LoadCase1_Saved_M = us ? 1.0 : 0.0001129848;
+        X1 = ks.LoadCase1_Saved_V;
+        X2 = ks.LoadCase1_Saved_M;
+        type1 = 2;
+        type2 = 4;
+    } else if (method == 1) {
+        X1 = m.results.LoadCase_Ytop(1);
+        X2 = m.results.LoadCase_Rotation(1);
+    } else if (method == 2) {
+        X1 = kc.rd_Kmatrix_Max_Deflection;
+        X2 = kc.rd_Kmatrix_Max_Rotation;
+    } else {
+        return;  // the slots are solved as they stand
+    }
+    for (int k = 1; k <= n; ++k) {
+        // translational case: shear or deflection s(k), slope 0
+        lc.i_LoadCase_Type_BC(k) = type1;
+        lc.LoadCase_Load1(k) = fn_Kmatrix_Step(X1, n, dist, k);
+        lc.LoadCase_Load2(k) = 0.0;
+        lc.LoadCase_AxialLoad(k) = ks.LoadCase1_Saved_P;
+        // rotational case: deflection 0, moment or slope s(k)
+        lc.i_LoadCase_Type_BC(n + k) = type2;
+        lc.LoadCase_Load1(n + k) = 0.0;
+        lc.LoadCase_Load2(n + k) = fn_Kmatrix_Step(X2, n, dist, k);
+        lc.LoadCase_AxialLoad(n + k) = ks.LoadCase1_Saved_P;
+    }
+}
+
+}  // namespace
+
+double fn_Kmatrix_Step(double X, int n, int distribution, int k) {
+    if (distribution == 1) return k * X / n;
+    // s(1) = X/n, s(k) = s(1) + (X - s(1)) ln k / ln n; a single step is X itself
+    if (n <= 1) return X;
+    const double s1 = X / n;
+    if (k == 1) return s1;
+    return s1 + (X - s1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(n));
+}
+
+void Compute_Pile_Head_Stiffness() {
+    auto& m = model();
+    if (!m.options.b_ComputeKmatrix) return;
+    auto& ks = m.kstage;
+    auto& res = m.results;
+    ks.b_Kmatrix_Not_Solved = false;
+    int n = m.kmatrix.i_Num_Kmatrix_Points;
+    if (n < 1) {
+        ks.i_Kmatrix_Case = 1;
+        return;
+    }
+    if (n > 102) n = 102;  // 2n cases fill the 204 slots at most
+
+    // Displacements of load case 1 are the basis of method 1 only when that case was solved.
+    if (m.kmatrix.i_Kmatrix_Method == 1 && res.i_LoadCase_Completion(1) == 0) {
+        ks.b_Kmatrix_Not_Solved = true;
+        for (Channel* ch : {&msg(), &report()}) {
+            ch->empty();
+            ch->line("The pile-head stiffness matrix was not computed: it is based on the displacements");
+            ch->line("of load case 1, which has no solution. The stiffness matrix needs a solved load case 1.");
+            ch->empty();
+        }
+        return;
+    }
+    // Method 0 takes the shear and moment of load case 1; a case of another load
+    // type gives them by its solution (its Load 1 and Load 2 are no shear and moment).
+    if (m.kmatrix.i_Kmatrix_Method == 0 && m.options.b_UseLRFD == false) {
+        const int type = m.load_cases.i_LoadCase_Type_BC(1);
+        if (type >= 2 && type <= 5) {
+            ks.LoadCase1_Saved_V = res.i_LoadCase_Completion(1) != 0 ? res.Kmatrix_Vtop(1) : 0.0;
+            ks.LoadCase1_Saved_M = res.i_LoadCase_Completion(1) != 0 ? res.Kmatrix_Mtop(1) : 0.0;
+        }
+    }
+    generate_cases(n);
+    // A case the stage does not reach shows no stiffness (0/0), never the values
+    // an ordinary load case left in these slots.
+    for (int k = 1; k <= 2 * n; ++k) {
+        res.Kmatrix_Ytop(k) = 0.0;
+        res.Kmatrix_Theta(k) = 0.0;
+        res.Kmatrix_Vtop(k) = 0.0;
+        res.Kmatrix_Mtop(k) = 0.0;
+    }
+
+    const int saved_cases = m.load_cases.i_Number_of_Load_Cases;
+    m.load_cases.i_Number_of_Load_Cases = 2 * n;
+    const SpecialLoopRules rules{5, true};
+    auto& lc = m.load_cases;
+    m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
+    for (int k = 1; k <= 2 * n; ++k) {
+        ks.i_Kmatrix_Case = k;
+        m.response.rd_Max_Moment = 0.0;
+        m.response.rd_Max_Stress = 0.0;
+        m.response.rd_Max_Shear = 0.0;
+        msg().text("Computing pile response for pile-head stiffness matrix case ").int0(k).end_line();
+        Set_Special_Head_Condition(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), lc.LoadCase_Load2(k), lc.LoadCase_AxialLoad(k));
+        // The stiffness cases carry head loads only: no distributed load.
+        m.nodes.QAtNode.fill(0.0);
+        m.nodes.Q2AtNode.fill(0.0);
+        Rebuild_Special_Node_Grid(false, 0);
+        if (!Start_Special_Solution()) return;
+        if (!Update_Special_EI(m.head.rd_Axial_Load)) return;
+
+        int passes = 0;
+        switch (Iterate_Special_Solution(rules, passes)) {
+            case SpecialEnd::ErrorStatus:
+                return;
+            case SpecialEnd::NotANumber:
+                not_a_number_block(passes);
+                return;
+            case SpecialEnd::ExcessDeflection:
+                computational_error(k, passes, false);
+                m.load_cases.i_Number_of_Load_Cases = saved_cases;
+                return;
+            case SpecialEnd::IterationLimit:
+                computational_error(k, passes, true);
+                return;
+            case SpecialEnd::Converged:
+                break;
+        }
+        Compute_Nodal_Response(1);
+        res.Kmatrix_Ytop(k) = m.nodes.YAtNode(1);
+        res.Kmatrix_Theta(k) = m.response.rd_Head_Slope;
+        res.Kmatrix_Vtop(k) = m.nodes.VAtNode(1);
+        res.Kmatrix_Mtop(k) = m.nodes.MAtNode(1);
+        auto& ch = msg();
+        ch.text("   i_Type_BC             = ").integer(m.head.i_Type_BC, 12).end_line();
+        ch.text("   Pile-head deflection  = ").sci(res.Kmatrix_Ytop(k), 12, 3).end_line();
+        ch.text("   Pile-head moment      = ").sci(res.Kmatrix_Mtop(k), 12, 3).end_line();
+        ch.text("   Pile-head shear force = ").sci(res.Kmatrix_Vtop(k), 12, 3).end_line();
+        ch.text("   Pile-head rotation    = ").sci(res.Kmatrix_Theta(k), 12, 3).end_line();
+    }
+    m.load_cases.i_Number_of_Load_Cases = saved_cases;
+}
+
+void Write_Pile_Head_Stiffness() {
+    auto& m = model();
+    auto& ks = m.kstage;
+    auto& res = m.results;
+    auto& pl = plot();
+    const int n = m.kmatrix.i_Num_Kmatrix_Points;
+    if (ks.b_Kmatrix_Not_Solved) {
+        // nothing computed: the plot file still gets its record with 0 values
+        pl.integer(0, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
+        return;
+    }
+    for (int k = 1; k <= n; ++k) {
+        ks.Kmatrix_K22(k) = std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Ytop(k));
+        ks.Kmatrix_K32(k) = std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Ytop(k));
+    }
+    for (int k = n + 1; k <= 2 * n; ++k) {
+        ks.Kmatrix_K23(k) = std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Theta(k));
+        ks.Kmatrix_K33(k) = std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Theta(k));
+    }
+    auto& rep = report();
+    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const int method = m.kmatrix.i_Kmatrix_Method;
+    rep.empty(2);
+    rep.line(kDashes80);
+    rep.blank(19).text("Computed Pile-head Stiffness Matrix Values").end_line();
+    rep.blank(18).text("K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head").end_line();
+    rep.line(kDashes80);
+    rep.empty();
+    if (method == 0) {
+        rep.line("Computations are based on the pile-head loads defined in Load Case 1");
+        rep.empty(2);
+        rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
+        rep.line("shear force and rotation (Type 2) pile-head condition. ");
+    } else if (method == 1 || method == 2) {
+        rep.line(method == 1 ? "Computations are based on the maximum displacements computed in Load Case 1"
+                             : "Computations are based on input pile-head deflection and rotation values.");
+        rep.empty(2);
+        rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
+        rep.line("and rotation (Type 5) pile-head condition. ");
+    }
+
+    pl.integer(n, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
+    for (int j = 1; j <= n; ++j) {
+        pl.sci(std::fabs(res.Kmatrix_Vtop(j)), 15, 7).sci(std::fabs(res.Kmatrix_Mtop(n + j)), 15, 7);
+        pl.sci(ks.Kmatrix_K22(j), 15, 7).sci(ks.Kmatrix_K23(n + j), 15, 7);
+        pl.sci(ks.Kmatrix_K32(j), 15, 7).sci(ks.Kmatrix_K33(n + j), 15, 7);
+        pl.sci(std::fabs(res.Kmatrix_Ytop(j)), 15, 7).sci(std::fabs(res.Kmatrix_Theta(n + j)), 15, 7);
+        pl.text("  Line 15: V, M, K22, K23, K32, K33, ytop, theta").end_line();
+    }
+
+    auto row = [&](int k, double k_a, double k_b) {
+        Write_Real_Auto_Format(res.Kmatrix_Ytop(k), 13);
+        Write_Real_Auto_Format(std::fabs(res.Kmatrix_Theta(k)), 13);
+        Write_Real_Auto_Format(std::fabs(res.Kmatrix_Vtop(k)), 13);
+        Write_Real_Auto_Format(std::fabs(res.Kmatrix_Mtop(k)), 13);
+        Write_Real_Auto_Format(k_a, 13);
+        Write_Real_Auto_Format(k_b, 13);
+        End_Report_Line();
+    };
+    const std::string rule = "  -----------  -----------  -----------  -----------  -----------  -----------";
+    rep.empty();
+    rep.line("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)");
+    rep.empty();
+    rep.line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+    rep.line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+    rep.line(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+    rep.line(rule);
+    for (int k = 1; k <= n; ++k) row(k, ks.Kmatrix_K22(k), ks.Kmatrix_K32(k));
+
+    if (method == 0) {
+        rep.empty();
+        rep.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+        rep.line("and moment (Type 4) pile-head condition. ");
+    } else if (method == 1 || method == 2) {
+        rep.empty();
+        rep.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+        rep.line("and rotation (Type 5) pile-head condition. ");
+    }
+    rep.empty();
+    rep.line("  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)");
+    rep.empty();
+    rep.line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+    if (us) {
+        rep.line("   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ");
+        rep.line("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
+    } else {
+        rep.line("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
+        rep.line("     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
+    }
+    rep.line(rule);
+    for (int k = n + 1; k <= 2 * n; ++k) row(k, ks.Kmatrix_K23(k), ks.Kmatrix_K33(k));
+    rep.empty();
+}
+
+}  // namespace qorel

@@ -1,0 +1,145 @@
+// The nonlinear pile solution of the special analyses. Each analysis rebuilds
+// the node grid for its own pile length and loads, starts the soil springs at
+// 50000 below the ground surface, sets the bending stiffness at its own axial
+// load and iterates solver pass, p-y pass and stiffness update until the largest
+// deflection change is within the tolerance. The analyses differ only in when a
+// large head deflection ends a solution and whether a not-a-number is tested.
+#include "analyses/special_solution.hpp"
+
+#include <cmath>
+
+#include "analyses/lrfd_distributed_loads.hpp"
+#include "core/state.hpp"
+#include "engine/load_case_loop.hpp"
+#include "engine/nodal_loads.hpp"
+#include "engine/node_grid.hpp"
+#include "engine/nonlinear_ei.hpp"
+#include "engine/section_properties.hpp"
+#include "engine/solver_pass.hpp"
+#include "soil/py_dispatch.hpp"
+
+namespace qorel {
+
+namespace {
+constexpr double kStartingModulus = 50000.0;  // lb/in per in, or kN/m per m
+}  // namespace
+
+void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile) {
+    auto& m = model();
+    auto& g = m.grid;
+    auto& nodes = m.nodes;
+    auto& o = m.options;
+    const int n = g.i_Number_of_Nodes;
+    const double h = g.rd_Increment_Length;
+    const double cos_batter = std::cos(m.site.PileBatter);
+    const bool distributed = profile_loads && !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
+    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
+    g.XNode(n) = m.pile.PileLength;
+    for (int i = 1; i <= n; ++i) {
+        g.XNodeVertical(i) = cos_batter * g.XNode(i);
+        if (profile_loads) {
+            double x = g.XNode(i);
+            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
+            nodes.QAtNode(i) = q;
+            nodes.Q2AtNode(i) = q;
+        }
+        Interpolate_Section_Properties(g.XNode(i));
+        nodes.EIAtNode(i) = m.section_at_depth.rd_EI;
+        nodes.EIInitialAtNode(i) = m.section_at_depth.rd_EI;
+    }
+    int count = n;
+    Assign_Nodes_To_Sections(count);
+    Assign_Nodes_To_Layers(count);
+    // The load-type tables are rebuilt for the grid; no combination is applied here.
+    if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
+    if (movement_profile >= 0 && movement_profile <= 100 && m.soil_movement.i_Num_SoilMovement_Points(movement_profile) > 1) {
+        int p = movement_profile;
+        Interpolate_Soil_Movement_At_Nodes(count, p);
+    }
+}
+
+bool Start_Special_Solution() {
+    auto& m = model();
+    auto& nodes = m.nodes;
+    nodes.YAtNode.fill(0.0);
+    for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i)
+        nodes.EsAtNode(i) = m.grid.XNodeVertical(i) < m.site.XGroundSurface ? 0.0 : kStartingModulus;
+    // Vuggy limestone starts from its own curve at zero deflection, once per layer.
+    m.layering.i_NumRockLayersAbove = 0;
+    for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {
+        if (m.layers.i_TopNodeInLayer(a) == 0) continue;
+        if (m.codes.py_Type_Code(m.layers.i_SoilLayer_py_Type(a)).rfind("Vuggy LS", 0) != 0) continue;
+        Dispatch_py_Model(a, true);
+        if (m.status.i_Run_Status > 0) return false;
+    }
+    return true;
+}
+
+void Set_Special_Head_Condition(int type, double load1, double load2, double axial) {
+    auto& head = model().head;
+    head.rd_Tip_Shear = 0.0;
+    head.i_Type_BC = type;
+    head.rd_Axial_Load = axial;
+    switch (type) {
+        case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
+        case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
+        case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
+        case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
+        case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
+        default: break;
+    }
+}
+
+bool Update_Special_EI(double axial) {
+    auto& m = model();
+    // P' in kips (US customary) or kN, the units of the thrust levels
+    double p = m.units.IUNITS == m.codes.i_Units_USCS ? axial / 1000.0 : axial;
+    // Without thrust levels there is no bending-stiffness curve to read: the
+    // section stiffness of the grid stays (never thrust level 0).
+    int t = fn_Thrust_Index(p);
+    if (t < 1) return true;
+    bool nonlinear = false;
+    for (int i = 1; i <= m.grid.i_Number_of_Nodes && !nonlinear; ++i) {
+        const int s = m.node_sections.i_Section_of_Node(i);
+        nonlinear = s >= 1 && s <= 20 && m.sections(s).i_Section_Type != i_Type_Elastic;
+    }
+    if (!nonlinear) return true;
+    Update_Nonlinear_EI(t, p);
+    return m.status.i_Run_Status <= 0;
+}
+
+SpecialEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes) {
+    auto& m = model();
+    auto& o = m.options;
+    auto& s = m.solver;
+    const double tol = o.rd_Convergence_Tolerance;
+    passes = 0;
+    for (int it = 1; it <= o.i_Iterations_Limit; ++it) {
+        passes = it;
+        m.response.rd_Max_Moment = 0.0;
+        m.response.rd_Max_Stress = 0.0;
+        m.response.rd_Max_Shear = 0.0;
+        Solve_Pile_Deflections(it);
+        if (m.status.i_Run_Status > 0) return SpecialEnd::ErrorStatus;
+        const double y1 = m.nodes.YAtNode(1);
+        if (rules.test_not_a_number && (std::isnan(y1) || std::isnan(s.dYmax))) return SpecialEnd::NotANumber;
+        if (s.dYmax <= tol && it > 5) return SpecialEnd::Converged;
+        if (s.dYmax > tol && it > rules.excess_after_passes && std::fabs(y1) >= o.rd_Max_Deflection_Limit)
+            return SpecialEnd::ExcessDeflection;
+        // new soil moduli of every layer holding nodes (no first-pass checks)
+        int pass = it + 1;
+        Compute_py_All_Layers(pass);
+        if (m.status.i_Run_Status > 0) return SpecialEnd::ErrorStatus;
+        if (!Update_Special_EI(m.head.rd_Axial_Load)) return SpecialEnd::ErrorStatus;
+    }
+    passes = o.i_Iterations_Limit < 1 ? 1 : o.i_Iterations_Limit + 1;
+    return SpecialEnd::IterationLimit;
+}
+
+bool Special_Point_Acceptable() {
+    auto& m = model();
+    return std::fabs(m.nodes.YAtNode(1)) <= m.options.rd_Max_Deflection_Limit &&
+           std::fabs(m.solver.dYmax) < m.options.rd_Convergence_Tolerance;
+}
+
+}  // namespace qorel

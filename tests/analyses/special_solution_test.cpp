@@ -1,0 +1,57 @@
+// The shared solution of the special analyses: the bending stiffness without
+// thrust levels (a run without load cases), and the failure rules of the loop.
+#include <gtest/gtest.h>
+
+#include "analyses/special_fixture.hpp"
+#include "analyses/special_solution.hpp"
+
+namespace qorel {
+namespace {
+
+using namespace qorel::testing;
+
+TEST(SpecialSolution, WithoutThrustLevelsANonlinearSectionKeepsItsSectionStiffness) {
+    set_up_special_pile(100);
+    auto& m = model();
+    m.sections(1).i_Section_Type = 1;  // a drilled shaft: its curves would be read at a thrust level
+    m.thrusts.i_Number_of_Thrusts = 0;  // no load case gave a level
+    Rebuild_Special_Node_Grid(false, -1);
+    ASSERT_TRUE(Update_Special_EI(50000.0));
+    for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i) EXPECT_EQ(m.nodes.EIAtNode(i), kSpecialEI) << i;
+}
+
+TEST(SpecialSolution, FailureRulesOfTheLoop) {
+    struct Case {
+        const char* name;
+        SpecialLoopRules rules;
+        int limit;
+        double deflection_limit;
+        double tolerance;
+        SpecialEnd end;
+        int passes;
+    };
+    const Case cases[] = {
+        // a linear pile converges at once but is iterated to pass 6
+        {"converges after five passes", {10, true}, 100, 100.0, 1e-5, SpecialEnd::Converged, 6},
+        {"iteration limit", {10, true}, 5, 100.0, 1e-5, SpecialEnd::IterationLimit, 6},
+        // never converged (tolerance below 0), head beyond the limit: after 5 or 10 passes
+        {"excess deflection after 5", {5, true}, 100, 1e-6, -1.0, SpecialEnd::ExcessDeflection, 6},
+        {"excess deflection after 10", {10, false}, 100, 1e-6, -1.0, SpecialEnd::ExcessDeflection, 11},
+    };
+    for (const Case& c : cases) {
+        set_up_special_pile(100);
+        auto& m = model();
+        m.options.i_Iterations_Limit = c.limit;
+        m.options.rd_Max_Deflection_Limit = c.deflection_limit;
+        m.options.rd_Convergence_Tolerance = c.tolerance;
+        Set_Special_Head_Condition(1, 10000.0, 0.0, 0.0);
+        Rebuild_Special_Node_Grid(false, -1);
+        ASSERT_TRUE(Start_Special_Solution());
+        int passes = 0;
+        EXPECT_EQ(Iterate_Special_Solution(c.rules, passes), c.end) << c.name;
+        EXPECT_EQ(passes, c.passes) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qorel
