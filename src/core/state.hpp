@@ -43,6 +43,8 @@ struct Model {
     UserPyCurve user_py;
     TipShearCurve tip_shear;
     SoilMovementProfile soil_movement;
+    PyPassControl py_pass;
+    PyNodeValues py_node;
 
     PileGeometry pile;
     SectionPropertyTable section_table;

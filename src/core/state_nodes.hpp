@@ -17,6 +17,11 @@ struct NodeGrid {
 
 struct NodeState {
     Table<double, 1, kNodeSlots> YAtNode{"YAtNode"};  // lateral deflection (in or m)
+    // Soil springs and loads of the p-y pass.
+    Table<double, 1, kNodeSlots> EsAtNode{"EsAtNode"};                      // secant soil modulus (lb/in2 or kN/m2)
+    Table<double, 1, kNodeSlots> QAtNode{"QAtNode"};                        // distributed lateral load with the soil movement load (lb/in or kN/m)
+    Table<double, 1, kNodeSlots> Q2AtNode{"Q2AtNode"};                      // distributed lateral load of the case alone (lb/in or kN/m)
+    Table<double, 1, kNodeSlots> SoilMovementAtNode{"SoilMovementAtNode"};  // lateral soil movement of the case (in or m)
 };
 
 struct SolverState {

@@ -49,6 +49,7 @@ struct SoilProfile {
     Table<int, 1, 80> i_RockTypeCode{"i_RockTypeCode"};            // massive-rock type code 1..71
     Table<double, 1, 80> HoekBrown_mi{"HoekBrown_mi"};             // Hoek-Brown constant mi of the rock type (set by the echo)
     Table<int, 1, 80> i_FieldTestType{"i_FieldTestType"};          // Piedmont field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT
+    bool b_AtNode = false;                                         // set by every fn_c call: the depth lies at a layer interface
 };
 
 struct SiteGeometry {
@@ -77,6 +78,25 @@ struct PyOutputDepth {
     Table<double, 1, 100> XPYOutput{"XPYOutput"};          // requested depth below the pile head (ft|m as read, in|m converted)
     Table<int, 1, 100> i_Num_yUser{"i_Num_yUser"};         // user y-values of the record (never set by the input: 0)
     Table2<double, 1, 50, 1, 100> PYOutput_yUser{"PYOutput_yUser"};  // user y-values (j, record) (in|m; never set by the input)
+    Table<double, 1, 100> XPYOutput_Node{"XPYOutput_Node"};  // depth of printed curve k below the pile head (in|m)
+};
+
+// What the caller of a p-y model sets: the node range of the layer and the
+// directions of the curve (two only for printed curves on sloping ground).
+struct PyPassControl {
+    int i_TopNodeCurrentLayer = 0;     // first node (or printed depth) of the layer
+    int i_BottomNodeCurrentLayer = 0;  // last node (or printed depth) of the layer
+    int i_Num_PY_Directions = 1;       // 1, or 2 for printed curves on sloping ground
+    int i_PY_Direction = 0;            // direction being built: 1 positive, 2 negative
+};
+
+// Soil values of the node whose p-y curve was built last.
+struct PyNodeValues {
+    double rd_py_Width = 0.0;            // pile width b (in|m)
+    double rd_py_Cohesion = 0.0;         // undrained shear strength c (psi|kPa)
+    double rd_py_Avg_Cohesion = 0.0;     // average strength ca of the stiff clays (psi|kPa)
+    double rd_py_Avg_Unit_Weight = 0.0;  // average effective unit weight above the node (pci|kN/m3)
+    double rd_py_J = 0.0;                // J of the soft clay criteria
 };
 
 // Input p-y curves of "User p-y" layers at profile points 2a-1 and 2a.

@@ -17,6 +17,8 @@
 #include "input/read_input_file.hpp"
 #include "input/read_options.hpp"
 #include "input/unit_conversion.hpp"
+#include "soil/py_curves_at_depths.hpp"
+#include "soil/solver_links.hpp"
 
 namespace qorel {
 
@@ -103,6 +105,9 @@ void run_stages(RunValues& run) {
     Set_Unit_Labels(m.units.IUNITS);
     report().rewind();
     Write_Plot_Line_1();
+    // Input echo: the requested p-y depths must lie between the ground and the tip.
+    Check_py_Output_Depths();
+    if (run_failed()) return;
     make_layers_contiguous();
 
     if (m.units.IUNITS == m.codes.i_Units_USCS)
@@ -132,6 +137,13 @@ void run_stages(RunValues& run) {
         m.counters.i_Number_of_Analysis_Cases = m.load_cases.i_Number_of_Load_Cases;
     }
 
+    // Step 12: equivalent layer depths, then the p-y curves printed at the
+    // requested depths.
+    py_layer_tops_without_correction();
+    if (m.py_output.i_PrintPYCurves != 0) {
+        Compute_py_Curves_At_Depths();
+        if (run_failed()) return;
+    }
     if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
     m.py_output.i_PrintPYCurves = 0;
 

@@ -1,0 +1,168 @@
+// Dispatch of the p-y models by soil code and the SOLVE pass over all layers.
+// Rock-type layers change how the layers below them take their depth: a layer
+// found below rock uses its physical depth, not the equivalent depth of the
+// layering correction.
+#include "soil/py_dispatch.hpp"
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "soil/elastic_subgrade.hpp"
+#include "soil/soft_clay.hpp"
+#include "soil/soft_clay_j.hpp"
+#include "soil/stiff_clay_free_water.hpp"
+#include "soil/user_py_curves.hpp"
+
+namespace qorel {
+
+namespace {
+
+enum class RockGroup { Soil, WeakRock, Rock, None };
+
+struct PyModelEntry {
+    const char* code;        // soil code, compared without trailing blanks
+    PyModelRoutine routine;  // nullptr: no model (yet)
+    RockGroup group;
+    int curves;              // printed curves per depth with two directions
+};
+
+// The models of the codes not listed with a routine are added one file each;
+// until then their layers get no p-y curve.
+constexpr PyModelEntry kModels[] = {
+    {"SoftClay", Compute_py_Soft_Clay, RockGroup::Soil, 2},
+    {"SoftClyJ", Compute_py_Soft_Clay_J, RockGroup::Soil, 2},
+    {"StfClyBW", Compute_py_Stiff_Clay_Free_Water, RockGroup::Soil, 2},
+    {"StfClyAW", nullptr /* not built yet: Compute_py_Stiff_Clay_No_Free_Water */, RockGroup::Soil, 2},
+    {"StfClyAK", nullptr /* not built yet: Compute_py_Stiff_Clay_AK */, RockGroup::Soil, 2},
+    {"Sand", nullptr /* not built yet: Compute_py_Reese_Sand */, RockGroup::Soil, 2},
+    {"API Sand", nullptr /* not built yet: Compute_py_API_Sand */, RockGroup::Soil, 2},
+    {"Liq Sand", nullptr /* not built yet: Compute_py_Liquefied_Sand */, RockGroup::Soil, 1},
+    {"HyLiqSnd", nullptr /* not built yet: Compute_py_Hybrid_Liq_Sand */, RockGroup::Soil, 1},
+    {"WeakRock", nullptr /* not built yet: Compute_py_Weak_Rock */, RockGroup::WeakRock, 1},
+    {"Vuggy LS", nullptr /* not built yet: Compute_py_Vuggy_Limestone */, RockGroup::Rock, 1},
+    {"Piedmont", nullptr /* not built yet: Compute_py_Piedmont */, RockGroup::Rock, 1},
+    {"MassRock", nullptr /* not built yet: Compute_py_Massive_Rock */, RockGroup::Rock, 1},
+    {"KS Loess", nullptr /* not built yet: Compute_py_Loess */, RockGroup::Soil, 1},
+    {"Cem Silt", nullptr /* not built yet: Compute_py_Cemented_Silt */, RockGroup::Soil, 2},
+    {"Elast SG", Compute_py_Elastic_Subgrade, RockGroup::Rock, 1},
+    {"User p-y", Compute_py_User_Input, RockGroup::None, 1},
+};
+
+// The entry of soil type number `type`; nullptr for "Frz Soil", "Undefined"
+// and numbers outside the code table.
+const PyModelEntry* entry_of(int type) {
+    const auto& codes = model().codes.py_Type_Code;
+    if (!codes.in_bounds(type)) return nullptr;
+    const std::string code = fmt::trim_right(codes(type));
+    for (const PyModelEntry& e : kModels)
+        if (code == e.code) return &e;
+    return nullptr;
+}
+
+// Runtime Error No. 29: a layer the pile reaches holds no node.
+void runtime_error_29(int a) {
+    auto& m = model();
+    const int nodes = m.grid.i_Number_of_Nodes;
+    const double T = m.layers.XLayerBottom(a) - m.layers.XLayerTop(a);
+    const double L = m.pile.PileLength;
+    const double h = nodes > 1 ? L / (nodes - 1) : 0.0;
+    const double ratio = T > 0.0 ? L / T : 0.0;
+    const long long needed = std::isfinite(ratio) && ratio < INT_MAX ? static_cast<long long>(ratio) : 0;
+    const std::string unit = fmt::trim_right(m.units.c_Unit_Length);
+    for (Channel* ch : {&report(), &msg()}) {
+        ch->empty(2);
+        ch->line("**** Runtime Error No. 29 ****");
+        ch->empty();
+        ch->text("Problem:  The thickness of layer ").int0(a).text(" was too thin to contain a nodal point.").end_line();
+        if (ch == &report())
+            ch->line("          This layer lacks a nodal point and this prevents the correct computation of p-y curves for the layer . ");
+        else
+            ch->line("          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y curves. ");
+        ch->text("          The thickness of layer ").int0(a).text(" is ").fixed0(T, 3).blank(1).text(unit);
+        ch->text(" and the pile increment length is ").fixed0(h, 3).blank(1).text(unit).end_line();
+        ch->text("          The current number of pile increments is ").int0(nodes - 1).text(".").end_line();
+        ch->text("          The estimated minimum number of increments needed to get at least one nodal point in the layer is ")
+            .int0(needed)
+            .text(".")
+            .end_line();
+        ch->empty();
+        ch->line("Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Qorel.");
+        ch->line("          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest");
+        ch->line("          soil layer with an adjacent layer.");
+        ch->empty(2);
+    }
+    m.status.i_Run_Status = 229;
+}
+
+}  // namespace
+
+PyModelRoutine py_model_of(int type) {
+    const PyModelEntry* e = entry_of(type);
+    return e ? e->routine : nullptr;
+}
+
+int py_curves_per_depth(int type) {
+    const PyModelEntry* e = entry_of(type);
+    return e && e->routine ? e->curves : 0;
+}
+
+void Dispatch_py_Model(int& layer, bool bookkeeping) {
+    auto& m = model();
+    const PyModelEntry* e = entry_of(m.layers.i_SoilLayer_py_Type(layer));
+    if (!e || !e->routine) return;
+    if (!bookkeeping) {
+        e->routine(layer);
+        return;
+    }
+    auto& pass = m.py_pass;
+    auto& rock = m.layering;
+    pass.i_TopNodeCurrentLayer = m.layers.i_TopNodeInLayer(layer);
+    pass.i_BottomNodeCurrentLayer = m.layers.i_BottomNodeInLayer(layer);
+    pass.i_PY_Direction = 0;
+    pass.i_Num_PY_Directions = 1;
+    e->routine(layer);
+    switch (e->group) {
+        case RockGroup::Soil:
+            if (m.status.i_Run_Status > 0) return;
+            if (rock.i_NumRockLayersAbove > 0) rock.b_LayerBelowRock(layer) = true;
+            break;
+        case RockGroup::WeakRock:
+            if (m.status.i_Run_Status > 0) return;
+            rock.i_NumRockLayersAbove += 1;
+            rock.b_LayerBelowRock(layer) = true;
+            break;
+        case RockGroup::Rock:
+            if (m.status.i_Run_Status > 0) return;
+            if (rock.i_NumRockLayersAbove > 0) rock.b_LayerBelowRock(layer) = true;
+            rock.i_NumRockLayersAbove += 1;
+            break;
+        case RockGroup::None:
+            break;
+    }
+}
+
+void Compute_py_All_Layers(int& iteration) {
+    auto& m = model();
+    m.layering.i_NumRockLayersAbove = 0;
+    const int nodes = m.grid.i_Number_of_Nodes;
+    for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {
+        if (m.layers.i_TopNodeInLayer(a) != 0) {
+            Dispatch_py_Model(a, true);
+            if (m.status.i_Run_Status > 0) return;
+        }
+        if (iteration == 1 && a > 1 && m.layers.i_TopNodeInLayer(a) == 0 && nodes >= 1 &&
+            m.grid.XNodeVertical(nodes) > m.layers.XLayerTop(a) && m.layering.XLayerTop_Eq_bgs(a) == -10000.0 &&
+            !m.layering.b_LayerBelowRock(a)) {
+            runtime_error_29(a);
+            return;
+        }
+    }
+    if (iteration == 1)
+        for (int i = 1; i <= nodes; ++i)
+            if (std::isnan(m.nodes.EsAtNode(i))) m.nodes.EsAtNode(i) = 0.0;
+}
+
+}  // namespace qorel

@@ -1,0 +1,174 @@
+// The p-y model frame: what every soil model shares when it turns the soil at
+// a node into a spring (SOLVE mode) or prints its curve at a requested depth
+// (PRINT mode).
+#include "soil/py_frame.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/format.hpp"
+#include "engine/run_status.hpp"
+#include "soil/solver_links.hpp"
+
+namespace qorel {
+
+namespace {
+
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr int kEqualsColumn = 56;
+
+// The multiplier rule on one column of the table.
+double multiplier(double X, const Table<double, 1, 80>& value) {
+    const auto& m = model();
+    const auto& t = m.modifiers;
+    const int n = t.i_Number_of_PY_Multipliers;
+    if (!m.options.b_UsePYModifiers || n < 2) return 1.0;
+    if (X < t.XMultiplier(1) || X > t.XMultiplier(n)) return 1.0;
+    int r = n;
+    for (int j = 2; j <= n; ++j)
+        if (t.XMultiplier(j) >= X) {
+            r = j;
+            break;
+        }
+    if (X == t.XMultiplier(n)) return value(r);
+    if (X == t.XMultiplier(r)) return (r + 1 <= n && t.XMultiplier(r + 1) == t.XMultiplier(r)) ? value(r + 1) : value(r);
+    const double d = t.XMultiplier(r) - t.XMultiplier(r - 1);
+    if (d == 0.0) return value(r);
+    return value(r - 1) + (X - t.XMultiplier(r - 1)) * (value(r) - value(r - 1)) / d;
+}
+
+}  // namespace
+
+double fn_p_Multiplier(double& X) { return multiplier(X, model().modifiers.pMultiplier); }
+
+double fn_y_Multiplier(double& X) { return multiplier(X, model().modifiers.yMultiplier); }
+
+bool py_print_mode() { return model().py_output.i_PrintPYCurves != 0; }
+
+bool py_us_units() { return model().units.IUNITS == 1; }
+
+bool py_width(PyPoint& pt) {
+    pt.b = py_pile_width(pt.x);
+    model().py_node.rd_py_Width = pt.b;
+    return !run_failed();
+}
+
+bool py_multipliers(PyPoint& pt) {
+    pt.pm = fn_p_Multiplier(pt.X);
+    pt.ym = fn_y_Multiplier(pt.X);
+    return !run_failed();
+}
+
+double py_default_tolerance() { return py_us_units() ? 1e-8 : 2.54e-10; }
+
+double py_equivalent_depth(const PyPoint& pt, double e) {
+    const auto& m = model();
+    const int a = pt.layer;
+    if (a <= 1) return pt.zg;
+    double z = pt.zg;
+    if (m.layering.i_NumRockLayersAbove == 0) z = pt.X + m.layering.XLayerTop_Eq_bgs(a) - m.layers.XLayerTop(a);
+    if (m.layers.XLayerBottom(1) < -e || m.layers.XLayerBottom(2) < -e) z = pt.X - m.layers.XLayerTop(1);
+    return z;
+}
+
+SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positive) {
+    SlopeFactors f;
+    const double at = std::fabs(t);
+    f.A = 1.0 / (1.0 + std::tan(at));
+    f.B = std::cos(at) * r / std::cos(kQuarterPi + at);
+    if (zero_not_positive) {
+        const bool sp = s > 1e-20;
+        const bool tp = t > 1e-20;
+        f.f = sp == tp ? f.A : f.B;
+    } else if ((s > 1e-20 && t > 1e-20) || (s < -1e-20 && t < -1e-20)) {
+        f.f = f.A;
+    } else if ((s > 1e-20 && t < -1e-20) || (s < -1e-20 && t > 1e-20)) {
+        f.f = f.B;
+    } else {
+        f.f = 1.0;
+    }
+    f.positive = t > 1e-20 ? f.A : f.B;
+    f.negative = t > 1e-20 ? f.B : f.A;
+    return f;
+}
+
+void py_store_modulus(const PyPoint& pt, double Es) {
+    auto& m = model();
+    auto& nodes = m.nodes;
+    nodes.EsAtNode(pt.node) = Es;
+    // The soil moving past the pile loads it with the spring force at the
+    // movement, on top of the case's own distributed load.
+    if (m.options.b_UseSoilMovement_ONE || m.options.b_UseSoilMovement_ALL)
+        nodes.QAtNode(pt.node) = nodes.SoilMovementAtNode(pt.node) * nodes.EsAtNode(pt.node) + nodes.Q2AtNode(pt.node);
+}
+
+void py_title(std::string_view title) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line(title);
+    rep.empty();
+}
+
+void py_value_line(std::string_view label, double value, int w, int d, std::string_view unit) {
+    auto& rep = report();
+    rep.text(label).col(kEqualsColumn).text("= ").fixed(value, w, d);
+    if (!unit.empty()) rep.blank(1).text(unit);
+    rep.end_line();
+}
+
+void py_int_line(std::string_view label, long long value, int w, std::string_view unit) {
+    auto& rep = report();
+    rep.text(label).col(kEqualsColumn).text("= ").integer(value, w);
+    if (!unit.empty()) rep.blank(1).text(unit);
+    rep.end_line();
+}
+
+void py_text_line(std::string_view label, std::string_view text) {
+    report().text(label).col(kEqualsColumn).text(text).end_line();
+}
+
+double py_report_depth(double v) { return py_us_units() ? v / 12.0 : v; }
+
+std::string_view py_report_depth_unit() { return py_us_units() ? "ft" : "m"; }
+
+void py_depth_lines(const PyPoint& pt, std::string_view top_tail, std::string_view head_label,
+                    std::string_view ground_label, std::string_view equiv_label) {
+    const auto& layers = model().layers;
+    const std::string top = "Depth of top of Layer " + fmt::int0(pt.layer) + std::string(top_tail);
+    py_value_line(top, py_report_depth(layers.XLayerTop(pt.layer)), 12, 3, py_report_depth_unit());
+    py_value_line(head_label, py_report_depth(pt.X), 12, 3, py_report_depth_unit());
+    py_value_line(ground_label, py_report_depth(pt.zg), 12, 3, py_report_depth_unit());
+    if (!equiv_label.empty()) py_value_line(equiv_label, py_report_depth(pt.z), 12, 3, py_report_depth_unit());
+}
+
+void py_angle_lines(std::string_view slope_label, std::string_view batter_label, std::string_view effective_label) {
+    const auto& site = model().site;
+    const double deg = 180.0 / 3.141592653589793;
+    py_value_line(slope_label, site.GroundSlope * deg, 12, 3, "degrees");
+    py_value_line(batter_label, site.PileBatter * deg, 12, 3, "degrees");
+    py_value_line(effective_label, site.SlopeMinusBatter * deg, 12, 3, "degrees");
+}
+
+void py_direction_line(const PyPoint& pt) {
+    if (model().py_pass.i_Num_PY_Directions != 2) return;
+    py_text_line("Direction of movement      ", pt.direction == 1 ? "=     Positive" : "=     Negative");
+}
+
+void py_plot_line7(const PyPoint& pt, std::string_view one_label, std::string_view two_label) {
+    auto& m = model();
+    auto& p = plot();
+    const int i = pt.node;
+    p.sci(m.py_output.XPYOutput(i), 15, 7).integer(17, 5);
+    if (two_label.empty() || m.py_pass.i_Num_PY_Directions != 2) {
+        p.col(105).text("Line 7:  ").text(one_label).int0(i).end_line();
+        return;
+    }
+    p.integer(pt.direction, 5).col(105).text("Line 7:  ").text(pt.direction == 1 ? "(+) " : "(-) ").text(two_label);
+    p.int0(2 * (i - 1) + pt.direction).end_line();
+}
+
+void py_plot_line8(int k, double y, double p, std::string_view tail) {
+    plot().sci(y, 15, 7).sci(p, 15, 7).col(105).text("Line 8(").int0(k).text(tail).end_line();
+}
+
+}  // namespace qorel

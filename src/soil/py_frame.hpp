@@ -1,0 +1,135 @@
+// The frame shared by every p-y model: the node and direction loop, the depths
+// of a point, the pile width, the group-action multipliers, the equivalent
+// depth of the layering correction, the sloping-ground factor, the secant
+// modulus with the soil-movement load, and the report block and plot records of
+// a printed curve. A model supplies only its soil values, its curve, its
+// thresholds and its texts.
+#pragma once
+
+#include <string_view>
+
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+
+namespace qorel {
+
+// Group-action multipliers at the vertical depth X below the pile head.
+double fn_p_Multiplier(double& X);
+double fn_y_Multiplier(double& X);
+
+// One point of a p-y model: a node (or printed depth) and a direction.
+struct PyPoint {
+    int layer = 0;      // soil layer a
+    int node = 0;       // node i, or printed-curve index in PRINT mode
+    int direction = 1;  // 1 positive, 2 negative (printed curves on sloping ground)
+    bool print = false; // PRINT mode: report block and plot records, no modulus stored
+    double x = 0.0;     // depth along the pile axis (in|m): section properties, loads
+    double X = 0.0;     // vertical depth below the pile head (in|m): profiles, multipliers
+    double zg = 0.0;    // physical depth below the ground surface (in|m)
+    double z = 0.0;     // working depth below the ground surface (in|m)
+    double b = 0.0;     // pile width (in|m)
+    double pm = 1.0;    // p-multiplier
+    double ym = 1.0;    // y-multiplier
+    double yr = 0.0;    // deflection relative to the soil (in|m)
+    double s = 0.0;     // direction value of the sloping-ground factor
+};
+
+// Sloping-ground factors of a point: A on the side the ground falls away from,
+// B on the side it rises to; f the factor used, and the two reported ones.
+struct SlopeFactors {
+    double A = 1.0;
+    double B = 1.0;
+    double f = 1.0;
+    double positive = 1.0;
+    double negative = 1.0;
+};
+
+bool py_print_mode();  // i_PrintPYCurves non-zero
+bool py_us_units();    // IUNITS is US customary
+
+// Calls body(point) for every node of the current layer and every direction
+// (one direction when `one_direction`), with the depths, relative deflection
+// and direction value set. Stops when body returns false.
+template <class Body>
+void py_for_each_point(int layer, bool one_direction, Body body) {
+    auto& m = model();
+    auto& pass = m.py_pass;
+    const bool print = py_print_mode();
+    if (pass.i_BottomNodeCurrentLayer < pass.i_TopNodeCurrentLayer) return;
+    for (int i = pass.i_TopNodeCurrentLayer; i <= pass.i_BottomNodeCurrentLayer; ++i) {
+        const int directions = one_direction ? 1 : pass.i_Num_PY_Directions;
+        for (int d = 1; d <= directions; ++d) {
+            pass.i_PY_Direction = d;
+            PyPoint pt;
+            pt.layer = layer;
+            pt.node = i;
+            pt.direction = one_direction ? 1 : d;
+            pt.print = print;
+            pt.x = m.grid.XNode(i);
+            pt.X = print ? m.py_output.XPYOutput_Node(i) : m.grid.XNodeVertical(i);
+            pt.zg = pt.X - m.site.XGroundSurface;
+            pt.z = pt.zg;
+            pt.yr = m.nodes.YAtNode(i) - m.nodes.SoilMovementAtNode(i);
+            pt.s = m.options.b_UseOppositeDirectionLoad ? pt.yr : m.nodes.YAtNode(i);
+            if (print && pass.i_Num_PY_Directions == 2 && !one_direction) pt.s = d == 1 ? 1.0 : -1.0;
+            if (!body(pt)) return;
+        }
+    }
+}
+
+// Pile width at the point (kept in rd_py_Width); false when the status is set.
+bool py_width(PyPoint& pt);
+// The multipliers at the point; false when the status is set.
+bool py_multipliers(PyPoint& pt);
+
+// Working depth with the layering correction for a layer below the first: the
+// equivalent depth of the layer top plus the distance below it, or the depth
+// below the top of layer 1 when a layer bottom lies above the pile head by
+// more than e. Layer 1 keeps zg.
+double py_equivalent_depth(const PyPoint& pt, double e);
+double py_default_tolerance();  // 1e-8 in, or 2.54e-10 m
+
+// Sloping-ground factors for the effective slope t and direction value s; r is
+// the model's 1/sqrt(2). With `zero_not_positive` a value within 1e-20 of zero
+// counts as not positive (the stiff clay rule) instead of neutral.
+SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positive = false);
+
+// SOLVE mode: stores the modulus of the point's node and, with soil movement,
+// the node's load: movement x modulus + the case's own distributed load.
+void py_store_modulus(const PyPoint& pt, double Es);
+
+// --- report block of a printed curve ---
+void py_title(std::string_view title);
+// label, col 56, "= ", value fixed w.d, and " unit" when unit is not empty.
+void py_value_line(std::string_view label, double value, int w, int d, std::string_view unit = {});
+void py_int_line(std::string_view label, long long value, int w, std::string_view unit = {});
+void py_text_line(std::string_view label, std::string_view text);
+// The depth lines: layer top, curve below the pile head and below the ground,
+// and (when equiv_label is not empty) the working depth z; in ft or m.
+void py_depth_lines(const PyPoint& pt, std::string_view top_tail, std::string_view head_label,
+                    std::string_view ground_label, std::string_view equiv_label);
+double py_report_depth(double v);         // value / 12 in US customary runs
+std::string_view py_report_depth_unit();  // "ft" or "m"
+void py_angle_lines(std::string_view slope_label, std::string_view batter_label, std::string_view effective_label);
+void py_direction_line(const PyPoint& pt);  // with two directions only
+
+// --- plot records ---
+// Line 7 of the curve: labels after "Line 7:  "; two_label empty for a model
+// with one direction (curve number i), otherwise the two-direction form
+// ("(+) " or "(-) ", curve number 2 (i - 1) + d) when two directions are printed.
+void py_plot_line7(const PyPoint& pt, std::string_view one_label, std::string_view two_label);
+void py_plot_line8(int k, double y, double p, std::string_view tail);
+
+// The 17 rows of a printed curve: y = yk ym and p = p(yk) pm in the table and
+// in Line 8.
+template <class Curve>
+void py_print_rows(const PyPoint& pt, const double (&yk)[17], const Curve& p, std::string_view tail) {
+    for (int k = 1; k <= 17; ++k) {
+        const double y = yk[k - 1] * pt.ym;
+        const double pk = p(yk[k - 1]) * pt.pm;
+        Write_PY_Table_Row(y, pk);
+        py_plot_line8(k, y, pk, tail);
+    }
+}
+
+}  // namespace qorel

@@ -1,0 +1,227 @@
+// Soft clay p-y curves after Matlock (1970): ultimate resistance from the wedge
+// near the surface and flow around the pile at depth, cube-root curve to 8 y50,
+// cyclic degradation above the transition depth. Called once per layer and
+// iteration by the p-y pass, and by the curve printer.
+#include "soil/soft_clay.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+double SoftClayCurve::operator()(double y) const {
+    if (y < 1e-5 * y50) return Eslim * y;
+    // p = 0.5 pu (y / y50)^(1/3)
+    if (y <= 3.0 * y50) return 0.5 * pu * std::cbrt(y / y50);
+    if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::cbrt(y / y50) : pu;
+    if (z >= Xr) return pc;
+    // from pc at 3 y50 down to pe at 15 y50
+    if (y <= 15.0 * y50) return pc + (y - 3.0 * y50) * (pe - pc) / (12.0 * y50);
+    return pe;
+}
+
+bool soft_clay_default_eps50(double c, double& eps50) {
+    const int units = model().units.IUNITS;
+    if (units == 1) {
+        eps50 = c < 3.4722222222222223 ? 0.02 : c < 6.944444444444445 ? 0.01 : c < 27.77777777777778 ? 0.005 : 0.004;
+        return true;
+    }
+    if (units == 2) {
+        eps50 = c < 23.94012949016667    ? 0.02
+                : c < 47.88025898033334  ? 0.01
+                : c < 191.52103592133335 ? 0.005
+                                         : 0.004;
+        return true;
+    }
+    return false;
+}
+
+double soft_clay_transition_depth(double b, double c, double g, double J) {
+    // Xr = 6 b c / (c J + b g), at least 2.5 b (a 0/0 at zero strength gives 2.5 b)
+    return std::max(2.5 * b, 6.0 * b * c / (c * J + b * g));
+}
+
+void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor) {
+    const double b = pt.b;
+    const double c = v.c;
+    // Np = 3 + g' z / c + J z / b
+    v.Np_flat = 3.0 + v.g * pt.z / c + v.J * pt.z / b;
+    v.Np = v.Np_flat;
+    const double t = model().site.SlopeMinusBatter;
+    v.slope = py_slope_factors(pt.s, t, 0.70710678119);
+    if (std::fabs(t) > 1e-20) v.Np = v.slope.f * v.Np;
+    SoftClayCurve& k = v.curve;
+    // pu = Np c b, capped at 9 c b; a 0/0 Np at zero strength gives 9 c b = 0
+    k.pu = v.Np < 9.0 ? c * b * v.Np : 9.0 * c * b;
+    k.pc = 0.7211247851537042 * k.pu;
+    k.Xr = v.Xr;
+    k.z = pt.z;
+    k.pe = std::min(k.pc, k.pc * pt.z / v.Xr);
+    k.y50 = 2.5 * v.eps50 * b;
+    // slope of the static curve at 1e-5 y50
+    k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50) * si_factor;
+    k.cyclic = model().options.b_CyclicLoading;
+}
+
+void soft_clay_strength_warnings(double c) {
+    const auto& m = model();
+    if (m.profile.b_AtNode) return;
+    if (m.units.IUNITS == 1 && c > 8.680555555555555) Record_Warning(-3041);
+    if (m.units.IUNITS == 2 && c > 59.850323725416665) Record_Warning(-3042);
+}
+
+namespace {
+
+void input_error_12() {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 12 ****");
+        ch->empty();
+        ch->line("An error was detected that is related to an incompatibility between the input ");
+        ch->line("data defining soil layering and soil shear strength values when computing a ");
+        ch->line(ch == &msg() ? "p-y curve using the Matlock soft clay criteria." : "p-y curve using the soft clay criteria.");
+        ch->empty();
+        ch->line("Problem:  A negative or zero value of cohesion was input for a soft clay soil.");
+        ch->empty();
+        ch->line("Solution:  Please check the depth values for soil layering and soil shear ");
+        ch->line("strength values and revise the input data.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00012", 112);
+}
+
+void not_a_number(int n, const char* which, int node) {
+    auto& rep = report();
+    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
+    rep.empty();
+    rep.text("The ").text(which).text(" value of soil modulus computed in soft clay is not-a-number for node number ");
+    rep.int0(node).end_line();
+    rep.empty();
+    rep.line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+    model().status.i_Run_Status = 200 + n;
+}
+
+void print_block(const PyPoint& pt, const SoftClayValues& v) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double b = pt.b;
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    py_title(cyclic ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                    : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    py_int_line("Soil Layer Number        ", pt.layer, 12);
+    py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head     ",
+                   "Depth of p-y curve below ground surface", "Equiv. depth of p-y curve below ground surface");
+    py_angle_lines("Ground slope angle             ", "Pile batter angle              ", "Effective slope angle          ");
+    py_direction_line(pt);
+    if (us)
+        py_value_line("Pile diameter                  ", b, 12, 3, fmt::trim_right(u.c_Unit_Length));
+    else
+        py_value_line("Pile diameter                  ", b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    py_value_line("Average effective unit weight  ", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+    if (us) py_value_line("Average effective unit weight", v.g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    py_value_line("Undrained cohesion             ", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
+    if (us) py_value_line("Undrained cohesion           ", v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));
+    py_value_line("Epsilon_50               ", v.eps50, 12, 4);
+    py_value_line("J (default value)              ", v.J, 12, 4);
+    py_value_line("Transition depth Xr          ", py_report_depth(v.Xr), 12, 3, py_report_depth_unit());
+    py_value_line("Static pu_s for flat ground    ", v.c * b * v.Np_flat, 12, 3, force);
+    py_value_line("Static pu_d for flat ground    ", 9.0 * v.c * b, 12, 3, force);
+    py_value_line("y_50                           ", v.curve.y50, 12, 5, fmt::trim_right(u.c_Unit_Length));
+    py_value_line("p-multiplier                   ", pt.pm, 12, 3);
+    py_value_line("y-multiplier                   ", pt.ym, 12, 3);
+    if (cyclic)
+        py_int_line("Number of cycles of loading  ", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
+    py_plot_line7(pt, us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                         : "Soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                  us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                     : "Soft clay p-y curve depth (m), no. p-y points on curve no. ");
+    py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
+    py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
+    py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
+    py_value_line("Positive-y, static pu           ", v.curve.pu, 12, 3, force);
+    if (cyclic) py_value_line("Positive-y, cyclic pu        ", v.curve.pc, 12, 3, force);
+
+    const double y50 = v.curve.y50;
+    double yk[17];
+    yk[0] = 0.0;
+    if (!cyclic) {
+        for (int k = 2; k <= 15; ++k) yk[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
+        yk[15] = 8.0 * y50;
+        yk[16] = 8.5 * y50;
+    } else {
+        for (int k = 2; k <= 14; ++k) yk[k - 1] = y50 * std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
+        yk[14] = 3.0 * y50;
+        yk[15] = 15.0 * y50;
+        yk[16] = 16.0 * y50;
+    }
+    Write_PY_Table_Header(u.IUNITS);
+    py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
+}
+
+}  // namespace
+
+void Compute_py_Soft_Clay(int& layer) {
+    auto& m = model();
+    m.py_node.rd_py_J = m.options.J_Default;
+    const int top = m.py_pass.i_TopNodeCurrentLayer;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        SoftClayValues v;
+        v.J = m.py_node.rd_py_J;
+        if (!py_width(pt)) return false;
+        v.c = fn_c(pt.X);
+        m.py_node.rd_py_Cohesion = v.c;
+        if (run_failed()) return false;
+        const bool at_interface = m.profile.b_AtNode;
+        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = v.g;
+        if (run_failed()) return false;
+        if (!py_multipliers(pt)) return false;
+        v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        if (v.eps50 <= 0.0 && !soft_clay_default_eps50(v.c, v.eps50)) {
+            m.status.i_Run_Status = 237;
+            return false;
+        }
+        m.profile.b_AtNode = at_interface;
+        soft_clay_strength_warnings(v.c);
+        // Zero strength is accepted at the layer's first node only; a negative
+        // strength nowhere.
+        if ((pt.node != top && v.c < 1e-10) || v.c < -1e-10) {
+            input_error_12();
+            return false;
+        }
+        v.Xr = soft_clay_transition_depth(pt.b, v.c, v.g, v.J);
+        // The equivalent depth applies above the transition depth only.
+        if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
+        if (pt.zg > v.Xr) pt.z = pt.zg;
+        soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
+
+        if (pt.print) {
+            print_block(pt, v);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        if (y < 1e-5 * v.curve.y50) {
+            py_store_modulus(pt, v.curve.Eslim);
+            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+                not_a_number(33, "default", pt.node);
+                return false;
+            }
+        } else {
+            py_store_modulus(pt, v.curve(y) * pt.pm / (y * pt.ym));
+            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+                not_a_number(34, "computed", pt.node);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+}  // namespace qorel

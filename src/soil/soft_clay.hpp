@@ -1,0 +1,49 @@
+// Soft clay p-y curves after Matlock (1970), static and cyclic, and the parts
+// of the criteria that the soft clay model with input J shares.
+#pragma once
+
+#include "soil/py_frame.hpp"
+
+namespace qorel {
+
+void Compute_py_Soft_Clay(int& layer);
+
+// The Matlock curve at one point, on the unscaled deflection y >= 0.
+struct SoftClayCurve {
+    double pu = 0.0;     // ultimate resistance (lb/in|kN/m)
+    double pc = 0.0;     // cyclic plateau, the static value at 3 y50
+    double pe = 0.0;     // cyclic residual at 15 y50 near the surface
+    double y50 = 0.0;    // deflection at half the ultimate resistance (in|m)
+    double Eslim = 0.0;  // limiting modulus below 1e-5 y50
+    double z = 0.0;      // working depth (in|m)
+    double Xr = 0.0;     // transition depth (in|m)
+    bool cyclic = false;
+    double operator()(double y) const;
+};
+
+// Values of the criteria at a point, from the width b, strength c, average
+// unit weight g, J and eps50 already set.
+struct SoftClayValues {
+    double c = 0.0, g = 0.0, J = 0.0, eps50 = 0.0;
+    double Xr = 0.0;       // max(2.5 b, 6 b c / (c J + b g))
+    double Np_flat = 0.0;  // 3 + g z / c + J z / b
+    double Np = 0.0;       // with the sloping-ground factor
+    SlopeFactors slope;
+    SoftClayCurve curve;
+};
+
+// Default eps50 by strength bands (a band edge belongs to the higher band);
+// false for units other than US customary and SI.
+bool soft_clay_default_eps50(double c, double& eps50);
+
+// Transition depth Xr of the point.
+double soft_clay_transition_depth(double b, double c, double g, double J);
+
+// Np, pu, pc, pe, y50 and Eslim at the working depth pt.z (Xr already set);
+// si_factor multiplies the limiting modulus.
+void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor);
+
+// Strength warnings 3041/3042, skipped at a layer interface.
+void soft_clay_strength_warnings(double c);
+
+}  // namespace qorel

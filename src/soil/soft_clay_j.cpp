@@ -1,0 +1,157 @@
+// Soft clay p-y curves with J from the soil profile (the API form of Matlock's
+// criteria): the soft clay curve of soft_clay.cpp, with J read at every node and
+// the equivalent depth of the layering correction kept at every depth.
+#include "soil/soft_clay_j.hpp"
+
+#include <cmath>
+
+#include "core/format.hpp"
+#include "engine/run_status.hpp"
+#include "soil/soft_clay.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+namespace {
+
+void input_error_71() {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 71 ****");
+        ch->empty();
+        ch->line("An error was detected that is related to an incompatibility between the input ");
+        ch->line("data defining soil layering and soil shear strength values when computing a ");
+        ch->line("p-y curve using the API soft clay criteria.");
+        ch->line("Problem:  A negative or zero value of cohesion was input for a soft clay with J.");
+        ch->line("Solution: Please compare the depth values for soil layering and soil shear ");
+        ch->line("          strength values and revise the input data.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00071", 171);
+}
+
+void not_a_number(int n, int node) {
+    auto& rep = report();
+    if (n == 35) {
+        rep.line("**** Runtime Error No. 35 ****");
+        rep.empty();
+        rep.text("The default value of soil modulus computed in API soft clay is not-a-number for node number ");
+    } else {
+        rep.line("**** Runtime Error No 36. ****");
+        rep.empty();
+        rep.text("The computed value of soil modulus computed in API soft clay is not-a-number for node number ");
+    }
+    rep.int0(node).end_line();
+    rep.empty();
+    rep.line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+    model().status.i_Run_Status = 200 + n;
+}
+
+void print_block(const PyPoint& pt, const SoftClayValues& v) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double b = pt.b;
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    py_title(cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                    : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+    py_int_line("Soil Layer Number            ", pt.layer, 12);
+    py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head     ",
+                   "Depth of p-y curve below ground surface", "Equiv. depth of p-y curve below ground surface");
+    py_angle_lines("Ground slope angle         ", "Pile batter angle          ", "Effective slope angle      ");
+    py_direction_line(pt);
+    if (us) {
+        py_value_line("Pile diameter              ", b, 12, 3, fmt::trim_right(u.c_Unit_Length));
+        py_value_line("Average effective unit weight", v.g * 1728.0, 12, 5, fmt::trim_right(u.c_Unit_Weight_Input));
+        py_value_line("Undrained cohesion                ", v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));
+    } else {
+        py_value_line("Pile diameter              ", b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+        py_value_line("Average effective unit weight", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+        py_value_line("Undrained cohesion                 ", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
+    }
+    py_value_line("Epsilon_50         ", v.eps50, 12, 3);
+    py_value_line("J parameter                ", v.J, 12, 3);
+    py_value_line("pu_s                       ", v.c * b * v.Np_flat, 12, 3, force);
+    py_value_line("pu_d                       ", 9.0 * v.c * b, 12, 3, force);
+    py_value_line("y_50                       ", v.curve.y50, 12, 5, fmt::trim_right(u.c_Unit_Length));
+    py_value_line("p-multiplier               ", pt.pm, 12, 3);
+    py_value_line("y-multiplier               ", pt.ym, 12, 3);
+    if (cyclic) py_int_line("Number of cycles of loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12);
+    py_plot_line7(pt, us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
+                         : "API soft clay p-y curve depth (m), no. points on p-y curve no. ",
+                  us ? "API soft clay p-y curve depth (in), no. p-y points on curve no. "
+                     : "API soft clay p-y curve depth (m), no. p-y points on curve no. ");
+    py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
+    py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
+    py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
+    py_value_line("pu_static            ", v.curve.pu, 12, 3, force);
+    if (cyclic) py_value_line("pu_cyclic          ", v.curve.pc, 12, 3, force);
+
+    static constexpr double kCyclicFractions[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+                                                    1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+    const double y50 = v.curve.y50;
+    double yk[17];
+    yk[0] = 0.0;
+    if (!cyclic) {
+        for (int k = 2; k <= 16; ++k) yk[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
+        yk[16] = 8.5 * y50;
+    } else {
+        for (int k = 1; k <= 17; ++k) yk[k - 1] = kCyclicFractions[k - 1] * y50;
+    }
+    Write_PY_Table_Header(u.IUNITS);
+    py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
+}
+
+}  // namespace
+
+void Compute_py_Soft_Clay_J(int& layer) {
+    auto& m = model();
+    const int top = m.py_pass.i_TopNodeCurrentLayer;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        SoftClayValues v;
+        if (!py_width(pt)) return false;
+        v.c = fn_c(pt.X);
+        m.py_node.rd_py_Cohesion = v.c;
+        if (run_failed()) return false;
+        const bool at_interface = m.profile.b_AtNode;
+        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = v.g;
+        if (run_failed()) return false;
+        v.J = fn_J_at_Depth_X(pt.X);
+        m.py_node.rd_py_J = v.J;
+        if (run_failed()) return false;
+        if (!py_multipliers(pt)) return false;
+        m.profile.b_AtNode = at_interface;
+        soft_clay_strength_warnings(v.c);
+        // Zero strength is accepted at the layer's first node only; a negative
+        // strength nowhere.
+        if ((pt.node != top && v.c < 1e-10) || v.c < -1e-10) {
+            input_error_71();
+            return false;
+        }
+        v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        if (v.eps50 <= 0.0 && !soft_clay_default_eps50(v.c, v.eps50)) {
+            m.status.i_Run_Status = 238;
+            return false;
+        }
+        v.Xr = soft_clay_transition_depth(pt.b, v.c, v.g, v.J);
+        if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
+        soft_clay_curve(pt, v, m.units.IUNITS == 2 ? 0.1751268 : 1.0);
+
+        if (pt.print) {
+            print_block(pt, v);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        const bool limiting = y < 1e-5 * v.curve.y50;
+        py_store_modulus(pt, limiting ? v.curve.Eslim : v.curve(y) * pt.pm / (y * pt.ym));
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(limiting ? 35 : 36, pt.node);
+            return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace qorel

@@ -1,0 +1,24 @@
+// Soil properties at a depth: the profile holds a top and a bottom value per
+// layer, linear between them; these functions add the rules at layer
+// interfaces, at the pile tip and below the data. Depths X are vertical, below
+// the pile head (in or m). A failure stores the status and returns 0.
+#pragma once
+
+namespace qorel {
+
+double fn_c(double& X);                     // undrained shear strength (psi|kPa); sets b_AtNode
+double fn_Avg_Eff_Unit_Weight(double& X);   // average effective unit weight from the ground to X
+double fn_Avg_Cu_to_Depth_X(double& X);     // average undrained shear strength from the ground to X
+double fn_Phi_at_Depth_X(double& X);        // friction angle (degrees)
+double fn_J_at_Depth_X(double& X);          // J factor; 0 below the data
+double fn_Epsilon50_at_Depth_X(double& X);  // strain at 50 percent of the strength
+// Default subgrade modulus of sand (lb/in3|kN/m3) from the friction angle phi
+// (radians) and the average effective unit weight g.
+double fn_k_API_Sand_Default(double& phi, double& g, int& units);
+
+// The interface group of soil type number `type` with strength c at the
+// interface: 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y, 5 elastic
+// subgrade, 0 no model.
+int soil_interface_group(int type, double c);
+
+}  // namespace qorel

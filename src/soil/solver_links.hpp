@@ -1,0 +1,26 @@
+// Links from the soil models to the node grid, the section properties and the
+// layering correction. Until the lateral solver and the layering correction land
+// these are stand-ins (marked SEAM in solver_links.cpp): each names the routine
+// whose call replaces its body.
+#pragma once
+
+namespace qorel {
+
+// Pile width facing the soil at depth x along the pile (in or m):
+// Interpolate_Section_Properties(x), then rd_Width.
+double py_pile_width(double x);
+
+// First and last printed depth of every layer for the n printed p-y depths in
+// the node arrays: Assign_PY_Output_Depths_To_Layers(n).
+void py_assign_output_depths_to_layers(int n);
+
+// The ordinary node grid of the pile, rebuilt after the printed p-y curves
+// borrowed the node arrays: depths, then Assign_Nodes_To_Layers and
+// Assign_Nodes_To_Sections.
+void py_rebuild_node_grid();
+
+// Equivalent layer tops when the layering correction is not applied: every
+// layer below the first keeps its physical depth below the ground surface.
+void py_layer_tops_without_correction();
+
+}  // namespace qorel

@@ -1,0 +1,269 @@
+// Stiff clay below free water after Reese, Cox and Koop (1975): ultimate
+// resistance from the wedge (with the average strength above the node) and flow
+// around the pile, a square-root static curve softening to a residual plateau,
+// a cyclic curve with a peak near 0.45 yp, both capped by the initial modulus
+// line k zg y.
+#include "soil/stiff_clay_free_water.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.hpp"
+#include "engine/report_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/py_frame.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+double fn_As_Stiff_Clay_Free_Water(double& r) {
+    if (r > 3.3) return 0.6;
+    return std::min(0.6, ((0.0068981 * r - 0.0786111) * r + 0.2958796) * r + 0.2345);
+}
+
+double fn_Ac_Stiff_Clay_Free_Water(double& r) {
+    if (r > 1.5) return 0.3;
+    return std::min(0.3, ((0.011667 * r - 0.075) * r + 0.153333) * r + 0.2);
+}
+
+double StiffClayFreeWaterCurve::operator()(double y) const {
+    double p = 0.0;
+    if (!cyclic) {
+        const double a = As * y50;
+        if (y <= a)
+            p = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * a)
+            p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / a - 1.0, 1.25);
+        else if (y <= 18.0 * a)
+            p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * a) / y50;
+        else
+            p = pu;
+    } else {
+        const double yp = 4.1 * As * y50;
+        if (y <= 0.6 * yp)
+            p = Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        else if (y <= 1.8 * yp)
+            p = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        else
+            p = pu;
+    }
+    return std::min(p, Esi * y);
+}
+
+namespace {
+
+// Default k by strength band, static or cyclic.
+double default_k(double c, bool cyclic) {
+    const int units = model().units.IUNITS;
+    static constexpr double us_edges[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+    static constexpr double si_edges[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+    static constexpr double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
+    static constexpr double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
+    static constexpr double si_static[4] = {67861.775, 135723.55, 271447.1, 542894.2};
+    static constexpr double si_cyclic[4] = {27144.71, 54289.42, 108578.84, 217157.68};
+    const double* edges = units == 1 ? us_edges : si_edges;
+    int band = 0;
+    while (band < 3 && c >= edges[band]) ++band;
+    if (units == 1) return cyclic ? us_cyclic[band] : us_static[band];
+    return cyclic ? si_cyclic[band] : si_static[band];
+}
+
+double default_eps50(double c) {
+    const bool us = model().units.IUNITS == 1;
+    const double e1 = us ? 6.944444444444445 : 47.88025898033334;
+    const double e2 = us ? 13.88888888888889 : 95.76051796066668;
+    const double e3 = us ? 27.77777777777778 : 191.52103592133335;
+    return c < e1 ? 0.011 : c < e2 ? 0.007 : c < e3 ? 0.005 : 0.004;
+}
+
+void input_error_14() {
+    for (Channel* ch : {&report(), &msg()}) {
+        ch->line("**** Input Data Error No. 14 ****");
+        ch->empty();
+        ch->line("An error was detected in the input data used to compute p-y curves in ");
+        ch->line("stiff clay with free water.");
+        ch->empty();
+        ch->line("Problem:  A zero was input for the cohesion of a stiff clay. ");
+        ch->empty();
+        ch->line("Solution:  Check and compare the values of shear strength and revise the ");
+        ch->line("input so that the strength values are correct for the soil type specified.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00014", 114);
+}
+
+struct StiffClayValues {
+    double c = 0.0, ca = 0.0, g = 0.0, k = 0.0, eps50 = 0.0;
+    double pct = 0.0, pcd = 0.0;
+    SlopeFactors slope;
+    StiffClayFreeWaterCurve curve;
+};
+
+void print_block(const PyPoint& pt, const StiffClayValues& v) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const bool cyclic = v.curve.cyclic;
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    py_title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                    : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+    py_int_line("Soil Layer Number       ", pt.layer, 12);
+    py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head      ",
+                   "Depth of p-y curve below ground surface ",
+                   cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ");
+    const char* c_label = cyclic ? "c (at curve depth)       " : "Undrained cohesion at curve depth      ";
+    if (us) {
+        py_value_line("Pile diameter           ", pt.b, 12, 3, fmt::trim_right(u.c_Unit_Length));
+        py_value_line(c_label, v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));
+        py_value_line("Average cohesion between ground surface and depth", v.ca * 144.0, 12, 5,
+                      fmt::trim_right(u.c_Unit_Stress_Soil));
+        py_value_line("Average Eff. Unit Weight  ", v.g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    } else {
+        py_value_line("Pile diameter           ", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+        py_value_line(c_label, v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
+        py_value_line("Average cohesion between ground surface and depth", v.ca, 12, cyclic ? 3 : 5,
+                      fmt::trim_right(u.c_Unit_Stress));
+        py_value_line("Average Eff. Unit Weight  ", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+    }
+    py_angle_lines("Ground slope angle        ", "Pile batter angle         ", "Effective slope angle     ");
+    py_direction_line(pt);
+    py_value_line("k                       ", v.k, 12, 3, fmt::trim_right(u.c_Unit_Weight));
+    py_value_line("Epsilon50               ", v.eps50, 12, 5);
+    py_value_line("y50                     ", v.curve.y50, 12, 3, fmt::trim_right(u.c_Unit_Length));
+    py_value_line("As                      ", v.curve.As, 12, cyclic ? 3 : 5);
+    py_value_line(cyclic ? "Ac                       " : "Ac (not used)           ", v.curve.Ac, 12, 5);
+    py_value_line("pct                     ", v.pct, 12, 3, force);
+    py_value_line("pcd                     ", v.pcd, 12, 3, force);
+    py_value_line("pc                      ", v.curve.pc, 12, 3, force);
+    py_value_line("pu                      ", v.curve.pu, 12, 3, force);
+    py_value_line("p-multiplier            ", pt.pm, 12, 5);
+    py_value_line("y-multiplier            ", pt.ym, 12, 5);
+    py_value_line("Sloping Ground Factor   ", v.slope.f, 12, 3);
+    if (cyclic)
+        py_int_line("Number of Cycles of Loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
+    const char* label = us ? "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. "
+                           : "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ";
+    py_plot_line7(pt, label, label);
+    Write_PY_Table_Header(u.IUNITS);
+
+    double yk[17];
+    if (!cyclic) {
+        const double a = v.curve.As * v.curve.y50;
+        for (int k = 1; k <= 13; ++k) yk[k - 1] = (k - 1) * 0.5 * a;
+        yk[13] = 10.0 * a;
+        yk[14] = 14.0 * a;
+        yk[15] = 18.0 * a;
+        yk[16] = 19.0 * a;
+        py_print_rows(pt, yk, v.curve,
+                      us ? "): y(in), p(lb/in), for static stiff clay w/free water"
+                         : "): y(m),  p(kN/m),  for static stiff clay w/free water");
+        return;
+    }
+    const double yp = 4.1 * v.curve.As * v.curve.y50;
+    for (int k = 1; k <= 13; ++k) yk[k - 1] = (k - 1) * 0.05 * yp;
+    yk[13] = 1.0 * yp;
+    yk[14] = 1.4 * yp;
+    yk[15] = 1.8 * yp;
+    yk[16] = 1.9 * yp;
+    const char* tail = us ? "): y(in), p(lb/in), for cyclic stiff clay w/free water"
+                          : "): y(m),  p(kN/m),  for cyclic stiff clay w/free water";
+    for (int k = 1; k <= 17; ++k) {
+        const double y = yk[k - 1] * pt.ym;
+        const double p = v.curve(yk[k - 1]) * pt.pm;
+        Write_Blanks(3);
+        Write_Real_Auto_Format(y, 12);
+        Write_Blanks(5);
+        Write_Real_Auto_Format(p, 12);
+        End_Report_Line();
+        py_plot_line8(k, y, p, tail);
+    }
+}
+
+}  // namespace
+
+void Compute_py_Stiff_Clay_Free_Water(int& layer) {
+    auto& m = model();
+    auto& layers = m.layers;
+    const int top = m.py_pass.i_TopNodeCurrentLayer;
+    const bool cyclic = m.options.b_CyclicLoading;
+    bool first = true;
+    double c_previous = 0.0;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        StiffClayValues v;
+        if (!py_multipliers(pt)) return false;
+        if (!py_width(pt)) return false;
+        v.c = fn_c(pt.X);
+        m.py_node.rd_py_Cohesion = v.c;
+        if (run_failed()) return false;
+        // Zero strength is accepted at the layer's first node only; a negative
+        // strength nowhere.
+        if ((pt.node != top && v.c < 1e-10) || v.c < -1e-10) {
+            input_error_14();
+            return false;
+        }
+        if (!m.profile.b_AtNode) {
+            if (m.units.IUNITS == 1) {
+                if (v.c < 3.4722222222222223) Record_Warning(-3051);
+                if (v.c > 55.55555555555556) Record_Warning(-3052);
+            } else if (m.units.IUNITS == 2) {
+                if (v.c < 23.940129) Record_Warning(-3053);
+                if (v.c > 383.04206667) Record_Warning(-3054);
+            }
+        }
+        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = v.g;
+        if (run_failed()) return false;
+        // ca: running average with the strength of the previous evaluation;
+        // in layer 1 the average from the ground surface.
+        v.ca = first ? v.c : (c_previous + v.c) / 2.0;
+        first = false;
+        c_previous = v.c;
+        if (layer == 1) {
+            v.ca = fn_Avg_Cu_to_Depth_X(pt.X);
+            if (run_failed()) return false;
+        }
+        m.py_node.rd_py_Avg_Cohesion = v.ca;
+        // k from the layer's pair, a missing bottom value taking the top one.
+        if (layers.kpyBottom(layer) <= 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
+        const double thickness = layers.XLayerBottom(layer) - layers.XLayerTop(layer);
+        v.k = thickness == 0.0 ? layers.kpyTop(layer)
+                               : layers.kpyTop(layer) + (layers.kpyBottom(layer) - layers.kpyTop(layer)) *
+                                                            (pt.X - layers.XLayerTop(layer)) / thickness;
+        const bool known_units = m.units.IUNITS == 1 || m.units.IUNITS == 2;
+        if (layers.kpyTop(layer) <= 0.0 && known_units) v.k = default_k(v.c, cyclic);
+        v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        if (v.eps50 <= 0.0 && known_units) v.eps50 = default_eps50(v.c);
+
+        if (layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
+        double r = pt.z / pt.b;
+        StiffClayFreeWaterCurve& k = v.curve;
+        k.As = fn_As_Stiff_Clay_Free_Water(r);
+        k.Ac = fn_Ac_Stiff_Clay_Free_Water(r);
+        // pct = 2 ca b + g' b z + 2.83 ca z (wedge)
+        v.pct = 2.0 * v.ca * pt.b + v.g * pt.b * pt.z + 2.83 * v.ca * pt.z;
+        const double t = m.site.SlopeMinusBatter;
+        v.slope = py_slope_factors(pt.s, t, 0.7071067811865476, true);
+        if (std::fabs(t) > 1e-20) v.pct = v.slope.f * v.pct;
+        // pcd = 11 c b (flow around)
+        v.pcd = 11.0 * v.c * pt.b;
+        k.pc = std::min(v.pct, v.pcd);
+        k.y50 = v.eps50 * pt.b;
+        k.Esi = v.k * pt.zg;
+        k.cyclic = cyclic;
+        k.pu = cyclic ? k.pc * (0.936 * k.Ac - 0.4182 * k.As) : k.pc * (0.5 * std::sqrt(6.0 * k.As) - 0.411 - 0.75 * k.As);
+
+        if (pt.print) {
+            print_block(pt, v);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        py_store_modulus(pt, y >= 1e-14 ? pt.pm * k(y) / (y * pt.ym) : k.Esi);
+        if (!cyclic && std::isnan(m.nodes.EsAtNode(pt.node)))
+            msg().line("Not-a-Number error in stiff clay with water at line 502");
+        return true;
+    });
+}
+
+}  // namespace qorel

@@ -1,0 +1,68 @@
+#include "soil/soil_fixture.hpp"
+
+#include "engine/control_files.hpp"
+#include "engine/run_driver.hpp"
+#include "soil/py_dispatch.hpp"
+#include "soil/solver_links.hpp"
+
+namespace qorel::testing {
+
+void soil_model(int units, double b, double L, int n) {
+    reset_model();
+    auto& m = model();
+    Assign_Code_Tables();
+    m.units.IUNITS = units;
+    Set_Unit_Labels(units);
+    m.io.report.to_memory();
+    m.io.msg.to_memory();
+    m.io.plot.to_memory();
+    m.pile.PileLength = L;
+    m.pile.i_Number_of_Increments = n;
+    m.pile.i_Number_of_Sections = 1;
+    auto& t = m.section_table;
+    t.i_Number_of_Section_Points = 2;
+    t.XSectionDepth(1) = 0.0;
+    t.XSectionDepth(2) = L;
+    t.SectionWidth(1) = b;
+    t.SectionWidth(2) = b;
+    m.layering.XLayerTop_Eq_bgs(1) = 0.0;
+    for (int a = 2; a <= 40; ++a) m.layering.XLayerTop_Eq_bgs(a) = -10000.0;
+    finish_grid();
+}
+
+int add_layer(int type, double top, double bottom) {
+    auto& m = model();
+    const int a = ++m.layers.i_Number_of_Layers;
+    m.layers.i_SoilLayer_py_Type(a) = type;
+    m.layers.XLayerTop(a) = top;
+    m.layers.XLayerBottom(a) = bottom;
+    if (a == 1) m.site.XGroundSurface = top;
+    auto& s = m.profile;
+    s.i_Number_of_Profile_Points = 2 * a;
+    s.i_Number_of_UnitWeight_Points = 2 * a;
+    s.XSoilProfile(2 * a - 1) = s.XUnitWeightProfile(2 * a - 1) = top;
+    s.XSoilProfile(2 * a) = s.XUnitWeightProfile(2 * a) = bottom;
+    finish_grid();
+    return a;
+}
+
+void set_profile(Table<double, 1, 80>& column, int a, double top, double bottom) {
+    column(2 * a - 1) = top;
+    column(2 * a) = bottom;
+}
+
+void finish_grid() { py_rebuild_node_grid(); }
+
+double Es_at(int node, double y) {
+    auto& m = model();
+    m.nodes.YAtNode.fill(0.0);
+    m.nodes.EsAtNode.fill(0.0);
+    m.nodes.YAtNode(node) = y;
+    int iteration = 1;
+    Compute_py_All_Layers(iteration);
+    return m.nodes.EsAtNode(node);
+}
+
+double p_at(int node, double y) { return Es_at(node, y) * y; }
+
+}  // namespace qorel::testing

@@ -1,0 +1,31 @@
+// Test support for the soil models: a model state set directly (pile, node
+// grid, soil layers and profile) without the input reader or the solver, with
+// the report, message and plot channels in memory.
+#pragma once
+
+#include "core/state.hpp"
+
+namespace qorel::testing {
+
+// A fresh model in `units` (1 US customary, 2 SI): code tables, unit labels,
+// channels in memory, a vertical pile of width b and length L with n
+// increments, its head at the ground surface.
+void soil_model(int units, double b, double L, int n);
+
+// Appends a layer of soil type `type` from top to bottom (below the pile head)
+// with its two profile points; returns its number.
+int add_layer(int type, double top, double bottom);
+
+// A profile column at the top and the bottom point of layer a.
+void set_profile(Table<double, 1, 80>& column, int a, double top, double bottom);
+
+// Node depths from the batter and the first and last node of every layer.
+void finish_grid();
+
+// The modulus the p-y pass gives node i at deflection y (every other node at 0).
+double Es_at(int node, double y);
+
+// p of node i's curve at deflection y: Es(y) y.
+double p_at(int node, double y);
+
+}  // namespace qorel::testing
