@@ -5,6 +5,8 @@
 
 namespace qorel {
 
+void Compute_py_API_Sand(int& layer);  // soil code "API Sand"
+
 struct ApiSandInput {
     double phi = 0.0;   // friction angle (radians)
     double g = 0.0;     // average effective unit weight (pci|kN/m3)

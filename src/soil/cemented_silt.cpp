@@ -6,7 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
 #include "soil/layer_resistance_integral.hpp"
+#include "soil/py_frame.hpp"
+#include "soil/soil_profiles.hpp"
 
 namespace qorel {
 
@@ -171,6 +179,260 @@ bool cemented_silt_default_k(double c, double phi, double g, int units, bool cyc
     const double frictional = us ? (heavy ? us_heavy : us_light)[band] : (heavy ? si_heavy : si_light)[band];
     k = cohesive + frictional;
     return true;
+}
+
+namespace {
+
+void input_error_48(int layer, double X, double c) {
+    const auto& u = model().units;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 48 ****");
+        ch->empty();
+        ch->text("Problem:  A negative or zero value of cohesion was input for Layer ").int0(layer).text(",").end_line();
+        ch->line("          a soil defined as cemented silt.");
+        ch->empty();
+        ch->text("          Layer = ").int0(layer).text(", Depth = ").fixed0(X, 3).blank(1);
+        ch->text(fmt::trim_right(u.c_Unit_Length)).text(", c = ").fixed0(c, 4).blank(1);
+        ch->text(fmt::trim_right(u.c_Unit_Stress)).end_line();
+        ch->empty();
+        ch->line("Solution: Please revise and correct the input data. ");
+        ch->line("          Both cohesion and friction angle should be non-zero for cemented silt.");
+    }
+    Stop_With_Error("INP00048", 148);
+}
+
+void input_error_10() {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 10 ****");
+        ch->empty();
+        ch->line("Problem:  A negative or zero value was input for the friction angle for a silt.");
+        ch->empty();
+        ch->line("Solution:  Please revise and correct the input data. ");
+        ch->line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    }
+    Stop_With_Error("INP00010", 110);
+}
+
+void runtime_error_23(int layer) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Runtime Error No. 23 ****");
+        ch->empty();
+        ch->line("A runtime error occurred due to the input ground slope angle being greater ");
+        ch->text("than the angle of friction for cemented silt for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  The angle of the ground slope can not be greater than the angle of ");
+        ch->line("          friction for cemented silt.");
+        ch->empty();
+        ch->line("Solution: Set the value for slope angle to be less than the angle of friction ");
+        ch->line("          or convert the layer into an equivalent strength clay layer.");
+        ch->empty();
+    }
+    Stop_With_Error("RUN00023", 223);
+}
+
+void input_error_11(int layer) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 11 ****");
+        ch->empty();
+        ch->line("An error was detected in the input data when computing a p-y.");
+        ch->text("curve using the criteria for silt for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  The angle of the ground slope can not be greater ");
+        ch->line("than the internal friction angle of cohesionless silt.");
+        ch->empty();
+        ch->line("Solution:  Set the value for slope angle to be less than ");
+        ch->line("the angle of friction.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00011", 111);
+}
+
+struct SiltPoint {
+    double c = 0.0, phi_deg = 0.0, g = 0.0, k = 0.0;
+    CementedSiltCurve curve;
+};
+
+// Report block items 2 to 10; `full` adds the equivalent layer-top depths and
+// the slope and direction lines of the printed curve.
+void value_lines(const PyPoint& pt, const SiltPoint& v, bool full) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const auto unit = py_report_depth_unit();
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    const std::string len = fmt::trim_right(u.c_Unit_Length);
+    const std::string n = fmt::int0(pt.layer);
+    const double eq_top = m.layering.XLayerTop_Eq_bgs(pt.layer);
+    py_int_line("Soil Layer Number", pt.layer, 12);
+    py_value_line("Depth of top of Layer " + n + " below pile head", py_report_depth(m.layers.XLayerTop(pt.layer)), 12,
+                  3, unit);
+    py_value_line("Depth of p-y curve below pile head", py_report_depth(m.site.XGroundSurface + pt.zg), 12, 3, unit);
+    py_value_line("Depth of p-y curve below ground surface", py_report_depth(pt.zg), 12, 3, unit);
+    if (full) {
+        py_value_line("Equiv. depth of top of Layer " + n + " below pile head",
+                      py_report_depth(m.site.XGroundSurface + eq_top), 12, 3, unit);
+        py_value_line("Equiv. depth of top of Layer " + n + " below ground surface", py_report_depth(eq_top), 12, 3,
+                      unit);
+    }
+    py_value_line("Equiv. depth of p-y curve below ground surface", py_report_depth(pt.z), 12, 3, unit);
+    if (us)
+        py_value_line("Pile diameter", pt.b, 12, 3, len);
+    else
+        py_value_line("Pile diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    py_value_line("Avg. eff. unit weight to depth ", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+    if (us) py_value_line("Average Effective Unit Weight", v.g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    py_value_line("Undrained cohesion", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
+    if (us) py_value_line("Undrained cohesion", v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));
+    report().text("Angle of friction, phi").col(56).text("= ").fixed(v.phi_deg, 12, 3).blank(1).text(" deg.").end_line();
+    py_value_line("k (interp. from input)", v.k, 12, 3, fmt::trim_right(u.c_Unit_Weight));
+    if (full) {
+        py_angle_lines("Ground slope angle", "Pile batter angle", "Effective slope angle");
+        py_direction_line(pt);
+    }
+    const CementedSiltCurve& c = v.curve;
+    py_value_line("x/B ratio", pt.z / pt.b, 12, 3);
+    py_value_line("A parameter = fn(x/B)", c.A, 12, 5);
+    py_value_line("B parameter = fn(x/B)", c.B, 12, 5);
+    py_value_line("ym = b/60", c.ym, 12, 5, len);
+    py_value_line("yu = 3b/80", c.yu, 12, 5, len);
+    py_value_line("Pu,phi", c.Pu_phi, 12, 3, force);
+    py_value_line("Pu,c", c.Pu_c, 12, 3, force);
+    py_value_line("Pm = 1.5 Pu,phi + 1.0 Pu,c", c.Pm, 12, 3, force);
+    py_value_line("Pu = A Pu,phi", c.Pu, 12, 3, force);
+}
+
+void runtime_error_46(const PyPoint& pt, const SiltPoint& v) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("**** Runtime Error No. 46 ****");
+    rep.empty();
+    rep.line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
+    rep.line("Solution: Check the input data for the cemented c-phi soil layers.");
+    rep.empty();
+    value_lines(pt, v, false);
+    auto& ch = msg();
+    ch.empty(2);
+    ch.line("**** Runtime Error No. 46 ****");
+    ch.empty();
+    ch.line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
+    ch.line("Solution: Check the input data for the cemented c-phi soil layers.");
+    ch.empty();
+    Stop_With_Error("RUN00046", 246);
+}
+
+void print_block(const PyPoint& pt, const SiltPoint& v) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    const std::string len = fmt::trim_right(u.c_Unit_Length);
+    const CementedSiltCurve& c = v.curve;
+    py_title(m.options.b_CyclicLoading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                                       : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+    value_lines(pt, v, true);
+    if (c.type == 1) {
+        report().line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+        py_value_line("Slope m from point m to point u", c.m, 12, 5);
+        py_value_line("Parabola exponent n", c.n, 12, 5);
+        py_value_line("S", c.S, 12, 5);
+        py_value_line("yk", c.yk, 12, 5, len);
+        py_value_line("Pk", c.Pk, 12, 3, force);
+    } else if (c.type == 2) {
+        report().line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+        py_value_line("Ymu", c.Ymu, 12, 5, len);
+        py_value_line("Pmu", c.Pmu, 12, 5, force);
+    } else if (c.type == 3) {
+        report().line("This is a type 3 (bi-linear) curve with Yu < Yur.");
+        py_value_line("Yur", c.Yur, 12, 5, len);
+        py_value_line("Pur", c.Pu, 12, 5, force);
+    }
+    py_value_line("p-multiplier", pt.pm, 12, 5);
+    py_value_line("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Table_Header(u.IUNITS);
+    const char* label = us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                           : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
+    py_plot_line7(pt, label, label);
+    double yk[17];
+    c.points(yk);
+    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+}
+
+}  // namespace
+
+void Compute_py_Cemented_Silt(int& layer) {
+    auto& m = model();
+    auto& layers = m.layers;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        SiltPoint v;
+        if (!py_width(pt)) return false;
+        if (!py_multipliers(pt)) return false;
+        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = v.g;
+        if (run_failed()) return false;
+        v.c = fn_c(pt.X);
+        m.py_node.rd_py_Cohesion = v.c;
+        if (run_failed()) return false;
+        v.phi_deg = fn_Phi_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        if (v.c < 1e-10 && pt.X > layers.XLayerTop(layer)) {
+            input_error_48(layer, pt.X, v.c);
+            return false;
+        }
+        const double phir = v.phi_deg * 3.141592653589793 / 180.0;
+        if (phir < 1e-10) {
+            input_error_10();
+            return false;
+        }
+        const bool cyclic = m.options.b_CyclicLoading;
+        if (layers.kpyTop(layer) <= 0.0) {
+            if (!cemented_silt_default_k(v.c, v.phi_deg, v.g, m.units.IUNITS, cyclic, v.k)) v.k = 0.0;
+        } else {
+            if (layers.kpyBottom(layer) == 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
+            const double kt = layers.kpyTop(layer), kb = layers.kpyBottom(layer);
+            if (kt == kb) {
+                v.k = kt;
+            } else {
+                const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
+                v.k = kt + (pt.X - t) * (kb - kt) / (b - t);
+            }
+        }
+        const double t = m.site.SlopeMinusBatter;
+        if (std::fabs(t) > phir) {
+            runtime_error_23(layer);
+            return false;
+        }
+        if (std::pow(std::cos(std::fabs(t)), 2) - std::pow(std::cos(phir), 2) < 1e-10 && v.c <= 0.0) {
+            input_error_11(layer);
+            return false;
+        }
+        if (layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
+        CementedSiltInput in;
+        in.c = v.c;
+        in.phi = phir;
+        in.g = v.g;
+        in.b = pt.b;
+        in.z = pt.z;
+        in.zg = pt.zg;
+        in.k = v.k;
+        in.J = m.options.J_Default;
+        in.cyclic = cyclic;
+        in.t = t;
+        in.s = pt.s;
+        v.curve = cemented_silt_curve(in);
+        if (v.curve.type < 0) {
+            runtime_error_46(pt, v);
+            return false;
+        }
+        if (pt.print) {
+            print_block(pt, v);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        const double Es = y < 1e-14 ? v.curve.kx : v.curve(y) * pt.pm / y / pt.ym;
+        if (Es < 0.0) msg().line("An error ocurred");
+        py_store_modulus(pt, Es);
+        return true;
+    });
 }
 
 }  // namespace qorel

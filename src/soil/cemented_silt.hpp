@@ -5,6 +5,8 @@
 
 namespace qorel {
 
+void Compute_py_Cemented_Silt(int& layer);  // soil code "Cem Silt"
+
 double fn_Two_Point_Slope(double& a1, double& b1, double& a2, double& b2);
 
 struct CementedSiltInput {

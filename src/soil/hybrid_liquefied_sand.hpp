@@ -5,6 +5,8 @@
 
 namespace qorel {
 
+void Compute_py_Hybrid_Liq_Sand(int& layer);  // soil code "HyLiqSnd"
+
 // Values kept from point to point within one call of the model.
 struct HybridCallState {
     int case_no = 0;              // 1..5; 0 before the first classified point

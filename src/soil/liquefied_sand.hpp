@@ -5,6 +5,8 @@
 
 namespace qorel {
 
+void Compute_py_Liquefied_Sand(int& layer);  // soil code "Liq Sand"
+
 struct LiquefiedSandCurve {
     bool us = false;
     double D = 0.0, Pd = 0.0, zn = 0.0;

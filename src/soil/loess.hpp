@@ -3,6 +3,11 @@
 
 namespace qorel {
 
+void Compute_py_Loess(int& layer);  // soil code "KS Loess"
+// Cone tip resistance of layer a at depth X on the line through its two
+// profile points (extended outside the layer); the second argument is unused.
+double fn_qc_at_Depth_X(int a, int unused, double X);
+
 struct LoessCurve {
     double qc_adj = 0.0, pu0 = 0.0, pu = 0.0, Ki = 0.0, yref = 0.0;
     bool adjusted = false;  // the depth adjustment applied (x < 2 b)

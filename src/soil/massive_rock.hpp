@@ -5,6 +5,13 @@
 
 namespace qorel {
 
+void Compute_py_Massive_Rock(int& layer);  // soil code "MassRock"
+// Uniaxial compressive strength of massive rock at depth X, with the rules at
+// layer interfaces; sets b_AtNode.
+double fn_HB_qu_at_Depth_X(double& X);
+// Intact rock modulus of layer a at depth X; status 99 outside the layer.
+double fn_Layer_Value_at_Depth_X(int& a, double& X);
+
 // Equivalent Mohr-Coulomb parameters of the generalised Hoek-Brown criterion
 // at the minor principal stress s3.
 struct HoekBrownMC {

@@ -3,6 +3,8 @@
 
 namespace qorel {
 
+void Compute_py_Piedmont(int& layer);  // soil code "Piedmont"
+
 struct PiedmontCurve {
     double Esi = 0.0, b = 0.0, y1 = 0.0, yu = 0.0, pu = 0.0;
     double operator()(double y) const;

@@ -5,6 +5,8 @@
 
 namespace qorel {
 
+void Compute_py_Reese_Sand(int& layer);  // soil code "Sand    "
+
 // Inputs of one point (angles in radians, lengths in|m, unit weight pci|kN/m3).
 struct ReeseSandInput {
     double phi = 0.0;   // friction angle (radians)

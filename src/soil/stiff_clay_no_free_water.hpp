@@ -5,11 +5,15 @@
 
 namespace qorel {
 
+void Compute_py_Stiff_Clay_No_Free_Water(int& layer);  // soil code "StfClyAW"
+void Compute_py_Stiff_Clay_AK(int& layer);             // soil code "StfClyAK"
+
 // The curve at one point, on the unscaled deflection y >= 0.
 struct StiffClayNoWaterCurve {
     double pu = 0.0;       // ultimate resistance (lb/in|kN/m)
     double y50 = 0.0;      // 2.5 eps50 b (in|m)
-    double Ei = -1.0;      // initial line slope k zg; negative: no initial line
+    bool initial = false;  // the model with initial k
+    double Ei = 0.0;       // initial line slope k zg
     bool cyclic = false;
     double N = 1.0;        // number of cycles of loading
     double stretch() const;  // 1 + 0.6 log10 N

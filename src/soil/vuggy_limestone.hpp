@@ -4,6 +4,8 @@
 
 namespace qorel {
 
+void Compute_py_Vuggy_Limestone(int& layer);  // soil code "Vuggy LS"
+
 struct VuggyLimestoneCurve {
     double s = 0.0, b = 0.0, y1 = 0.0, y2 = 0.0, residual = 0.0;
     double operator()(double y) const;

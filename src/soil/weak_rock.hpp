@@ -4,6 +4,14 @@
 
 namespace qorel {
 
+void Compute_py_Weak_Rock(int& layer);  // soil code "WeakRock"
+// Eir of layer a at depth X, straight between the layer's top and bottom.
+double fn_Eir_at_Depth_X(int& a, double& X);
+// k_rm at depth X, with the rule at a layer interface.
+double fn_krm_at_Depth_X(double& X, int& a);
+// RQD at depth X, averaged at an interface; Input Data Errors No. 49 and 31.
+double Check_RQD_At_Depth(double& X);
+
 struct WeakRockCurve {
     double alpha_r = 0.0, kir = 0.0, Mir = 0.0, pur = 0.0, yrm = 0.0, yA = 0.0;
     double operator()(double y) const;

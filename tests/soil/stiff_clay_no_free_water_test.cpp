@@ -116,6 +116,7 @@ TEST(StiffClayAK, InitialLineCutsTheCurve) {
     StiffClayNoWaterCurve s;
     s.pu = 1077.6;
     s.y50 = 0.42;
+    s.initial = true;
     s.Ei = 500.0 * 60.0;  // k = 500 pci at zg = 5 ft
     // 0.5 pu (0.001 / 0.42)^0.25 = 119.0 > Ei y = 30
     EXPECT_REL(s(0.001), 30.0, 1e-12);
