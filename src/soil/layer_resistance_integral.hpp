@@ -4,6 +4,8 @@
 // resistances, the fitted A and B coefficients and the ten-point ratio tables.
 #pragma once
 
+#include <string>
+
 namespace qorel {
 
 // Linear interpolation in a ten-point table of values against ascending
@@ -33,6 +35,14 @@ struct SandWedge {
     double Psd(double z) const;  // flow-around resistance at depth z
 };
 SandWedge sand_wedge(double phi_degrees, double b, double g);
+
+// F1 of layer a, the integral of its ultimate resistance per length over its
+// thickness (cut at the pile tip) with its soil at the equivalent depth, into
+// F1Integral(a).
+void Compute_F1(int a);
+
+// The soil code of layer a without trailing blanks.
+std::string layer_code(int a);
 
 // Simpson's rule over 100 panels of width dx of the 101 values pu(0..100).
 double simpson_100(const double (&pu)[101], double dx);
