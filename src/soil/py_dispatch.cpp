@@ -68,7 +68,10 @@ constexpr PyModelEntry kModels[] = {
 const PyModelEntry* entry_of(int type) {
     const auto& codes = model().codes.py_Type_Code;
     if (!codes.in_bounds(type)) return nullptr;
-    const std::string code = fmt::trim_right(codes(type));
+    // the code without its trailing blanks, compared without a copy (the pass
+    // runs at every iteration)
+    std::string_view code = codes(type);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
     for (const PyModelEntry& e : kModels)
         if (code == e.code) return &e;
     return nullptr;

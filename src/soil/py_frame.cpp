@@ -92,6 +92,23 @@ SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positi
     return f;
 }
 
+bool py_check_effective_slope() {
+    const double t = model().site.SlopeMinusBatter;
+    if (std::fabs(t) < kQuarterPi) return true;
+    for (Channel* ch : message_and_report()) {
+        ch->line("**** Input Data Error No. 37 ****");
+        ch->empty();
+        ch->text("Problem:  The effective slope angle (ground slope minus pile batter) is ")
+            .fixed0(t * 180.0 / 3.141592653589793, 3)
+            .text(" degrees; p-y curves on sloping ground need less than 45 degrees.")
+            .end_line();
+        ch->line("Solution: Correct the ground slope angle or the pile batter angle in the input data.");
+        ch->empty();
+    }
+    Stop_With_Input_Error(37);
+    return false;
+}
+
 void py_store_modulus(const PyPoint& pt, double Es) {
     auto& m = model();
     auto& nodes = m.nodes;

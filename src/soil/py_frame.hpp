@@ -74,6 +74,7 @@ void py_for_each_point(int layer, bool one_direction, Body body) {
             if (print && pass.i_Num_PY_Directions == 2 && !one_direction) pt.s = d == 1 ? 1.0 : -1.0;
             if (!body(pt)) return;
         }
+        pass.i_PY_Direction = directions + 1;
     }
 }
 
@@ -93,6 +94,11 @@ double py_default_tolerance();  // 1e-8 in, or 2.54e-10 m
 // the model's 1/sqrt(2). With `zero_not_positive` a value within 1e-20 of zero
 // counts as not positive (the stiff clay rule) instead of neutral.
 SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positive = false);
+
+// The sloping-ground factor turns infinite at an effective slope of 45 degrees
+// and negative beyond; a model with the correction refuses such a slope with
+// Input Data Error No. 37. False when the status is set.
+bool py_check_effective_slope();
 
 // SOLVE mode: stores the modulus of the point's node and, with soil movement,
 // the node's load: movement x modulus + the case's own distributed load.

@@ -106,6 +106,7 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
 
 void Compute_py_Soft_Clay_J(int& layer) {
     auto& m = model();
+    if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;

@@ -208,15 +208,15 @@ double fn_c(double& X) {
     int kbot = 0;
     double d_bottom = 0.0;
     double d_top = 0.0;
-    for (int k = 2; k <= layers.i_Number_of_Layers; ++k) {
+    bool found = false;
+    for (int k = 2; k <= layers.i_Number_of_Layers && !found; ++k) {
         ktop = k - 1;
         kbot = k;
         d_top = std::fabs(X - layers.XLayerTop(k));
         d_bottom = std::fabs(X - layers.XLayerBottom(k - 1));
-        if (d_top < 1e-6 && d_bottom < 1e-6) break;
-        ktop = kbot = 0;
+        found = d_top < 1e-6 && d_bottom < 1e-6;
     }
-    if (ktop == 0) {
+    if (!found) {
         interface_not_found(X, at_tip, s.b_AtNode, ktop, kbot, d_bottom, d_top);
         return 0.0;
     }

@@ -187,6 +187,7 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
     auto& layers = m.layers;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     const bool cyclic = m.options.b_CyclicLoading;
+    if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     bool first = true;
     double c_previous = 0.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {

@@ -120,5 +120,24 @@ TEST(PyCurvesAtDepths, DepthsOutsideThePileStopTheRun) {
     EXPECT_NE(run_input(soft_clay_input("1\n1, 60.0\n")).report.find("p-y Curves Reported"), std::string::npos);
 }
 
+TEST(PyCurvesAtDepths, SiStiffClayAndALayerWithoutAModel) {
+    std::string input = read_file(std::string(QOREL_EXAMPLES_DIR) + "/sand_over_stiff_clay_si.qin");
+    input.replace(input.find("END OPTIONS"), 11, "PrintPYCurves YES\nEND OPTIONS");
+    input.replace(input.rfind("END"), 3, "DEPTHS OF PRINTED P-Y CURVES\n2\n1, 2.0\n2, 10.0\nEND");
+    const RunResult r = run_input(input);
+    // One direction: Line 6 counts both depths, although the sand layer prints no curve yet.
+    EXPECT_EQ(line_starting(r.plot, "    2"), "    2" + std::string(99, ' ') + "Line 6 : number of output p-y curves");
+    EXPECT_EQ(r.plot.find("Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. 1"),
+              std::string::npos);
+    EXPECT_NE(r.plot.find("Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. 2"),
+              std::string::npos)
+        << r.plot;
+    EXPECT_NE(r.plot.find("Line 8(17): y(m),  p(kN/m),  for static stiff clay w/free water"), std::string::npos);
+    EXPECT_TRUE(has_line(r.report, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"));
+    EXPECT_TRUE(has_line(r.report, "Pile diameter                                          =      610.000 mm"));
+    EXPECT_TRUE(has_line(r.report, "Depth of p-y curve below pile head                     =       10.000 m"));
+    EXPECT_TRUE(has_line(r.report, "   y, meters          p, kN/m    "));
+}
+
 }  // namespace
 }  // namespace qorel::testing

@@ -1,0 +1,255 @@
+// Faults of the p-y models mended: user curves along the vertical depth and
+// from the origin to their first point, unusable user curves refused, negative
+// strength refused, static curves never titled cyclic, and the soil-movement
+// load keeping the case's own distributed load.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/state.hpp"
+#include "soil/py_curves_at_depths.hpp"
+#include "soil/soil_fixture.hpp"
+
+namespace qorel::testing {
+namespace {
+
+constexpr int kSoftClay = 1, kSoftClayJ = 2, kStiffClayFreeWater = 3, kUserPy = 17;
+
+// One user curve at profile point j: depth and points (y, p).
+void user_curve(int j, double depth, const std::vector<std::pair<double, double>>& points) {
+    auto& c = model().user_py;
+    c.UserPY_p(j, 0) = depth;
+    c.i_Num_UserPY_Points(j) = static_cast<int>(points.size());
+    for (std::size_t r = 0; r < points.size(); ++r) {
+        c.UserPY_y(j, static_cast<int>(r) + 1) = points[r].first;
+        c.UserPY_p(j, static_cast<int>(r) + 1) = points[r].second;
+    }
+}
+
+TEST(PyFaults, UserCurvesInterpolateAlongTheVerticalDepth) {
+    // Pile battered 30 degrees, 600 in along its axis: the tip at 519.6 in below
+    // the head. Node 90 lies 534 in along the axis, 462.5 in deep: inside the
+    // layer, although its axial depth is beyond the bottom curve.
+    soil_model(1, 24.0, 600.0, 100);
+    model().site.PileBatter = 30.0 * 3.141592653589793 / 180.0;
+    const double tip = 600.0 * std::cos(model().site.PileBatter);
+    add_layer(kUserPy, 0.0, tip);
+    user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
+    user_curve(2, tip, {{0.0, 0.0}, {1.0, 300.0}});
+    const double X = model().grid.XNodeVertical(90);
+    ASSERT_GT(model().grid.XNode(90), tip);
+    // p(1) = 100 + 200 X / tip
+    EXPECT_NEAR(p_at(90, 1.0), 100.0 + 200.0 * X / tip, 1e-9);
+    EXPECT_NEAR(Es_at(90, 0.0), 100.0 + 200.0 * X / tip, 1e-9);
+}
+
+TEST(PyFaults, UserCurvesRunFromTheOriginToTheirFirstPoint) {
+    soil_model(1, 24.0, 600.0, 100);
+    add_layer(kUserPy, 0.0, 600.0);
+    user_curve(1, 0.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
+    user_curve(2, 600.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
+    // y = 0.05: halfway to the first point, 50 (not 476 along the last segment).
+    EXPECT_NEAR(p_at(1, 0.05), 50.0, 1e-9);
+    EXPECT_NEAR(p_at(1, 0.1), 100.0, 1e-9);
+    EXPECT_NEAR(p_at(1, 3.0), 550.0, 1e-9);
+}
+
+TEST(PyFaults, UnusableUserCurvesStopTheRun) {
+    struct Case {
+        std::string name;
+        std::vector<std::pair<double, double>> points;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"one point", {{0.5, 100.0}}, "Problem:  The input p-y curve at the bottom of soil layer 1 has 1 points; at least two are needed."},
+        {"no point", {}, "Problem:  The input p-y curve at the bottom of soil layer 1 has 0 points; at least two are needed."},
+        {"y falling", {{0.0, 0.0}, {1.0, 100.0}, {0.5, 150.0}},
+         "Problem:  The deflections of the input p-y curve at the bottom of soil layer 1 do not increase from zero."},
+        {"y repeated", {{0.0, 0.0}, {0.0, 100.0}},
+         "Problem:  The deflections of the input p-y curve at the bottom of soil layer 1 do not increase from zero."},
+        {"y below zero", {{-1.0, -100.0}, {1.0, 100.0}},
+         "Problem:  The deflections of the input p-y curve at the bottom of soil layer 1 do not increase from zero."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(1, 24.0, 600.0, 100);
+        add_layer(kUserPy, 0.0, 600.0);
+        user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
+        user_curve(2, 600.0, c.points);
+        Es_at(11, 0.5);
+        EXPECT_EQ(model().status.i_Run_Status, 136);
+        for (const std::string& text : {report().contents(), msg().contents()}) {
+            EXPECT_NE(text.find("**** Input Data Error No. 36 ****\n\n" + c.problem + "\n"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST(PyFaults, NegativeStrengthIsAnInputErrorAtEveryNode) {
+    struct Case {
+        std::string name;
+        int type;
+        double c_top;
+        int node;    // node whose modulus is asked for
+        int status;  // 0 when accepted
+    };
+    const std::vector<Case> cases = {
+        {"soft clay, zero at the first node", kSoftClay, 0.0, 11, 0},
+        {"soft clay, negative at the first node", kSoftClay, -1.0, 11, 112},
+        {"soft clay with J, negative at the first node", kSoftClayJ, -1.0, 11, 171},
+        {"stiff clay, negative at the first node", kStiffClayFreeWater, -1.0, 11, 114},
+        {"stiff clay, zero at the first node", kStiffClayFreeWater, 0.0, 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(1, 24.0, 600.0, 100);
+        const int a = add_layer(c.type, 0.0, 600.0);
+        auto& s = model().profile;
+        set_profile(s.Cohesion, a, c.c_top, 10.0);
+        set_profile(s.EffUnitWeight, a, 0.03, 0.03);
+        set_profile(s.Epsilon50, a, 0.01, 0.01);
+        set_profile(s.JFactor, a, 0.5, 0.5);
+        Es_at(c.node, 0.5);
+        EXPECT_EQ(model().status.i_Run_Status, c.status);
+    }
+    // Zero strength at the second node of a layer stops the run (soft clay).
+    soil_model(1, 24.0, 600.0, 100);
+    const int a = add_layer(kSoftClay, 0.0, 600.0);
+    auto& s = model().profile;
+    set_profile(s.EffUnitWeight, a, 0.03, 0.03);
+    set_profile(s.Epsilon50, a, 0.01, 0.01);
+    Es_at(2, 0.5);
+    EXPECT_EQ(model().status.i_Run_Status, 112);
+    EXPECT_NE(msg().contents().find("p-y curve using the Matlock soft clay criteria.\n"), std::string::npos);
+    EXPECT_NE(report().contents().find("p-y curve using the soft clay criteria.\n"), std::string::npos);
+}
+
+// A printed curve at 10 ft in a soft clay (or soft clay with J) layer.
+std::string printed_block(int type, bool cyclic, double cycles) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int a = add_layer(type, 0.0, 600.0);
+    auto& m = model();
+    set_profile(m.profile.Cohesion, a, 5.0, 5.0);
+    set_profile(m.profile.EffUnitWeight, a, 0.03, 0.03);
+    set_profile(m.profile.Epsilon50, a, 0.01, 0.01);
+    set_profile(m.profile.JFactor, a, 0.5, 0.5);
+    m.options.b_CyclicLoading = cyclic;
+    m.options.rd_Number_of_Cycles = cycles;
+    m.py_output.i_PrintPYCurves = 1;
+    m.py_output.i_Number_of_PY_Output_Depths = 1;
+    m.py_output.XPYOutput(1) = 120.0;
+    Compute_py_Curves_At_Depths();
+    EXPECT_EQ(m.status.i_Run_Status, 0);
+    return report().contents();
+}
+
+TEST(PyFaults, StaticCurvesAreNeverTitledCyclic) {
+    struct Case {
+        std::string name;
+        int type;
+        bool cyclic;
+        double cycles;  // left from an earlier call or an earlier option line
+        std::string title;
+        bool cycles_line;
+    };
+    const std::vector<Case> cases = {
+        {"soft clay, static after cyclic options", kSoftClay, false, 10.0,
+         "p-y Curve Computed Using the Soft Clay Criteria for Static Loading", false},
+        {"soft clay, cyclic", kSoftClay, true, 10.0, "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", true},
+        {"soft clay with J, static after cyclic options", kSoftClayJ, false, 10.0,
+         "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading", false},
+        {"soft clay with J, cyclic", kSoftClayJ, true, 10.0,
+         "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = printed_block(c.type, c.cyclic, c.cycles);
+        EXPECT_NE(text.find("\n" + c.title + "\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Cyclic") != std::string::npos, c.cyclic);
+        EXPECT_EQ(text.find("Number of cycles of loading") != std::string::npos, c.cycles_line);
+        EXPECT_EQ(text.find("cyclic pu") != std::string::npos || text.find("pu_cyclic") != std::string::npos, c.cycles_line);
+    }
+}
+
+TEST(PyFaults, SoilMovementLoadKeepsTheCasesOwnDistributedLoad) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int a = add_layer(16, 0.0, 600.0);
+    set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
+    auto& m = model();
+    m.options.b_UseSoilMovement_ONE = true;
+    m.nodes.SoilMovementAtNode.fill(0.5);
+    m.nodes.Q2AtNode.fill(7.0);  // a factored LRFD load, say
+    Es_at(11, 0.0);
+    // Q = movement x Es + the case's own load = 0.5 (2400) + 7
+    EXPECT_DOUBLE_EQ(m.nodes.QAtNode(11), 0.5 * 2400.0 + 7.0);
+    m.nodes.Q2AtNode.fill(0.0);
+    Es_at(11, 0.0);
+    EXPECT_DOUBLE_EQ(m.nodes.QAtNode(11), 1200.0);
+}
+
+}  // namespace
+}  // namespace qorel::testing
+
+namespace qorel::testing {
+namespace {
+
+TEST(PyFaults, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
+    struct Case {
+        std::string name;
+        int type;
+        double slope_deg;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"soft clay, 44 degrees", kSoftClay, 44.0, 0},
+        {"soft clay, 50 degrees", kSoftClay, 50.0, 137},
+        {"soft clay with J, -45 degrees", kSoftClayJ, -45.0, 137},
+        {"stiff clay, 60 degrees", kStiffClayFreeWater, 60.0, 137},
+        {"user curves have no slope correction", kUserPy, 60.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(1, 24.0, 600.0, 100);
+        const int a = add_layer(c.type, 0.0, 600.0);
+        auto& m = model();
+        set_profile(m.profile.Cohesion, a, 5.0, 5.0);
+        set_profile(m.profile.EffUnitWeight, a, 0.03, 0.03);
+        set_profile(m.profile.Epsilon50, a, 0.01, 0.01);
+        set_profile(m.profile.JFactor, a, 0.5, 0.5);
+        user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
+        user_curve(2, 600.0, {{0.0, 0.0}, {1.0, 100.0}});
+        m.site.GroundSlope = m.site.SlopeMinusBatter = c.slope_deg * 3.141592653589793 / 180.0;
+        const double Es = Es_at(11, 0.5);
+        EXPECT_EQ(m.status.i_Run_Status, c.status);
+        if (c.status == 0) {
+            EXPECT_GT(Es, 0.0);
+        } else {
+            EXPECT_NE(report().contents().find("**** Input Data Error No. 37 ****"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qorel::testing
+
+namespace qorel::testing {
+namespace {
+
+TEST(PyCurvesAtDepthsStage, GivesTheNodeGridBack) {
+    printed_block(kSoftClay, false, 0.0);
+    const auto& m = model();
+    EXPECT_EQ(m.grid.i_Number_of_Nodes, 101);
+    EXPECT_EQ(m.grid.XNode(1), 0.0);
+    EXPECT_EQ(m.grid.XNode(21), 120.0);
+    EXPECT_EQ(m.grid.XNode(101), 600.0);
+    EXPECT_EQ(m.layers.i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(m.layers.i_BottomNodeInLayer(1), 101);
+    // the printed depth is kept for the curves
+    EXPECT_EQ(m.py_output.XPYOutput_Node(1), 120.0);
+    EXPECT_NE(plot().contents().find("    1" + std::string(99, ' ') + "Line 6 : number of output p-y curves\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorel::testing

@@ -1,0 +1,240 @@
+// The p-y frame and dispatch: group-action multipliers, the sloping-ground
+// factor, the equivalent depth, the rock bookkeeping of the pass, the layer
+// without a node, and moduli that are not a number.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "soil/py_dispatch.hpp"
+#include "soil/py_frame.hpp"
+#include "soil/soil_fixture.hpp"
+#include "soil/solver_links.hpp"
+
+namespace qorel::testing {
+namespace {
+
+constexpr int kSoftClay = 1, kSoftClayJ = 2, kStiffClayFreeWater = 3, kElasticSubgrade = 16, kUserPy = 17, kFrozen = 18;
+
+TEST(PyFrame, MultipliersByDepth) {
+    soil_model(1, 24.0, 600.0, 100);
+    auto& m = model();
+    auto& t = m.modifiers;
+    // rows: 0 -> 1.0, 100 -> 0.5, 100 -> 0.8 (a step), 200 -> 0.6, 200 -> 0.9
+    const double depth[5] = {0.0, 100.0, 100.0, 200.0, 200.0};
+    const double p[5] = {1.0, 0.5, 0.8, 0.6, 0.9};
+    t.i_Number_of_PY_Multipliers = 5;
+    for (int r = 1; r <= 5; ++r) {
+        t.XMultiplier(r) = depth[r - 1];
+        t.pMultiplier(r) = p[r - 1];
+        t.yMultiplier(r) = 2.0 * p[r - 1];
+    }
+    m.options.b_UsePYModifiers = true;
+    struct Case {
+        std::string name;
+        double X;
+        double pm;
+    };
+    const std::vector<Case> cases = {
+        {"interpolated above the step", 50.0, 0.75},
+        {"at a step inside the table the lower row wins", 100.0, 0.8},
+        {"between the step and the last depth", 150.0, 0.7},
+        {"at the last depth the first row of that depth wins", 200.0, 0.6},
+        {"below the table", 250.0, 1.0},
+        {"above the table", -1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        double X = c.X;
+        EXPECT_NEAR(fn_p_Multiplier(X), c.pm, 1e-12) << c.name;
+        EXPECT_NEAR(fn_y_Multiplier(X), c.pm == 1.0 && (c.X < 0 || c.X > 200) ? 1.0 : 2.0 * c.pm, 1e-12) << c.name;
+    }
+    double X = 50.0;
+    m.options.b_UsePYModifiers = false;
+    EXPECT_EQ(fn_p_Multiplier(X), 1.0);
+    m.options.b_UsePYModifiers = true;
+    t.i_Number_of_PY_Multipliers = 1;
+    EXPECT_EQ(fn_p_Multiplier(X), 1.0);
+}
+
+TEST(PyFrame, SlopingGroundFactorBySignOfDeflectionAndSlope) {
+    const double t = 10.0 * 3.141592653589793 / 180.0;
+    const double A = 1.0 / (1.0 + std::tan(t));  // 0.8501
+    const double B = 1.0 / (1.0 - std::tan(t));  // 1.2142
+    const double r = 0.7071067811865476;
+    struct Case {
+        std::string name;
+        double s, t;
+        bool stiff_rule;
+        double f, positive, negative;
+    };
+    const std::vector<Case> cases = {
+        {"same signs", 0.1, t, false, A, A, B},
+        {"opposite signs", -0.1, t, false, B, A, B},
+        {"negative slope, negative deflection", -0.1, -t, false, A, B, A},
+        {"zero deflection: no factor", 0.0, t, false, 1.0, A, B},
+        {"stiff clay: zero deflection is not positive", 0.0, t, true, B, A, B},
+        {"stiff clay: zero deflection with a negative slope", 0.0, -t, true, A, B, A},
+    };
+    for (const Case& c : cases) {
+        const SlopeFactors f = py_slope_factors(c.s, c.t, r, c.stiff_rule);
+        EXPECT_NEAR(f.f, c.f, 1e-12) << c.name;
+        EXPECT_NEAR(f.positive, c.positive, 1e-12) << c.name;
+        EXPECT_NEAR(f.negative, c.negative, 1e-12) << c.name;
+    }
+    // flat ground: both reported factors print as 1
+    const SlopeFactors flat = py_slope_factors(0.5, 0.0, 0.70710678119);
+    EXPECT_NEAR(flat.positive, 1.0, 1e-9);
+    EXPECT_EQ(flat.negative, 1.0);
+}
+
+TEST(PyFrame, EquivalentDepthOfALowerLayer) {
+    soil_model(1, 24.0, 600.0, 100);
+    add_layer(kSoftClay, 0.0, 120.0);
+    add_layer(kSoftClay, 120.0, 600.0);
+    auto& m = model();
+    m.layering.XLayerTop_Eq_bgs(2) = 50.0;
+    PyPoint pt;
+    pt.layer = 2;
+    pt.X = 150.0;
+    pt.zg = 150.0;
+    EXPECT_DOUBLE_EQ(py_equivalent_depth(pt, 1e-8), 80.0);  // 50 + (150 - 120)
+    m.layering.i_NumRockLayersAbove = 1;
+    EXPECT_DOUBLE_EQ(py_equivalent_depth(pt, 1e-8), 150.0);  // below rock: physical depth
+    pt.layer = 1;
+    EXPECT_DOUBLE_EQ(py_equivalent_depth(pt, 1e-8), 150.0);
+}
+
+TEST(PyFrame, SoftClayUsesTheEquivalentDepthAboveXrOnly) {
+    // Two soft clay layers; the lower one's top has an equivalent depth of 24 in
+    // (as if weaker soil lay above). Xr = 200 in (see the model tests).
+    soil_model(1, 24.0, 600.0, 100);
+    for (int a : {add_layer(kSoftClay, 0.0, 120.0), add_layer(kSoftClay, 120.0, 600.0)}) {
+        set_profile(model().profile.Cohesion, a, 500.0 / 144.0, 500.0 / 144.0);
+        set_profile(model().profile.EffUnitWeight, a, 55.0 / 1728.0, 55.0 / 1728.0);
+        set_profile(model().profile.Epsilon50, a, 0.01, 0.01);
+    }
+    model().layering.XLayerTop_Eq_bgs(2) = 24.0;
+    // node 27 at 156 in: z = 24 + 36 = 60 in, Np = 4.8, pu = 400
+    EXPECT_NEAR(p_at(27, 6.0), 400.0, 1e-9);
+    // node 41 at 240 in > Xr: physical depth, pu = 750
+    EXPECT_NEAR(p_at(41, 6.0), 750.0, 1e-9);
+}
+
+TEST(PyFrame, RockBookkeepingOfThePass) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int top = add_layer(kElasticSubgrade, 0.0, 120.0);
+    const int clay = add_layer(kSoftClay, 120.0, 240.0);
+    const int user = add_layer(kUserPy, 240.0, 360.0);
+    const int frozen = add_layer(kFrozen, 360.0, 600.0);
+    auto& m = model();
+    set_profile(m.profile.SubgradeModulus, top, 100.0, 100.0);
+    set_profile(m.profile.Cohesion, clay, 5.0, 5.0);
+    set_profile(m.profile.EffUnitWeight, clay, 0.03, 0.03);
+    set_profile(m.profile.EffUnitWeight, top, 0.03, 0.03);
+    set_profile(m.profile.EffUnitWeight, user, 0.03, 0.03);
+    set_profile(m.profile.Epsilon50, clay, 0.01, 0.01);
+    auto& c = m.user_py;
+    for (int j : {5, 6}) {
+        c.i_Num_UserPY_Points(j) = 2;
+        c.UserPY_y(j, 1) = 0.0;
+        c.UserPY_y(j, 2) = 1.0;
+        c.UserPY_p(j, 2) = 100.0;
+        c.UserPY_p(j, 0) = j == 5 ? 240.0 : 360.0;
+    }
+    m.nodes.EsAtNode.fill(50000.0);
+    int iteration = 2;
+    Compute_py_All_Layers(iteration);
+    EXPECT_EQ(m.status.i_Run_Status, 0);
+    EXPECT_EQ(m.layering.i_NumRockLayersAbove, 1);
+    EXPECT_FALSE(m.layering.b_LayerBelowRock(top));   // rock, nothing above it
+    EXPECT_TRUE(m.layering.b_LayerBelowRock(clay));   // soil below rock
+    EXPECT_FALSE(m.layering.b_LayerBelowRock(user));  // user curves are not marked
+    EXPECT_FALSE(m.layering.b_LayerBelowRock(frozen));
+    EXPECT_EQ(m.nodes.EsAtNode(80), 50000.0);  // frozen soil keeps its starting modulus
+    EXPECT_EQ(m.nodes.EsAtNode(10), 2400.0);
+    EXPECT_EQ(m.nodes.EsAtNode(50), 100.0);
+}
+
+TEST(PyFrame, LayerWithoutANode) {
+    // A 3-in layer between nodes 6 in apart.
+    soil_model(1, 24.0, 600.0, 100);
+    for (auto [top, bottom] : {std::pair{0.0, 121.0}, std::pair{121.0, 124.0}, std::pair{124.0, 600.0}}) {
+        const int a = add_layer(kElasticSubgrade, top, bottom);
+        set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
+    }
+    auto& m = model();
+    ASSERT_EQ(m.layers.i_TopNodeInLayer(2), 0);
+    int iteration = 1;
+    // With the layer tops of the layering stage the check never fires.
+    py_layer_tops_without_correction();
+    Compute_py_All_Layers(iteration);
+    EXPECT_EQ(m.status.i_Run_Status, 0);
+    // With the marker left, Runtime Error No. 29.
+    m.layering.XLayerTop_Eq_bgs(2) = -10000.0;
+    Compute_py_All_Layers(iteration);
+    EXPECT_EQ(m.status.i_Run_Status, 229);
+    const std::string rep = report().contents();
+    EXPECT_NE(rep.find("Problem:  The thickness of layer 2 was too thin to contain a nodal point.\n"), std::string::npos);
+    EXPECT_NE(rep.find("          The thickness of layer 2 is 3.000 in and the pile increment length is 6.000 in\n"),
+              std::string::npos);
+    EXPECT_NE(rep.find("needed to get at least one nodal point in the layer is 200.\n"), std::string::npos);
+    EXPECT_NE(msg().contents().find("prevents the correct computation of the layer's p-y curves. \n"), std::string::npos);
+}
+
+TEST(PyFrame, ModuliThatAreNotANumber) {
+    struct Case {
+        std::string name;
+        int type;
+        int status;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"soft clay", kSoftClay, 234,
+         "The computed value of soil modulus computed in soft clay is not-a-number for node number 1"},
+        {"soft clay with J", kSoftClayJ, 236,
+         "The computed value of soil modulus computed in API soft clay is not-a-number for node number 1"},
+        // (the first node fails first: 0 / 0 on a zero y-multiplier)
+        // static stiff clay writes one line, goes on, and the pass clears the value
+        {"stiff clay", kStiffClayFreeWater, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(1, 24.0, 600.0, 100);
+        const int a = add_layer(c.type, 0.0, 600.0);
+        auto& m = model();
+        set_profile(m.profile.Cohesion, a, 5.0, 5.0);
+        set_profile(m.profile.EffUnitWeight, a, 0.03, 0.03);
+        set_profile(m.profile.Epsilon50, a, 0.01, 0.01);
+        set_profile(m.profile.JFactor, a, 0.5, 0.5);
+        m.options.b_UsePYModifiers = true;
+        m.modifiers.i_Number_of_PY_Multipliers = 2;
+        m.modifiers.XMultiplier(2) = 600.0;
+        m.modifiers.pMultiplier(1) = m.modifiers.pMultiplier(2) = 1.0;  // y-multiplier 0
+        const double Es = Es_at(11, 0.5);
+        EXPECT_EQ(m.status.i_Run_Status, c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(Es, 0.0);
+            EXPECT_NE(msg().contents().find("Not-a-Number error in stiff clay with water at line 502\n"), std::string::npos);
+        } else {
+            EXPECT_NE(report().contents().find(c.line + "\n"), std::string::npos) << report().contents();
+        }
+    }
+}
+
+TEST(PyFrame, DispatchByCode) {
+    soil_model(1, 24.0, 600.0, 100);
+    EXPECT_NE(py_model_of(1), nullptr);
+    EXPECT_NE(py_model_of(16), nullptr);
+    EXPECT_EQ(py_model_of(18), nullptr);  // frozen soil
+    EXPECT_EQ(py_model_of(19), nullptr);  // undefined
+    EXPECT_EQ(py_model_of(0), nullptr);   // outside the table
+    EXPECT_EQ(py_model_of(21), nullptr);
+    EXPECT_EQ(py_curves_per_depth(1), 2);
+    EXPECT_EQ(py_curves_per_depth(17), 1);
+    EXPECT_EQ(py_curves_per_depth(18), 0);
+}
+
+}  // namespace
+}  // namespace qorel::testing
