@@ -30,6 +30,7 @@ const Example kExamples[] = {
     {"drilled_shaft_ei_only.qin", 1, 2, 1, 36.0, 50.0, 0, 3, 3},
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
     {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
+    {"layered_sand_clay_us.qin", 1, 3, 11, 24.0, 60.0, 4, 1, 1},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
