@@ -299,6 +299,12 @@ void Compute_py_Weak_Rock(int& layer) {
             return true;
         }
         const double y = std::fabs(pt.yr) / pt.ym;
+        // Without strength (zero qu at a layer's first node on an interface)
+        // the rock offers no resistance; yA would be 0 and the secant 0 / 0.
+        if (!(c.pur > 0.0)) {
+            py_store_modulus(pt, 0.0);
+            return true;
+        }
         py_store_modulus(pt, y < c.yA ? c.Mir : pt.pm * c(y) / y / pt.ym);
         return true;
     });

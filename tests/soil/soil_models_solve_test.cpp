@@ -142,6 +142,29 @@ TEST(SoilModelsSolve, WeakRock) {
     EXPECT_NEAR(p_at(7, 0.1), 42136.29727115523, 1e-4);
 }
 
+// Weak rock below sand with zero strength at its top: the first node of the
+// rock lies on the interface, which raises no error; the node gets no
+// resistance instead of 0 / 0.
+TEST(SoilModelsSolve, WeakRockWithoutStrengthAtItsTop) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int sand = add_layer(6, 0.0, 120.0);
+    const int rock = add_layer(10, 120.0, 600.0);
+    auto& s = model().profile;
+    uniform(s.FrictionAngle, sand, 35.0);
+    uniform(s.EffUnitWeight, sand, 0.0361);
+    uniform(s.EffUnitWeight, rock, 0.05);
+    set_profile(s.Cohesion, rock, 0.0, 1000.0);
+    uniform(s.RQD, rock, 50.0);
+    uniform(s.krm, rock, 0.0005);
+    model().layers.kpyTop(sand) = model().layers.kpyBottom(sand) = 90.0;
+    model().layers.kpyTop(rock) = model().layers.kpyBottom(rock) = 1e5;
+    ASSERT_EQ(model().layers.i_TopNodeInLayer(rock), 21);
+    for (double y : {0.0, 0.1}) {
+        EXPECT_EQ(Es_at(21, y), 0.0) << y;
+        EXPECT_EQ(model().status.i_Run_Status, 0);
+    }
+}
+
 TEST(SoilModelsSolve, VuggyLimestoneIgnoresSoilMovement) {
     const int a = us_layer(11);
     auto& s = model().profile;
