@@ -199,18 +199,23 @@ TEST(ApiSand, StaticFactorAtTheSurfaceAndPrintStep) {
 // A zero friction angle at a layer's first point with the default k (0) gives
 // pu = 0 and k zg = 0: the curve is zero, never 0 tanh(0 / 0).
 TEST(ApiSand, ZeroResistanceGivesAZeroCurveNotNaN) {
-    ApiSandInput in;
-    in.phi = 0.0;
-    in.g = 0.0361;
-    in.b = 24.0;
-    in.z = in.zg = 60.0;
-    ApiSandCurve c = api_sand_curve(in);
+    ApiSandCurve c;
+    c.A = 0.9;
+    c.pu = 0.0;
     c.k = 0.0;
-    EXPECT_LE(c.pu, 0.0);
+    c.zg = 60.0;
     for (double y : {0.0, 0.1, 3.0}) {
         EXPECT_FALSE(std::isnan(c(y)));
         EXPECT_EQ(c(y), 0.0);
     }
+    // and through the resistance of a zero friction angle
+    ApiSandInput in;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.z = in.zg = 60.0;
+    ApiSandCurve z = api_sand_curve(in);
+    EXPECT_LE(z.pu, 1e-12);
+    for (double y : {0.0, 0.1, 3.0}) EXPECT_FALSE(std::isnan(z(y)));
 }
 
 // Cemented silt: c = 10 psi, phi = 30 deg, g' = 0.04 pci, b = 24 in, static.

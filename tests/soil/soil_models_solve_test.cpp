@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/state.hpp"
+#include "soil/py_dispatch.hpp"
 #include "soil/soil_fixture.hpp"
 #include "support/near.hpp"
 
@@ -19,6 +20,18 @@ int us_layer(int type) {
 }
 
 void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column, a, v, v); }
+
+// The modulus of node i at deflection y from a pass after the first of a case,
+// which keeps a modulus that is not a number as the model stored it.
+double Es_later(int node, double y) {
+    auto& m = model();
+    m.nodes.YAtNode.fill(0.0);
+    m.nodes.EsAtNode.fill(0.0);
+    m.nodes.YAtNode(node) = y;
+    int iteration = 2;
+    Compute_py_All_Layers(iteration);
+    return m.nodes.EsAtNode(node);
+}
 
 // c = 10 psi, g' = 0.04 pci, eps50 from the table (0.007): at 5 ft (node 11)
 // pu = 1077.6 lb/in and y50 = 0.42 in.
@@ -80,8 +93,7 @@ TEST(SoilModelsSolve, ApiSandWithZeroFrictionAtTheTop) {
     auto& s = model().profile;
     set_profile(s.FrictionAngle, a, 0.0, 35.0);
     uniform(s.EffUnitWeight, a, 0.0361);
-    const double Es = Es_at(1, 0.5);
-    EXPECT_FALSE(std::isnan(Es));
+    for (double y : {0.0, 0.5}) EXPECT_FALSE(std::isnan(Es_later(1, y))) << y;
     EXPECT_EQ(model().status.i_Run_Status, 0);
 }
 
@@ -98,7 +110,7 @@ TEST(SoilModelsSolve, CementedSilt) {
     EXPECT_EQ(model().layers.kpyBottom(a), 560.0);  // taken from the top
     // zero cohesion at the top on the ground surface: no error, a finite modulus
     set_profile(s.Cohesion, a, 0.0, 10.0);
-    EXPECT_FALSE(std::isnan(Es_at(1, 0.3)));
+    for (double y : {0.0, 0.1, 0.3, 1.0}) EXPECT_FALSE(std::isnan(Es_later(1, y))) << y;
     EXPECT_EQ(model().status.i_Run_Status, 0);
 }
 
@@ -163,6 +175,7 @@ TEST(SoilModelsSolve, WeakRockWithoutStrengthAtItsTop) {
         EXPECT_EQ(Es_at(21, y), 0.0) << y;
         EXPECT_EQ(model().status.i_Run_Status, 0);
     }
+    EXPECT_EQ(Es_later(21, 0.0), 0.0);
 }
 
 TEST(SoilModelsSolve, VuggyLimestoneIgnoresSoilMovement) {
