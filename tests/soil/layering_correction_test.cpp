@@ -104,6 +104,19 @@ TEST(LayeringCorrection, MarchWithoutResistanceIsBounded) {
     EXPECT_NE(model().io.msg.contents().find("found no equivalent depth for layer 2"), std::string::npos);
 }
 
+// Weightless soil above and at the top of a sand layer: its resistance is
+// exactly zero at every depth, and the march still ends.
+TEST(LayeringCorrection, MarchWithZeroResistanceEnds) {
+    two_layers(kStiffClayNoWater, kSand);
+    auto& s = model().profile;
+    set_profile(s.EffUnitWeight, 1, 0.0, 0.0);
+    set_profile(s.EffUnitWeight, 2, 0.0, 0.04);
+    Compute_Layering_Corrections();
+    EXPECT_GT(model().layering.F0Integral(2), 0.0);
+    EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    EXPECT_NE(model().io.msg.contents().find("found no equivalent depth for layer 2"), std::string::npos);
+}
+
 TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
     two_layers(kStiffClayNoWater, kSand);
     set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
