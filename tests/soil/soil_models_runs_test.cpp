@@ -70,6 +70,19 @@ TEST(SoilModelRuns, EveryCodePrintsItsCurves) {
     }
 }
 
+// Massive rock curves are printed before the first load case: the pile's
+// bending stiffness comes from its section at the depth (E I = 29e6 x 2549.3),
+// not from node stiffnesses that no load case has set yet.
+TEST(SoilModelRuns, MassiveRockPrintedBeforeTheFirstLoadCase) {
+    const RunResult r = run_input(one_layer_input(13, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
+                                                  "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0"));
+    EXPECT_LT(r.value, 100) << r.messages;
+    EXPECT_NE(r.report.find("Bending Stiffness of pile                              =   7.3930E+10 lb-in^2"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("K_i                                                    =        0.000"), std::string::npos);
+}
+
 // Cemented silt with zero cohesion at its top on the ground surface and a
 // curve printed there: every resistance is zero and the curve is printed as
 // zeros, not as not-a-number.
