@@ -93,6 +93,26 @@ TEST(ReeseSand, ResistancesAndCharacteristicDeflections) {
     }
 }
 
+// A soft initial line (k = 1 pci, kx = 60 lb/in2): Yk = 39.1 in lies beyond Yu,
+// the bi-linear shape: k zg y up to Pu / kx = 11.56 in, then Pu.
+TEST(ReeseSand, BilinearShapeOfASoftInitialLine) {
+    ReeseSandInput in;
+    in.phi = 35.0 * kRad;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.z = in.zg = 60.0;
+    in.k = 1.0;
+    const ReeseSandCurve c = reese_sand_curve(in);
+    EXPECT_EQ(c.shape, 3);
+    EXPECT_REL(c.Yk, 39.134633875576064, 1e-9);
+    EXPECT_REL(c(5.0), 300.0, 1e-12);
+    EXPECT_REL(c(20.0), c.Pu, 1e-12);
+    double y[17], p[17];
+    c.points(y, p);
+    EXPECT_REL(y[14], c.Pu / 60.0, 1e-12);
+    EXPECT_REL(p[14], c.Pu, 1e-12);
+}
+
 TEST(ReeseSand, GroundSurfaceGivesNoResistance) {
     ReeseSandInput in;
     in.phi = 35.0 * kRad;
@@ -232,6 +252,9 @@ const SiltCase kSilt[] = {
     // Np = 2.5 + 3 + 0.48 = 5.98; Pu,c = 1435.2; A(5.0) = 0.88
     {"10 ft, stiff line: type 1", 120.0, 560.0, 1408.3418206497547, 1435.2, 0.88, 1239.3408021717842,
      3547.712730974632, 0.005858356342634111, 0.07511354573123853, 0.018442571460889644, 1},
+    // Ymu = 0.5935 between ym and yu, Yur below yu
+    {"2 ft, medium line: type 2", 24.0, 50.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
+     3.0058755982448413, 0.5934907170611232, 0.1854789747190327, 2},
     {"2 ft, soft line: type 3", 24.0, 5.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
      1410.121001040952, 0.9667145714369558, 1.8547897471903272, 3},
 };
@@ -263,6 +286,15 @@ TEST(CementedSilt, ResistancesTypesAndPoints) {
             EXPECT_REL(c(0.4), k.Pm, 1e-10);  // the peak at ym
             EXPECT_REL(c(0.9), k.Pu, 1e-9);   // softening to Pu at yu
             EXPECT_REL(c(2.0), k.Pu, 1e-12);
+        } else if (c.type == 2) {
+            EXPECT_REL(c(0.5), c.kx * 0.5, 1e-12);
+            EXPECT_REL(c(k.Ymu), c.kx * k.Ymu, 1e-10);
+            EXPECT_REL(c(0.8), c.kx * k.Ymu + c.m * (0.8 - k.Ymu), 1e-10);
+            EXPECT_REL(c(0.9), k.Pu, 1e-12);
+            double y[17];
+            c.points(y);
+            EXPECT_REL(y[14], k.Ymu, 1e-14);
+            EXPECT_REL(y[15], 0.9, 1e-14);
         } else {
             EXPECT_REL(c(1.0), c.kx * 1.0, 1e-12);
             EXPECT_REL(c(2.0), k.Pu, 1e-12);
