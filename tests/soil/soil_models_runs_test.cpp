@@ -70,6 +70,26 @@ TEST(SoilModelRuns, EveryCodePrintsItsCurves) {
     }
 }
 
+// On sloping ground the sand and clay models print a (+) and a (-) curve per
+// depth; Line 6 counts both.
+TEST(SoilModelRuns, SlopingGroundPrintsTwoDirections) {
+    for (int k : {0, 1, 2, 3, 11}) {
+        const ModelCase& c = kModels[k];
+        SCOPED_TRACE(c.title);
+        std::string input = one_layer_input(c.type, c.top, c.bottom);
+        input.insert(input.find("DEPTHS OF PRINTED"), "PILE BATTER AND SLOPE\n10.0\n0.0\n");
+        const RunResult r = run_input(input);
+        EXPECT_LT(r.value, 100) << r.messages;
+        EXPECT_NE(r.plot.find("    4"), std::string::npos);
+        EXPECT_NE(r.plot.find("Line 6 : number of output p-y curves"), std::string::npos);
+        EXPECT_NE(r.plot.find(std::string("Line 7:  (+) ") + c.line7), std::string::npos) << r.plot;
+        EXPECT_NE(r.plot.find(std::string("Line 7:  (-) ") + c.line7), std::string::npos);
+        EXPECT_NE(r.report.find("=     Negative"), std::string::npos);
+        EXPECT_EQ(r.report.find("NaN"), std::string::npos);
+        EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    }
+}
+
 // Massive rock curves are printed before the first load case: the pile's
 // bending stiffness comes from its section at the depth (E I = 29e6 x 2549.3),
 // not from node stiffnesses that no load case has set yet.
