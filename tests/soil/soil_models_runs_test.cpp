@@ -11,15 +11,19 @@ namespace qorel::testing {
 namespace {
 
 // An elastic 24-in pile, 60 ft long, in one layer of soil type `type` with the
-// given property lines, curves printed at 5 and 20 ft.
-std::string one_layer_input(int type, const std::string& top, const std::string& bottom, const std::string& options = "") {
+// given property lines, curves printed at 5 and 20 ft. With `crust` the layer
+// lies below 10 ft of sand and the curves are printed at 15 and 20 ft.
+std::string one_layer_input(int type, const std::string& top, const std::string& bottom, const std::string& options = "",
+                            bool crust = false) {
+    const std::string layers = crust ? "SOIL LAYERS\n2\n6, 0.0, 10.0\n62.4, 35.0, 90.0\n62.4, 35.0, 90.0\n" +
+                                           std::to_string(type) + ", 10.0, 60.0\n"
+                                     : "SOIL LAYERS\n1\n" + std::to_string(type) + ", 0.0, 60.0\n";
     return "QORELP10\nTITLE\nOne soil layer\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n" + options +
            "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
            "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\nPrintPYCurves YES\n"
-           "END OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
-           "SOIL LAYERS\n1\n" +
-           std::to_string(type) + ", 0.0, 60.0\n" + top + "\n" + bottom +
-           "\nLOADING\n1\n1, 1, 10000.0, 0.0, 0.0, 1\nDEPTHS OF PRINTED P-Y CURVES\n2\n1, 5.0\n2, 20.0\nEND\n";
+           "END OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n" +
+           layers + top + "\n" + bottom + "\nLOADING\n1\n1, 1, 10000.0, 0.0, 0.0, 1\nDEPTHS OF PRINTED P-Y CURVES\n2\n" +
+           (crust ? "1, 15.0\n2, 20.0\n" : "1, 5.0\n2, 20.0\n") + "END\n";
 }
 
 struct ModelCase {
@@ -28,6 +32,9 @@ struct ModelCase {
     const char* bottom;
     const char* title;  // a line of the model's report block
     const char* line7;  // part of its plot record Line 7
+    // below a sand crust: liquefied sand has no stiffness at zero deflection,
+    // so a pile in it alone has no solution at the first pass of a case
+    bool crust = false;
 };
 
 const ModelCase kModels[] = {
@@ -39,10 +46,10 @@ const ModelCase kModels[] = {
      "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria", "Reese sand p-y"},
     {7, "62.4, 35.0, 0.0", "62.4, 35.0, 0.0", "p-y Curve Computed Using API Sand Criteria for Static Loading",
      "API sand p-y"},
-    {8, "60.0", "60.0", "p-y Curve Computed Using Liquefied Sand Criteria", "p-y curve depth in liquefied sand"},
+    {8, "60.0", "60.0", "p-y Curve Computed Using Liquefied Sand Criteria", "p-y curve depth in liquefied sand", true},
     // N = 4 without a residual strength: the hybrid curve is zero
     {9, "60.0, 4.0, 0.0, 0.0", "60.0, 4.0, 0.0, 0.0", "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
-     "hybrid model for liquefied sand"},
+     "hybrid model for liquefied sand", true},
     {10, "120.0, 1000.0, 100000.0, 50.0, 0.0005", "120.0, 1000.0, 100000.0, 50.0, 0.0005",
      "p-y Curve Computed Using Weak Rock Criteria", "Weak rock p-y"},
     {11, "130.0, 2000.0", "130.0, 2000.0", "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", "Vuggy limestone p-y"},
@@ -59,7 +66,7 @@ const ModelCase kModels[] = {
 TEST(SoilModelRuns, EveryCodePrintsItsCurves) {
     for (const ModelCase& k : kModels) {
         SCOPED_TRACE(k.title);
-        const RunResult r = run_input(one_layer_input(k.type, k.top, k.bottom));
+        const RunResult r = run_input(one_layer_input(k.type, k.top, k.bottom, "", k.crust));
         EXPECT_LT(r.value, 100) << r.messages;
         EXPECT_NE(r.report.find(k.title), std::string::npos);
         EXPECT_NE(r.plot.find(k.line7), std::string::npos);
