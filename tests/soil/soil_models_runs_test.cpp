@@ -77,6 +77,32 @@ TEST(SoilModelRuns, EveryCodePrintsItsCurves) {
     }
 }
 
+bool has_line(const std::string& text, const std::string& line) {
+    return text.find("\n" + line + "\n") != std::string::npos;
+}
+
+// Lines of the report blocks at 5 ft, worked by hand.
+TEST(SoilModelRuns, ReportLinesAtFiveFeet) {
+    // Stiff clay without free water: c = 1500 + 1000 (5/60) psf = 10.9954 psi,
+    // g' = 60 pcf, b = 24 in, z = 60 in: Pct = 791.667 + 50.000 + 329.861,
+    // Pcd = 9 c b = 2375; eps50 of the 1000-2000 psf band 0.007: y50 = 0.42 in.
+    RunResult r = run_input(one_layer_input(4, kModels[0].top, kModels[0].bottom));
+    EXPECT_TRUE(has_line(r.report, "Pct                                                    =     1171.528 lb/in"));
+    EXPECT_TRUE(has_line(r.report, "Pcd                                                    =     2375.000 lb/in"));
+    EXPECT_TRUE(has_line(r.report, "Epsilon-50                                             =      0.00700"));
+    EXPECT_TRUE(has_line(r.report, "y50                                                    =      0.42000 in"));
+    // Piedmont, SPT N60 = 20: Esi = 22 N60 = 440
+    r = run_input(one_layer_input(12, kModels[8].top, kModels[8].bottom));
+    EXPECT_TRUE(has_line(r.report, "Type of Field Test                                     = Standard Penetration Test"));
+    EXPECT_TRUE(has_line(r.report, "SPT  N60-value                                         =       20.000  blows/ft"));
+    EXPECT_TRUE(has_line(r.report, "Initial p-y Modulus from Field Tests                   =      440.000 psi/in"));
+    // Cemented silt, c = 1000 psf (class 2, static: 500 pci), phi = 30 and
+    // g' = 62.4 pcf at or below 0.0451 pci (20 pci): default k = 520 pci
+    r = run_input(one_layer_input(15, kModels[11].top, kModels[11].bottom));
+    EXPECT_TRUE(has_line(r.report, "k (interp. from input)                                 =      520.000 pci"));
+    EXPECT_TRUE(has_line(r.report, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu."));
+}
+
 // On sloping ground the sand and clay models print a (+) and a (-) curve per
 // depth; Line 6 counts both.
 TEST(SoilModelRuns, SlopingGroundPrintsTwoDirections) {
