@@ -126,6 +126,40 @@ TEST(HybridLiquefiedSand, SmallIntersectionRatioKeepsPointsInOrder) {
     for (int k = 1; k < 17; ++k) EXPECT_GT(Y[k], Y[k - 1]) << k;
 }
 
+// N = 10 at 4 m (Sr and eps50 from N): the curves cross twice; the second
+// point is where the residual curve reaches pu_dil, y2 = y50 (2 pu_dil / pu_res)^3.
+// N = 10 at 0.5 m with eps50 = 0.001: the dilative curve reaches pu_res before 150 mm.
+TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
+    HybridPointInput in;
+    in.b = 0.6;
+    in.g = 10.0;
+    in.N = 10.0;
+    in.X = in.zg = 4.0;
+    HybridCallState st;
+    const HybridCurve c4 = hybrid_liquefied_sand_curve(in, st);
+    ASSERT_EQ(c4.case_no, 4);
+    EXPECT_REL(c4.y2, c4.y50 * std::pow(2.0 * c4.pu_dil / c4.pu_res, 3), 1e-14);
+    EXPECT_REL(c4(c4.y2), c4.pu_dil, 1e-9);
+    double Y[17];
+    c4.points(Y);
+    EXPECT_REL(Y[8], c4.y_i, 1e-14);
+    EXPECT_REL(Y[15], c4.y2, 1e-14);
+    EXPECT_REL(Y[16], 1.5 * c4.y2, 1e-14);
+
+    in.X = in.zg = 0.5;
+    in.eps50 = 0.001;
+    HybridCallState st3;
+    const HybridCurve c3 = hybrid_liquefied_sand_curve(in, st3);
+    ASSERT_EQ(c3.case_no, 3);
+    EXPECT_REL(c3.dilative(c3.y2), c3.pu_res, 1e-9);
+    EXPECT_REL(c3(c3.y2), c3.pu_res, 1e-9);
+    c3.points(Y);
+    EXPECT_REL(Y[15], c3.y2, 1e-14);
+    // the eps50 given once holds for the rest of the call
+    in.eps50 = 0.0;
+    EXPECT_EQ(hybrid_liquefied_sand_curve(in, st3).eps50, 0.001);
+}
+
 TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCount) {
     HybridPointInput in;
     in.b = 0.6;
