@@ -31,6 +31,7 @@ const Example kExamples[] = {
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
     {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
     {"layered_sand_clay_us.qin", 1, 3, 11, 24.0, 60.0, 4, 1, 1},
+    {"rock_and_special_soils_us.qin", 1, 3, 11, 24.0, 60.0, 8, 1, 1},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
