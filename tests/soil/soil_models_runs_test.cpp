@@ -26,6 +26,10 @@ std::string one_layer_input(int type, const std::string& top, const std::string&
            (crust ? "1, 15.0\n2, 20.0\n" : "1, 5.0\n2, 20.0\n") + "END\n";
 }
 
+bool has_line(const std::string& text, const std::string& line) {
+    return text.find("\n" + line + "\n") != std::string::npos;
+}
+
 struct ModelCase {
     int type;
     const char* top;
@@ -75,10 +79,6 @@ TEST(SoilModelRuns, EveryCodePrintsItsCurves) {
         EXPECT_EQ(r.report.find("Infinity"), std::string::npos);
         EXPECT_EQ(r.plot.find("NaN"), std::string::npos);
     }
-}
-
-bool has_line(const std::string& text, const std::string& line) {
-    return text.find("\n" + line + "\n") != std::string::npos;
 }
 
 // Lines of the report blocks at 5 ft, worked by hand.
@@ -170,8 +170,10 @@ TEST(SoilModelRuns, LayeringCorrectionChapterOfSandOverClay) {
     const RunResult r = run_input(input);
     EXPECT_LT(r.value, 100) << r.messages;
     EXPECT_NE(r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
-    // row of layer 2: top 10 ft, equivalent top 94.8188 in / 12 = 7.9016 ft
-    EXPECT_NE(r.report.find("7.90"), std::string::npos) << r.report;
+    // F1 of the sand = F0 of the clay = 95061.5 lb; the clay's equivalent top
+    // 94.8188 in / 12 = 7.9016 ft
+    EXPECT_TRUE(has_line(r.report, "  1          0.00        0.00      N.A.        No            0.00      95062."));
+    EXPECT_TRUE(has_line(r.report, "  2       10.0000      7.9016      No          No          95062.      N.A.  "));
 }
 
 }  // namespace
