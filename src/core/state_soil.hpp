@@ -63,6 +63,9 @@ struct LayeringCorrection {
     Table<double, 1, 80> XLayerTop_Eq_bgs{"XLayerTop_Eq_bgs"};  // equivalent depth of layer top below ground; -10000 none
     Table<bool, 1, 40> b_LayerBelowRock{"b_LayerBelowRock"};     // layer found below rock
     int i_NumRockLayersAbove = 0;                                // rock layers passed in the current pass
+    // Integrals of the layering correction (lb|kN).
+    Table<double, 1, 80> F0Integral{"F0Integral"};  // ultimate resistance integrated over the layers above layer a
+    Table<double, 1, 80> F1Integral{"F1Integral"};  // ultimate resistance integrated over layer a
 };
 
 struct PyModifierTable {

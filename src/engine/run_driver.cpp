@@ -22,6 +22,7 @@
 #include "input/read_input_file.hpp"
 #include "input/read_options.hpp"
 #include "input/unit_conversion.hpp"
+#include "soil/layering_correction.hpp"
 #include "soil/py_curves_at_depths.hpp"
 #include "soil/solver_links.hpp"
 #include "section/section_driver.hpp"
@@ -225,7 +226,13 @@ void run_stages(RunValues& run) {
 
     // Step 12: equivalent layer depths, then the p-y curves printed at the
     // requested depths.
-    py_layer_tops_without_correction();
+    {
+        const int print_switch = m.py_output.i_PrintPYCurves;
+        m.py_output.i_PrintPYCurves = 0;
+        Compute_Layering_Corrections();
+        m.py_output.i_PrintPYCurves = print_switch;
+        if (run_failed()) return;
+    }
     if (m.py_output.i_PrintPYCurves != 0) {
         Compute_py_Curves_At_Depths();
         if (run_failed()) return;

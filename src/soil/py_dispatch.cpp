@@ -11,11 +11,22 @@
 
 #include "core/format.hpp"
 #include "core/state.hpp"
+#include "soil/api_sand.hpp"
+#include "soil/cemented_silt.hpp"
 #include "soil/elastic_subgrade.hpp"
+#include "soil/hybrid_liquefied_sand.hpp"
+#include "soil/liquefied_sand.hpp"
+#include "soil/loess.hpp"
+#include "soil/massive_rock.hpp"
+#include "soil/piedmont.hpp"
+#include "soil/reese_sand.hpp"
 #include "soil/soft_clay.hpp"
 #include "soil/soft_clay_j.hpp"
 #include "soil/stiff_clay_free_water.hpp"
+#include "soil/stiff_clay_no_free_water.hpp"
 #include "soil/user_py_curves.hpp"
+#include "soil/vuggy_limestone.hpp"
+#include "soil/weak_rock.hpp"
 
 namespace qorel {
 
@@ -36,18 +47,18 @@ constexpr PyModelEntry kModels[] = {
     {"SoftClay", Compute_py_Soft_Clay, RockGroup::Soil, 2},
     {"SoftClyJ", Compute_py_Soft_Clay_J, RockGroup::Soil, 2},
     {"StfClyBW", Compute_py_Stiff_Clay_Free_Water, RockGroup::Soil, 2},
-    {"StfClyAW", nullptr /* not built yet: Compute_py_Stiff_Clay_No_Free_Water */, RockGroup::Soil, 2},
-    {"StfClyAK", nullptr /* not built yet: Compute_py_Stiff_Clay_AK */, RockGroup::Soil, 2},
-    {"Sand", nullptr /* not built yet: Compute_py_Reese_Sand */, RockGroup::Soil, 2},
-    {"API Sand", nullptr /* not built yet: Compute_py_API_Sand */, RockGroup::Soil, 2},
-    {"Liq Sand", nullptr /* not built yet: Compute_py_Liquefied_Sand */, RockGroup::Soil, 1},
-    {"HyLiqSnd", nullptr /* not built yet: Compute_py_Hybrid_Liq_Sand */, RockGroup::Soil, 1},
-    {"WeakRock", nullptr /* not built yet: Compute_py_Weak_Rock */, RockGroup::WeakRock, 1},
-    {"Vuggy LS", nullptr /* not built yet: Compute_py_Vuggy_Limestone */, RockGroup::Rock, 1},
-    {"Piedmont", nullptr /* not built yet: Compute_py_Piedmont */, RockGroup::Rock, 1},
-    {"MassRock", nullptr /* not built yet: Compute_py_Massive_Rock */, RockGroup::Rock, 1},
-    {"KS Loess", nullptr /* not built yet: Compute_py_Loess */, RockGroup::Soil, 1},
-    {"Cem Silt", nullptr /* not built yet: Compute_py_Cemented_Silt */, RockGroup::Soil, 2},
+    {"StfClyAW", Compute_py_Stiff_Clay_No_Free_Water, RockGroup::Soil, 2},
+    {"StfClyAK", Compute_py_Stiff_Clay_AK, RockGroup::Soil, 2},
+    {"Sand", Compute_py_Reese_Sand, RockGroup::Soil, 2},
+    {"API Sand", Compute_py_API_Sand, RockGroup::Soil, 2},
+    {"Liq Sand", Compute_py_Liquefied_Sand, RockGroup::Soil, 1},
+    {"HyLiqSnd", Compute_py_Hybrid_Liq_Sand, RockGroup::Soil, 1},
+    {"WeakRock", Compute_py_Weak_Rock, RockGroup::WeakRock, 1},
+    {"Vuggy LS", Compute_py_Vuggy_Limestone, RockGroup::Rock, 1},
+    {"Piedmont", Compute_py_Piedmont, RockGroup::Rock, 1},
+    {"MassRock", Compute_py_Massive_Rock, RockGroup::Rock, 1},
+    {"KS Loess", Compute_py_Loess, RockGroup::Soil, 1},
+    {"Cem Silt", Compute_py_Cemented_Silt, RockGroup::Soil, 2},
     {"Elast SG", Compute_py_Elastic_Subgrade, RockGroup::Rock, 1},
     {"User p-y", Compute_py_User_Input, RockGroup::None, 1},
 };

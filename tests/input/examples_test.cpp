@@ -37,6 +37,8 @@ const Example kExamples[] = {
     {"elastic_pipe_lrfd_us.qin", 1, 3, 11, 24.0, 40.0, 1, 0, 0},
     {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
     {"user_curves_and_elastic_plastic_ei_only.qin", 1, 2, 13, 30.0, 50.0, 0, 2, 2, 2},
+    {"layered_sand_clay_us.qin", 1, 3, 11, 24.0, 60.0, 4, 1, 1},
+    {"rock_and_special_soils_us.qin", 1, 3, 11, 24.0, 60.0, 8, 1, 1},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }

@@ -1,0 +1,271 @@
+// API sand p-y curves (API RP 2A): hyperbolic tangent curve with the initial
+// slope k zg and the ultimate resistance A pu; A = 0.9 cyclic, at least 0.9
+// and 3 - 0.8 zg / b static.
+#include "soil/api_sand.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/py_frame.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+ApiSandCurve api_sand_curve(const ApiSandInput& in) {
+    ApiSandCurve c;
+    const double phi = in.phi, g = in.g, b = in.b, z = in.z, zg = in.zg;
+    c.zg = zg;
+    const double alpha = phi / 2.0;
+    const double beta = 0.7853981633974483 + phi / 2.0;
+    const double K0 = 0.4;
+    c.Ka = std::pow(std::tan(0.7853981633974483 - phi / 2.0), 2);
+    c.Kp = std::pow(std::tan(beta), 2);
+    const double tb = std::tan(beta), tf = std::tan(phi), ta = std::tan(alpha), sb = std::sin(beta),
+                 ca = std::cos(alpha), tbf = std::tan(beta - phi);
+    const double theta = std::fabs(in.t);
+    // C1 = tb [tb^2 ta + K0 (tf sb (1 + 1/ca) - ta)]
+    c.C1 = tb * (tb * tb * ta + K0 * (tf * sb * (1.0 + 1.0 / ca) - ta));
+    c.F = in.F_prev;
+    if (theta <= 1e-10) {
+        c.C2 = tb * tb - c.Ka;
+        c.C3 = std::pow(tb, 4) * (tb * tb + K0 * tf) - c.Ka;
+        c.Ka_wedge = c.Ka;
+        c.Pus = (c.C1 * z + c.C2 * b) * g * z;
+        c.Pud = c.C3 * b * g * zg;
+        c.pu = std::min(c.Pus, c.Pud);
+    } else {
+        c.sloping = true;
+        c.D = std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2);
+        const double sd = std::sqrt(c.D);
+        c.Ka_wedge = std::cos(theta) * (std::cos(theta) - sd) / (std::cos(theta) + sd);
+        const double T = std::tan(theta) * tb;
+        const double s = in.s, t = in.t;
+        if (s > 1e-14 && t > 1e-14)
+            c.F = 1.0 + T;
+        else if (s > 1e-14 && t < 1e-14)
+            c.F = 1.0 - T;
+        else if (s < -1e-14 && t > 1e-14)
+            c.F = 1.0 - T;
+        else if (s < -1e-14 && t < 1e-14)
+            c.F = 1.0 + T;
+        else if (s == 0.0 && t > 1e-14)
+            c.F = 1.0 + T;
+        // otherwise F keeps the previous point's value
+        double G = 1.0, d = 1.0, q = 1.0;
+        if (c.F > 1e-20) {
+            if (c.F > 1.0) {
+                const double r = T / c.F;
+                G = 1.0 + (4.0 * r - 3.0) * r * r;
+                d = q = 1.0 / c.F;
+            } else {
+                G = 1.0 + 3.0 * T / ((1.0 + T) * c.F);
+                d = (1.0 + T) / c.F;
+                q = 1.0;
+            }
+        }
+        // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta q^2) + G K0 z tb (tf sb - ta) - Ka' b]
+        const double Pst = g * z *
+                           (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b * d + z * tb * ta * q * q) +
+                            G * K0 * z * tb * (tf * sb - ta) - c.Ka_wedge * b);
+        c.C2 = tb * tb - c.Ka_wedge;
+        c.C3 = std::pow(tb, 4) * (tb * tb + K0 * tf) - c.Ka_wedge;
+        c.Pud = b * g * zg * (K0 * tf * std::pow(tb, 4) + c.Ka * (std::pow(tb, 8) - 1.0));
+        c.Pus = c.F <= 1e-10 ? c.Pud : Pst;
+        c.pu = std::min(c.Pus, c.Pud);
+    }
+    c.A = in.cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * zg / b);
+    return c;
+}
+
+double ApiSandCurve::operator()(double y) const {
+    if (zg < 1e-10) return 0.0;
+    const double Apu = A * pu;
+    // No resistance to mobilise: the curve is zero (not 0 tanh(0/0)).
+    if (!(Apu > 0.0)) return 0.0;
+    return Apu * std::tanh(k * zg * y / Apu);
+}
+
+double ApiSandCurve::print_step(bool us) const {
+    const double kz = k * zg;
+    if (kz == 0.0) return us ? 0.05 : 0.00127;
+    return 0.39269908169872414 * A * pu / kz;
+}
+
+namespace {
+
+constexpr double kDeg = 180.0 / 3.141592653589793;
+
+void input_error_1(int layer) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 1 ****");
+        ch->empty();
+        ch->line("An error was detected in the input data when computing a p-y.");
+        ch->text("curve using the API sand criteria for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  A zero was input for the friction angle for sand.");
+        ch->empty();
+        ch->line("Solution:  Check the friction angle values and revise the ");
+        ch->line("data to correct this problem.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00001", 101);
+}
+
+void input_error_2(int layer, double phi_deg) {
+    const double slope = model().site.GroundSlope * kDeg;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 2 ****");
+        ch->empty();
+        ch->line("An error was detected in the input data when computing a p-y curve using the ");
+        ch->text("API criteria for sand for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  The combined angles of pile batter and ground slope can not be ");
+        ch->line("          greater than the internal friction angle of the sand.");
+        ch->empty();
+        ch->line("Solution: Set the combined values for pile batter and ground slope angle to ");
+        ch->line("          be less than the angle of friction.");
+        ch->empty();
+    }
+    if (slope > phi_deg) {
+        for (Channel* ch : {&report(), &msg()}) {
+            ch->text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope, 2);
+            ch->text(" degrees ").end_line();
+            ch->text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
+            ch->empty();
+            ch->line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+        }
+    }
+    Stop_With_Error("INP00002", 102);
+}
+
+void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, double g, bool default_k) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    py_title(m.options.b_CyclicLoading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                                       : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+    py_int_line("Soil Layer Number", pt.layer, 12);
+    py_depth_lines(pt, " below pile head", "Depth of p-y curve below pile head", "Depth of p-y curve below ground surface",
+                   us ? "Equiv. depth of p-y curve below ground surface"
+                      : "Equivalent depth of p-y curve below ground surface");
+    if (us)
+        py_value_line("Pile diameter", pt.b, 12, 3, fmt::trim_right(u.c_Unit_Length));
+    else
+        py_value_line("Pile diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    if (us)
+        py_value_line("Average effective unit weight", g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    else
+        py_value_line("Average effective unit weight", g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+    py_angle_lines("Ground slope angle", "Pile batter angle", "Effective slope angle");
+    py_direction_line(pt);
+    py_value_line("Angle of friction", phi_deg, 12, 3, "degrees");
+    py_value_line("A", c.A, 12, 5);
+    py_value_line("k_py", c.k, 12, 3, fmt::trim_right(u.c_Unit_Weight));
+    py_value_line("C1", c.C1, 12, 5);
+    py_value_line("C2", c.C2, 12, 5);
+    py_value_line("C3", c.C3, 12, 5);
+    py_value_line("Pus", c.Pus, 12, 3, force);
+    py_value_line("Pud", c.Pud, 12, 3, force);
+    py_value_line("Pu", c.pu, 12, 3, force);
+    py_value_line("p-multiplier", pt.pm, 12, 5);
+    py_value_line("y-multiplier", pt.ym, 12, 5);
+    report().empty();
+    if (m.layering.i_NumRockLayersAbove > 0) {
+        report().line("This layer is below one or more layers of rock. In this case, the ");
+        report().line("layering correction is not used and the true depth below the ground ");
+        report().line("surface is used when computing the p-y curve. ");
+    } else {
+        report().line("This p-y curve is computed using the equivalent depth.");
+    }
+    Write_PY_Table_Header(u.IUNITS);
+    const char* label = us ? "API sand p-y curve depth (in), no. p-y points on curve no. "
+                           : "API sand p-y curve depth (m), no. p-y points on curve no. ";
+    py_plot_line7(pt, label, label);
+    const double dy = c.print_step(us);
+    double yk[17];
+    for (int k = 1; k <= 17; ++k) yk[k - 1] = (k - 1) * dy;
+    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
+    if (default_k) {
+        report().empty();
+        report().line("The above p-y curve was computed using the internal default value of k.");
+        report().empty();
+    }
+}
+
+}  // namespace
+
+void Compute_py_API_Sand(int& layer) {
+    auto& m = model();
+    auto& layers = m.layers;
+    const int top = m.py_pass.i_TopNodeCurrentLayer;
+    double F_prev = 0.0;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        if (!py_width(pt)) return false;
+        double g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = g;
+        if (run_failed()) return false;
+        const double phi_deg = fn_Phi_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        double phi = phi_deg * 3.141592653589793 / 180.0;
+        if (!py_multipliers(pt)) return false;
+        if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(-303);
+        double k = 0.0;
+        const bool default_k = layers.kpyTop(layer) <= 0.0;
+        if (default_k) {
+            layers.kpyTop(layer) = 0.0;
+            layers.kpyBottom(layer) = 0.0;
+        } else if (layers.kpyTop(layer) == layers.kpyBottom(layer)) {
+            k = layers.kpyTop(layer);
+        } else {
+            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
+            k = layers.kpyTop(layer) + (pt.X - t) * (layers.kpyBottom(layer) - layers.kpyTop(layer)) / (b - t);
+        }
+        if (pt.node != top && phi < 1e-10) {
+            input_error_1(layer);
+            return false;
+        }
+        pt.z = layer == 1 ? pt.X - layers.XLayerTop(1) : py_equivalent_depth(pt, 1e-8);
+        const double theta = std::fabs(m.site.SlopeMinusBatter);
+        if (theta > 1e-10 && std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2) < 1e-10) {
+            input_error_2(layer, phi_deg);
+            return false;
+        }
+        ApiSandInput in;
+        in.phi = phi;
+        in.g = g;
+        in.b = pt.b;
+        in.z = pt.z;
+        in.zg = pt.zg;
+        in.cyclic = m.options.b_CyclicLoading;
+        in.t = m.site.SlopeMinusBatter;
+        in.s = pt.s;
+        in.F_prev = F_prev;
+        ApiSandCurve c = api_sand_curve(in);
+        F_prev = c.F;
+        if (k == 0.0) {
+            int units = m.units.IUNITS;
+            k = fn_k_API_Sand_Default(phi, g, units);
+            if (run_failed()) return false;
+        }
+        c.k = k;
+        if (pt.print) {
+            print_block(pt, c, phi_deg, g, default_k);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        if (y < 1e-14)
+            py_store_modulus(pt, k * pt.zg);
+        else
+            py_store_modulus(pt, c(y) * pt.pm / (y * pt.ym));
+        return true;
+    });
+}
+
+}  // namespace qorel

@@ -1,0 +1,35 @@
+// API sand p-y curves: p = A pu tanh(k zg y / (A pu)), pu the smaller of a
+// shallow wedge value at the equivalent depth and a deep value at the physical
+// depth, with a sloping-ground wedge.
+#pragma once
+
+namespace qorel {
+
+void Compute_py_API_Sand(int& layer);  // soil code "API Sand"
+
+struct ApiSandInput {
+    double phi = 0.0;   // friction angle (radians)
+    double g = 0.0;     // average effective unit weight (pci|kN/m3)
+    double b = 0.0;     // pile width (in|m)
+    double z = 0.0;     // working depth (equivalent depth)
+    double zg = 0.0;    // physical depth below the ground surface
+    bool cyclic = false;
+    double t = 0.0;       // effective slope angle (radians)
+    double s = 0.0;       // direction value
+    double F_prev = 0.0;  // wedge factor of the previous point of the call
+};
+
+struct ApiSandCurve {
+    double Ka = 0.0, Kp = 0.0, Ka_wedge = 0.0, D = 0.0, F = 0.0;
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
+    double Pus = 0.0, Pud = 0.0, pu = 0.0, A = 0.0;
+    double k = 0.0, zg = 0.0;
+    bool sloping = false;
+    double operator()(double y) const;
+    double print_step(bool us) const;  // step of the 17 printed deflections
+};
+
+// pu and A of the point; k is set by the caller (input or default).
+ApiSandCurve api_sand_curve(const ApiSandInput& in);
+
+}  // namespace qorel

@@ -1,0 +1,438 @@
+// Cemented c-phi silt p-y curves (Reese and Van Impe): the ultimate resistance
+// is the frictional wedge or flow value times A; the intermediate point m adds
+// the cohesive resistance; an initial line k z starts the curve.
+#include "soil/cemented_silt.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
+#include "soil/layer_resistance_integral.hpp"
+#include "soil/py_frame.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+double fn_Two_Point_Slope(double& a1, double& b1, double& a2, double& b2) { return (b2 - b1) / (a1 - a2); }
+
+CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
+    CementedSiltCurve v;
+    const double c = in.c, phi = in.phi, g = in.g, b = in.b, z = in.z, zg = in.zg, t = in.t, s = in.s;
+    const double at = std::fabs(t);
+    const double alpha = phi / 2.0;
+    const double beta = 0.7853981633974483 + alpha;
+    const double K0 = 0.4;
+    v.D = std::pow(std::cos(at), 2) - std::pow(std::cos(phi), 2);
+    v.Ka = std::pow(std::tan(0.7853981633974483 - alpha), 2);
+    v.Ka_wedge = v.Ka;
+    if (at > 1e-10) {
+        const double sd = std::sqrt(v.D);
+        v.Ka_wedge = std::cos(at) * (std::cos(at) - sd) / (std::cos(at) + sd);
+    }
+    v.kx = in.k * z;
+    v.A = fn_Interp_Ratio_Table(z, b, in.cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
+    v.B = fn_Interp_Ratio_Table(z, b, in.cyclic ? kSandBCyclic : kSandBStatic, kSandRatios);
+    const double tb = std::tan(beta), tf = std::tan(phi), ta = std::tan(alpha), sb = std::sin(beta),
+                 ca = std::cos(alpha), tbf = std::tan(beta - phi);
+    // flow around: Psd = g b zg [Ka (tb^8 - 1) + K0 tf tb^4]
+    v.Psd = g * b * zg * (v.Ka * (std::pow(tb, 8) - 1.0) + K0 * tf * std::pow(tb, 4));
+    if (at <= 1e-20) {
+        // wedge: Pst = g zg [K0 z tf sb / (tbf ca) + tb/tbf (b + z tb ta) + K0 z tb (tf sb - ta) - Ka' b]
+        v.Pst = g * zg *
+                (K0 * z * tf * sb / (tbf * ca) + tb / tbf * (b + z * tb * ta) + K0 * z * tb * (tf * sb - ta) -
+                 v.Ka_wedge * b);
+    } else {
+        const double T = std::tan(at) * tb;
+        const bool same = (s > 1e-14 && t > 1e-14) || (s < 1e-14 && t < 1e-14);
+        const bool opposite = (s > 1e-14 && t < 1e-14) || (s < 1e-14 && t > 1e-14);
+        const double F = same ? 1.0 + T : opposite ? 1.0 - T : 1.0;
+        if (F > 1e-20) {
+            const double r = T / F;
+            const double G = 1.0 + (4.0 * r - 3.0) * r * r;
+            const double d = 1.0 / F;
+            v.Pst = g * zg *
+                    (G * K0 * z * tf * sb / (tbf * ca) + tb / tbf * (b + z * tb * ta * d) * d +
+                     G * K0 * z * tb * (tf * sb - ta) - v.Ka_wedge * b);
+        } else {
+            v.Pst = v.Psd;
+        }
+    }
+    v.Pu_phi = std::min(v.Pst, v.Psd);
+    // cohesive part: Np = J z / b + 3 + g zg / c, times the sloping factor
+    v.Np = in.J * z / b + 3.0 + g * zg / c;
+    if (at > 1e-20) {
+        double f = 1.0;  // s or t exactly 1e-20: no factor
+        if ((s > 1e-20 && t > 1e-20) || (s < 1e-20 && t < 1e-20))
+            f = 1.0 / (1.0 + std::tan(at));
+        else if ((s > 1e-20 && t < 1e-20) || (s < 1e-20 && t > 1e-20))
+            f = std::cos(at) * 0.7071067811865476 / std::cos(at + 0.7853981633974483);
+        v.Np *= f;
+    }
+    const double cbNp = c * b * v.Np;
+    v.Pu_c = std::isnan(cbNp) ? 9.0 * c * b : std::min(cbNp, 9.0 * c * b);
+    v.Pu = v.A * v.Pu_phi;
+    v.Pm = 1.5 * v.Pu_phi + 1.0 * v.Pu_c;
+    v.ym = b / 60.0;
+    v.yu = 3.0 * b / 80.0;
+    if (!(v.Pm > 0.0) && !(v.Pu > 0.0)) {
+        // no resistance at this point (zero strength at the ground surface):
+        // p is zero at every deflection
+        v.type = 0;
+        return v;
+    }
+    if (zg < 0.0) {
+        v.m = 0.0;
+        v.n = 0.0;
+        v.yk = 2.0 * b;
+        v.P0 = v.Pm;
+    } else {
+        v.m = (v.Pu - v.Pm) / (v.yu - v.ym);
+        v.P0 = v.Pm - v.m * v.ym;
+        v.n = v.Pm / (std::fabs(v.m) * v.ym);
+        v.S = v.n == 0.0 ? 0.0 : v.Pm / std::pow(v.ym, 1.0 / v.n);
+        v.yk = v.kx == 0.0 ? 0.0 : std::pow(v.S / v.kx, v.n / (v.n - 1.0));
+    }
+    double zero = 0.0;
+    v.Ymu = fn_Two_Point_Slope(v.kx, zero, v.m, v.P0);
+    v.Yur = fn_Two_Point_Slope(v.kx, zero, zero, v.Pu);
+    v.Pmu = v.kx * v.Ymu;
+    v.Pk = v.kx * v.yk;
+    if (v.ym <= v.Ymu && v.Ymu < v.yu)
+        v.type = v.Yur >= v.yu ? 3 : 2;
+    else if (v.Yur >= v.yu)
+        v.type = 3;
+    else if (0.0 <= v.yk && v.yk < v.ym)
+        v.type = 1;
+    else
+        v.type = -1;
+    return v;
+}
+
+double CementedSiltCurve::operator()(double y) const {
+    switch (type) {
+        case 1:
+            if (y < yk) return kx * y;
+            if (y <= ym) return S * std::pow(y, 1.0 / n);
+            if (y <= yu) return Pm + m * (y - ym);
+            return Pu;
+        case 2:
+            if (y < Ymu) return kx * y;
+            if (y < yu) return Pmu + m * (y - Ymu);
+            return Pu;
+        case 3:
+            return y < Yur ? kx * y : Pu;
+        default:
+            return 0.0;
+    }
+}
+
+void CementedSiltCurve::points(double (&y)[17]) const {
+    switch (type) {
+        case 1:
+            y[0] = 0.0;
+            y[1] = yk;
+            for (int i = 3; i <= 14; ++i) y[i - 1] = y[i - 2] + (ym - yk) / 13.0;
+            y[14] = ym;
+            y[15] = yu;
+            y[16] = 1.05 * yu;
+            break;
+        case 2:
+            for (int i = 1; i <= 14; ++i) y[i - 1] = (i - 1) * Ymu / 14.0;
+            y[14] = Ymu;
+            y[15] = yu;
+            y[16] = 1.05 * yu;
+            break;
+        case 3:
+            for (int i = 1; i <= 16; ++i) y[i - 1] = (i - 1) * Yur / 15.0;
+            y[16] = 1.05 * Yur;
+            break;
+        default:
+            // a curve without resistance: even steps to 1.05 yu
+            for (int i = 1; i <= 17; ++i) y[i - 1] = (i - 1) * 1.05 * yu / 16.0;
+            break;
+    }
+}
+
+bool cemented_silt_default_k(double c, double phi, double g, int units, bool cyclic, double& k) {
+    static const double us_cyc[4] = {100.0, 200.0, 400.0, 800.0};
+    static const double us_sta[4] = {250.0, 500.0, 1000.0, 2000.0};
+    static const double si_cyc[4] = {27144.71, 54289.4, 108578.9, 217157.7};
+    static const double si_sta[4] = {67861.8, 135723.6, 271447.2, 542894.4};
+    static const double us_heavy[3] = {25.0, 90.0, 225.0};
+    static const double us_light[3] = {20.0, 60.0, 125.0};
+    static const double si_heavy[3] = {6786.18, 24430.24, 61075.6};
+    static const double si_light[3] = {5428.94, 16286.83, 33930.9};
+    if (units != 1 && units != 2) return false;
+    const bool us = units == 1;
+    const double e1 = us ? 6.944444444444445 : 47.8803;
+    const double e2 = us ? 13.88888888888889 : 95.7606;
+    const double e3 = us ? 27.77777777777778 : 191.5212;
+    const int cls = c < e1 ? 0 : c < e2 ? 1 : c < e3 ? 2 : 3;
+    const double cohesive = us ? (cyclic ? us_cyc : us_sta)[cls] : (cyclic ? si_cyc : si_sta)[cls];
+    const int band = phi <= 30.0 ? 0 : phi <= 36.0 ? 1 : 2;
+    const bool heavy = g > (us ? 0.04507112268518519 : 12.225);
+    const double frictional = us ? (heavy ? us_heavy : us_light)[band] : (heavy ? si_heavy : si_light)[band];
+    k = cohesive + frictional;
+    return true;
+}
+
+namespace {
+
+void input_error_48(int layer, double X, double c) {
+    const auto& u = model().units;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 48 ****");
+        ch->empty();
+        ch->text("Problem:  A negative or zero value of cohesion was input for Layer ").int0(layer).text(",").end_line();
+        ch->line("          a soil defined as cemented silt.");
+        ch->empty();
+        ch->text("          Layer = ").int0(layer).text(", Depth = ").fixed0(X, 3).blank(1);
+        ch->text(fmt::trim_right(u.c_Unit_Length)).text(", c = ").fixed0(c, 4).blank(1);
+        ch->text(fmt::trim_right(u.c_Unit_Stress)).end_line();
+        ch->empty();
+        ch->line("Solution: Please revise and correct the input data. ");
+        ch->line("          Both cohesion and friction angle should be non-zero for cemented silt.");
+    }
+    Stop_With_Error("INP00048", 148);
+}
+
+void input_error_10() {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 10 ****");
+        ch->empty();
+        ch->line("Problem:  A negative or zero value was input for the friction angle for a silt.");
+        ch->empty();
+        ch->line("Solution:  Please revise and correct the input data. ");
+        ch->line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    }
+    Stop_With_Error("INP00010", 110);
+}
+
+void runtime_error_23(int layer) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Runtime Error No. 23 ****");
+        ch->empty();
+        ch->line("A runtime error occurred due to the input ground slope angle being greater ");
+        ch->text("than the angle of friction for cemented silt for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  The angle of the ground slope can not be greater than the angle of ");
+        ch->line("          friction for cemented silt.");
+        ch->empty();
+        ch->line("Solution: Set the value for slope angle to be less than the angle of friction ");
+        ch->line("          or convert the layer into an equivalent strength clay layer.");
+        ch->empty();
+    }
+    Stop_With_Error("RUN00023", 223);
+}
+
+void input_error_11(int layer) {
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 11 ****");
+        ch->empty();
+        ch->line("An error was detected in the input data when computing a p-y.");
+        ch->text("curve using the criteria for silt for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  The angle of the ground slope can not be greater ");
+        ch->line("than the internal friction angle of cohesionless silt.");
+        ch->empty();
+        ch->line("Solution:  Set the value for slope angle to be less than ");
+        ch->line("the angle of friction.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00011", 111);
+}
+
+struct SiltPoint {
+    double c = 0.0, phi_deg = 0.0, g = 0.0, k = 0.0;
+    CementedSiltCurve curve;
+};
+
+// Report block items 2 to 10; `full` adds the equivalent layer-top depths and
+// the slope and direction lines of the printed curve.
+void value_lines(const PyPoint& pt, const SiltPoint& v, bool full) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const auto unit = py_report_depth_unit();
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    const std::string len = fmt::trim_right(u.c_Unit_Length);
+    const std::string n = fmt::int0(pt.layer);
+    const double eq_top = m.layering.XLayerTop_Eq_bgs(pt.layer);
+    py_int_line("Soil Layer Number", pt.layer, 12);
+    py_value_line("Depth of top of Layer " + n + " below pile head", py_report_depth(m.layers.XLayerTop(pt.layer)), 12,
+                  3, unit);
+    py_value_line("Depth of p-y curve below pile head", py_report_depth(m.site.XGroundSurface + pt.zg), 12, 3, unit);
+    py_value_line("Depth of p-y curve below ground surface", py_report_depth(pt.zg), 12, 3, unit);
+    if (full) {
+        py_value_line("Equiv. depth of top of Layer " + n + " below pile head",
+                      py_report_depth(m.site.XGroundSurface + eq_top), 12, 3, unit);
+        py_value_line("Equiv. depth of top of Layer " + n + " below ground surface", py_report_depth(eq_top), 12, 3,
+                      unit);
+    }
+    py_value_line("Equiv. depth of p-y curve below ground surface", py_report_depth(pt.z), 12, 3, unit);
+    if (us)
+        py_value_line("Pile diameter", pt.b, 12, 3, len);
+    else
+        py_value_line("Pile diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    py_value_line("Avg. eff. unit weight to depth ", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+    if (us) py_value_line("Average Effective Unit Weight", v.g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    py_value_line("Undrained cohesion", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
+    if (us) py_value_line("Undrained cohesion", v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));
+    report().text("Angle of friction, phi").col(56).text("= ").fixed(v.phi_deg, 12, 3).blank(1).text(" deg.").end_line();
+    py_value_line("k (interp. from input)", v.k, 12, 3, fmt::trim_right(u.c_Unit_Weight));
+    if (full) {
+        py_angle_lines("Ground slope angle", "Pile batter angle", "Effective slope angle");
+        py_direction_line(pt);
+    }
+    const CementedSiltCurve& c = v.curve;
+    py_value_line("x/B ratio", pt.z / pt.b, 12, 3);
+    py_value_line("A parameter = fn(x/B)", c.A, 12, 5);
+    py_value_line("B parameter = fn(x/B)", c.B, 12, 5);
+    py_value_line("ym = b/60", c.ym, 12, 5, len);
+    py_value_line("yu = 3b/80", c.yu, 12, 5, len);
+    py_value_line("Pu,phi", c.Pu_phi, 12, 3, force);
+    py_value_line("Pu,c", c.Pu_c, 12, 3, force);
+    py_value_line("Pm = 1.5 Pu,phi + 1.0 Pu,c", c.Pm, 12, 3, force);
+    py_value_line("Pu = A Pu,phi", c.Pu, 12, 3, force);
+}
+
+void runtime_error_46(const PyPoint& pt, const SiltPoint& v) {
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("**** Runtime Error No. 46 ****");
+    rep.empty();
+    rep.line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
+    rep.line("Solution: Check the input data for the cemented c-phi soil layers.");
+    rep.empty();
+    value_lines(pt, v, false);
+    auto& ch = msg();
+    ch.empty(2);
+    ch.line("**** Runtime Error No. 46 ****");
+    ch.empty();
+    ch.line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
+    ch.line("Solution: Check the input data for the cemented c-phi soil layers.");
+    ch.empty();
+    Stop_With_Error("RUN00046", 246);
+}
+
+void print_block(const PyPoint& pt, const SiltPoint& v) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    const std::string len = fmt::trim_right(u.c_Unit_Length);
+    const CementedSiltCurve& c = v.curve;
+    py_title(m.options.b_CyclicLoading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                                       : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+    value_lines(pt, v, true);
+    if (c.type == 1) {
+        report().line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+        py_value_line("Slope m from point m to point u", c.m, 12, 5);
+        py_value_line("Parabola exponent n", c.n, 12, 5);
+        py_value_line("S", c.S, 12, 5);
+        py_value_line("yk", c.yk, 12, 5, len);
+        py_value_line("Pk", c.Pk, 12, 3, force);
+    } else if (c.type == 2) {
+        report().line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+        py_value_line("Ymu", c.Ymu, 12, 5, len);
+        py_value_line("Pmu", c.Pmu, 12, 5, force);
+    } else if (c.type == 3) {
+        report().line("This is a type 3 (bi-linear) curve with Yu < Yur.");
+        py_value_line("Yur", c.Yur, 12, 5, len);
+        py_value_line("Pur", c.Pu, 12, 5, force);
+    }
+    py_value_line("p-multiplier", pt.pm, 12, 5);
+    py_value_line("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Table_Header(u.IUNITS);
+    const char* label = us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                           : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
+    py_plot_line7(pt, label, label);
+    double yk[17];
+    c.points(yk);
+    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+}
+
+}  // namespace
+
+void Compute_py_Cemented_Silt(int& layer) {
+    auto& m = model();
+    auto& layers = m.layers;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        SiltPoint v;
+        if (!py_width(pt)) return false;
+        if (!py_multipliers(pt)) return false;
+        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = v.g;
+        if (run_failed()) return false;
+        v.c = fn_c(pt.X);
+        m.py_node.rd_py_Cohesion = v.c;
+        if (run_failed()) return false;
+        v.phi_deg = fn_Phi_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        if (v.c < 1e-10 && pt.X > layers.XLayerTop(layer)) {
+            input_error_48(layer, pt.X, v.c);
+            return false;
+        }
+        const double phir = v.phi_deg * 3.141592653589793 / 180.0;
+        if (phir < 1e-10) {
+            input_error_10();
+            return false;
+        }
+        const bool cyclic = m.options.b_CyclicLoading;
+        if (layers.kpyTop(layer) <= 0.0) {
+            if (!cemented_silt_default_k(v.c, v.phi_deg, v.g, m.units.IUNITS, cyclic, v.k)) v.k = 0.0;
+        } else {
+            if (layers.kpyBottom(layer) == 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
+            const double kt = layers.kpyTop(layer), kb = layers.kpyBottom(layer);
+            if (kt == kb) {
+                v.k = kt;
+            } else {
+                const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
+                v.k = kt + (pt.X - t) * (kb - kt) / (b - t);
+            }
+        }
+        const double t = m.site.SlopeMinusBatter;
+        if (std::fabs(t) > phir) {
+            runtime_error_23(layer);
+            return false;
+        }
+        if (std::pow(std::cos(std::fabs(t)), 2) - std::pow(std::cos(phir), 2) < 1e-10 && v.c <= 0.0) {
+            input_error_11(layer);
+            return false;
+        }
+        if (layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
+        CementedSiltInput in;
+        in.c = v.c;
+        in.phi = phir;
+        in.g = v.g;
+        in.b = pt.b;
+        in.z = pt.z;
+        in.zg = pt.zg;
+        in.k = v.k;
+        in.J = m.options.J_Default;
+        in.cyclic = cyclic;
+        in.t = t;
+        in.s = pt.s;
+        v.curve = cemented_silt_curve(in);
+        if (v.curve.type < 0) {
+            runtime_error_46(pt, v);
+            return false;
+        }
+        if (pt.print) {
+            print_block(pt, v);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        const double Es = y < 1e-14 ? v.curve.kx : v.curve(y) * pt.pm / y / pt.ym;
+        if (Es < 0.0) msg().line("An error ocurred");
+        py_store_modulus(pt, Es);
+        return true;
+    });
+}
+
+}  // namespace qorel

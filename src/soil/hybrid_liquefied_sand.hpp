@@ -1,0 +1,46 @@
+// Hybrid p-y curves of liquefied sand: the lower of the dilative curve of
+// Rollins et al. and a soft-clay-type curve on the residual strength, computed
+// in SI units.
+#pragma once
+
+namespace qorel {
+
+void Compute_py_Hybrid_Liq_Sand(int& layer);  // soil code "HyLiqSnd"
+
+// Values kept from point to point within one call of the model.
+struct HybridCallState {
+    int case_no = 0;              // 1..5; 0 before the first classified point
+    bool sr_from_N = false;       // residual strength from the blow count
+    bool eps50_from_input = false;
+    double eps50_input = 0.0;     // the last eps50 taken from the profile
+    double y2 = 0.0, p2 = 0.0;    // second point of cases 3 and 4 (m, kN/m)
+};
+
+struct HybridPointInput {
+    bool us = false;
+    bool layer1 = true;
+    double b = 0.0;         // pile width (in|m)
+    double X = 0.0;         // depth below the pile head (in|m)
+    double zg = 0.0;        // depth below the ground surface (in|m)
+    double g = 0.0;         // average effective unit weight (pci|kN/m3)
+    double N = 0.0;         // (N1)60-cs at the point
+    bool sr_input = false;  // the layer gives a residual strength
+    double Sr = 0.0;        // input residual strength at the point (psi|kPa)
+    double eps50 = 0.0;     // eps50 of the profile (0: from N)
+};
+
+struct HybridCurve {
+    double b_m = 0.0, Pd = 0.0, Sr = 0.0, Sr_other = 0.0;  // Sr in the run's stress unit, and the other unit
+    double eps50 = 0.0, pu_res = 0.0, y50 = 0.0, yu_res = 0.0;
+    double zn = 0.0, A = 0.0, B = 0.0, C = 0.0, p150 = 0.0, pu_dil = 0.0, yu_dil = 0.0;
+    double y_i = 0.0, p_i = 0.0, y2 = 0.0, p2 = 0.0;
+    int case_no = 0;
+    double dilative(double y) const;  // y in m, kN/m
+    double residual(double y) const;
+    double operator()(double y) const;  // the smaller of the two (m, kN/m)
+    void points(double (&Y)[17]) const;  // metres
+};
+
+HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& state);
+
+}  // namespace qorel

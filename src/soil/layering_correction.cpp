@@ -1,0 +1,330 @@
+// The layering correction (Georgiadis 1983): the resistance F0 that the layers
+// above a soil layer supply over their real thicknesses is matched by the
+// layer's own soil marched down from the ground surface in 1 cm steps; the
+// depth where the two agree is the equivalent depth of the layer top.
+#include "soil/layering_correction.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/report_writers.hpp"
+#include "engine/run_status.hpp"
+#include "soil/layer_resistance_integral.hpp"
+#include "soil/soil_profiles.hpp"
+#include "soil/solver_links.hpp"
+#include "soil/stiff_clay_free_water.hpp"
+
+namespace qorel {
+
+namespace {
+
+// Flags of one call: same type as the layer above; first rock layer or below it.
+Table<bool, 1, 40> b_SameTypeAsAbove{"b_SameTypeAsAbove"};
+Table<bool, 1, 40> b_RockOrBelowRock{"b_RockOrBelowRock"};
+
+bool is_rock_code(const std::string& code) {
+    return code == "WeakRock" || code == "Vuggy LS" || code == "Piedmont" || code == "MassRock" || code == "Frz Soil";
+}
+
+// Soil values of the layer taken once at its top.
+struct TopValues {
+    double top = 0.0, b = 0.0, g = 0.0, c = 0.0, zphys = 0.0;
+};
+
+TopValues top_values(int a) {
+    auto& m = model();
+    TopValues v;
+    v.top = m.layers.XLayerTop(a);
+    v.b = py_pile_width(v.top);
+    double X = v.top;
+    v.g = fn_Avg_Eff_Unit_Weight(X);
+    v.c = m.profile.Cohesion(2 * a - 1);
+    v.zphys = v.top - m.site.XGroundSurface;
+    return v;
+}
+
+// The march: R(z) per length of the layer's soil from the ground surface,
+// summed by the trapezoid rule in steps dz until it reaches F0(a); the root is
+// interpolated between the last two depths. R receives the depth and the sum
+// before the step (the sand families use it). The march is bounded: a layer
+// whose resistance never reaches F0 (zero strength at its top, say) keeps its
+// physical depth and the runtime message file says so.
+void march(int a, const std::function<double(double, double)>& R) {
+    auto& m = model();
+    auto& eq = m.layering.XLayerTop_Eq_bgs;
+    const double zphys = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    eq(a) = zphys;
+    const double F0 = m.layering.F0Integral(a);
+    if (std::fabs(F0) <= 1e-14) return;
+    const int units = m.units.IUNITS;
+    if (units != 1 && units != 2) return;  // no step is defined in other units
+    const double dz = units == 1 ? 0.39370078740157477 : 0.01;
+    // far below any depth of the pile: the resistance does not build up
+    const double limit = zphys + 100.0 * std::max(m.pile.PileLength, dz);
+    const double S0 = -F0;
+    double R_h = R(0.0, S0);
+    double R_f = R(dz, S0);
+    double S_prev = S0;
+    double S_new = S0 + (R_h + R_f) * dz / 2.0;
+    double h = 0.0, f = dz;
+    while (S_new < 0.0 && f <= limit) {
+        h = f;
+        f = h + dz;
+        R_h = R_f;
+        S_prev = S_new;
+        R_f = R(f, S_prev);
+        S_new = S_prev + (R_h + R_f) * dz / 2.0;
+    }
+    if (!(S_new >= 0.0) || !std::isfinite(S_new)) {
+        msg().text("The layering correction found no equivalent depth for layer ").int0(a);
+        msg().text("; its physical depth is used.").end_line();
+        return;
+    }
+    eq(a) = h - (f - h) * S_prev / (S_new - S_prev);
+}
+
+// The depth of the deep (flow-around) term in a march step of the sand families.
+double deep_depth(int a, double f, double S_prev) {
+    const auto& m = model();
+    const double zphys = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    return std::max(f, std::max(0.0, (1.0 - std::fabs(S_prev / m.layering.F0Integral(a))) * zphys));
+}
+
+// Friction angle of a sand-type layer from its top point, or its bottom point
+// when the top is zero; false after the layer's friction-angle error.
+bool layer_phi(int a, int error, double& phi) {
+    const auto& s = model().profile;
+    phi = s.FrictionAngle(2 * a - 1);
+    if (phi < 1e-10) phi = s.FrictionAngle(2 * a);
+    if (phi >= 1e-10) return true;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->text("**** Input Data Error No. ").int0(error).text(" ****").end_line();
+        ch->empty();
+        if (error == 8) ch->line("Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.");
+        if (error == 1) ch->line("Problem:  A negative or zero value was input for the friction angle for API Sand criteria.");
+        if (error == 10) ch->line("Problem:  A negative or zero value was input for the friction angle for a silt.");
+        ch->text("          Layer = ").integer(a, 10).end_line();
+        ch->empty();
+        ch->line("Solution:  Please revise and correct the input data. ");
+        if (error == 10) ch->line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    }
+    const std::string code = error == 8 ? "INP00008" : error == 1 ? "INP00001" : "INP00010";
+    Stop_With_Error(code, 100 + error);
+    return false;
+}
+
+}  // namespace
+
+void Compute_Eq_Depth_Soft_Clay(int a) {
+    auto& m = model();
+    const TopValues v = top_values(a);
+    double J = m.options.J_Default;
+    if (layer_code(a) == "SoftClyJ") {
+        double X = v.top;
+        J = fn_J_at_Depth_X(X);
+    }
+    if (J <= 0.0) J = 0.5;
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double c = v.c, b = v.b, g = v.g;
+    const double Xr = 6.0 * c * b / (g * b + J * c);
+    march(a, [&](double z, double) {
+        double R = std::min(c * b * (3.0 + g * z / c + J * z / b), 9.0 * c * b);
+        if (cyclic) R *= 0.7211247851537042 * std::min(z / Xr, 1.0);
+        return R;
+    });
+}
+
+void Compute_Eq_Depth_Stiff_Clay_BW(int a) {
+    auto& m = model();
+    const TopValues v = top_values(a);
+    double X = v.top;
+    const double ca = fn_Avg_Cu_to_Depth_X(X);
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double c = v.c, b = v.b, g = v.g;
+    march(a, [&](double z, double) {
+        const double p0 = std::min(2.0 * ca * b + g * b * z + 2.83 * ca * z, 11.0 * c * b);
+        double r = z / b;
+        const double As = fn_As_Stiff_Clay_Free_Water(r);
+        if (!cyclic) return p0 * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
+        const double Ac = fn_Ac_Stiff_Clay_Free_Water(r);
+        return p0 * (0.936 * Ac - 0.102 * 4.1 * As);
+    });
+}
+
+void Compute_Eq_Depth_Stiff_Clay_AW(int a) {
+    const TopValues v = top_values(a);
+    const double c = v.c, b = v.b, g = v.g;
+    march(a, [&](double z, double) { return std::min(c * b * (3.0 + g * z / c + 0.5 * z / b), 9.0 * c * b); });
+}
+
+void Compute_Eq_Depth_Sand(int a) {
+    auto& m = model();
+    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    double phi;
+    if (!layer_phi(a, 8, phi)) return;
+    const TopValues v = top_values(a);
+    const SandWedge w = sand_wedge(phi, v.b, v.g);
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
+    march(a, [&](double z, double S_prev) {
+        double A, B;
+        Compute_Reese_Sand_A_B(z, v.b, cyclic, A, B);
+        // R(0) and R(dz) at one depth; the march takes the deep term at zd
+        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
+        return A * std::min(w.Pst(z), w.Psd(zd));
+    });
+}
+
+void Compute_Eq_Depth_API_Sand(int a) {
+    auto& m = model();
+    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    double phi;
+    if (!layer_phi(a, 1, phi)) return;
+    const TopValues v = top_values(a);
+    const SandWedge w = sand_wedge(phi, v.b, v.g);
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
+    march(a, [&](double z, double S_prev) {
+        if (z == 0.0) return 0.0;
+        const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / v.b);
+        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
+        return A * std::min((w.C1 * z + w.C2 * v.b) * v.g * z, w.C3 * v.b * v.g * zd);
+    });
+}
+
+void Compute_Eq_Depth_Cem_Silt(int a) {
+    auto& m = model();
+    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    double phi;
+    if (!layer_phi(a, 10, phi)) return;
+    const TopValues v = top_values(a);
+    const SandWedge w = sand_wedge(phi, v.b, v.g);
+    const bool cyclic = m.options.b_CyclicLoading;
+    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
+    march(a, [&](double z, double S_prev) {
+        const double A = fn_Interp_Ratio_Table(z, v.b, cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
+        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
+        return A * std::min((w.C1 * z + w.C2 * v.b) * v.g * z, w.C3 * v.b * v.g * zd);
+    });
+}
+
+namespace {
+
+void write_chapter() {
+    const auto& m = model();
+    const auto& lc = m.layering;
+    const int n = m.layers.i_Number_of_Layers;
+    const bool us = m.units.IUNITS == 1;
+    auto& rep = report();
+    Write_Centered_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
+    rep.line("         Top of    Equivalent                                                ");
+    rep.line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");
+    rep.line("Layer     Below       Below      Type As    Rock or     Integral    Integral ");
+    rep.line(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer");
+    rep.line(us ? "           ft          ft         Above    Rock Layer      lbs         lbs   "
+                : "         meters      meters       Above    Rock Layer      kN          kN    ");
+    rep.line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
+    const double f = us ? 1.0 / 12.0 : 1.0;
+    for (int a = 1; a <= n; ++a) {
+        Write_Integer(a, 3);
+        Write_Blanks(4);
+        Write_Real_Auto_Format(m.layers.XLayerTop(a) * f, 10);
+        Write_Blanks(2);
+        Write_Real_Auto_Format(lc.XLayerTop_Eq_bgs(a) * f, 10);
+        Write_Blanks(2);
+        rep.text(a == 1 ? "    N.A.  " : b_SameTypeAsAbove(a) ? "    Yes   " : "    No    ");
+        Write_Blanks(2);
+        if (b_RockOrBelowRock(a)) {
+            rep.text("    Yes   ");
+            Write_Blanks(2);
+            rep.text("    N.A.    ");
+            Write_Blanks(2);
+            rep.text("    N.A.    ");
+            End_Report_Line();
+            continue;
+        }
+        rep.text("    No      ");
+        Write_Real_Auto_Format(lc.F0Integral(a), 10);
+        Write_Blanks(2);
+        if (a == n)
+            rep.text("    N.A.  ");
+        else
+            Write_Real_Auto_Format(lc.F1Integral(a), 10);
+        End_Report_Line();
+    }
+    rep.empty();
+    rep.line("Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ");
+    rep.line("       for Layer n. Layering correction equivalent depths are computed only ");
+    rep.line("       for soil types with both shallow-depth and deep-depth expressions for ");
+    rep.line("       peak lateral load transfer. These soil types are soft and stiff clays, ");
+    rep.line("       non-liquefied sands, and cemented c-phi soil. ");
+    rep.empty(2);
+}
+
+}  // namespace
+
+void Compute_Layering_Corrections() {
+    auto& m = model();
+    auto& lc = m.layering;
+    const auto& layers = m.layers;
+    const int n = layers.i_Number_of_Layers;
+    msg().line("Starting computations of layering depth corrections");
+    msg().empty();
+    if (n == 1) {
+        lc.XLayerTop_Eq_bgs(1) = 0.0;
+        return;
+    }
+    if (n < 1) return;
+    for (int a = 2; a <= n; ++a) lc.XLayerTop_Eq_bgs(a) = layers.XLayerTop(a) - m.site.XGroundSurface;
+    lc.F0Integral.fill(0.0);
+    lc.F1Integral.fill(0.0);
+    b_SameTypeAsAbove.fill(false);
+    b_RockOrBelowRock.fill(false);
+    for (int a = 1; a <= n; ++a) {
+        if (!is_rock_code(layer_code(a))) continue;
+        for (int k = a; k <= n; ++k) b_RockOrBelowRock(k) = true;
+        break;
+    }
+    lc.F0Integral(1) = 0.0;
+    Compute_F1(1);
+    lc.F0Integral(2) = lc.F1Integral(1);
+    for (int a = 2; a <= n; ++a) {
+        if (!m.options.b_UseLayeringCorrection) return;
+        if (b_RockOrBelowRock(a)) continue;
+        if (layers.XLayerTop(a) >= m.pile.PileLength) continue;
+        if (layers.i_SoilLayer_py_Type(a) == layers.i_SoilLayer_py_Type(a - 1)) {
+            b_SameTypeAsAbove(a) = true;
+            if (!m.options.b_UseinSoilsofSameType) {
+                // the layer continues the one above
+                lc.XLayerTop_Eq_bgs(a) = lc.XLayerTop_Eq_bgs(a - 1) + layers.XLayerBottom(a - 1) - layers.XLayerTop(a - 1);
+                if (a < n) {
+                    Compute_F1(a);
+                    lc.F0Integral(a + 1) = lc.F0Integral(a) + lc.F1Integral(a);
+                }
+                continue;
+            }
+        }
+        const std::string code = layer_code(a);
+        if (code == "SoftClay" || code == "SoftClyJ")
+            Compute_Eq_Depth_Soft_Clay(a);
+        else if (code == "StfClyBW")
+            Compute_Eq_Depth_Stiff_Clay_BW(a);
+        else if (code == "StfClyAW" || code == "StfClyAK")
+            Compute_Eq_Depth_Stiff_Clay_AW(a);
+        else if (code == "Sand")
+            Compute_Eq_Depth_Sand(a);
+        else if (code == "API Sand")
+            Compute_Eq_Depth_API_Sand(a);
+        else if (code == "Cem Silt")
+            Compute_Eq_Depth_Cem_Silt(a);
+        if (a < n) Compute_F1(a);
+        lc.F0Integral(a + 1) = lc.F0Integral(a) + lc.F1Integral(a);
+    }
+    write_chapter();
+}
+
+}  // namespace qorel

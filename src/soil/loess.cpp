@@ -1,0 +1,98 @@
+// Loess p-y curves (Kansas loess): pu = 0.409 qc b / (1 + 0.24 ln N), a
+// hyperbolic curve with the initial slope pu / yref, qc reduced near the pile
+// head.
+#include "soil/loess.hpp"
+
+#include <cmath>
+
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/one_direction_block.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+LoessCurve loess_curve(double qc, double x, double b, double N, bool us) {
+    LoessCurve c;
+    c.yref = us ? 0.117 : 0.0029718;
+    c.adjusted = x < 2.0 * b;
+    c.qc_adj = c.adjusted ? qc * (x / (2.0 * b) + 0.5) : qc;
+    c.pu0 = 0.409 * c.qc_adj;
+    c.pu = b * c.pu0 / (1.0 + 0.24 * std::log(N));
+    c.Ki = c.pu / c.yref;
+    return c;
+}
+
+double LoessCurve::operator()(double y) const {
+    // p = Ki y / (1 + (1 + 0.1 exp(-y / yref)) y / yref)
+    return Ki * y / (1.0 + (1.0 + 0.1 * std::exp(-y / yref)) * y / yref);
+}
+
+void LoessCurve::points(double (&y)[17]) const {
+    static const double f[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
+    for (int k = 0; k < 17; ++k) y[k] = f[k] * yref;
+}
+
+
+double fn_qc_at_Depth_X(int a, int /*unused*/, double X) {
+    const auto& s = model().profile;
+    const double zt = s.XSoilProfile(2 * a - 1), zb = s.XSoilProfile(2 * a);
+    const double qt = s.ConeTip_qc(2 * a - 1), qb = s.ConeTip_qc(2 * a);
+    return qt + (X - zt) * (qb - qt) / (zb - zt);
+}
+
+void Compute_py_Loess(int& layer) {
+    auto& m = model();
+    const bool us = py_us_units();
+    if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
+    const double N = m.options.rd_Number_of_Cycles;
+    if (N > 10.1) {
+        auto& rep = report();
+        rep.empty(2);
+        rep.line("**** Input Data Error No. 70 ****");
+        rep.empty();
+        rep.text("Problem: Soil layer ").int0(layer).text(" is a loess and the input value for the number of cycles of loading = ");
+        rep.fixed(N, 12, 1).end_line();
+        rep.line("This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
+        rep.line("Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
+        rep.empty();
+        Stop_With_Error("INP00170", 170);
+        return;
+    }
+    py_for_each_point(layer, true, [&](PyPoint& pt) {
+        if (!py_width(pt)) return false;
+        if (!py_multipliers(pt)) return false;
+        const double qc = fn_qc_at_Depth_X(layer, m.units.IUNITS, pt.X);
+        const LoessCurve c = loess_curve(qc, pt.x, pt.b, N, us);
+        if (pt.print) {
+            const std::string stress = fmt::trim_right(m.units.c_Unit_Stress);
+            py_title("p-y Curve for Loess");
+            py_one_direction_lines(pt, 10);
+            py_value_line(c.adjusted ? "Depth Adj. Cone tip resistance" : "Cone tip resistance", c.qc_adj, 12, 3, stress);
+            py_value_line("Initial Modulus, Ei", c.Ki, 12, 3, stress);
+            py_value_line("p_u0", c.pu0, 12, 3, stress);
+            py_value_line("p_u", c.pu, 12, 3, fmt::trim_right(m.units.c_Unit_Force_per_Length));
+            report().text("Number of Cycles of Loading").col(56).text("= ").fixed(std::trunc(N), 12, 0).text(" cycles").end_line();
+            py_value_line("p-multiplier", pt.pm, 12, 5);
+            py_value_line("y-multiplier", pt.ym, 12, 5);
+            double yk[17];
+            c.points(yk);
+            py_one_direction_rows(pt, yk, c,
+                                  us ? "Loess p-y curve depth (in), no. p-y points on curve no. "
+                                     : "Loess p-y curve depth (m), no. p-y points on curve no. ",
+                                  us ? "): y(in), p(lb/in), for Loess" : "): y(m),  p(kN/m),  for Loess");
+            return true;
+        }
+        // at zero deflection the secant modulus takes its limit, the initial slope
+        const double y = std::fabs(pt.yr) / pt.ym;
+        m.nodes.EsAtNode(pt.node) = y == 0.0 ? pt.pm * c.Ki / pt.ym : pt.pm / pt.ym * c(y) / y;
+        return true;
+    });
+}
+
+}  // namespace qorel

@@ -1,0 +1,22 @@
+// Loess p-y curves from the cone tip resistance and the number of cycles.
+#pragma once
+
+namespace qorel {
+
+void Compute_py_Loess(int& layer);  // soil code "KS Loess"
+// Cone tip resistance of layer a at depth X on the line through its two
+// profile points (extended outside the layer); the second argument is unused.
+double fn_qc_at_Depth_X(int a, int unused, double X);
+
+struct LoessCurve {
+    double qc_adj = 0.0, pu0 = 0.0, pu = 0.0, Ki = 0.0, yref = 0.0;
+    bool adjusted = false;  // the depth adjustment applied (x < 2 b)
+    double operator()(double y) const;
+    void points(double (&y)[17]) const;
+};
+
+// qc cone tip resistance (psi|kPa) at the point, x depth along the pile below
+// the pile head, b width, N cycles (at least 1).
+LoessCurve loess_curve(double qc, double x, double b, double N, bool us);
+
+}  // namespace qorel

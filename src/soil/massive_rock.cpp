@@ -1,0 +1,475 @@
+// Massive rock p-y curves after Liang, Yang and Nusairat (2009): the rock mass
+// strength of Hoek and Brown gives, at the stress of each mechanism, an
+// equivalent friction angle and cohesion; the smaller of the wedge and deep
+// resistances caps a hyperbola whose initial slope depends on the rock mass
+// modulus, Poisson's ratio and the pile's bending stiffness.
+#include "soil/massive_rock.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <cmath>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/section_properties.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/one_direction_block.hpp"
+#include "engine/report_writers.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+namespace {
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kQuarterPi = 0.7853981633974483;
+}  // namespace
+
+HoekBrownMC hoek_brown_mohr_coulomb(double qu, double m_b, double s, double a, double s3) {
+    HoekBrownMC r;
+    // D = qu (m_b s3 / qu + s)^a; s1 = s3 + D
+    r.D = qu * std::pow(m_b * s3 / qu + s, a);
+    r.s1 = s3 + r.D;
+    r.sn = s3 + r.D * r.D / (0.5 * qu * m_b + 2.0 * r.D);
+    r.tau = (r.sn - s3) * std::sqrt(qu * m_b / (2.0 * r.D) + 1.0);
+    // phi = pi/2 - asin(2 tau / D); with m_b = 0 the argument is 1 in exact
+    // arithmetic and may round just above it, so it is held to [-1, 1]
+    const double arg = std::clamp(2.0 * r.tau / r.D, -1.0, 1.0);
+    r.phi = kHalfPi - std::asin(arg);
+    r.c = r.tau - r.sn * std::tan(r.phi);
+    return r;
+}
+
+MassiveRockCurve massive_rock_curve(const MassiveRockInput& in) {
+    MassiveRockCurve c;
+    const double qu = in.qu, b = in.b, g = in.g, H = in.H, sv_top = in.sv_top;
+    c.m_b = in.mi * std::exp((in.GSI - 100.0) / 28.0);
+    c.s = std::exp((in.GSI - 100.0) / 9.0);
+    c.a = std::max(0.5, 0.65 - in.GSI / 200.0);
+
+    // wedge at the stress a third of the way down the socket
+    c.shallow = hoek_brown_mohr_coulomb(qu, c.m_b, c.s, c.a, in.sv_m);
+    const double phis = c.shallow.phi, cs = c.shallow.c;
+    const double theta = phis / 2.0;
+    const double beta = kQuarterPi + phis / 2.0;
+    c.Ka = std::pow(std::tan(kQuarterPi - phis / 2.0), 2);
+    c.K0 = 1.0 - std::sin(phis);
+    const double sig = sv_top + 0.5 * g * H;
+    const double tb = std::tan(beta), tt = std::tan(theta);
+    c.C1 = H * tb * (sig * c.K0 * std::tan(phis) + cs) / std::cos(theta);
+    c.C2 = (((sv_top + g * H) * b + (2.0 * sv_top + g * H) * H * tb * tt) * tb +
+            2.0 * c.C1 * std::cos(theta) * std::cos(beta) + cs * (b + 2.0 * H * tb * tt)) /
+           (std::sin(beta) - std::tan(phis) * std::cos(beta));
+    c.C3 = cs * (b + 2.0 * H * tb * tt) / std::cos(beta) + std::tan(phis) * c.C2;
+    c.C4 = H * tb * c.K0 * sig / std::cos(theta);
+    c.Zo = 2.0 * cs / (std::sqrt(c.Ka) * g) - sv_top / g;
+    c.C5 = std::max(0.0, (H - c.Zo) * c.K0 * b * g);
+    c.p_us = (2.0 * c.C1 * std::cos(theta) + c.C3) * std::sin(beta) + c.C2 * std::cos(beta) -
+             2.0 * c.C4 * std::sin(theta) - c.C5;
+
+    // deep mechanism at the stress of the point
+    c.deep = hoek_brown_mohr_coulomb(qu, c.m_b, c.s, c.a, in.sv_n);
+    c.Kad = std::pow(std::tan(kQuarterPi - c.deep.phi / 2.0), 2);
+    c.P_active = std::max(0.0, in.sv_n * c.Kad - 2.0 * c.deep.c * std::sqrt(c.Kad));
+    c.Tau_max = (in.us ? 5.4194 : 14.23025) * std::sqrt(qu);
+    c.p_ud = (kQuarterPi * c.deep.s1 - c.P_active + 2.0 * c.Tau_max / 3.0) * b;
+    c.shallow_controls = c.p_us <= c.p_ud;
+    c.pu = c.shallow_controls ? c.p_us : c.p_ud;
+
+    c.Em = in.Erm > 0.0 ? in.Erm : (in.Ei / 100.0) * std::exp(in.GSI / 21.7);
+    // Ki = (b / Dref) Em exp(-2 nu) (EI / (Em b^4))^0.284
+    const double Dref = in.us ? 12.0 : 0.3048;
+    c.Ki = (b / Dref) * c.Em * std::exp(-2.0 * in.nu) * std::pow(in.EI / (c.Em * std::pow(b, 4)), 0.284);
+    return c;
+}
+
+double MassiveRockCurve::operator()(double y) const {
+    if (y <= 0.0) return 0.0;
+    return y / (y / pu + 1.0 / Ki);
+}
+
+void MassiveRockCurve::points(double (&y)[17]) const {
+    static const double d[15] = {9.0, 4.0, 2.3333333333333335, 1.5, 1.0,
+                                 0.6666666666666667, 0.4285714285714286, 0.25, 0.17647058823529416, 0.11111111111111116,
+                                 0.09289617486338786, 0.07526881720430101, 0.06382978723404253, 0.05263157894736836,
+                                 0.04166666666666674};
+    const double yref = pu / Ki;
+    y[0] = 0.0;
+    for (int k = 2; k <= 16; ++k) y[k - 1] = yref / d[k - 2];
+    y[16] = 1.2 * yref / 0.04166666666666674;
+}
+
+
+namespace {
+
+void hb_input_error_5(double X, double Zn) {
+    const std::string unit = fmt::trim_right(model().units.c_Unit_Length);
+    for (Channel* ch : {&report(), &msg()}) {
+        const bool rep = ch == &report();
+        ch->line("**** Input Data Error No. 5 ****");
+        ch->empty();
+        if (rep) {
+            ch->line("An error was detected that is related to an incompatibility between ");
+            ch->line("the input data defining pile embedment depth and values of uniaxial ");
+            ch->line("compressive strength of rock versus depth.");
+        } else {
+            ch->line("An error was detected that is related to an incompatibility ");
+            ch->line("between the input data defining pile embedment depth and rock ");
+            ch->line("uniaxial compressive strength values versus depth.");
+        }
+        ch->empty();
+        ch->text("Problem:  The value for a pile station depth is ").fixed0(X, 4).text(" ").text(unit).end_line();
+        ch->line("This depth is below the deepest extent of the input curve for ");
+        ch->text("uniaxial compressive strength versus depth at ").fixed0(Zn, 4).text(" ").text(unit).end_line();
+        ch->empty();
+        if (rep) {
+            ch->line("Solution:  Please revise the input data by either extending the ");
+            ch->line("maximum depth for uniaxial compressive strength or shorten the ");
+        } else {
+            ch->line("Solution:  Please revise the input data by either extending ");
+            ch->line("the maximum depth for uniaxial compressive strength or shorten the ");
+        }
+        ch->line("pile to be entirely within the defined soil layers.");
+        ch->empty();
+    }
+    Stop_With_Error("INP00005", 105);
+}
+
+void hb_input_error_60(double X) {
+    for (Channel* ch : {&report(), &msg()}) {
+        ch->line("**** Input Data Error No. 60 ****");
+        ch->empty();
+        ch->line("An error was found in the strength of soil input data when interpolating ");
+        ch->line("to obtain values of cohesion or uniaxial compressive strength.");
+        ch->empty();
+        ch->line("Problem:  The depth increment between the upper and lower soil depths in a ");
+        ch->text("layer is zero. The depth of computation is ").fixed0(X, 3).end_line();
+        ch->empty();
+        ch->line("Solution:  Examine the program output file to find the depth in question");
+        ch->line("and correct the soil layer depth values. ");
+        ch->empty();
+    }
+    Stop_With_Error("INP00060", 160);
+}
+
+const char* tf(bool b) { return b ? "T" : "F"; }
+
+// Bending stiffness of the pile at a point: the node's initial stiffness from
+// the load-case set-up; a printed curve, computed before any load case has set
+// node stiffnesses, takes the section properties at its depth along the pile.
+double py_pile_bending_stiffness(const PyPoint& pt) {
+    if (pt.print) {
+        Interpolate_Section_Properties(pt.x);
+        return model().section_at_depth.rd_EI;
+    }
+    return model().nodes.EIInitialAtNode(pt.node);
+}
+
+}  // namespace
+
+double fn_HB_qu_at_Depth_X(double& X) {
+    auto& m = model();
+    auto& s = m.profile;
+    const auto& layers = m.layers;
+    const int n = s.i_Number_of_Profile_Points;
+    s.b_AtNode = false;
+    for (int k = 2; k <= n - 1; ++k)
+        if (std::fabs(X - s.XSoilProfile(k)) <= 1e-6) s.b_AtNode = true;
+    const bool at_tip = X == m.pile.PileLength;
+    if (n < 2) return n == 1 ? s.qu_MassiveRock(1) : 0.0;
+    int i = n;
+    for (int k = 2; k <= n; ++k)
+        if (X <= s.XSoilProfile(k) + 1e-6) {
+            i = k;
+            break;
+        }
+    if (X > s.XSoilProfile(n) + 1e-6) {
+        hb_input_error_5(X, s.XSoilProfile(n));
+        return 0.0;
+    }
+    if (std::fabs(X - s.XSoilProfile(n)) <= 1e-6) return s.qu_MassiveRock(n);
+    if (!s.b_AtNode) {
+        const double d = s.XSoilProfile(i) - s.XSoilProfile(i - 1);
+        if (d <= 0.0) {
+            hb_input_error_60(X);
+            return 0.0;
+        }
+        return s.qu_MassiveRock(i - 1) + (X - s.XSoilProfile(i - 1)) * (s.qu_MassiveRock(i) - s.qu_MassiveRock(i - 1)) / d;
+    }
+    int j = 0, tried = 1;
+    for (int k = 1; k + 1 <= layers.i_Number_of_Layers; ++k) {
+        tried = k;
+        if (std::fabs(X - layers.XLayerBottom(k)) < 1e-6 && std::fabs(X - layers.XLayerTop(k + 1)) < 1e-6) {
+            j = k;
+            break;
+        }
+    }
+    if (j == 0) {
+        auto& rep = report();
+        rep.empty(2);
+        rep.line("Internal error in function C (undrained shear strength)");
+        rep.line("The layer interface cannot be located");
+        rep.line("Please contact Dovane for support");
+        rep.empty();
+        rep.text(" Elevation             = ").fixed0(X, 6).end_line();
+        rep.text(" b_XElevAtLayerInterface         = ").text("T").end_line();
+        rep.text(" b_XElevInPileMiddle            = ").text("F").end_line();
+        rep.text(" b_XElevAtPileTip               = ").text(tf(at_tip)).end_line();
+        rep.text(" b_AtNode              = ").text(tf(s.b_AtNode)).end_line();
+        rep.text(" Layer index above     = ").int0(tried).end_line();
+        rep.text(" Layer index below     = ").int0(tried + 1).end_line();
+        rep.text(" DABS(X-XLayerBottom(KTOP))    = ").fixed0(std::fabs(X - layers.XLayerBottom(tried)), 6).end_line();
+        rep.text(" DABS(X-XLayerTop(KBOT))    = ").fixed0(std::fabs(X - layers.XLayerTop(tried + 1)), 6).end_line();
+        Stop_With_Error("RUN00999", 999);
+        return 0.0;
+    }
+    if (at_tip || i + 1 > n) return s.qu_MassiveRock(i);
+    const int A = soil_interface_group(layers.i_SoilLayer_py_Type(j), s.Cohesion(i));
+    const int B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1), s.Cohesion(i + 1));
+    const double qa = s.qu_MassiveRock(i), qb = s.qu_MassiveRock(i + 1);
+    if (A == 3 && B == 1) return (2.0 * s.Cohesion(i + 1) + qa) / 2.0;
+    if (A == 3 && B == 3) return (qa + qb) / 2.0;
+    if (A == 3 && (B == 2 || B == 4 || B == 5)) return qa;
+    if (A == 1 && B == 3) return (2.0 * s.Cohesion(i) + qb) / 2.0;
+    if ((A == 2 || A == 4 || A == 5) && B == 3) return qb;
+    auto& rep = report();
+    rep.empty(2);
+    rep.line(" ***** Runtime Error No. 30 *****");
+    rep.empty();
+    rep.line(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to support@qorel.example");
+    rep.empty();
+    rep.text(" X value for f(qu) = ").fixed0(X, 6).end_line();
+    rep.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+    rep.text(" Soil type above        = ").int0(A).end_line();
+    rep.text(" Soil type below        = ").int0(B).end_line();
+    rep.line(" cohesionless           =  2");
+    rep.line(" cohesive               =  1");
+    rep.text(" JBOT index             = ").int0(i).text(" = index number of strength value below depth in question").end_line();
+    rep.text(" At tip condition       = ").text(tf(at_tip)).text(", T = true, F = false").end_line();
+    const int la = i / 2, lb = i / 2 + 1;
+    rep.text(" i_SoilLayer_py_Type(JBOT/2)          = ").int0(layers.i_SoilLayer_py_Type.in_bounds(la) ? layers.i_SoilLayer_py_Type(la) : 0).end_line();
+    rep.text(" i_SoilLayer_py_Type(JBOT/2+1)        = ").int0(layers.i_SoilLayer_py_Type.in_bounds(lb) ? layers.i_SoilLayer_py_Type(lb) : 0).end_line();
+    Stop_With_Error("RUN00024", 230);
+    return 0.0;
+}
+
+double fn_Layer_Value_at_Depth_X(int& a, double& X) {
+    auto& m = model();
+    const auto& s = m.profile;
+    const double zt = s.XSoilProfile(2 * a - 1), zb = s.XSoilProfile(2 * a);
+    if (X > zb || zb - zt <= 0.0) {
+        m.status.i_Run_Status = 99;
+        return 0.0;
+    }
+    m.status.i_Run_Status = 0;
+    return s.IntactRockModulus(2 * a - 1) + (X - zt) * (s.IntactRockModulus(2 * a) - s.IntactRockModulus(2 * a - 1)) / (zb - zt);
+}
+
+namespace {
+
+// The massive-rock input errors: block on the report, then the message file,
+// status stored directly.
+void rock_error(int n, const std::string& what, int layer, double Zt, double Zb, double X, int form, double value,
+                const char* value_label) {
+    for (Channel* ch : {&report(), &msg()}) {
+        ch->empty(2);
+        ch->text("***** Input Error No. ").int0(n).text(" *****").end_line();
+        ch->empty();
+        ch->text(what).int0(layer).text(".").end_line();
+        ch->empty();
+        if (form == 1 || form == 2) {
+            ch->text("Top depth of layer         = ,").fixed0(Zt, 3).end_line();
+            ch->text("Bottom depth of layer      = ,").fixed0(Zb, 3).end_line();
+            if (form == 1) ch->text("Nodal point depth of layer = ,").fixed0(X, 3).end_line();
+            if (form == 2) ch->empty();
+        } else {
+            ch->text(value_label).sci(value, 10, 3).end_line();
+        }
+        ch->line("Please revise the input data for this layer.");
+        ch->empty();
+    }
+    model().status.i_Run_Status = 100 + n;
+}
+
+// Layer value of a profile column at X, with the depth checks of its two errors.
+bool layer_value(const Table<double, 1, 80>& col, int layer, double X, int e_range, int e_thick, const char* name,
+                 double& v) {
+    const auto& s = model().profile;
+    const double Zt = s.XSoilProfile(2 * layer - 1), Zb = s.XSoilProfile(2 * layer);
+    if (X < Zt || X > Zb) {
+        rock_error(e_range, std::string("The nodal point depth is out-of-range for ") + name + " for layer ", layer, Zt,
+                   Zb, X, 1, 0.0, "");
+        return false;
+    }
+    if (Zb - Zt <= 0.0) {
+        rock_error(e_thick, std::string("The depth range for ") + name + " is less than or equal to zero for layer ",
+                   layer, Zt, Zb, X, 2, 0.0, "");
+        return false;
+    }
+    v = col(2 * layer - 1) + (X - Zt) * (col(2 * layer) - col(2 * layer - 1)) / (Zb - Zt);
+    return true;
+}
+
+}  // namespace
+
+void Compute_py_Massive_Rock(int& layer) {
+    auto& m = model();
+    const auto& s = m.profile;
+    const auto& layers = m.layers;
+    const bool us = py_us_units();
+    double EI_prev = 0.0;
+    py_for_each_point(layer, true, [&](PyPoint& pt) {
+        if (!py_width(pt)) return false;
+        if (!py_multipliers(pt)) return false;
+        // bending stiffness of the pile at the point: the value the load-case
+        // set-up starts from; in PRINT mode the section properties at the depth
+        // along the pile, since no load case has set node stiffnesses yet
+        double EI = py_pile_bending_stiffness(pt);
+        if (std::isnan(EI)) EI = EI_prev;
+        EI_prev = EI;
+        const double g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = g;
+        if (run_failed()) return false;
+        const double qu = fn_HB_qu_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        double nu = 0.0, Erm = 0.0;
+        if (!layer_value(s.PoissonRatio, layer, pt.X, 83, 84, "Poisson's ratio", nu)) return false;
+        if (nu <= 0.0 || nu >= 0.5) {
+            const int n = nu <= 0.0 ? 85 : 86;
+            rock_error(n,
+                       nu <= 0.0 ? "The interpolated value for Poisson's ratio is less than or equal to zero for layer "
+                                 : "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
+                       layer, 0, 0, 0, 3, nu, "Interpolated value of Poisson's ratio = ");
+            return false;
+        }
+        const double Ei = fn_Layer_Value_at_Depth_X(layer, pt.X);
+        if (run_failed()) return false;
+        if (!layer_value(s.RockMassModulus, layer, pt.X, 87, 88, "rock mass modulus", Erm)) return false;
+        if (Erm < 0.0) {
+            rock_error(89, "The interpolated value for rock mass modulus is less than zero for layer ", layer, 0, 0, 0, 3,
+                       Erm, "Interpolated value of rock mass modulus = ");
+            return false;
+        }
+        if (Erm <= 0.0 && (Ei / qu < 75.0 || Ei / qu > 350.0)) Record_Warning(-331);
+        if (Erm > 0.0 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Record_Warning(-330);
+        if (Ei <= 0.0 && Erm <= 0.0) {
+            for (Channel* ch : {&report(), &msg()}) {
+                ch->line("**** Input Data Error No. 82 ****");
+                ch->empty();
+                ch->line(ch == &report() ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
+                                         : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
+                ch->line("          for massive rock properties are both equal to zero.");
+                ch->empty();
+                ch->line("Solution: Correct the input data so that the input data for either Option ");
+                ch->line("          1 or 2 input is valid.");
+            }
+            m.status.i_Run_Status = 182;
+            return false;
+        }
+        const double top = layers.XLayerTop(layer);
+        MassiveRockInput in;
+        in.us = us;
+        in.qu = qu;
+        in.mi = s.HoekBrown_mi(2 * layer - 1);
+        in.GSI = s.GSI(2 * layer - 1);
+        in.nu = nu;
+        in.Ei = Ei;
+        in.Erm = Erm;
+        in.b = pt.b;
+        in.EI = EI;
+        in.g = g;
+        in.H = pt.x - top;
+        double xm = top + in.H / 3.0;
+        const double gm = fn_Avg_Eff_Unit_Weight(xm);
+        if (run_failed()) return false;
+        double xt = top;
+        const double gt = fn_Avg_Eff_Unit_Weight(xt);
+        if (run_failed()) return false;
+        in.sv_m = std::max(0.0, gm * (xm - m.site.XGroundSurface));
+        in.sv_top = std::max(0.0, gt * (top - m.site.XGroundSurface));
+        in.sv_n = std::max(0.0, g * pt.zg);
+        const MassiveRockCurve c = massive_rock_curve(in);
+        if (pt.print) {
+            const auto& u = m.units;
+            const std::string stress = fmt::trim_right(u.c_Unit_Stress);
+            const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+            const std::string len = fmt::trim_right(u.c_Unit_Length);
+            auto& rep = report();
+            auto auto_line = [&](std::string_view label, double v, std::string_view unit) {
+                rep.text(label).col(56).text("= ");
+                Write_Real_Auto_Format(v, 12);
+                if (!unit.empty()) rep.blank(1).text(unit);
+                rep.end_line();
+            };
+            const double deg = 180.0 / 3.141592653589793;
+            py_title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
+            py_one_direction_lines(pt, 10);
+            rep.text("Bending Stiffness of pile").col(56).text("= ");
+            Write_Real_Auto_Format(EI, 12);
+            rep.text(us ? " lb-in^2" : " kN-m^2").end_line();
+            py_value_line("Uniaxial compressive strength", qu, 12, 3, stress);
+            py_value_line("Average Effective Unit Weight", us ? 1728.0 * g : g, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+            py_value_line("Poisson's Ratio", nu, 12, 4);
+            py_int_line("Hoek-Brown Material Index, mi", static_cast<long long>(std::trunc(in.mi)), 10);
+            py_value_line("Geological Strength Index, GSI", in.GSI, 12, 3);
+            auto_line("Intact Rock Modulus", Ei, stress);
+            py_value_line("Blast damage factor", 0.0, 12, 3);
+            py_value_line("m_b", c.m_b, 12, 3);
+            auto_line("a", c.a, {});
+            auto_line("s", c.s, {});
+            auto_line(Erm > 0.0 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", c.Em, stress);
+            py_value_line("H_socket", in.H, 12, 3, len);
+            py_value_line("Effective overburden stress at rock surface", in.sv_top, 12, 3, stress);
+            py_value_line("Sigma at H_socket/3 for p_us", in.sv_m, 12, 3, stress);
+            py_value_line("Sigma_1 for p_us", c.shallow.s1, 12, 3, stress);
+            py_value_line("Sigma_n for p_us", c.shallow.sn, 12, 3, stress);
+            py_value_line("Tau for p_us", c.shallow.tau, 12, 3, stress);
+            py_value_line("Effective friction in radians for p_us", c.shallow.phi, 12, 3, "rad");
+            py_value_line("Effective friction in degrees for p_us", c.shallow.phi * deg, 12, 3, "deg");
+            py_value_line("Effective cohesion for p_us", c.shallow.c, 12, 3, stress);
+            py_value_line("Theta in radians for p_us", c.shallow.phi / 2.0, 12, 3, "rad");
+            py_value_line("Beta in radians for p_us", 0.7853981633974483 + c.shallow.phi / 2.0, 12, 3, "rad");
+            py_value_line("Ka for p_us", c.Ka, 12, 3);
+            py_value_line("Ko for p_us", c.K0, 12, 3);
+            py_value_line("Zo for p_us", c.Zo, 12, 3);
+            auto_line("C1", c.C1, force);
+            auto_line("C2", c.C2, force);
+            auto_line("C3", c.C3, force);
+            auto_line("C4", c.C4, force);
+            auto_line("C5", c.C5, force);
+            py_value_line("Sigma_3 used for p_ud", in.sv_n, 12, 3, stress);
+            py_value_line("Sigma_1 for p_ud", c.deep.s1, 12, 3, stress);
+            py_value_line("Effective friction angle in radians for p_ud", c.deep.phi, 12, 3, "rad");
+            py_value_line("Effective friction angle in degrees for p_ud", c.deep.phi * deg, 12, 3, "deg");
+            py_value_line("Effective cohesion for p_ud", c.deep.c, 12, 3, stress);
+            py_value_line("Ka for p_ud", c.Kad, 12, 3);
+            py_value_line("P_active", c.P_active, 12, 3, stress);
+            py_value_line("Maximum interface shear stress, Tau_max", c.Tau_max, 12, 3, stress);
+            py_value_line("p_us", c.p_us, 12, 3, force);
+            py_value_line("p_ud", c.p_ud, 12, 3, force);
+            py_value_line(c.p_ud <= c.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)", c.pu, 12,
+                          3, force);
+            py_value_line("K_i", c.Ki, 12, 3, stress);
+            py_value_line("p-multiplier", pt.pm, 12, 5);
+            py_value_line("y-multiplier", pt.ym, 12, 5);
+            rep.empty();
+            rep.line(Erm > 0.0 ? "Computation Option 2: Input value for rock mass modulus used in computations."
+                               : "Computation Option 1: Rock mass modulus value computed internally.");
+            double yk[17];
+            c.points(yk);
+            py_one_direction_rows(pt, yk, c,
+                                  us ? "Massive rock p-y curve depth (in) , no. p-y points on curve no. "
+                                     : "Massive rock p-y curve depth (m), no. p-y points on curve no. ",
+                                  us ? "): y (in), p (lb/in), for Massive Rock" : "): y (m),  p (kN/m),  for Massive Rock");
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        m.nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : c.Ki / pt.ym;
+        return true;
+    });
+}
+
+}  // namespace qorel

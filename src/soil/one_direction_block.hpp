@@ -1,0 +1,23 @@
+// The opening lines shared by the report blocks of the one-direction p-y
+// models (liquefied sand, rocks, loess, Piedmont soil): layer number, depths
+// and pile diameter.
+#pragma once
+
+#include "soil/py_frame.hpp"
+
+namespace qorel {
+
+// "Soil Layer Number" in int `layer_width` (none when 0), the three depth
+// lines in ft or m, and the pile diameter in in or mm.
+void py_one_direction_lines(const PyPoint& pt, int layer_width);
+
+// Runs the 17 rows of a printed curve after the table header and Line 7.
+template <class Curve>
+void py_one_direction_rows(const PyPoint& pt, const double (&yk)[17], const Curve& p, std::string_view line7,
+                           std::string_view tail) {
+    Write_PY_Table_Header(model().units.IUNITS);
+    py_plot_line7(pt, line7, {});
+    py_print_rows(pt, yk, p, tail);
+}
+
+}  // namespace qorel

@@ -1,0 +1,401 @@
+// Sand p-y curves by the Reese criteria (Reese, Cox and Koop 1974): the
+// ultimate resistance is the smaller of a wedge value at the equivalent depth
+// and a flow-around value at the physical depth; A and B scale it at 3b/80 and
+// b/60; a parabola joins the initial line k zg to the point m.
+#include "soil/reese_sand.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/layer_resistance_integral.hpp"
+#include "soil/py_frame.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+ReeseSandCurve reese_sand_curve(const ReeseSandInput& in) {
+    ReeseSandCurve c;
+    c.b = in.b;
+    const double phi = in.phi, g = in.g, b = in.b, z = in.z, zg = in.zg;
+    const double alpha = phi / 2.0;
+    const double beta = 0.7853981633974483 + phi / 2.0;
+    const double K0 = 0.4;
+    c.Ka = std::pow(std::tan(0.7853981633974483 - phi / 2.0), 2);
+    c.Kp = std::pow(std::tan(beta), 2);
+    const double theta = std::fabs(in.t);
+    c.D = std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2);
+    // Ka' = cos(theta) (cos(theta) - sqrt D) / (cos(theta) + sqrt D) on sloping ground
+    c.Ka_wedge = c.Ka;
+    if (theta > 1e-10) {
+        const double sd = std::sqrt(c.D);
+        c.Ka_wedge = std::cos(theta) * (std::cos(theta) - sd) / (std::cos(theta) + sd);
+    }
+    const double tb = std::tan(beta), tf = std::tan(phi), ta = std::tan(alpha), sb = std::sin(beta),
+                 ca = std::cos(alpha), tbf = std::tan(beta - phi);
+    // level ground: Pst = g z [K0 z tf sb / (tbf ca) + tb/tbf (b + z tb ta) + K0 z tb (tf sb - ta) - Ka' b]
+    c.Pst = g * z * (K0 * z * tf * sb / (tbf * ca) + tb / tbf * (b + z * tb * ta) + K0 * z * tb * (tf * sb - ta) -
+                     c.Ka_wedge * b);
+    c.F = 1.0;
+    if (theta > 1e-15) {
+        const double T = std::tan(theta) * tb;
+        const bool s_pos = in.s > 1e-14, s_neg = in.s < 1e-14;
+        const bool t_pos = in.t > 1e-14, t_neg = in.t < 1e-14;
+        if ((s_pos && t_pos) || (s_neg && t_neg))
+            c.F = 1.0 + T;
+        else if ((s_pos && t_neg) || (s_neg && t_pos))
+            c.F = 1.0 - T;
+        else
+            c.F = in.F_prev;  // s or t exactly 1e-14
+        if (c.F > 1e-20) {
+            double G, d;
+            if (c.F > 1.0) {
+                const double r = T / c.F;
+                G = 1.0 + (4.0 * r - 3.0) * r * r;
+                d = 1.0 / c.F;
+            } else {
+                G = 1.0 + 3.0 * T / (c.F * (1.0 + T));
+                d = (1.0 + T) / c.F;
+            }
+            c.Pst = g * z *
+                    (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b + z * tb * ta * d) * d +
+                     G * K0 * z * tb * (tf * sb - ta) - c.Ka_wedge * b);
+        }
+    }
+    // Psd = b g zg [Ka (tb^8 - 1) + K0 tf tb^4] at the physical depth, level Ka
+    c.Psd = b * g * zg * (c.Ka * (std::pow(tb, 8) - 1.0) + K0 * tf * std::pow(tb, 4));
+    if (c.F <= 1e-10 && theta > 1e-10) c.Pst = c.Psd;
+    c.ps = std::min(c.Psd, c.Pst);
+    c.A = fn_Interp_Ratio_Table(z, b, in.cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
+    c.B = fn_Interp_Ratio_Table(z, b, in.cyclic ? kSandBCyclic : kSandBStatic, kSandRatios);
+    c.Pu = c.A * c.ps;
+    c.Pm = c.B * c.ps;
+    c.Yu = 3.0 * b / 80.0;
+    c.Ym = b / 60.0;
+    c.kx = in.k * zg;
+    c.m = (c.Pu - c.Pm) / (c.Yu - c.Ym);
+    if (zg < 0.0) {
+        // above the ground surface (not reached with nodes assigned by depth)
+        c.Yk = 2.0 * b;
+    } else if (zg > 0.0) {
+        // parabola C y^(1/n) through (Ym, Pm) with the slope m there, meeting k zg y at Yk
+        c.n = c.Pm / (c.m * c.Ym);
+        c.C = c.Pm / std::pow(c.Ym, 1.0 / c.n);
+        c.Yk = std::pow(c.C / c.kx, c.n / (c.n - 1.0));
+        c.Pk = c.C * std::pow(c.Yk, 1.0 / c.n);
+    }
+    if (c.Yk < c.Ym && c.Ym < c.Yu)
+        c.shape = 1;
+    else if (c.Ym < c.Yk && c.Yk < c.Yu)
+        c.shape = 2;
+    else if (c.Ym < c.Yu && c.Yu < c.Yk)
+        c.shape = 3;
+    else
+        c.shape = 0;
+    return c;
+}
+
+double ReeseSandCurve::operator()(double y) const {
+    const double line = kx * y;
+    if (y <= Yk && y < Ym) return line;
+    double p;
+    if (y <= Ym)
+        p = n == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n);
+    else if (y <= Yu)
+        p = Pm + m * (y - Ym);
+    else
+        p = Pu;
+    return std::min(p, line);
+}
+
+void ReeseSandCurve::points(double (&y)[17], double (&p)[17]) const {
+    y[0] = 0.0;
+    switch (shape) {
+        case 1:
+            y[1] = Yk;
+            for (int k = 3; k <= 12; ++k) y[k - 1] = Yk + (k - 2) * (Ym - Yk) / 11.0;
+            y[12] = Ym;
+            y[13] = 13.0 * b / 480.0;
+            y[14] = Yu;
+            y[15] = 1.2 * Yu;
+            y[16] = 1.4 * Yu;
+            break;
+        case 2: {
+            // Yi: the initial line meets the straight line through (Yk, Pk) and (Yu, Pu)
+            const double mp = (Pu - Pk) / (Yu - Yk);
+            const double Yi = (Pu - Yu * mp) / (kx - mp);
+            y[1] = Yi;
+            for (int k = 3; k <= 14; ++k) y[k - 1] = Yi + (k - 2) * (Yu - Yi) / 13.0;
+            y[14] = Yu;
+            y[15] = 1.2 * Yu;
+            y[16] = 1.4 * Yu;
+            break;
+        }
+        case 3:
+            for (int k = 2; k <= 15; ++k) y[k - 1] = (k - 1) / 14.0 * Pu / kx;
+            y[15] = 1.2 * Pu / kx;
+            y[16] = 1.4 * Pu / kx;
+            break;
+        default:
+            // ties of the characteristic deflections: even steps to 1.4 Yu
+            for (int k = 2; k <= 17; ++k) y[k - 1] = (k - 1) / 16.0 * 1.4 * Yu;
+            break;
+    }
+    for (int k = 1; k <= 17; ++k) p[k - 1] = (*this)(y[k - 1]);
+    // where the initial line cuts the last two points, they move onto Pu
+    for (int k = 16; k <= 17; ++k) {
+        const double yk = y[k - 1];
+        double curve;
+        if (yk <= Ym)
+            curve = n == 0.0 ? 0.0 : C * std::pow(yk, 1.0 / n);
+        else if (yk <= Yu)
+            curve = Pm + m * (yk - Ym);
+        else
+            curve = Pu;
+        const bool cut = !(yk <= Yk && yk < Ym) && curve > kx * yk;
+        if (cut) {
+            y[k - 1] = k == 16 ? Pu / kx : 1.025 * Yu + Pu / kx;
+            p[k - 1] = Pu;
+        }
+    }
+}
+
+namespace {
+
+constexpr double kDeg = 180.0 / 3.141592653589793;
+
+void input_error_8() {
+    auto& ch = msg();
+    ch.line("**** Input Data Error No. 8 ****");
+    ch.empty();
+    ch.line("An error was detected in the input data for friction angle.");
+    ch.line("Problem:  Zero was input for the friction angle for a sand when computing ");
+    ch.line("          a p-y curve using the Reese et al. criteria.");
+    ch.empty();
+    ch.line("Solution: Check values of soil strength values and revise the input data.");
+    ch.empty();
+    Stop_With_Error("INP00008", 108);
+}
+
+void warning_302() {
+    auto& ch = msg();
+    ch.empty();
+    ch.line("**** Warning ****");
+    ch.empty();
+    ch.line("An unreasonable value for friction angle was input for a Reese sand layer. ");
+    ch.line("The input value is either smaller than 20 degrees or higher than 48 degrees.");
+    ch.line("The input data should be checked for correctness.");
+    ch.empty();
+    ch.line("The input value for friction angle was used in computations.");
+    ch.empty();
+    Record_Warning(-302);
+}
+
+void input_error_9(int layer, double phi_deg) {
+    const double slope = model().site.GroundSlope * kDeg;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 9 ****");
+        ch->empty();
+        ch->line("An error was found in the input data when computing a p-y curve using the ");
+        ch->text("Reese sand criteria for layer ").int0(layer).text(".").end_line();
+        ch->empty();
+        ch->line("Problem:  The angle of the ground slope can not be greater than the ");
+        ch->line("          friction angle of the sand because the slope would be unstable.");
+        ch->empty();
+        ch->line("Solution: Set the value for slope angle to be less than the angle of friction.");
+        ch->empty();
+    }
+    if (slope > phi_deg) {
+        for (Channel* ch : {&report(), &msg()}) {
+            ch->text("In this case, the ground slope angle for layer ").int0(layer).text(" is ").fixed0(slope, 2);
+            ch->text(" degrees ").end_line();
+            ch->text("and is greater than the sand's friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
+            ch->empty();
+            ch->line("The friction angle of this sand must be higher than the ground slope angle.");
+        }
+    }
+    Stop_With_Error("INP00009", 109);
+}
+
+// Runtime Errors No. 31 and 32: a modulus that is not a number.
+void not_a_number(int n, int node, double X, int layer, double phi_deg) {
+    const auto& m = model();
+    const bool us = py_us_units();
+    const double slope = m.site.GroundSlope * kDeg;
+    auto& rep = report();
+    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
+    rep.empty();
+    rep.line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
+    rep.text("node number ").int0(node).text(n == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ");
+    rep.fixed0(us ? X / 12.0 : X, 3).text(" ").text(us ? "ft" : "m").end_line();
+    rep.empty();
+    rep.line("This problem is usually due to a required soil property being left equal to zero ");
+    rep.line("or the combined effect of pile batter and ground slope exceeding the friction ");
+    rep.line("angle of one of the sand layers.");
+    rep.empty();
+    if (slope > phi_deg) {
+        rep.text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope, 2);
+        rep.text(" degrees ").end_line();
+        rep.text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
+        rep.empty();
+        rep.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+    }
+    model().status.i_Run_Status = 200 + n;
+}
+
+void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, double g, double k, bool default_k) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = py_us_units();
+    const bool cyclic = m.options.b_CyclicLoading;
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    const std::string len = fmt::trim_right(u.c_Unit_Length);
+    py_title(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
+                    : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
+    py_int_line("Soil Layer Number", pt.layer, 12);
+    py_depth_lines(pt, " below pile head", "Depth of p-y curve below pile head", "Depth of p-y curve below ground surface",
+                   "Equiv. depth of p-y curve below ground surface");
+    py_angle_lines("Ground slope angle", "Pile batter angle", "Effective slope angle");
+    py_direction_line(pt);
+    if (us)
+        py_value_line("Pile Diameter", pt.b, 12, 3, len);
+    else
+        py_value_line("Pile Diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    py_value_line("Angle of Friction", phi_deg, 12, 3, "degrees");
+    py_value_line("Average Effective Unit Weight", us ? g * 1728.0 : g, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    py_value_line("k_py", k, 12, 3, fmt::trim_right(u.c_Unit_Weight));
+    py_value_line("K active", c.Ka, 12, 3);
+    py_value_line("K passive", c.Kp, 12, 3);
+    py_value_line("K0", 0.4, 12, 3);
+    py_value_line("Pst", c.Pst, 12, 3, force);
+    py_value_line("Psd", c.Psd, 12, 3, force);
+    py_value_line(c.Psd > c.Pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)", c.ps, 12, 3, force);
+    py_value_line(cyclic ? "A (cyclic)" : "A (static)", c.A, 12, 4);
+    py_value_line(cyclic ? "B (cyclic)" : "B (static)", c.B, 12, 4);
+    py_value_line("C = Pm/(Ym^(1/n))", c.C, 12, 4);
+    py_value_line("n = Pm/(m Ym)", c.n, 12, 4);
+    py_value_line("m = (Pu-Pm)/(Yu-Ym)", c.m, 12, 4);
+    py_value_line("Yk = [c/(kx)]^(n/(n-1))", c.Yk, 12, 4, len);
+    py_value_line("Pk", c.Pk, 12, 3, force);
+    py_value_line("Ym = b/60", c.Ym, 12, 4, len);
+    py_value_line("Pm = B ps", c.Pm, 12, 3, force);
+    py_value_line("Yu = 3b/80", c.Yu, 12, 4, len);
+    py_value_line("Pu = A Ps", c.Pu, 12, 3, force);
+    py_value_line("Maximum Es value", c.kx, 12, 3, force + "/" + len);
+    py_value_line("p-multiplier", pt.pm, 12, 5);
+    py_value_line("y-multiplier", pt.ym, 12, 5);
+    report().empty();
+    if (m.layering.i_NumRockLayersAbove > 0) {
+        report().line("This layer is below one or more layers of rock. In this case, the layering ");
+        report().line("correction is not used and the true depth below the ground surface is used ");
+        report().line("when computing the p-y curve. ");
+    } else {
+        report().line("This p-y curve is computed using the equivalent depth.");
+    }
+    report().empty();
+    if (c.shape == 1) report().line("This curve has the normal shape where Yk < Ym < Yu.");
+    if (c.shape == 2) report().line("This curve has a tri-linear shape because Ym < Yk < Yu.");
+    if (c.shape == 3) report().line("This curve has a bi-linear shape because Ym < Yu < Yk.");
+    Write_PY_Table_Header(u.IUNITS);
+    const char* label = us ? "Reese sand p-y curve depth (in), no. p-y points on curve no. "
+                           : "Reese sand p-y curve depth (m), no. p-y points on curve no. ";
+    py_plot_line7(pt, label, label);
+    double y[17], p[17];
+    c.points(y, p);
+    const char* tail = us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand";
+    for (int k = 1; k <= 17; ++k) {
+        const double yk = y[k - 1] * pt.ym, pk = p[k - 1] * pt.pm;
+        Write_PY_Table_Row(yk, pk);
+        py_plot_line8(k, yk, pk, tail);
+    }
+    if (default_k) {
+        report().empty();
+        report().line("The above p-y curve was computed using internal default values of k.");
+        report().empty();
+    } else {
+        report().empty(2);
+    }
+}
+
+}  // namespace
+
+void Compute_py_Reese_Sand(int& layer) {
+    auto& m = model();
+    auto& layers = m.layers;
+    double F_prev = 0.0;
+    py_for_each_point(layer, false, [&](PyPoint& pt) {
+        if (!py_width(pt)) return false;
+        const double g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = g;
+        if (run_failed()) return false;
+        const double phi_deg = fn_Phi_at_Depth_X(pt.X);
+        if (run_failed()) return false;
+        double phi = phi_deg * 3.141592653589793 / 180.0;
+        if (!py_multipliers(pt)) return false;
+        // subgrade modulus: input, or the default of the friction angle
+        double k;
+        const bool default_k = layers.kpyTop(layer) <= 0.0;
+        if (default_k) {
+            layers.kpyTop(layer) = 0.0;
+            layers.kpyBottom(layer) = 0.0;
+            double gg = g;
+            int units = m.units.IUNITS;
+            k = fn_k_API_Sand_Default(phi, gg, units);
+            if (run_failed()) return false;
+        } else if (layers.kpyTop(layer) == layers.kpyBottom(layer)) {
+            k = layers.kpyTop(layer);
+        } else {
+            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
+            k = layers.kpyTop(layer) + (pt.X - t) * (layers.kpyBottom(layer) - layers.kpyTop(layer)) / (b - t);
+        }
+        if (phi < 1e-10) {
+            input_error_8();
+            return false;
+        }
+        if (phi_deg < 20.0 || phi_deg > 48.0) warning_302();
+        const double theta = std::fabs(m.site.SlopeMinusBatter);
+        if (std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2) < 1e-10) {
+            input_error_9(layer, phi_deg);
+            return false;
+        }
+        pt.z = layer == 1 ? pt.X - layers.XLayerTop(1) : py_equivalent_depth(pt, 1e-8);
+        ReeseSandInput in;
+        in.phi = phi;
+        in.g = g;
+        in.b = pt.b;
+        in.z = pt.z;
+        in.zg = pt.zg;
+        in.k = k;
+        in.cyclic = m.options.b_CyclicLoading;
+        in.t = m.site.SlopeMinusBatter;
+        in.s = pt.s;
+        in.F_prev = F_prev;
+        const ReeseSandCurve c = reese_sand_curve(in);
+        F_prev = c.F;
+        if (pt.print) {
+            print_block(pt, c, phi_deg, g, k, default_k);
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        if (y >= 1e-14) {
+            py_store_modulus(pt, c(y) * pt.pm / (y * pt.ym));
+            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+                not_a_number(31, pt.node, pt.X, layer, phi_deg);
+                return false;
+            }
+        } else {
+            py_store_modulus(pt, c.kx);
+            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+                not_a_number(32, pt.node, pt.X, layer, phi_deg);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+}  // namespace qorel

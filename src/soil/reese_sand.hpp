@@ -1,0 +1,39 @@
+// Sand p-y curves by the Reese criteria: initial line k zg, parabola to the
+// point m, straight line to the point u, constant ultimate resistance beyond;
+// wedge and flow-around resistances with a sloping-ground wedge.
+#pragma once
+
+namespace qorel {
+
+void Compute_py_Reese_Sand(int& layer);  // soil code "Sand    "
+
+// Inputs of one point (angles in radians, lengths in|m, unit weight pci|kN/m3).
+struct ReeseSandInput {
+    double phi = 0.0;   // friction angle (radians)
+    double g = 0.0;     // average effective unit weight
+    double b = 0.0;     // pile width
+    double z = 0.0;     // working depth of the wedge (equivalent depth)
+    double zg = 0.0;    // physical depth below the ground surface
+    double k = 0.0;     // subgrade modulus
+    bool cyclic = false;
+    double t = 0.0;     // effective slope angle (radians)
+    double s = 0.0;     // direction value
+    double F_prev = 0.0;  // wedge factor of the previous point of the call
+};
+
+// The curve and its parameters at the point, on the unscaled deflection.
+struct ReeseSandCurve {
+    double Ka = 0.0, Kp = 0.0, D = 0.0, Ka_wedge = 0.0, F = 1.0;
+    double Pst = 0.0, Psd = 0.0, ps = 0.0, A = 0.0, B = 0.0;
+    double Pu = 0.0, Pm = 0.0, Ym = 0.0, Yu = 0.0;
+    double m = 0.0, n = 0.0, C = 0.0, Yk = 0.0, Pk = 0.0, kx = 0.0;
+    double b = 0.0;  // pile width
+    int shape = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 ties
+    double operator()(double y) const;
+    // The 17 printed points (deflection and p on the unscaled curve).
+    void points(double (&y)[17], double (&p)[17]) const;
+};
+
+ReeseSandCurve reese_sand_curve(const ReeseSandInput& in);
+
+}  // namespace qorel

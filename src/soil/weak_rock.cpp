@@ -1,0 +1,313 @@
+// Weak rock p-y curves after Reese (1997): the ultimate resistance grows with
+// the depth into rock to 3b and is constant below; the initial slope kir Eir
+// ends where it meets the quarter-power curve.
+#include "soil/weak_rock.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <cmath>
+#include <string>
+
+#include "core/format.hpp"
+#include "core/state.hpp"
+#include "engine/py_table_writers.hpp"
+#include "engine/run_status.hpp"
+#include "engine/warnings.hpp"
+#include "soil/one_direction_block.hpp"
+#include "engine/report_writers.hpp"
+#include "soil/soil_profiles.hpp"
+
+namespace qorel {
+
+WeakRockCurve weak_rock_curve(double qu, double RQD, double Eir, double krm, double xr, double b) {
+    WeakRockCurve c;
+    c.alpha_r = 1.0 - 0.006666666667 * RQD;
+    if (xr <= 3.0 * b) {
+        c.kir = 100.0 + 400.0 * xr / (3.0 * b);
+        c.pur = c.alpha_r * qu * b * (1.0 + 1.4 * xr / b);
+    } else {
+        c.kir = 500.0;
+        c.pur = 5.2 * c.alpha_r * qu * b;
+    }
+    c.Mir = c.kir * Eir;
+    c.yrm = krm * b;
+    // yA = (pur / (2 yrm^0.25 Mir))^1.333
+    c.yA = std::pow(c.pur / (2.0 * std::pow(c.yrm, 0.25) * c.Mir), 1.333);
+    return c;
+}
+
+double WeakRockCurve::operator()(double y) const {
+    if (y < yA) return Mir * y;
+    return std::min(pur, 0.5 * pur * std::pow(y / yrm, 0.25));
+}
+
+void WeakRockCurve::points(double (&y)[17]) const {
+    static const double f[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+    y[0] = 0.0;
+    y[1] = yA;
+    for (int k = 0; k < 13; ++k) y[k + 2] = yA + f[k] * (16.0 * yrm - yA);
+    y[15] = 16.0 * yrm;
+    y[16] = 20.0 * yrm;
+}
+
+
+namespace {
+
+bool us_run() { return py_us_units(); }
+
+}  // namespace
+
+double fn_Eir_at_Depth_X(int& a, double& X) {
+    const auto& l = model().layers;
+    if (l.XLayerTop(a) == l.XLayerBottom(a)) {
+        Stop_With_Error("RUN00020", 220);
+        for (Channel* ch : {&report(), &msg()}) {
+            ch->line("**** Runtime Error No. 20 ****");
+            ch->empty();
+            ch->line("Problem:  The top and bottom elevations for weak rock layer are equal.");
+            ch->line("Solution: Correct the input data for elevations defining weak rock layer.");
+            ch->empty();
+        }
+        return 0.0;
+    }
+    return l.kpyTop(a) + (X - l.XLayerTop(a)) * (l.kpyBottom(a) - l.kpyTop(a)) / (l.XLayerBottom(a) - l.XLayerTop(a));
+}
+
+double fn_krm_at_Depth_X(double& X, int& a) {
+    const auto& m = model();
+    const auto& s = m.profile;
+    const int n = s.i_Number_of_Profile_Points;
+    int i = n;
+    for (int j = 2; j <= n; ++j)
+        if (s.XSoilProfile(j - 1) < X && X <= s.XSoilProfile(j)) {
+            i = j;
+            break;
+        }
+    if (n >= 1 && X == s.XSoilProfile(n)) return s.krm(n);
+    if (n >= 1 && X == s.XSoilProfile(i)) {
+        if (i < n && X != m.pile.PileLength && s.XSoilProfile(i + 1) == s.XSoilProfile(i) && s.krm(i + 1) > 0.0)
+            return s.krm(i + 1);
+        return s.krm(i);
+    }
+    const double zt = s.XSoilProfile(2 * a - 1), zb = s.XSoilProfile(2 * a);
+    return s.krm(2 * a - 1) + (s.krm(2 * a) - s.krm(2 * a - 1)) * (X - zt) / (zb - zt);
+}
+
+double Check_RQD_At_Depth(double& X) {
+    const auto& s = model().profile;
+    const int n = s.i_Number_of_Profile_Points;
+    int i = 0;
+    for (int j = 2; j <= n; ++j)
+        if (X <= s.XSoilProfile(j)) {
+            i = j;
+            break;
+        }
+    if (i == 0) {
+        for (Channel* ch : {&report(), &msg()}) {
+            ch->line("**** Input Data Error No. 31 ****");
+            ch->empty();
+            ch->line("An error was detected that is related to an incompatibility");
+            ch->line("between the input data defining the embedment of the pile and");
+            ch->line("the maximum depth of the soil shear strength data.");
+            ch->empty();
+            ch->text("Problem:  The value for a pile station depth is ").sci(X, 12, 4).end_line();
+            ch->line("This depth is below the deepest extent of the input data for");
+            ch->line("RQD versus depth.");
+            ch->empty();
+            ch->line("Solution:  Revise the input data by either extending the ");
+            ch->line("maximum depth for RQD or shorten the pile to correct this ");
+            ch->line("problem.");
+            ch->empty();
+        }
+        Stop_With_Error("INP00031", 131);
+        return 0.0;
+    }
+    double r;
+    if (X == s.XSoilProfile(n)) {
+        r = s.RQD(i);
+    } else if (X == s.XSoilProfile(i) && i < n && s.XSoilProfile(i + 1) == s.XSoilProfile(i)) {
+        const double r1 = s.RQD(i), r2 = s.RQD(i + 1);
+        r = (r1 >= 1e-20 && r2 >= 1e-20) ? (r1 + r2) / 2.0 : r2 >= 1e-20 ? r2 : r1;
+    } else if (X == s.XSoilProfile(i)) {
+        r = s.RQD(i);
+    } else {
+        const double z0 = s.XSoilProfile(i - 1), z1 = s.XSoilProfile(i);
+        r = s.RQD(i - 1) + (X - z0) * (s.RQD(i) - s.RQD(i - 1)) / (z1 - z0);
+    }
+    if (r < 0.0 || r > 100.0) {
+        for (Channel* ch : {&msg(), &report()}) {
+            ch->line("**** Input Data Error No. 49 ****");
+            ch->empty();
+            ch->line("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
+            ch->line("was found to be invalid because it was either less than zero or more than ");
+            ch->line("100 percent.");
+            ch->empty();
+            ch->line("Solution:  Check your input data and revise in the data for RQD.");
+            ch->empty();
+            ch->text("The interpolated value of RQD = ").sci(r, 12, 4).text(" %").end_line();
+            ch->empty();
+        }
+        Stop_With_Error("INP00049", 149);
+        return 0.0;
+    }
+    return r;
+}
+
+namespace {
+
+void input_error_63(int layer, double X) {
+    const auto& m = model();
+    const std::string unit = fmt::trim_right(m.units.c_Unit_Length);
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->line("**** Input Data Error No. 63 ****");
+        ch->empty();
+        ch->line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
+        ch->text("          or greater than 0.01 at depth = ").fixed0(X, 3).blank(1).text(unit).end_line();
+    }
+    auto& rep = report();
+    rep.text("Solution: Check the input values for layer ").int0(layer).end_line();
+    rep.empty();
+    rep.line("The input data are:");
+    rep.empty();
+    rep.line("   Depth        k_rm   ");
+    rep.col(4).text(unit).end_line();
+    rep.line("----------   ----------");
+    const auto& s = m.profile;
+    for (int k = 1; k <= s.i_Number_of_Profile_Points; ++k) {
+        Write_Real_Auto_Format(s.XSoilProfile(k), 10);
+        Write_Blanks(3);
+        Write_Real_Auto_Format(s.krm(k), 10);
+        End_Report_Line();
+    }
+    End_Report_Line();
+    Stop_With_Error("INP00163", 163);
+}
+
+}  // namespace
+
+void Compute_py_Weak_Rock(int& layer) {
+    auto& m = model();
+    const auto& layers = m.layers;
+    const bool us = us_run();
+    if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
+    const int top = m.py_pass.i_TopNodeCurrentLayer;
+    py_for_each_point(layer, true, [&](PyPoint& pt) {
+        if (!py_width(pt)) return false;
+        if (!py_multipliers(pt)) return false;
+        const double qu = fn_c(pt.X);
+        m.py_node.rd_py_Cohesion = qu;
+        if (run_failed()) return false;
+        if (!m.profile.b_AtNode) {
+            if (us && qu < 100.0) Record_Warning(-3071);
+            if (us && qu > 500.0) Record_Warning(-3072);
+            if (qu <= 0.0) {
+                for (Channel* ch : {&msg(), &report()}) {
+                    ch->line("**** Input Data Error No. 62 ****");
+                    ch->empty();
+                    ch->line("Problem:   The input value for compressive strength is less than or equal to zero.");
+                    ch->empty();
+                    ch->text("Solution:  Check the input values for layer ").int0(layer).end_line();
+                }
+                Stop_With_Error("INP00062", 162);
+                return false;
+            }
+            if (!us && qu < 689.5) Record_Warning(-3073);
+            if (!us && qu > 3447.5) Record_Warning(-3074);
+        }
+        const double RQD = Check_RQD_At_Depth(pt.X);
+        if (run_failed()) return false;
+        const double Eir = fn_Eir_at_Depth_X(layer, pt.X);
+        if (run_failed()) return false;
+        if (pt.node != top && qu < 1e-10) {
+            for (Channel* ch : {&msg(), &report()}) {
+                ch->line("**** Input Data Error No. 16 ****");
+                ch->empty();
+                ch->line("An error was detected when computing the p-y curve for weak rock.");
+                ch->line("Problem:   The input value for the compressive strength of a weak rock was ");
+                ch->line("           input as negative or zero (0).");
+                ch->empty();
+                ch->line("Solution:  Check the depth values for soil layering and soil shear strength ");
+                ch->line("           values and correct the input data.");
+                ch->empty();
+            }
+            Stop_With_Error("INP00016", 116);
+            return false;
+        }
+        const double g = fn_Avg_Eff_Unit_Weight(pt.X);
+        m.py_node.rd_py_Avg_Unit_Weight = g;
+        if (run_failed()) return false;
+        const double krm = fn_krm_at_Depth_X(pt.X, layer);
+        if (krm <= 0.0 || krm > 0.01) {
+            input_error_63(layer, pt.X);
+            return false;
+        }
+        if (krm < 0.00005) Record_Warning(-316);
+        if (krm > 0.0005) Record_Warning(-317);
+        // depth into rock, continued through the rock layers directly above
+        double xr = pt.X + 1e-8 - layers.XLayerTop(layer);
+        for (int a = layer - 1; a >= 1; --a) {
+            const int type = layers.i_SoilLayer_py_Type(a);
+            if (type != 10 && type != 11 && type != 13) break;
+            xr += layers.XLayerBottom(a) - layers.XLayerTop(a);
+        }
+        const WeakRockCurve c = weak_rock_curve(qu, RQD, Eir, krm, xr, pt.b);
+        if (c.yrm <= 0.0) {
+            for (Channel* ch : {&report(), &msg()}) {
+                ch->line("**** Runtime Error No. 22 ****");
+                ch->empty();
+                ch->line("An error was detected when computing the p-y curve for weak rock. ");
+                ch->line("Problem:  The input value for k_rm is less than or equal to zero. ");
+                ch->text("Solution: Check the input values for weak rock properties in soil layer ").int0(layer).end_line();
+                ch->empty();
+            }
+            Stop_With_Error("RUN00022", 222);
+            return false;
+        }
+        if (pt.print) {
+            const auto& u = m.units;
+            const std::string stress = fmt::trim_right(u.c_Unit_Stress);
+            const std::string len = fmt::trim_right(u.c_Unit_Length);
+            auto& rep = report();
+            py_title("p-y Curve Computed Using Weak Rock Criteria");
+            py_one_direction_lines(pt, 12);
+            if (us)
+                py_value_line("Average effective unit weight", 1728.0 * g, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+            else
+                py_value_line("Average effective unit weight", g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
+            py_value_line("Unconfined compressive strength", qu, 12, 3, stress);
+            py_value_line("Eir", Eir, 12, 0, stress);
+            rep.text("RQD").col(56).text("= ").fixed(RQD, 12, 3).text(" %").end_line();
+            py_value_line("k_rm", krm, 12, 5);
+            py_value_line("Alpha_r", c.alpha_r, 12, 3);
+            py_value_line("Xr", xr, 12, 3, len);
+            py_value_line("kir", c.kir, 12, 0);
+            rep.text("Mir").col(56).text("= ").sci(c.Mir, 12, 5).blank(1).text(stress).end_line();
+            py_value_line("Yu", 3.0 * pt.b / 80.0, 12, 5, len);
+            py_value_line("Yrm", c.yrm, 12, 5, len);
+            rep.text("Y_A").col(56).text("= ").sci(c.yA, 12, 5).blank(1).text(len).end_line();
+            py_value_line("Pu", c.pur, 12, 3, fmt::trim_right(u.c_Unit_Force_per_Length));
+            py_value_line("p-multiplier", pt.pm, 12, 5);
+            py_value_line("y-multiplier", pt.ym, 12, 5);
+            double yk[17];
+            c.points(yk);
+            py_one_direction_rows(pt, yk, c,
+                                  us ? "Weak rock p-y curve depth (in), no. p-y points on curve no. "
+                                     : "Weak rock p-y curve depth (m), no. p-y points on curve no. ",
+                                  us ? "): y(in), p(lb/in), for weak rock" : "): y(m),  p(kN/m),  for weak rock");
+            rep.end_line();
+            return true;
+        }
+        const double y = std::fabs(pt.yr) / pt.ym;
+        // Without strength (zero qu at a layer's first node on an interface)
+        // the rock offers no resistance; yA would be 0 and the secant 0 / 0.
+        if (!(c.pur > 0.0)) {
+            py_store_modulus(pt, 0.0);
+            return true;
+        }
+        py_store_modulus(pt, y < c.yA ? c.Mir : pt.pm * c(y) / y / pt.ym);
+        return true;
+    });
+}
+
+}  // namespace qorel

@@ -1,0 +1,136 @@
+// The layering correction: F1 integrals, equivalent depths of sand over clay
+// and clay over sand against hand-worked values, the chapter, and the bounded
+// march of a layer without resistance.
+#include "soil/layering_correction.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/state.hpp"
+#include "soil/layer_resistance_integral.hpp"
+#include "soil/soil_fixture.hpp"
+#include "support/near.hpp"
+
+namespace qorel::testing {
+namespace {
+
+constexpr int kStiffClayNoWater = 4, kSand = 6, kVuggy = 11;
+
+// b = 24 in, L = 600 in; a 10 ft top layer over a second layer to the tip;
+// g' = 0.04 pci throughout; clay c = 10 psi, sand phi = 35 degrees.
+void two_layers(int upper, int lower) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int types[2] = {upper, lower};
+    const double tops[2] = {0.0, 120.0}, bottoms[2] = {120.0, 600.0};
+    for (int k = 0; k < 2; ++k) {
+        const int a = add_layer(types[k], tops[k], bottoms[k]);
+        auto& s = model().profile;
+        set_profile(s.EffUnitWeight, a, 0.04, 0.04);
+        const bool clay = types[k] == kStiffClayNoWater;
+        set_profile(s.Cohesion, a, clay ? 10.0 : 0.0, clay ? 10.0 : 0.0);
+        set_profile(s.FrictionAngle, a, clay ? 0.0 : 35.0, clay ? 0.0 : 35.0);
+    }
+    model().options.b_UseLayeringCorrection = true;
+}
+
+// Clay over sand. F1 of the clay: pu = min(c b (3 + g z / c + 0.5 z / b), 9 c b)
+// = 720 + 5.96 z below 2160 over 0..120 in; Simpson is exact for a line:
+// 720 (120) + 5.96 (120^2 / 2) = 129312 lb. The sand's equivalent depth comes
+// from the 1 cm march of its Reese resistance (the deep term at the depth
+// scaled by the part of F0 still missing), worked separately: 136.3817 in.
+TEST(LayeringCorrection, ClayOverSand) {
+    two_layers(kStiffClayNoWater, kSand);
+    Compute_Layering_Corrections();
+    const auto& lc = model().layering;
+    EXPECT_REL(lc.F1Integral(1), 129312.0, 1e-12);
+    EXPECT_REL(lc.F0Integral(2), 129312.0, 1e-12);
+    EXPECT_EQ(lc.F1Integral(2), 0.0);  // the last layer has none
+    EXPECT_NEAR(lc.XLayerTop_Eq_bgs(2), 136.38172622776347, 1e-8);
+    EXPECT_EQ(lc.XLayerTop_Eq_bgs(1), 0.0);
+}
+
+// Sand over clay. F1 of the sand: Simpson over the Reese resistance with the
+// fitted A, worked separately: 95061.509 lb. The clay below builds up
+// 720 z + 2.98 z^2 = F0 from the surface: z = 94.8188 in (the march's linear
+// root differs from the exact quadratic root by 5e-5 in).
+TEST(LayeringCorrection, SandOverClay) {
+    two_layers(kSand, kStiffClayNoWater);
+    Compute_Layering_Corrections();
+    const auto& lc = model().layering;
+    EXPECT_REL(lc.F1Integral(1), 95061.50898539125, 1e-10);
+    EXPECT_NEAR(lc.XLayerTop_Eq_bgs(2), 94.81877710854987, 1e-4);
+    EXPECT_NEAR(lc.XLayerTop_Eq_bgs(2), 94.81872869735831, 1e-8);
+    // the chapter row of layer 2: tops 10 ft and 7.9016 ft, not the same type, not rock
+    const std::string rep = model().io.report.contents();
+    EXPECT_NE(rep.find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
+    EXPECT_NE(rep.find("    No      "), std::string::npos);
+    EXPECT_NE(rep.find("non-liquefied sands, and cemented c-phi soil. "), std::string::npos);
+    EXPECT_NE(model().io.msg.contents().find("Starting computations of layering depth corrections"), std::string::npos);
+}
+
+TEST(LayeringCorrection, OptionOffKeepsPhysicalDepthsWithoutChapter) {
+    two_layers(kSand, kStiffClayNoWater);
+    model().options.b_UseLayeringCorrection = false;
+    Compute_Layering_Corrections();
+    const auto& lc = model().layering;
+    EXPECT_EQ(lc.XLayerTop_Eq_bgs(2), 120.0);
+    EXPECT_REL(lc.F0Integral(2), 95061.50898539125, 1e-10);
+    EXPECT_EQ(model().io.report.contents().find("Layering Correction"), std::string::npos);
+}
+
+TEST(LayeringCorrection, SameTypeContinuesTheLayerAbove) {
+    two_layers(kStiffClayNoWater, kStiffClayNoWater);
+    Compute_Layering_Corrections();
+    EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);  // 0 + thickness of layer 1
+    EXPECT_NE(model().io.report.contents().find("    Yes   "), std::string::npos);
+}
+
+TEST(LayeringCorrection, RockLayerAndBelowKeepPhysicalDepths) {
+    two_layers(kStiffClayNoWater, kVuggy);
+    Compute_Layering_Corrections();
+    EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    EXPECT_NE(model().io.report.contents().find("    N.A.    "), std::string::npos);
+}
+
+// A clay layer with zero strength at its top has no resistance to build up F0:
+// the march ends, the physical depth is kept and the message file says so.
+TEST(LayeringCorrection, MarchWithoutResistanceIsBounded) {
+    two_layers(kSand, kStiffClayNoWater);
+    set_profile(model().profile.Cohesion, 2, 0.0, 10.0);
+    Compute_Layering_Corrections();
+    EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    EXPECT_NE(model().io.msg.contents().find("found no equivalent depth for layer 2"), std::string::npos);
+}
+
+// Weightless soil above and at the top of a sand layer: its resistance is
+// exactly zero at every depth, and the march still ends.
+TEST(LayeringCorrection, MarchWithZeroResistanceEnds) {
+    two_layers(kStiffClayNoWater, kSand);
+    auto& s = model().profile;
+    set_profile(s.EffUnitWeight, 1, 0.0, 0.0);
+    set_profile(s.EffUnitWeight, 2, 0.0, 0.04);
+    Compute_Layering_Corrections();
+    EXPECT_GT(model().layering.F0Integral(2), 0.0);
+    EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    EXPECT_NE(model().io.msg.contents().find("found no equivalent depth for layer 2"), std::string::npos);
+}
+
+TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
+    two_layers(kStiffClayNoWater, kSand);
+    set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
+    Compute_Layering_Corrections();
+    EXPECT_EQ(model().status.i_Run_Status, 108);
+    EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    EXPECT_NE(model().io.report.contents().find("Layering Correction"), std::string::npos);  // the chapter is still written
+}
+
+TEST(LayerResistanceIntegral, SimpsonOfAConstantIsTheThicknessTimesIt) {
+    double pu[101];
+    for (double& p : pu) p = 7.0;
+    EXPECT_REL(simpson_100(pu, 0.5), 7.0 * 50.0, 1e-14);
+}
+
+}  // namespace
+}  // namespace qorel::testing

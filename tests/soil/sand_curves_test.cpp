@@ -1,0 +1,339 @@
+// Sand-type p-y curves: Reese sand, API sand and cemented c-phi silt at two
+// depths, static and cyclic, against hand-worked values; the shared ratio
+// tables and fitted coefficients.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "soil/api_sand.hpp"
+#include "soil/cemented_silt.hpp"
+#include "soil/layer_resistance_integral.hpp"
+#include "soil/reese_sand.hpp"
+#include "support/near.hpp"
+
+namespace qorel {
+namespace {
+
+constexpr double kRad = 3.141592653589793 / 180.0;
+
+TEST(SandTables, RatioTableInterpolation) {
+    struct Case {
+        double r, A;
+    };
+    const Case cases[] = {
+        {0.0, 2.83}, {0.25, 2.655}, {2.5, 1.23}, {3.5, 0.98}, {6.0, 0.88}, {9.0, 0.88},
+        {-0.5, 3.18},  // first segment extended
+    };
+    for (const Case& k : cases) EXPECT_REL(fn_Interp_Ratio_Table(k.r, 1.0, kSandAStatic, kSandRatios), k.A, 1e-12) << k.r;
+}
+
+TEST(SandTables, FittedCoefficientsDifferFromTheTable) {
+    double A, B;
+    Compute_Reese_Sand_A_B(2.5, 1.0, false, A, B);
+    EXPECT_NEAR(A, 1.2286, 5e-5);  // the table gives 1.23
+    Compute_Reese_Sand_A_B(4.5, 1.0, false, A, B);
+    EXPECT_NE(A, 0.88);  // polynomial up to 4.5 inclusive
+    Compute_Reese_Sand_A_B(4.5000001, 1.0, false, A, B);
+    EXPECT_EQ(A, 0.88);
+    EXPECT_EQ(B, 0.5);
+    Compute_Reese_Sand_A_B(5.0, 1.0, true, A, B);
+    EXPECT_EQ(A, 0.88);
+    EXPECT_EQ(B, 0.55);
+}
+
+// phi = 35 deg, g' = 0.0361 pci (62.4 pcf), b = 24 in, k = 90 pci, level ground.
+// alpha = 17.5, beta = 62.5 deg; Ka = tan^2(27.5) = 0.27099; tan(beta) = 1.92098.
+struct ReeseCase {
+    const char* name;
+    double z;
+    bool cyclic;
+    double Pst, Psd, A, B, Pu, Pm, n, Yk;
+    int shape;
+};
+const ReeseCase kReese[] = {
+    {"5 ft static: z/b = 2.5", 60.0, false, 563.7821309657481, 2796.3988771349364, 1.23, 0.86, 693.4520210878702,
+     484.8526326305434, 2.905405405405405, 0.04099094637155504, 1},
+    {"5 ft cyclic", 60.0, true, 563.7821309657481, 2796.3988771349364, 0.98, 0.77, 552.5064883464331,
+     434.11224084362607, 4.583333333333335, 0.05137336637721163, 1},
+    {"20 ft static: z/b = 10, last column", 240.0, false, 6887.600836963299, 11185.595508539745, 0.88, 0.5,
+     6061.088736527703, 3443.8004184816496, 1.6447368421052633, 0.038281518333704724, 1},
+    {"20 ft cyclic", 240.0, true, 6887.600836963299, 11185.595508539745, 0.88, 0.55, 6061.088736527703,
+     3788.1804603298147, 2.0833333333333335, 0.08192919320017623, 1},
+};
+
+TEST(ReeseSand, ResistancesAndCharacteristicDeflections) {
+    for (const ReeseCase& k : kReese) {
+        SCOPED_TRACE(k.name);
+        ReeseSandInput in;
+        in.phi = 35.0 * kRad;
+        in.g = 0.0361;
+        in.b = 24.0;
+        in.z = in.zg = k.z;
+        in.k = 90.0;
+        in.cyclic = k.cyclic;
+        const ReeseSandCurve c = reese_sand_curve(in);
+        EXPECT_REL(c.Pst, k.Pst, 1e-10);
+        EXPECT_REL(c.Psd, k.Psd, 1e-10);
+        EXPECT_REL(c.A, k.A, 1e-12);
+        EXPECT_REL(c.B, k.B, 1e-12);
+        EXPECT_REL(c.Pu, k.Pu, 1e-10);
+        EXPECT_REL(c.Pm, k.Pm, 1e-10);
+        EXPECT_REL(c.Ym, 0.4, 1e-14);
+        EXPECT_REL(c.Yu, 0.9, 1e-14);
+        EXPECT_REL(c.n, k.n, 1e-10);
+        EXPECT_REL(c.Yk, k.Yk, 1e-9);
+        EXPECT_EQ(c.shape, k.shape);
+        // p on each branch: initial line, parabola, straight line, plateau
+        EXPECT_REL(c(0.5 * k.Yk), c.kx * 0.5 * k.Yk, 1e-12);
+        EXPECT_REL(c(0.2), c.C * std::pow(0.2, 1.0 / c.n), 1e-12);
+        EXPECT_REL(c(0.4), k.Pm, 1e-9);
+        EXPECT_REL(c(0.65), k.Pm + (k.Pu - k.Pm) / 0.5 * 0.25, 1e-10);
+        EXPECT_REL(c(0.9), k.Pu, 1e-10);
+        EXPECT_REL(c(5.0), k.Pu, 1e-12);
+    }
+}
+
+// A soft initial line (k = 1 pci, kx = 60 lb/in2): Yk = 39.1 in lies beyond Yu,
+// the bi-linear shape: k zg y up to Pu / kx = 11.56 in, then Pu.
+TEST(ReeseSand, BilinearShapeOfASoftInitialLine) {
+    ReeseSandInput in;
+    in.phi = 35.0 * kRad;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.z = in.zg = 60.0;
+    in.k = 1.0;
+    const ReeseSandCurve c = reese_sand_curve(in);
+    EXPECT_EQ(c.shape, 3);
+    EXPECT_REL(c.Yk, 39.134633875576064, 1e-9);
+    EXPECT_REL(c(5.0), 300.0, 1e-12);
+    EXPECT_REL(c(20.0), c.Pu, 1e-12);
+    double y[17], p[17];
+    c.points(y, p);
+    EXPECT_REL(y[14], c.Pu / 60.0, 1e-12);
+    EXPECT_REL(p[14], c.Pu, 1e-12);
+}
+
+TEST(ReeseSand, GroundSurfaceGivesNoResistance) {
+    ReeseSandInput in;
+    in.phi = 35.0 * kRad;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.k = 90.0;
+    const ReeseSandCurve c = reese_sand_curve(in);
+    EXPECT_EQ(c.n, 0.0);
+    EXPECT_EQ(c.Yk, 0.0);
+    for (double y : {0.0, 0.1, 1.0, 10.0}) EXPECT_EQ(c(y), 0.0);
+}
+
+TEST(ReeseSand, PrintedPointsOfTheNormalShape) {
+    ReeseSandInput in;
+    in.phi = 35.0 * kRad;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.z = in.zg = 60.0;
+    in.k = 90.0;
+    const ReeseSandCurve c = reese_sand_curve(in);
+    double y[17], p[17];
+    c.points(y, p);
+    EXPECT_EQ(y[0], 0.0);
+    EXPECT_REL(y[1], c.Yk, 1e-14);
+    EXPECT_REL(y[12], 0.4, 1e-14);
+    EXPECT_REL(y[13], 0.65, 1e-14);  // 13 b / 480
+    EXPECT_REL(y[14], 0.9, 1e-14);
+    EXPECT_REL(y[16], 1.26, 1e-14);
+    EXPECT_REL(p[16], c.Pu, 1e-12);
+}
+
+TEST(ReeseSand, SlopingGroundRaisesTheWedgeOnTheUphillSide) {
+    ReeseSandInput in;
+    in.phi = 35.0 * kRad;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.z = in.zg = 60.0;
+    in.k = 90.0;
+    const double level = reese_sand_curve(in).Pst;
+    in.t = 10.0 * kRad;
+    in.s = 1.0;
+    const ReeseSandCurve same = reese_sand_curve(in);
+    in.s = -1.0;
+    const ReeseSandCurve opposite = reese_sand_curve(in);
+    const double T = std::tan(10.0 * kRad) * std::tan(62.5 * kRad);
+    EXPECT_REL(same.F, 1.0 + T, 1e-14);
+    EXPECT_REL(opposite.F, 1.0 - T, 1e-14);
+    EXPECT_GT(opposite.Pst, same.Pst);
+    EXPECT_NE(same.Pst, level);
+}
+
+// API sand, same sand: C1 = 2.97045, C2 = 3.41918, C3 = 53.79345.
+struct ApiCase {
+    const char* name;
+    double z;
+    bool cyclic;
+    double pu, A, p01, p05, p2;
+};
+const ApiCase kApi[] = {
+    // A = max(0.9, 3 - 0.8 x 2.5) = 1.0; pu = Pus = (C1 60 + C2 24) 0.0361 x 60
+    {"5 ft static", 60.0, false, 563.7821309657485, 1.0, 419.06008449788015, 563.7040822602047, 563.7821309657485},
+    {"5 ft cyclic", 60.0, true, 563.7821309657485, 0.9, 399.4697616759951, 507.3796833751619, 507.40391786917365},
+    {"20 ft static", 240.0, false, 6887.600836963302, 0.9, 2076.6253202492703, 5829.93738017484, 6198.82978584539},
+    {"20 ft cyclic", 240.0, true, 6887.600836963302, 0.9, 2076.6253202492703, 5829.93738017484, 6198.82978584539},
+};
+
+TEST(ApiSand, UltimateResistanceAndCurvePoints) {
+    for (const ApiCase& k : kApi) {
+        SCOPED_TRACE(k.name);
+        ApiSandInput in;
+        in.phi = 35.0 * kRad;
+        in.g = 0.0361;
+        in.b = 24.0;
+        in.z = in.zg = k.z;
+        in.cyclic = k.cyclic;
+        ApiSandCurve c = api_sand_curve(in);
+        c.k = 90.0;
+        EXPECT_REL(c.C1, 2.970447517890318, 1e-12);
+        EXPECT_REL(c.C2, 3.4191822780225216, 1e-12);
+        EXPECT_REL(c.C3, 53.79345331515343, 1e-12);
+        EXPECT_REL(c.pu, k.pu, 1e-11);
+        EXPECT_REL(c.A, k.A, 1e-14);
+        EXPECT_REL(c(0.1), k.p01, 1e-11);
+        EXPECT_REL(c(0.5), k.p05, 1e-11);
+        EXPECT_REL(c(2.0), k.p2, 1e-11);
+    }
+}
+
+TEST(ApiSand, StaticFactorAtTheSurfaceAndPrintStep) {
+    ApiSandInput in;
+    in.phi = 35.0 * kRad;
+    in.g = 0.0361;
+    in.b = 24.0;
+    ApiSandCurve c = api_sand_curve(in);
+    EXPECT_EQ(c.A, 3.0);
+    c.k = 90.0;
+    EXPECT_EQ(c(1.0), 0.0);
+    EXPECT_EQ(c.print_step(true), 0.05);
+    EXPECT_EQ(c.print_step(false), 0.00127);
+    in.z = in.zg = 63.0;  // 2.625 b
+    EXPECT_REL(api_sand_curve(in).A, 0.9, 1e-14);
+}
+
+// A zero friction angle at a layer's first point with the default k (0) gives
+// pu = 0 and k zg = 0: the curve is zero, never 0 tanh(0 / 0).
+TEST(ApiSand, ZeroResistanceGivesAZeroCurveNotNaN) {
+    ApiSandCurve c;
+    c.A = 0.9;
+    c.pu = 0.0;
+    c.k = 0.0;
+    c.zg = 60.0;
+    for (double y : {0.0, 0.1, 3.0}) {
+        EXPECT_FALSE(std::isnan(c(y)));
+        EXPECT_EQ(c(y), 0.0);
+    }
+    // and through the resistance of a zero friction angle
+    ApiSandInput in;
+    in.g = 0.0361;
+    in.b = 24.0;
+    in.z = in.zg = 60.0;
+    ApiSandCurve z = api_sand_curve(in);
+    EXPECT_LE(z.pu, 1e-12);
+    for (double y : {0.0, 0.1, 3.0}) EXPECT_FALSE(std::isnan(z(y)));
+}
+
+// Cemented silt: c = 10 psi, phi = 30 deg, g' = 0.04 pci, b = 24 in, static.
+struct SiltCase {
+    const char* name;
+    double z, k;
+    double Pu_phi, Pu_c, A, Pu, Pm, yk, Ymu, Yur;
+    int type;
+};
+const SiltCase kSilt[] = {
+    // Np = 0.5 + 3 + 0.096 = 3.596; Pu,c = 240 x 3.596 = 863.04; A(1.0) = 2.11
+    {"2 ft, stiff line: type 1", 24.0, 560.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
+     0.004733803656201395, 0.11040637898049922, 0.01656062274277078, 1},
+    // Np = 2.5 + 3 + 0.48 = 5.98; Pu,c = 1435.2; A(5.0) = 0.88
+    {"10 ft, stiff line: type 1", 120.0, 560.0, 1408.3418206497547, 1435.2, 0.88, 1239.3408021717842,
+     3547.712730974632, 0.005858356342634111, 0.07511354573123853, 0.018442571460889644, 1},
+    // Ymu = 0.5935 between ym and yu, Yur below yu
+    {"2 ft, medium line: type 2", 24.0, 50.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
+     3.0058755982448413, 0.5934907170611232, 0.1854789747190327, 2},
+    {"2 ft, soft line: type 3", 24.0, 5.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
+     1410.121001040952, 0.9667145714369558, 1.8547897471903272, 3},
+};
+
+TEST(CementedSilt, ResistancesTypesAndPoints) {
+    for (const SiltCase& k : kSilt) {
+        SCOPED_TRACE(k.name);
+        CementedSiltInput in;
+        in.c = 10.0;
+        in.phi = 30.0 * kRad;
+        in.g = 0.04;
+        in.b = 24.0;
+        in.z = in.zg = k.z;
+        in.k = k.k;
+        const CementedSiltCurve c = cemented_silt_curve(in);
+        EXPECT_REL(c.Pu_phi, k.Pu_phi, 1e-10);
+        EXPECT_REL(c.Pu_c, k.Pu_c, 1e-12);
+        EXPECT_REL(c.A, k.A, 1e-12);
+        EXPECT_REL(c.Pu, k.Pu, 1e-10);
+        EXPECT_REL(c.Pm, k.Pm, 1e-10);
+        EXPECT_REL(c.ym, 0.4, 1e-14);
+        EXPECT_REL(c.yu, 0.9, 1e-14);
+        EXPECT_REL(c.yk, k.yk, 1e-8);
+        EXPECT_REL(c.Ymu, k.Ymu, 1e-10);
+        EXPECT_REL(c.Yur, k.Yur, 1e-10);
+        EXPECT_EQ(c.type, k.type);
+        if (c.type == 1) {
+            EXPECT_REL(c(0.5 * c.yk), c.kx * 0.5 * c.yk, 1e-12);
+            EXPECT_REL(c(0.4), k.Pm, 1e-10);  // the peak at ym
+            EXPECT_REL(c(0.9), k.Pu, 1e-9);   // softening to Pu at yu
+            EXPECT_REL(c(2.0), k.Pu, 1e-12);
+        } else if (c.type == 2) {
+            EXPECT_REL(c(0.5), c.kx * 0.5, 1e-12);
+            EXPECT_REL(c(k.Ymu), c.kx * k.Ymu, 1e-10);
+            EXPECT_REL(c(0.8), c.kx * k.Ymu + c.m * (0.8 - k.Ymu), 1e-10);
+            EXPECT_REL(c(0.9), k.Pu, 1e-12);
+            double y[17];
+            c.points(y);
+            EXPECT_REL(y[14], k.Ymu, 1e-14);
+            EXPECT_REL(y[15], 0.9, 1e-14);
+        } else {
+            EXPECT_REL(c(1.0), c.kx * 1.0, 1e-12);
+            EXPECT_REL(c(2.0), k.Pu, 1e-12);
+        }
+    }
+}
+
+TEST(CementedSilt, DefaultK) {
+    double k = 0.0;
+    ASSERT_TRUE(cemented_silt_default_k(10.0, 32.0, 0.04, 1, false, k));
+    EXPECT_EQ(k, 560.0);  // 500 (class 2, static) + 60 (30 < phi <= 36, light)
+    ASSERT_TRUE(cemented_silt_default_k(30.0, 40.0, 0.05, 1, true, k));
+    EXPECT_EQ(k, 1025.0);  // 800 + 225
+    ASSERT_TRUE(cemented_silt_default_k(40.0, 30.0, 12.0, 2, false, k));
+    EXPECT_EQ(k, 67861.8 + 5428.94);
+}
+
+// Zero cohesion at a layer top on the ground surface: every resistance is 0;
+// the curve is zero instead of not-a-number.
+TEST(CementedSilt, ZeroStrengthAtTheSurfaceGivesAZeroCurve) {
+    CementedSiltInput in;
+    in.c = 0.0;
+    in.phi = 30.0 * kRad;
+    in.g = 0.04;
+    in.b = 24.0;
+    in.k = 560.0;
+    const CementedSiltCurve c = cemented_silt_curve(in);
+    EXPECT_EQ(c.Pu_c, 0.0);
+    EXPECT_EQ(c.type, 0);
+    for (double y : {0.0, 0.1, 0.4, 2.0}) EXPECT_EQ(c(y), 0.0);
+    double y[17];
+    c.points(y);
+    for (double v : y) EXPECT_FALSE(std::isnan(v));
+}
+
+TEST(CementedSilt, TwoPointSlope) {
+    double a1 = 2.0, b1 = 0.0, a2 = -1.0, b2 = 6.0;
+    EXPECT_EQ(fn_Two_Point_Slope(a1, b1, a2, b2), 2.0);
+}
+
+}  // namespace
+}  // namespace qorel

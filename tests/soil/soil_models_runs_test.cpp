@@ -1,0 +1,180 @@
+// Every soil code with a model prints its p-y curves through a whole run, with
+// no value that is not a number; a two-layer profile shows the equivalent
+// depth of its lower layer in the layering-correction chapter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_fixture.hpp"
+
+namespace qorel::testing {
+namespace {
+
+// An elastic 24-in pile, 60 ft long, in one layer of soil type `type` with the
+// given property lines, curves printed at 5 and 20 ft. With `crust` the layer
+// lies below 10 ft of sand and the curves are printed at 15 and 20 ft.
+std::string one_layer_input(int type, const std::string& top, const std::string& bottom, const std::string& options = "",
+                            bool crust = false) {
+    const std::string layers = crust ? "SOIL LAYERS\n2\n6, 0.0, 10.0\n62.4, 35.0, 90.0\n62.4, 35.0, 90.0\n" +
+                                           std::to_string(type) + ", 10.0, 60.0\n"
+                                     : "SOIL LAYERS\n1\n" + std::to_string(type) + ", 0.0, 60.0\n";
+    return "QORELP10\nTITLE\nOne soil layer\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n" + options +
+           "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+           "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\nPrintPYCurves YES\n"
+           "END OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n" +
+           layers + top + "\n" + bottom + "\nLOADING\n1\n1, 1, 10000.0, 0.0, 0.0, 1\nDEPTHS OF PRINTED P-Y CURVES\n2\n" +
+           (crust ? "1, 15.0\n2, 20.0\n" : "1, 5.0\n2, 20.0\n") + "END\n";
+}
+
+bool has_line(const std::string& text, const std::string& line) {
+    return text.find("\n" + line + "\n") != std::string::npos;
+}
+
+struct ModelCase {
+    int type;
+    const char* top;
+    const char* bottom;
+    const char* title;  // a line of the model's report block
+    const char* line7;  // part of its plot record Line 7
+    // below a sand crust: liquefied sand has no stiffness at zero deflection,
+    // so a pile in it alone has no solution at the first pass of a case
+    bool crust = false;
+};
+
+const ModelCase kModels[] = {
+    {4, "60.0, 1500.0, 0.0", "60.0, 2500.0, 0.0",
+     "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water", "Stiff clay w/o free water p-y"},
+    {5, "60.0, 1500.0, 0.0, 0.0", "60.0, 2500.0, 0.0, 0.0", "with Option of Defining Initial k",
+     "Stiff clay w/o free water with k"},
+    {6, "62.4, 35.0, 90.0", "62.4, 35.0, 90.0",
+     "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria", "Reese sand p-y"},
+    {7, "62.4, 35.0, 0.0", "62.4, 35.0, 0.0", "p-y Curve Computed Using API Sand Criteria for Static Loading",
+     "API sand p-y"},
+    {8, "60.0", "60.0", "p-y Curve Computed Using Liquefied Sand Criteria", "p-y curve depth in liquefied sand", true},
+    // N = 4 without a residual strength: the hybrid curve is zero
+    {9, "60.0, 4.0, 0.0, 0.0", "60.0, 4.0, 0.0, 0.0", "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
+     "hybrid model for liquefied sand", true},
+    {10, "120.0, 1000.0, 100000.0, 50.0, 0.0005", "120.0, 1000.0, 100000.0, 50.0, 0.0005",
+     "p-y Curve Computed Using Weak Rock Criteria", "Weak rock p-y"},
+    {11, "130.0, 2000.0", "130.0, 2000.0", "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", "Vuggy limestone p-y"},
+    {12, "120.0, 1, 20.0, 0.0, 0.0, 0.0", "120.0, 1, 20.0, 0.0, 0.0, 0.0",
+     "p-y Curve Computed Using the Piedmont Residual Soil Criteria", "Piedmont residual p-y"},
+    // rock type 35 (granite); GSI 60; Ei 2e6 psi; Erm from Ei
+    {13, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0", "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
+     "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", "Massive rock p-y"},
+    {14, "100.0, 1000.0", "100.0, 1000.0", "p-y Curve for Loess", "Loess p-y"},
+    {15, "62.4, 1000.0, 30.0, 0.0, 0.0", "62.4, 1000.0, 30.0, 0.0, 0.0",
+     "p-y Curve Computed Using the Static Criteria for Cemented Silt", "Cemented silt p-y"},
+};
+
+TEST(SoilModelRuns, EveryCodePrintsItsCurves) {
+    for (const ModelCase& k : kModels) {
+        SCOPED_TRACE(k.title);
+        const RunResult r = run_input(one_layer_input(k.type, k.top, k.bottom, "", k.crust));
+        EXPECT_LT(r.value, 100) << r.messages;
+        EXPECT_NE(r.report.find(k.title), std::string::npos);
+        EXPECT_NE(r.plot.find(k.line7), std::string::npos);
+        EXPECT_EQ(r.report.find("NaN"), std::string::npos);
+        EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(r.report.find("Infinity"), std::string::npos);
+        EXPECT_EQ(r.plot.find("NaN"), std::string::npos);
+    }
+}
+
+// Lines of the report blocks at 5 ft, worked by hand.
+TEST(SoilModelRuns, ReportLinesAtFiveFeet) {
+    // Stiff clay without free water: c = 1500 + 1000 (5/60) psf = 10.9954 psi,
+    // g' = 60 pcf, b = 24 in, z = 60 in: Pct = 791.667 + 50.000 + 329.861,
+    // Pcd = 9 c b = 2375; eps50 of the 1000-2000 psf band 0.007: y50 = 0.42 in.
+    RunResult r = run_input(one_layer_input(4, kModels[0].top, kModels[0].bottom));
+    EXPECT_TRUE(has_line(r.report, "Pct                                                    =     1171.528 lb/in"));
+    EXPECT_TRUE(has_line(r.report, "Pcd                                                    =     2375.000 lb/in"));
+    EXPECT_TRUE(has_line(r.report, "Epsilon-50                                             =      0.00700"));
+    EXPECT_TRUE(has_line(r.report, "y50                                                    =      0.42000 in"));
+    // Piedmont, SPT N60 = 20: Esi = 22 N60 = 440
+    r = run_input(one_layer_input(12, kModels[8].top, kModels[8].bottom));
+    EXPECT_TRUE(has_line(r.report, "Type of Field Test                                     = Standard Penetration Test"));
+    EXPECT_TRUE(has_line(r.report, "SPT  N60-value                                         =       20.000  blows/ft"));
+    EXPECT_TRUE(has_line(r.report, "Initial p-y Modulus from Field Tests                   =      440.000 psi/in"));
+    // Cemented silt, c = 1000 psf (class 2, static: 500 pci), phi = 30 and
+    // g' = 62.4 pcf at or below 0.0451 pci (20 pci): default k = 520 pci
+    r = run_input(one_layer_input(15, kModels[11].top, kModels[11].bottom));
+    EXPECT_TRUE(has_line(r.report, "k (interp. from input)                                 =      520.000 pci"));
+    EXPECT_TRUE(has_line(r.report, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu."));
+}
+
+// On sloping ground the sand and clay models print a (+) and a (-) curve per
+// depth; Line 6 counts both.
+TEST(SoilModelRuns, SlopingGroundPrintsTwoDirections) {
+    for (int k : {0, 1, 2, 3, 11}) {
+        const ModelCase& c = kModels[k];
+        SCOPED_TRACE(c.title);
+        std::string input = one_layer_input(c.type, c.top, c.bottom);
+        input.insert(input.find("DEPTHS OF PRINTED"), "PILE BATTER AND SLOPE\n10.0\n0.0\n");
+        const RunResult r = run_input(input);
+        EXPECT_LT(r.value, 100) << r.messages;
+        EXPECT_NE(r.plot.find("    4"), std::string::npos);
+        EXPECT_NE(r.plot.find("Line 6 : number of output p-y curves"), std::string::npos);
+        EXPECT_NE(r.plot.find(std::string("Line 7:  (+) ") + c.line7), std::string::npos) << r.plot;
+        EXPECT_NE(r.plot.find(std::string("Line 7:  (-) ") + c.line7), std::string::npos);
+        EXPECT_NE(r.report.find("=     Negative"), std::string::npos);
+        EXPECT_EQ(r.report.find("NaN"), std::string::npos);
+        EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    }
+}
+
+// Massive rock curves are printed before the first load case: the pile's
+// bending stiffness comes from its section at the depth (E I = 29e6 x 2549.3),
+// not from node stiffnesses that no load case has set yet.
+TEST(SoilModelRuns, MassiveRockPrintedBeforeTheFirstLoadCase) {
+    const RunResult r = run_input(one_layer_input(13, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
+                                                  "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0"));
+    EXPECT_LT(r.value, 100) << r.messages;
+    EXPECT_NE(r.report.find("Bending Stiffness of pile                              =   7.3930E+10 lb-in^2"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("K_i                                                    =        0.000"), std::string::npos);
+}
+
+// Cemented silt with zero cohesion at its top on the ground surface and a
+// curve printed there: every resistance is zero and the curve is printed as
+// zeros, not as not-a-number.
+TEST(SoilModelRuns, CementedSiltWithoutCohesionAtTheSurface) {
+    std::string input = one_layer_input(15, "62.4, 0.0, 30.0, 0.0, 0.0", "62.4, 1000.0, 30.0, 0.0, 0.0");
+    input.replace(input.find("1, 5.0"), 6, "1, 0.0");
+    const RunResult r = run_input(input);
+    EXPECT_LT(r.value, 100) << r.messages;
+    EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    EXPECT_EQ(r.report.find("NaN"), std::string::npos);
+}
+
+TEST(SoilModelRuns, LoessRejectsMoreThanTenCycles) {
+    const RunResult r = run_input(one_layer_input(14, "100.0, 1000.0", "100.0, 1000.0", "Loading CYCLIC\n11.0\n"));
+    EXPECT_EQ(r.value, 170) << r.messages;
+    EXPECT_NE(r.report.find("**** Input Data Error No. 70 ****"), std::string::npos);
+    const RunResult ok = run_input(one_layer_input(14, "100.0, 1000.0", "100.0, 1000.0", "Loading CYCLIC\n10.1\n"));
+    EXPECT_LT(ok.value, 100) << ok.messages;
+}
+
+// Sand over stiff clay without free water, 10 ft of sand: the chapter gives the
+// clay's equivalent top depth, 94.819 in = 7.9016 ft (hand-worked in the
+// layering-correction test; 62.4 pcf there is 0.0361 pci, here 69.12 pcf = 0.04 pci).
+TEST(SoilModelRuns, LayeringCorrectionChapterOfSandOverClay) {
+    const std::string input =
+        "QORELP10\nTITLE\nSand over clay\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+        "UseLayeringCorrection YES\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\n"
+        "IterationsLimit\n100\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\n"
+        "END OPTIONS\nSECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
+        "SOIL LAYERS\n2\n6, 0.0, 10.0\n69.12, 35.0, 90.0\n69.12, 35.0, 90.0\n4, 10.0, 50.0\n69.12, 1440.0, 0.0\n"
+        "69.12, 1440.0, 0.0\nLOADING\n1\n1, 1, 10000.0, 0.0, 0.0, 1\nEND\n";
+    const RunResult r = run_input(input);
+    EXPECT_LT(r.value, 100) << r.messages;
+    EXPECT_NE(r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
+    // F1 of the sand = F0 of the clay = 95061.5 lb; the clay's equivalent top
+    // 94.8188 in / 12 = 7.9016 ft
+    EXPECT_TRUE(has_line(r.report, "  1          0.00        0.00      N.A.        No            0.00      95062."));
+    EXPECT_TRUE(has_line(r.report, "  2       10.0000      7.9016      No          No          95062.      N.A.  "));
+}
+
+}  // namespace
+}  // namespace qorel::testing

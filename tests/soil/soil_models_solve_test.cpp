@@ -1,0 +1,228 @@
+// The twelve models in SOLVE mode through the p-y pass: p = Es y at a node
+// against the hand-worked points of the curve tests, the small-deflection
+// moduli, and the lasting changes some models make to the layer table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/state.hpp"
+#include "soil/py_dispatch.hpp"
+#include "soil/soil_fixture.hpp"
+#include "support/near.hpp"
+
+namespace qorel::testing {
+namespace {
+
+// US pile: b = 24 in, L = 600 in, 100 increments of 6 in; node i at (i - 1) 6 in.
+int us_layer(int type) {
+    soil_model(1, 24.0, 600.0, 100);
+    return add_layer(type, 0.0, 600.0);
+}
+
+void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column, a, v, v); }
+
+// The modulus of node i at deflection y from a pass after the first of a case,
+// which keeps a modulus that is not a number as the model stored it.
+double Es_later(int node, double y) {
+    auto& m = model();
+    m.nodes.YAtNode.fill(0.0);
+    m.nodes.EsAtNode.fill(0.0);
+    m.nodes.YAtNode(node) = y;
+    int iteration = 2;
+    Compute_py_All_Layers(iteration);
+    return m.nodes.EsAtNode(node);
+}
+
+// c = 10 psi, g' = 0.04 pci, eps50 from the table (0.007): at 5 ft (node 11)
+// pu = 1077.6 lb/in and y50 = 0.42 in.
+TEST(SoilModelsSolve, StiffClayWithoutFreeWater) {
+    const int a = us_layer(4);
+    auto& s = model().profile;
+    uniform(s.Cohesion, a, 10.0);
+    uniform(s.EffUnitWeight, a, 0.04);
+    EXPECT_REL(p_at(11, 0.42), 538.8, 1e-12);
+    EXPECT_REL(p_at(11, 8.0), 1077.6, 1e-12);
+    // zero deflection: the secant of the static curve at 2e-5 b
+    const double Es0 = 0.5 * 1077.6 / 0.42 * std::pow(0.42 / (2e-5 * 24.0), 0.75);
+    EXPECT_REL(Es_at(11, 0.0), Es0, 1e-12);
+    EXPECT_EQ(model().options.rd_Number_of_Cycles, 1.0);  // raised on entry
+}
+
+TEST(SoilModelsSolve, StiffClayWithInitialK) {
+    const int a = us_layer(5);
+    auto& s = model().profile;
+    uniform(s.Cohesion, a, 10.0);
+    uniform(s.EffUnitWeight, a, 0.04);
+    // kpyTop 0: default 500 pci for 1440 psf, static; Ei = 500 (60) at 5 ft
+    EXPECT_REL(Es_at(11, 0.0), 30000.0, 1e-14);
+    EXPECT_REL(p_at(11, 0.001), 30.0, 1e-12);
+    // kpyTop 300, kpyBottom 0: the bottom takes 300 for good
+    model().layers.kpyTop(a) = 300.0;
+    model().layers.kpyBottom(a) = 0.0;
+    EXPECT_REL(Es_at(11, 0.0), 18000.0, 1e-14);
+    EXPECT_EQ(model().layers.kpyBottom(a), 300.0);
+}
+
+// phi = 35, g' = 0.0361 pci, k = 90 pci: at 5 ft Pm = 484.853 lb/in at b/60.
+TEST(SoilModelsSolve, ReeseAndApiSand) {
+    for (int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        const int a = us_layer(type);
+        auto& s = model().profile;
+        uniform(s.FrictionAngle, a, 35.0);
+        uniform(s.EffUnitWeight, a, 0.0361);
+        model().layers.kpyTop(a) = model().layers.kpyBottom(a) = 90.0;
+        EXPECT_REL(Es_at(11, 0.0), 5400.0, 1e-14);  // k zg
+        if (type == 6)
+            EXPECT_REL(p_at(11, 0.4), 484.8526326305434, 1e-9);
+        else
+            EXPECT_REL(p_at(11, 0.1), 419.06008449788015, 1e-10);
+        // a default k zeroes the layer's pair
+        model().layers.kpyTop(a) = -1.0;
+        model().layers.kpyBottom(a) = 90.0;
+        Es_at(11, 0.1);
+        EXPECT_EQ(model().layers.kpyTop(a), 0.0);
+        EXPECT_EQ(model().layers.kpyBottom(a), 0.0);
+    }
+}
+
+// API sand whose top friction angle is 0 at a node on the layer top, with the
+// default k: the curve there is zero, never not-a-number.
+TEST(SoilModelsSolve, ApiSandWithZeroFrictionAtTheTop) {
+    const int a = us_layer(7);
+    auto& s = model().profile;
+    set_profile(s.FrictionAngle, a, 0.0, 35.0);
+    uniform(s.EffUnitWeight, a, 0.0361);
+    for (double y : {0.0, 0.5}) EXPECT_FALSE(std::isnan(Es_later(1, y))) << y;
+    EXPECT_EQ(model().status.i_Run_Status, 0);
+}
+
+// c = 10 psi, phi = 30, g' = 0.04, k = 560 pci at 2 ft (node 5): Pm = 1021.27 at b/60.
+TEST(SoilModelsSolve, CementedSilt) {
+    const int a = us_layer(15);
+    auto& s = model().profile;
+    uniform(s.Cohesion, a, 10.0);
+    uniform(s.FrictionAngle, a, 30.0);
+    uniform(s.EffUnitWeight, a, 0.04);
+    model().layers.kpyTop(a) = 560.0;
+    EXPECT_REL(Es_at(5, 0.0), 560.0 * 24.0, 1e-14);
+    EXPECT_REL(p_at(5, 0.4), 1021.2685092389852, 1e-9);
+    EXPECT_EQ(model().layers.kpyBottom(a), 560.0);  // taken from the top
+    // zero cohesion at the top on the ground surface: no error, a finite modulus
+    set_profile(s.Cohesion, a, 0.0, 10.0);
+    for (double y : {0.0, 0.1, 0.3, 1.0}) EXPECT_FALSE(std::isnan(Es_later(1, y))) << y;
+    EXPECT_EQ(model().status.i_Run_Status, 0);
+}
+
+TEST(SoilModelsSolve, CementedSiltZeroCohesionBelowTheTopStops) {
+    const int a = us_layer(15);
+    auto& s = model().profile;
+    uniform(s.Cohesion, a, 0.0);
+    uniform(s.FrictionAngle, a, 30.0);
+    uniform(s.EffUnitWeight, a, 0.04);
+    Es_at(5, 0.1);
+    EXPECT_EQ(model().status.i_Run_Status, 148);
+}
+
+// SI: D = 0.6 m, node 21 at 2 m; N = 4 without residual strength for the hybrid.
+TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
+    soil_model(2, 0.6, 10.0, 100);
+    int a = add_layer(8, 0.0, 10.0);
+    uniform(model().profile.EffUnitWeight, a, 10.0);
+    EXPECT_REL(p_at(21, 0.05), 8.320078719859556, 1e-10);
+    EXPECT_EQ(Es_at(21, 0.0), 0.0);
+
+    soil_model(2, 0.6, 10.0, 100);
+    a = add_layer(9, 0.0, 10.0);
+    auto& s = model().profile;
+    uniform(s.EffUnitWeight, a, 10.0);
+    uniform(s.SPT_N, a, 4.0);
+    for (double y : {0.0, 0.01, 0.2}) EXPECT_EQ(Es_at(21, y), 0.0) << y;
+}
+
+// qu = 1000 psi, RQD 50, Eir 1e5 psi, k_rm 0.0005; node 7 at 3 ft (xr = 36 in):
+// kir = 300, Mir = 3e7 psi below yA.
+TEST(SoilModelsSolve, WeakRock) {
+    const int a = us_layer(10);
+    auto& s = model().profile;
+    uniform(s.Cohesion, a, 1000.0);
+    uniform(s.RQD, a, 50.0);
+    uniform(s.krm, a, 0.0005);
+    uniform(s.EffUnitWeight, a, 0.05);
+    model().layers.kpyTop(a) = model().layers.kpyBottom(a) = 1e5;
+    EXPECT_NEAR(Es_at(7, 0.0), 3e7, 1e-2);  // xr carries the 1e-8 in of the walk into rock
+    EXPECT_NEAR(p_at(7, 0.1), 42136.29727115523, 1e-4);
+}
+
+// Weak rock below sand with zero strength at its top: the first node of the
+// rock lies on the interface, which raises no error; the node gets no
+// resistance instead of 0 / 0.
+TEST(SoilModelsSolve, WeakRockWithoutStrengthAtItsTop) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int sand = add_layer(6, 0.0, 120.0);
+    const int rock = add_layer(10, 120.0, 600.0);
+    auto& s = model().profile;
+    uniform(s.FrictionAngle, sand, 35.0);
+    uniform(s.EffUnitWeight, sand, 0.0361);
+    uniform(s.EffUnitWeight, rock, 0.05);
+    set_profile(s.Cohesion, rock, 0.0, 1000.0);
+    uniform(s.RQD, rock, 50.0);
+    uniform(s.krm, rock, 0.0005);
+    model().layers.kpyTop(sand) = model().layers.kpyBottom(sand) = 90.0;
+    model().layers.kpyTop(rock) = model().layers.kpyBottom(rock) = 1e5;
+    ASSERT_EQ(model().layers.i_TopNodeInLayer(rock), 21);
+    for (double y : {0.0, 0.1}) {
+        EXPECT_EQ(Es_at(21, y), 0.0) << y;
+        EXPECT_EQ(model().status.i_Run_Status, 0);
+    }
+    EXPECT_EQ(Es_later(21, 0.0), 0.0);
+}
+
+TEST(SoilModelsSolve, VuggyLimestoneIgnoresSoilMovement) {
+    const int a = us_layer(11);
+    auto& s = model().profile;
+    uniform(s.Cohesion, a, 2000.0);
+    uniform(s.EffUnitWeight, a, 0.04);
+    EXPECT_REL(Es_at(21, 0.0), 2000.0 * 1000.0, 1e-14);
+    model().nodes.SoilMovementAtNode.fill(0.5);
+    EXPECT_REL(p_at(21, 0.005), 10000.0, 1e-12);  // 2000 s y of the node's own deflection
+}
+
+TEST(SoilModelsSolve, LoessAndPiedmont) {
+    int a = us_layer(14);
+    uniform(model().profile.ConeTip_qc, a, 1000.0);
+    // node 21 at 10 ft: pu = 9816 lb/in; zero deflection takes the initial slope
+    EXPECT_REL(Es_at(21, 0.0), 9816.0 / 0.117, 1e-13);
+    EXPECT_REL(p_at(21, 0.117), 4819.35295637995, 1e-12);
+
+    a = us_layer(12);
+    auto& s = model().profile;
+    s.i_FieldTestType(1) = s.i_FieldTestType(2) = 1;
+    uniform(s.SPT_N, a, 20.0);
+    EXPECT_REL(Es_at(21, 0.0), 440.0 * 24.0, 1e-14);
+    EXPECT_REL(p_at(21, 0.1), 730.1081824635232, 1e-12);
+}
+
+// A massive-rock layer without a Hoek-Brown constant (rock type outside the
+// table) still gives finite moduli.
+TEST(SoilModelsSolve, MassiveRockWithoutTypeConstant) {
+    const int a = us_layer(13);
+    auto& s = model().profile;
+    uniform(s.qu_MassiveRock, a, 5000.0);
+    uniform(s.PoissonRatio, a, 0.25);
+    uniform(s.GSI, a, 60.0);
+    uniform(s.IntactRockModulus, a, 2e6);
+    uniform(s.EffUnitWeight, a, 0.08);
+    // the stiffness the load-case set-up gives every node
+    for (int i = 1; i <= model().grid.i_Number_of_Nodes; ++i) model().nodes.EIInitialAtNode(i) = 29e6 * 2549.3;
+    for (int node : {1, 21, 61}) {
+        const double Es0 = Es_at(node, 0.0);
+        EXPECT_TRUE(std::isfinite(Es0)) << node;
+        EXPECT_GT(Es0, 0.0) << node;
+        EXPECT_TRUE(std::isfinite(Es_at(node, 0.05))) << node;
+    }
+    EXPECT_EQ(model().status.i_Run_Status, 0);
+}
+
+}  // namespace
+}  // namespace qorel::testing
