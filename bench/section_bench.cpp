@@ -4,28 +4,14 @@
 // alone. Heap allocations inside the search are counted: there must be none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "allocation_counter.hpp"
 #include "core/state.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/bending_setup.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/neutral_axis.hpp"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -105,15 +91,13 @@ void BM_NeutralAxisSearch(benchmark::State& state) {
     long long allocs = 0;
     for (auto _ : state) {
         m.bending.state.rd_NA_Depth = kD / 2;
-        const long long before = g_allocations.load();
+        const long long before = qorel::bench::allocations();
         Find_Neutral_Axis(t);
         Sum_Section_Moments(t);
-        allocs += g_allocations.load() - before;
+        allocs += qorel::bench::allocations() - before;
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocs));
 }
 BENCHMARK(BM_NeutralAxisSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
