@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state.hpp"
+#include "engine/run_driver.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -617,6 +620,47 @@ TEST(LateralRuns, SectionGivenByItsCurvesTakesItsStiffnessFromThem) {
             EXPECT_LT(lowest, 0.8 * (1.0e11 + f * 0.1e11));
             expect_balance(k, 10000.0, axial);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// 5. Calls of ZUV one after the other in the same process, as a front end
+// makes them: each run writes the plot file of the same run made afresh,
+// whatever the runs before it left in the model (curves and thrust list of a
+// curve-given section, node capacities of an elastic-plastic one, the other
+// unit system).
+
+std::string plot_of_call_in_same_process(const std::string& input) {
+    const std::string dir = testing::temp_dir();
+    testing::write_file(dir + "/input.qin", input);
+    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
+    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    const int value = ZUV(10002, 1);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(value, 0);
+    return testing::read_file(dir + "/out-plot.txt");
+}
+
+TEST(LateralRuns, RunsInOneProcessGiveTheResultsOfFreshRuns) {
+    const Convert us{Units::US}, si{Units::SI};
+    const std::string inputs[] = {
+        input_text({Units::US, 100, 100, curve_section(us), soft_clay(us), loading(us, {{1, 10000.0, 0.0, 100000.0}})}),
+        input_text({Units::SI, 100, 500, pipe_section(si, 5.0e5), soft_clay(si), loading(si, {{2, 10000.0, 0.0, 0.0}})}),
+        input_text({Units::US, 100, 100, pipe_section(us), soft_clay(us), loading(us, {{1, 10000.0, 0.0, 0.0}})}),
+        input_text({Units::SI, 100, 100, pipe_section(si), elastic_subgrade(si), loading(si, {{2, 10000.0, 0.0, 0.0}})}),
+        input_text({Units::US, 100, 500, pipe_section(us, 4.0e5), user_curves(us), loading(us, {{1, 10000.0, 0.0, 0.0}})}),
+    };
+    reset_model();
+    int k = 0;
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE("run " + std::to_string(++k));
+        const std::string again = plot_of_call_in_same_process(input);
+        const auto fresh = testing::run_input(input);  // resets the model
+        ASSERT_EQ(fresh.value, 0) << fresh.messages;
+        EXPECT_EQ(again, fresh.plot);
+        // the next call starts from what this fresh run left
     }
 }
 
