@@ -664,5 +664,30 @@ TEST(LateralRuns, RunsInOneProcessGiveTheResultsOfFreshRuns) {
     }
 }
 
+// p-y curves printed at requested depths before the load cases (on nodes of
+// their own, the grid rebuilt after them) leave the solution unchanged.
+TEST(LateralRuns, PrintedCurvesLeaveTheSolutionUnchanged) {
+    const std::string with = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/py_curves_five_soils_us.qin");
+    std::string without = with;
+    without.replace(without.find("PrintPYCurves YES"), 17, "PrintPYCurves NO");
+    const std::size_t depths = without.find("DEPTHS OF PRINTED P-Y CURVES");
+    ASSERT_NE(depths, std::string::npos);
+    without.erase(depths, without.find("END\n", depths) - depths);
+    const auto a = testing::run_input(with), b = testing::run_input(without);
+    ASSERT_EQ(a.value, 0) << a.messages;
+    ASSERT_EQ(b.value, 0) << b.messages;
+    ASSERT_NE(a.plot.find("Line 7:"), std::string::npos);
+    EXPECT_EQ(b.plot.find("Line 7:"), std::string::npos);
+    auto solution = [](const std::string& plot) {
+        std::istringstream in(plot);
+        std::string line, out;
+        while (std::getline(in, line))
+            if (line.find("Line 10(") != std::string::npos || line.find("Line 13:") != std::string::npos) out += line + "\n";
+        return out;
+    };
+    EXPECT_FALSE(solution(a.plot).empty());
+    EXPECT_EQ(solution(a.plot), solution(b.plot));
+}
+
 }  // namespace
 }  // namespace qorel
