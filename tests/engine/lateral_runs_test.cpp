@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -62,7 +62,7 @@ std::string num(double v) {
 // ---------------------------------------------------------------------------
 // Input files.
 
-struct RunSpec {
+struct RunInput {
     Units units = Units::US;
     int increments = 100;
     int iterations = 100;
@@ -71,7 +71,7 @@ struct RunSpec {
     std::string loading;   // from LOADING on, without END
 };
 
-std::string input_text(const RunSpec& r) {
+std::string input_text(const RunInput& r) {
     const bool si = r.units == Units::SI;
     std::string t = "QORELP10\nTITLE\nLateral run\n\n\n\n\nOPTIONS\n";
     t += si ? "Units SI\n" : "Units USCS\n";
@@ -187,7 +187,7 @@ LateralRun run_text(const std::string& text, Units units) {
     return out;
 }
 
-LateralRun run(const RunSpec& spec) { return run_text(input_text(spec), spec.units); }
+LateralRun run(const RunInput& input) { return run_text(input_text(input), input.units); }
 
 // The node of the largest |M|.
 const Node& max_moment_node(const CaseResult& k) {
@@ -287,10 +287,10 @@ TEST(LateralRuns, UniformSoilMovementTranslatesAnUnloadedPile) {
     for (Units u : {Units::US, Units::SI}) {
         SCOPED_TRACE(name(u));
         const Convert c{u};
-        RunSpec spec{u, 100, 100, pipe_section(c), soft_clay(c), loading(c, {{1, 0.0, 0.0, 0.0}})};
+        RunInput unloaded{u, 100, 100, pipe_section(c), soft_clay(c), loading(c, {{1, 0.0, 0.0, 0.0}})};
         const std::string movement = num(c.si() ? 25.4 : 1.0);  // in or mm
-        spec.loading += "SOIL MOVEMENTS\n2\n1, 0.0, " + movement + "\n2, " + num(c.ft(60.0)) + ", " + movement + "\n";
-        std::string text = input_text(spec);
+        unloaded.loading += "SOIL MOVEMENTS\n2\n1, 0.0, " + movement + "\n2, " + num(c.ft(60.0)) + ", " + movement + "\n";
+        std::string text = input_text(unloaded);
         text.replace(text.find("UseSoilMovement NO"), 18, "UseSoilMovement ONE");
         const LateralRun r = run_text(text, u);
         ASSERT_EQ(r.value, 0) << r.messages;
@@ -526,12 +526,12 @@ TEST(LateralRuns, OnlyTheElasticPlasticSectionOfAPileSoftens) {
 // head included) steers the stiffness update of the next.
 TEST(LateralRuns, ACaseAfterOtherCasesGivesTheResultsOfTheCaseAlone) {
     const Convert c{Units::US};
-    auto spec = [&](std::string cases) {
-        return RunSpec{Units::US, 100, 500, pipe_section(c, 5.0e5), soft_clay(c), std::move(cases)};
+    auto pile = [&](std::string cases) {
+        return RunInput{Units::US, 100, 500, pipe_section(c, 5.0e5), soft_clay(c), std::move(cases)};
     };
-    const auto alone = testing::run_input(input_text(spec(loading(c, {{1, 10000.0, 0.0, 0.0}}))));
+    const auto alone = testing::run_input(input_text(pile(loading(c, {{1, 10000.0, 0.0, 0.0}}))));
     const auto after = testing::run_input(input_text(
-        spec(loading(c, {{2, 10000.0, 0.0, 0.0}, {1, 0.0, 3.0e5, 50000.0}, {1, 10000.0, 0.0, 0.0}}))));
+        pile(loading(c, {{2, 10000.0, 0.0, 0.0}, {1, 0.0, 3.0e5, 50000.0}, {1, 10000.0, 0.0, 0.0}}))));
     ASSERT_EQ(alone.value, 0) << alone.messages;
     ASSERT_EQ(after.value, 0) << after.messages;
     auto records = [](const std::string& plot, int skip_cases) {
