@@ -1,11 +1,12 @@
 // Timing of the moment-curvature analysis: one drilled shaft (36 in, twelve
 // 1-sq.-in. bars, f'c 4 ksi) at 100 thrust levels from tension to 80 percent
 // of its compression capacity, and the neutral-axis search of one point
-// alone (a test checks that the search allocates nothing).
+// alone, with the heap allocations inside the search counted: there must be none.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "allocation_counter.hpp"
 #include "core/state.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/bending_setup.hpp"
@@ -87,18 +88,16 @@ void BM_NeutralAxisSearch(benchmark::State& state) {
     cv.i_MPhi_Point = 1;
     cv.MPhi_Curvature(1, 50) = 1e-4;
     int t = 50;
+    long long allocs = 0;
     for (auto _ : state) {
         m.bending.state.rd_NA_Depth = kD / 2;
+        const long long before = qorel::bench::allocations();
         Find_Neutral_Axis(t);
         Sum_Section_Moments(t);
+        allocs += qorel::bench::allocations() - before;
     }
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocs));
 }
 BENCHMARK(BM_NeutralAxisSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The benchmark program of the engine provides main(); built alone, this file
-// brings its own (-DQOREL_SECTION_BENCH_MAIN).
-#ifdef QOREL_SECTION_BENCH_MAIN
-BENCHMARK_MAIN();
-#endif

@@ -118,6 +118,11 @@ bool set_up_case(int lc, double run_pile_length) {
     msg().text("Computing lateral response of pile for load number ").int0(lc).end_line();
     Clear_Warning_Text_Flags();
     nodes.YAtNode.fill(0.0);
+    // The imaginary nodes above the head too: the bending stiffness update of
+    // step 11 reads the head curvature from them, which must not be the
+    // previous case's.
+    m.solver.rd_Y_Above_Head_1 = 0.0;
+    m.solver.rd_Y_Above_Head_2 = 0.0;
 
     // 8. LRFD: the factored distributed load of the combination.
     if (o.b_UseLRFD) {

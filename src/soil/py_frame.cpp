@@ -74,8 +74,17 @@ double py_equivalent_depth(const PyPoint& pt, double e) {
 SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positive) {
     SlopeFactors f;
     const double at = std::fabs(t);
-    f.A = 1.0 / (1.0 + std::tan(at));
-    f.B = std::cos(at) * r / std::cos(kQuarterPi + at);
+    // A and B depend on the slope angle of the run alone: computed again only
+    // when the angle or the ratio changes (the SOLVE pass asks at every node).
+    static double last_at = std::nan(""), last_r = std::nan(""), last_A = 1.0, last_B = 1.0;
+    if (!(at == last_at && r == last_r)) {
+        last_A = 1.0 / (1.0 + std::tan(at));
+        last_B = std::cos(at) * r / std::cos(kQuarterPi + at);
+        last_at = at;
+        last_r = r;
+    }
+    f.A = last_A;
+    f.B = last_B;
     if (zero_not_positive) {
         const bool sp = s > 1e-20;
         const bool tp = t > 1e-20;
