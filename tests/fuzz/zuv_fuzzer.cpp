@@ -8,9 +8,10 @@
 // Built with QOREL_FUZZ_SEQUENCE, a fuzz input holds up to three input files
 // separated by a line "@@NEXT@@". They run in a row without a reset, the
 // second with a decimal comma; then the last runs alone in a fresh model given
-// only the state a call is specified to inherit from the previous one (the
-// options, the unit system, the warning log, ...). Output files that differ
-// between the two runs show state leaking from one call into the next.
+// only the state a call inherits from the previous one by design (the options,
+// the warning log, the data of the sections it does not read, ...). Output
+// files that differ between the two runs show state leaking from one call into
+// the next.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,10 +42,23 @@ const char* const kInputName = "input.qin";
 const char* const kNamesFile = "NAMES.DAT";
 const char* const kCurveNamesFile = "M_vs_EI_report_names.txt";
 
+std::string scratch_dir;
+
+// Names of the files in the scratch folder other than the control files and the
+// input: what the last call wrote.
+std::vector<std::string> output_files();
+
+void remove_scratch() {
+    for (const char* name : {kInputName, kNamesFile, kCurveNamesFile}) ::unlink((scratch_dir + "/" + name).c_str());
+    for (const std::string& n : output_files()) ::unlink((scratch_dir + "/" + n).c_str());
+    ::rmdir(scratch_dir.c_str());
+}
+
 // The scratch folder: a fresh folder under QOREL_FUZZ_SCRATCH (or TMPDIR, or
-// /tmp) per fuzzing process, so that parallel jobs never share files.
+// /tmp) per fuzzing process, so that parallel jobs never share files; removed
+// when the process ends normally.
 const std::string& scratch() {
-    static const std::string dir = [] {
+    if (scratch_dir.empty()) {
         const char* base = std::getenv("QOREL_FUZZ_SCRATCH");
         if (!base || !*base) base = std::getenv("TMPDIR");
         if (!base || !*base) base = "/tmp";
@@ -53,9 +67,10 @@ const std::string& scratch() {
             std::perror("qorel-fuzz: cannot create the scratch folder");
             std::abort();
         }
-        return pattern;
-    }();
-    return dir;
+        scratch_dir = pattern;
+        std::atexit(remove_scratch);
+    }
+    return scratch_dir;
 }
 
 void write_file(const std::string& path, const std::string& text) {
@@ -74,8 +89,6 @@ std::string read_file(const std::string& path) {
     return s.str();
 }
 
-// Names of the files in the scratch folder other than the control files and the
-// input: what the last call wrote.
 std::vector<std::string> output_files() {
     std::vector<std::string> names;
     if (DIR* d = ::opendir(scratch().c_str())) {
