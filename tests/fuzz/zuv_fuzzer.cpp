@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/state.hpp"
+#include "echo/platform.hpp"
 #include "engine/run_driver.hpp"
 
 namespace {
@@ -336,6 +337,12 @@ void compare(const Outcome& row, const Outcome& alone) {
 #endif
 
 }  // namespace
+
+// A fixed clock: the report's date and time line must not tell two runs apart.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qorel::Set_Local_Clock([] { return qorel::LocalDateTime{2026, 1, 2, 3, 4, 5}; });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
