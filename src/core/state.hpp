@@ -97,6 +97,14 @@ Model& model();
 // Replace the model by a freshly loaded one (as at library load); for tests.
 void reset_model();
 
+// A lateral run analysed for its LRFD combinations. "UseLRFD" is an option a
+// later call keeps when its file leaves it out; a run that computes bending
+// stiffness only has no combinations, so its thrust levels are its own.
+inline bool lrfd_combinations_analysed() {
+    const Model& m = model();
+    return m.options.b_UseLRFD && m.options.i_Analysis_Type != m.codes.i_Analysis_EI_Only;
+}
+
 // Shorthands for the output channels of the run.
 inline Channel& report() { return model().io.report; }
 inline Channel& msg() { return model().io.msg; }

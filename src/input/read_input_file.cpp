@@ -58,13 +58,13 @@ void unrecognized_line(const std::string& line) {
 }
 
 // After END: the thrust list is left as it is when the input asks to keep it
-// ("ComputeInteraction YES") or when no pile section was read; LRFD runs build
-// it from the factored combinations later.
+// ("ComputeInteraction YES") or when no pile section was read; lateral LRFD runs
+// build it from the factored combinations later.
 void build_axial_thrust_list() {
     const auto& m = model();
     if (m.options.b_ComputeInteraction) return;
     if (m.pile.i_Number_of_Sections < 1) return;
-    if (!m.options.b_UseLRFD) Collect_Axial_Thrusts_From_Load_Cases();
+    if (!lrfd_combinations_analysed()) Collect_Axial_Thrusts_From_Load_Cases();
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ bool elastic_plastic_input_usable(int s) {
 
 int Number_of_Section_Curves() {
     const auto& m = model();
-    return m.options.b_UseLRFD ? m.lrfd_factored.i_Number_of_Unique_Thrusts : m.thrusts.i_Number_of_Thrusts;
+    return lrfd_combinations_analysed() ? m.lrfd_factored.i_Number_of_Unique_Thrusts : m.thrusts.i_Number_of_Thrusts;
 }
 
 void Write_Elastic_Section_MEI(int& s) {

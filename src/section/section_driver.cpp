@@ -519,7 +519,7 @@ bool fill_work_data(PileSection& sec) {
 void snapshot_thrusts() {
     auto& m = model();
     auto& c = m.section_control;
-    if (m.options.b_UseLRFD) {
+    if (lrfd_combinations_analysed()) {
         c.i_Num_Thrusts_Saved = m.lrfd_factored.i_Number_of_Unique_Thrusts;
         for (int t = 1; t <= 100; ++t) c.AxialThrustSaved(t) = m.lrfd_factored.LrfdSortedThrust(t);
     } else {

@@ -102,10 +102,7 @@ TEST(RunFiles, NameListOfAnEarlierCallLeavesNoNamesBehind) {
 
     // a second call in the same process, without a fresh model, with a shorter list
     testing::write_file(dir + "/M_vs_EI_report_names.txt", "x.txt\n");
-    const fs::path before = fs::current_path();
-    fs::current_path(dir);
-    ZUV(10002, 1);
-    fs::current_path(before);
+    testing::run_in_current_model(dir);
     const auto& f = model().files;
     EXPECT_EQ(f.i_Num_MEI_Report_Names, 1);
     EXPECT_EQ(f.c_MEI_Report_Name(1).substr(0, 6), "x.txt ");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state.hpp"
 #include "section/section_fixture.hpp"
 #include "support/run_fixture.hpp"
 
@@ -137,6 +138,34 @@ TEST(SectionRuns, InputCurvesBelowAComputedSectionAtAnotherThrustAreRefused) {
         << accepted.messages;
     EXPECT_NE(accepted.report.find("Axial thrust force values were determined from pile-head loading conditions\n"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorel
+
+namespace qorel {
+namespace {
+
+// "UseLRFD" is kept by a later call whose file leaves it out. A stiffness-only
+// run after an LRFD run has no combinations of its own: it computes its curves
+// at its own thrusts, never at the factored thrusts of the run before.
+TEST(SectionRuns, StiffnessOnlyRunAfterAnLrfdRunUsesItsOwnThrusts) {
+    const std::string lrfd = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_lrfd_us.qin");
+    const std::string h_pile = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/steel_h_pile_ei_only.qin");
+    const auto alone = testing::run_input(h_pile);
+    ASSERT_EQ(alone.value, 0) << alone.messages;
+
+    const std::string dir = testing::temp_dir();
+    testing::write_file(dir + "/input.qin", lrfd);
+    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
+    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+    ASSERT_EQ(testing::run_in(dir).value, 0);
+    ASSERT_TRUE(model().options.b_UseLRFD);
+    // the next call in the same process, without a fresh model
+    testing::write_file(dir + "/input.qin", h_pile);
+    const auto row = testing::run_in_current_model(dir);
+    EXPECT_EQ(row.value, 0) << row.messages;
+    EXPECT_EQ(row.plot, alone.plot);
 }
 
 }  // namespace

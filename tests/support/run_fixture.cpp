@@ -35,10 +35,11 @@ void write_file(const std::string& path, const std::string& text) {
     out << text;
 }
 
-RunResult run_in(const std::string& dir, int decimal_mode, int version) {
+namespace {
+RunResult call_zuv(const std::string& dir, bool fresh, int decimal_mode, int version) {
     const fs::path before = fs::current_path();
     fs::current_path(dir);
-    reset_model();
+    if (fresh) reset_model();
     RunResult r;
     r.value = ZUV(version, decimal_mode);
     fs::current_path(before);
@@ -48,6 +49,11 @@ RunResult run_in(const std::string& dir, int decimal_mode, int version) {
     r.plot = read_file(dir + "/out-plot.txt");
     return r;
 }
+}  // namespace
+
+RunResult run_in(const std::string& dir, int decimal_mode, int version) { return call_zuv(dir, true, decimal_mode, version); }
+
+RunResult run_in_current_model(const std::string& dir, int decimal_mode) { return call_zuv(dir, false, decimal_mode, 10002); }
 
 RunResult run_input(const std::string& input, int decimal_mode, int version) {
     const std::string dir = temp_dir();

@@ -22,6 +22,9 @@ RunResult run_input(const std::string& input, int decimal_mode = 1, int version 
 // Runs ZUV in `dir` as it stands (control files written by the caller).
 RunResult run_in(const std::string& dir, int decimal_mode = 1, int version = 10002);
 
+// The same as a later call in the same process: the model as the call before left it.
+RunResult run_in_current_model(const std::string& dir, int decimal_mode = 1);
+
 // A fresh empty temporary directory.
 std::string temp_dir();
 
