@@ -4,6 +4,7 @@
 // section analysis takes the three columns as completed here.
 #include <string>
 
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/pile_properties_echo.hpp"
@@ -48,7 +49,7 @@ void zero_ei_error(int k, int j, int i) {
 void moment_ei_table(PileSection& s, int k, int j, bool si) {
     auto& rep = report();
     const int n = s.i_Num_MEI_Points(j);
-    Write_Echo_Label("   Number of Moment-vs.-EI Points on Curve " + std::to_string(j));
+    Write_Echo_Label("   Number of Moment-vs.-EI Points on Curve " + fmt::int0(j));
     rep.text("= ").integer(n, 15).end_line();
     rep.empty();
     rep.line("   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
@@ -73,7 +74,7 @@ void moment_ei_table(PileSection& s, int k, int j, bool si) {
 void moment_curvature_table(PileSection& s, int j, bool si) {
     auto& rep = report();
     const int n = s.i_Num_MEI_Points(j);
-    Write_Echo_Label("   Number of Moment-vs.-Curvature Points on Curve " + std::to_string(j));
+    Write_Echo_Label("   Number of Moment-vs.-Curvature Points on Curve " + fmt::int0(j));
     rep.text("= ").integer(n, 15).end_line();
     rep.empty();
     rep.line("   Point         Bending Moment            Computed EI            Bending Curvature ");
@@ -105,7 +106,7 @@ void Echo_Input_Bending_Section(int k) {
     Write_Echo_Count_Line("   Number of axial thrust force values", s.i_Num_MEI_Thrusts);
     for (int j = 1; j <= bounded(s.i_Num_MEI_Thrusts, kMaxCurves); ++j) {
         rep.empty();
-        Write_Echo_Value_Line("   Axial Thrust Force No. (" + std::to_string(j) + ")", s.InputThrust(j), force);
+        Write_Echo_Value_Line("   Axial Thrust Force No. (" + fmt::int0(j) + ")", s.InputThrust(j), force);
         if (s.b_MEI_vs_EI) moment_ei_table(s, k, j, si);
         if (s.b_MEI_vs_Curvature) moment_curvature_table(s, j, si);
     }
