@@ -189,8 +189,8 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
                            : "API sand p-y curve depth (m), no. p-y points on curve no. ";
     py_plot_line7(pt, label, label);
     const double dy = c.print_step(us);
-    double yk[17];
-    for (int k = 1; k <= 17; ++k) yk[k - 1] = (k - 1) * dy;
+    PyCurvePoints yk;
+    for (int k = 1; k <= 17; ++k) yk(k) = (k - 1) * dy;
     py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
     if (default_k) {
         report().empty();

@@ -131,29 +131,29 @@ double CementedSiltCurve::operator()(double y) const {
     }
 }
 
-void CementedSiltCurve::points(double (&y)[17]) const {
+void CementedSiltCurve::points(PyCurvePoints& y) const {
     switch (type) {
         case 1:
-            y[0] = 0.0;
-            y[1] = yk;
-            for (int i = 3; i <= 14; ++i) y[i - 1] = y[i - 2] + (ym - yk) / 13.0;
-            y[14] = ym;
-            y[15] = yu;
-            y[16] = 1.05 * yu;
+            y(1) = 0.0;
+            y(2) = yk;
+            for (int i = 3; i <= 14; ++i) y(i) = y(i - 1) + (ym - yk) / 13.0;
+            y(15) = ym;
+            y(16) = yu;
+            y(17) = 1.05 * yu;
             break;
         case 2:
-            for (int i = 1; i <= 14; ++i) y[i - 1] = (i - 1) * Ymu / 14.0;
-            y[14] = Ymu;
-            y[15] = yu;
-            y[16] = 1.05 * yu;
+            for (int i = 1; i <= 14; ++i) y(i) = (i - 1) * Ymu / 14.0;
+            y(15) = Ymu;
+            y(16) = yu;
+            y(17) = 1.05 * yu;
             break;
         case 3:
-            for (int i = 1; i <= 16; ++i) y[i - 1] = (i - 1) * Yur / 15.0;
-            y[16] = 1.05 * Yur;
+            for (int i = 1; i <= 16; ++i) y(i) = (i - 1) * Yur / 15.0;
+            y(17) = 1.05 * Yur;
             break;
         default:
             // a curve without resistance: even steps to 1.05 yu
-            for (int i = 1; i <= 17; ++i) y[i - 1] = (i - 1) * 1.05 * yu / 16.0;
+            for (int i = 1; i <= 17; ++i) y(i) = (i - 1) * 1.05 * yu / 16.0;
             break;
     }
 }
@@ -352,7 +352,7 @@ void print_block(const PyPoint& pt, const SiltPoint& v) {
     const char* label = us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
                            : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
     py_plot_line7(pt, label, label);
-    double yk[17];
+    PyCurvePoints yk;
     c.points(yk);
     py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
 }

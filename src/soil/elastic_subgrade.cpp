@@ -39,8 +39,8 @@ void Compute_py_Elastic_Subgrade(int& layer) {
                       us ? "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
                          : "elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
                       {});
-        double yk[17];
-        for (int i = 1; i <= 17; ++i) yk[i - 1] = (i - 1) * 0.0125 * pt.b;
+        PyCurvePoints yk;
+        for (int i = 1; i <= 17; ++i) yk(i) = (i - 1) * 0.0125 * pt.b;
         auto p = [&](double y) { return k * pt.b * y; };
         py_print_rows(pt, yk, p, us ? "): y(in), p(lb/in), for elastic subgrade" : "): y(m),  p(kN/m),  for elastic subgrade");
         return true;

@@ -91,15 +91,15 @@ double MassiveRockCurve::operator()(double y) const {
     return y / (y / pu + 1.0 / Ki);
 }
 
-void MassiveRockCurve::points(double (&y)[17]) const {
+void MassiveRockCurve::points(PyCurvePoints& y) const {
     static const double d[15] = {9.0, 4.0, 2.3333333333333335, 1.5, 1.0,
                                  0.6666666666666667, 0.4285714285714286, 0.25, 0.17647058823529416, 0.11111111111111116,
                                  0.09289617486338786, 0.07526881720430101, 0.06382978723404253, 0.05263157894736836,
                                  0.04166666666666674};
     const double yref = pu / Ki;
-    y[0] = 0.0;
-    for (int k = 2; k <= 16; ++k) y[k - 1] = yref / d[k - 2];
-    y[16] = 1.2 * yref / 0.04166666666666674;
+    y(1) = 0.0;
+    for (int k = 2; k <= 16; ++k) y(k) = yref / d[k - 2];
+    y(17) = 1.2 * yref / 0.04166666666666674;
 }
 
 
@@ -458,7 +458,7 @@ void Compute_py_Massive_Rock(int& layer) {
             rep.empty();
             rep.line(Erm > 0.0 ? "Computation Option 2: Input value for rock mass modulus used in computations."
                                : "Computation Option 1: Rock mass modulus value computed internally.");
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c,
                                   us ? "Massive rock p-y curve depth (in) , no. p-y points on curve no. "

@@ -10,6 +10,7 @@
 
 #include "core/state.hpp"
 #include "engine/py_table_writers.hpp"
+#include "soil/py_curve_points.hpp"
 
 namespace qorel {
 
@@ -126,16 +127,23 @@ void py_direction_line(const PyPoint& pt);  // with two directions only
 void py_plot_line7(const PyPoint& pt, std::string_view one_label, std::string_view two_label);
 void py_plot_line8(int k, double y, double p, std::string_view tail);
 
-// The 17 rows of a printed curve: y = yk ym and p = p(yk) pm in the table and
-// in Line 8.
-template <class Curve>
-void py_print_rows(const PyPoint& pt, const double (&yk)[17], const Curve& p, std::string_view tail) {
-    for (int k = 1; k <= 17; ++k) {
-        const double y = yk[k - 1] * pt.ym;
-        const double pk = p(yk[k - 1]) * pt.pm;
-        Write_PY_Table_Row(y, pk);
-        py_plot_line8(k, y, pk, tail);
+// The 17 rows of a printed curve from its points before the multipliers:
+// y = y(k) ym and p = p(k) pm in the table and in Line 8.
+inline void py_print_points(const PyPoint& pt, const PyCurvePoints& y, const PyCurvePoints& p, std::string_view tail) {
+    for (int k = 1; k <= PyCurvePoints::upper; ++k) {
+        const double yk = y(k) * pt.ym;
+        const double pk = p(k) * pt.pm;
+        Write_PY_Table_Row(yk, pk);
+        py_plot_line8(k, yk, pk, tail);
     }
+}
+
+// The same rows for a model that gives its deflections and its curve p(y).
+template <class Curve>
+void py_print_rows(const PyPoint& pt, const PyCurvePoints& yk, const Curve& p, std::string_view tail) {
+    PyCurvePoints pk;
+    for (int k = 1; k <= PyCurvePoints::upper; ++k) pk(k) = p(yk(k));
+    py_print_points(pt, yk, pk, tail);
 }
 
 }  // namespace qorel

@@ -148,17 +148,17 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     if (cyclic) py_value_line("Positive-y, cyclic pu        ", v.curve.pc, 12, 3, force);
 
     const double y50 = v.curve.y50;
-    double yk[17];
-    yk[0] = 0.0;
+    PyCurvePoints yk;
+    yk(1) = 0.0;
     if (!cyclic) {
-        for (int k = 2; k <= 15; ++k) yk[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-        yk[15] = 8.0 * y50;
-        yk[16] = 8.5 * y50;
+        for (int k = 2; k <= 15; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
+        yk(16) = 8.0 * y50;
+        yk(17) = 8.5 * y50;
     } else {
-        for (int k = 2; k <= 14; ++k) yk[k - 1] = y50 * std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
-        yk[14] = 3.0 * y50;
-        yk[15] = 15.0 * y50;
-        yk[16] = 16.0 * y50;
+        for (int k = 2; k <= 14; ++k) yk(k) = y50 * std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
+        yk(15) = 3.0 * y50;
+        yk(16) = 15.0 * y50;
+        yk(17) = 16.0 * y50;
     }
     Write_PY_Table_Header(u.IUNITS);
     py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");

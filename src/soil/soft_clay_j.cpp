@@ -90,13 +90,13 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     static constexpr double kCyclicFractions[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
                                                     1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
     const double y50 = v.curve.y50;
-    double yk[17];
-    yk[0] = 0.0;
+    PyCurvePoints yk;
+    yk(1) = 0.0;
     if (!cyclic) {
-        for (int k = 2; k <= 16; ++k) yk[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-        yk[16] = 8.5 * y50;
+        for (int k = 2; k <= 16; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
+        yk(17) = 8.5 * y50;
     } else {
-        for (int k = 1; k <= 17; ++k) yk[k - 1] = kCyclicFractions[k - 1] * y50;
+        for (int k = 1; k <= 17; ++k) yk(k) = kCyclicFractions[k - 1] * y50;
     }
     Write_PY_Table_Header(u.IUNITS);
     py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");

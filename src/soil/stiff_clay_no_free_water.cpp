@@ -83,11 +83,11 @@ bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k) {
     return true;
 }
 
-void stiff_clay_no_water_points(double y50, double N, double (&yk)[17]) {
+void stiff_clay_no_water_points(double y50, double N, PyCurvePoints& yk) {
     const double span = (16.0 + 9.6 * std::log10(N)) * y50;
-    yk[0] = 0.0;
-    for (int k = 2; k <= 16; ++k) yk[k - 1] = span * std::pow((k - 1) / 15.0, 4);
-    yk[16] = 1.25 * span;
+    yk(1) = 0.0;
+    for (int k = 2; k <= 16; ++k) yk(k) = span * std::pow((k - 1) / 15.0, 4);
+    yk(17) = 1.25 * span;
 }
 
 double stiff_clay_no_water_Es0(double pu, double y50, double b) {
@@ -177,7 +177,7 @@ void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v) {
 
 void print_rows(const PyPoint& pt, const StiffClayPoint& v, std::string_view one_label, std::string_view tail) {
     const auto& m = model();
-    double yk[17];
+    PyCurvePoints yk;
     stiff_clay_no_water_points(v.curve.y50, m.options.rd_Number_of_Cycles, yk);
     Write_PY_Table_Header(m.units.IUNITS);
     py_plot_line7(pt, one_label, one_label);

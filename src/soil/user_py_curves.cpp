@@ -119,8 +119,8 @@ void Compute_py_User_Input(int& layer) {
                       {});
         static constexpr double kFractions[17] = {0.0,    0.0002, 0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
                                                   0.01,   0.01125, 0.0125, 0.01375, 0.015,   0.04,  0.075,   0.1};
-        double yk[17];
-        for (int k = 0; k < 17; ++k) yk[k] = kFractions[k] * pt.b;
+        PyCurvePoints yk;
+        for (int k = 1; k <= 17; ++k) yk(k) = kFractions[k - 1] * pt.b;
         py_print_rows(pt, yk, p_at, us ? "): y(in), p(lb/in), for user-input p-y curve" : "): y(m),  p(kN/m),  for user-input p-y curve");
         return true;
     });
