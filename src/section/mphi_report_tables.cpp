@@ -68,7 +68,7 @@ double column_value(int k, int p, int t) {
 }
 
 // Layout row of the section; false when the section matches none.
-bool section_layout(int layout[12], int& count) {
+bool section_layout(Table<int, 1, 12>& layout, int& count) {
     const auto& cc = model().section_control;
     const int kind = cc.i_Section_Kind, cls = cc.i_Section_Class;
     static const int basic[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -91,7 +91,7 @@ bool section_layout(int layout[12], int& count) {
     } else {
         return false;
     }
-    for (int i = 0; i < count; ++i) layout[i] = row[i];
+    for (int i = 1; i <= count; ++i) layout(i) = row[i - 1];
     return true;
 }
 
@@ -192,7 +192,7 @@ void Write_MPhi_Table_Heading(int& mode) {
     rep.empty();
     cv.i_MPhi_Blank_Count = 1;
     cv.i_MPhi_Real_Width = 13;
-    int layout[12] = {};
+    Table<int, 1, 12> layout;
     int count = 0;
     if (!section_layout(layout, count)) return;
     cv.i_MPhi_Column_Kind.fill(0);
@@ -202,7 +202,7 @@ void Write_MPhi_Table_Heading(int& mode) {
         cv.i_MPhi_Real_Width = 16;
         cv.i_MPhi_Blank_Count = 3;
     } else {
-        for (int j = 0; j < count; ++j) cv.i_MPhi_Column_Kind(j + 1) = layout[j];
+        for (int j = 1; j <= count; ++j) cv.i_MPhi_Column_Kind(j) = layout(j);
     }
     Write_MPhi_Heading_Rows();
 }
