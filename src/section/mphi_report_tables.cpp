@@ -14,13 +14,7 @@ namespace qorel {
 namespace {
 
 // Heading texts of the 14 column kinds: rows 1 and 2, US and SI unit rows.
-struct ColumnText {
-    const char* row1;
-    const char* row2;
-    const char* us;
-    const char* si;
-};
-const ColumnText kColumns[15] = {
+const ColumnHeading kColumns[15] = {
     {"", "", "", ""},
     {"  Bending ", " Curvature", "  rad/in. ", "   rad/m  "},
     {"  Bending ", "  Moment  ", "  in-kip  ", "   kN-m   "},
@@ -216,13 +210,12 @@ void Write_MPhi_Heading_Rows() {
         for (int j = 1; j <= 14; ++j) {
             const int k = cv.i_MPhi_Column_Kind(j);
             if (k < 1 || k > 14) continue;
-            const ColumnText& c = kColumns[k];
+            const ColumnHeading& c = kColumns[k];
             if (k == 9) {
-                rep.text(row == 1 ? c.row1 : row == 2 ? c.row2 : row == 3 ? "   " : "---");
+                rep.text(row == 1 ? c.line1 : row == 2 ? c.line2 : row == 3 ? "   " : "---");
                 continue;
             }
-            if (row == 4) rep.text(std::string(static_cast<std::size_t>(cv.i_MPhi_Real_Width), '-'));
-            else Write_Centered_Label(row == 1 ? c.row1 : row == 2 ? c.row2 : us ? c.us : c.si, cv.i_MPhi_Real_Width);
+            Write_Column_Heading(c, row, us, cv.i_MPhi_Real_Width);
             Write_Blanks(cv.i_MPhi_Blank_Count);
         }
         End_Report_Line();
