@@ -26,30 +26,10 @@ constexpr double kStartingModulus = 50000.0;  // lb/in per in, or kN/m per m
 
 void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile) {
     auto& m = model();
-    auto& g = m.grid;
-    auto& nodes = m.nodes;
     auto& o = m.options;
-    const int n = g.i_Number_of_Nodes;
-    const double h = g.rd_Increment_Length;
-    const double cos_batter = std::cos(m.site.PileBatter);
-    const bool distributed = profile_loads && !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
-    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
-    g.XNode(n) = m.pile.PileLength;
-    for (int i = 1; i <= n; ++i) {
-        g.XNodeVertical(i) = cos_batter * g.XNode(i);
-        if (profile_loads) {
-            double x = g.XNode(i);
-            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
-            nodes.QAtNode(i) = q;
-            nodes.Q2AtNode(i) = q;
-        }
-        Interpolate_Section_Properties(g.XNode(i));
-        nodes.EIAtNode(i) = m.section_at_depth.rd_EI;
-        nodes.EIInitialAtNode(i) = m.section_at_depth.rd_EI;
-    }
-    int count = n;
-    Assign_Nodes_To_Sections(count);
-    Assign_Nodes_To_Layers(count);
+    Set_Up_Node_Grid(profile_loads,
+                     profile_loads && !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL));
+    int count = m.grid.i_Number_of_Nodes;
     // The load-type tables are rebuilt for the grid; no combination is applied here.
     if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
     if (movement_profile >= 0 && movement_profile <= 100 && m.soil_movement.i_Num_SoilMovement_Points(movement_profile) > 1) {
