@@ -122,4 +122,17 @@ bool Special_Point_Acceptable() {
            std::fabs(m.solver.dYmax) < m.options.rd_Convergence_Tolerance;
 }
 
+bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial) {
+    auto& m = model();
+    m.response.rd_Max_Moment = 0.0;
+    m.response.rd_Max_Stress = 0.0;
+    m.response.rd_Max_Shear = 0.0;
+    Set_Special_Head_Condition(type, load1, load2, axial);
+    m.nodes.QAtNode.fill(0.0);
+    m.nodes.Q2AtNode.fill(0.0);
+    Rebuild_Special_Node_Grid(false, 0);
+    if (!Start_Special_Solution()) return false;
+    return Update_Special_EI(m.head.rd_Axial_Load);
+}
+
 }  // namespace qorel
