@@ -221,11 +221,8 @@ void Compute_py_API_Sand(int& layer) {
         if (default_k) {
             layers.kpyTop(layer) = 0.0;
             layers.kpyBottom(layer) = 0.0;
-        } else if (layers.kpyTop(layer) == layers.kpyBottom(layer)) {
-            k = layers.kpyTop(layer);
         } else {
-            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-            k = layers.kpyTop(layer) + (pt.X - t) * (layers.kpyBottom(layer) - layers.kpyTop(layer)) / (b - t);
+            k = py_layer_k(layer, pt.X);
         }
         if (pt.node != top && phi < 1e-10) {
             input_error_1(layer);

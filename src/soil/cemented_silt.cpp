@@ -388,13 +388,7 @@ void Compute_py_Cemented_Silt(int& layer) {
             if (!cemented_silt_default_k(v.c, v.phi_deg, v.g, m.units.IUNITS, cyclic, v.k)) v.k = 0.0;
         } else {
             if (layers.kpyBottom(layer) == 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
-            const double kt = layers.kpyTop(layer), kb = layers.kpyBottom(layer);
-            if (kt == kb) {
-                v.k = kt;
-            } else {
-                const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-                v.k = kt + (pt.X - t) * (kb - kt) / (b - t);
-            }
+            v.k = py_layer_k(layer, pt.X);
         }
         const double t = m.site.SlopeMinusBatter;
         if (std::fabs(t) > phir) {

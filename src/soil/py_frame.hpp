@@ -91,6 +91,16 @@ bool py_multipliers(PyPoint& pt);
 double py_equivalent_depth(const PyPoint& pt, double e);
 double py_default_tolerance();  // 1e-8 in, or 2.54e-10 m
 
+// Input subgrade modulus k of layer a at the vertical depth X: the top value
+// where top and bottom agree, else linear from top to bottom over the layer.
+inline double py_layer_k(int a, double X) {
+    const auto& l = model().layers;
+    const double kt = l.kpyTop(a), kb = l.kpyBottom(a);
+    if (kt == kb) return kt;
+    const double t = l.XLayerTop(a), b = l.XLayerBottom(a);
+    return kt + (X - t) * (kb - kt) / (b - t);
+}
+
 // Sloping-ground factors for the effective slope t and direction value s; r is
 // the model's 1/sqrt(2). With `zero_not_positive` a value within 1e-20 of zero
 // counts as not positive (the stiff clay rule) instead of neutral.

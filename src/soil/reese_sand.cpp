@@ -341,11 +341,8 @@ void Compute_py_Reese_Sand(int& layer) {
             int units = m.units.IUNITS;
             k = fn_k_API_Sand_Default(phi, gg, units);
             if (run_failed()) return false;
-        } else if (layers.kpyTop(layer) == layers.kpyBottom(layer)) {
-            k = layers.kpyTop(layer);
         } else {
-            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-            k = layers.kpyTop(layer) + (pt.X - t) * (layers.kpyBottom(layer) - layers.kpyTop(layer)) / (b - t);
+            k = py_layer_k(layer, pt.X);
         }
         if (phi < 1e-10) {
             input_error_8();

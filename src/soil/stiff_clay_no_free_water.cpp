@@ -321,14 +321,11 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
         StiffClayPoint v;
         if (!stiff_clay_soil_values(pt, pt.node == top, 3261, true, v)) return false;
         if (layers.kpyBottom(layer) <= 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
-        const double kt = layers.kpyTop(layer), kb = layers.kpyBottom(layer);
+        const double kt = layers.kpyTop(layer);
         if (kt == 0.0) {
             if (!stiff_clay_ak_default_k(v.c, m.units.IUNITS, m.options.b_CyclicLoading, v.k)) v.k = kt;
-        } else if (kt == kb) {
-            v.k = kt;
         } else {
-            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-            v.k = kt + (pt.X - t) * (kb - kt) / (b - t);
+            v.k = py_layer_k(layer, pt.X);
         }
         stiff_clay_resistance(pt, v);
         v.curve.initial = true;
