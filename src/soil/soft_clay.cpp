@@ -68,6 +68,12 @@ void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor) {
     k.cyclic = model().options.b_CyclicLoading;
 }
 
+void soft_clay_static_points(double y50, PyCurvePoints& yk) {
+    yk(1) = 0.0;
+    for (int k = 2; k <= 16; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
+    yk(17) = 8.5 * y50;
+}
+
 void soft_clay_strength_warnings(double c) {
     const auto& m = model();
     if (m.profile.b_AtNode) return;
@@ -149,12 +155,10 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
 
     const double y50 = v.curve.y50;
     PyCurvePoints yk;
-    yk(1) = 0.0;
     if (!cyclic) {
-        for (int k = 2; k <= 15; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-        yk(16) = 8.0 * y50;
-        yk(17) = 8.5 * y50;
+        soft_clay_static_points(y50, yk);
     } else {
+        yk(1) = 0.0;
         for (int k = 2; k <= 14; ++k) yk(k) = y50 * std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
         yk(15) = 3.0 * y50;
         yk(16) = 15.0 * y50;

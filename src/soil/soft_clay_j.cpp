@@ -91,10 +91,8 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
                                                     1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
     const double y50 = v.curve.y50;
     PyCurvePoints yk;
-    yk(1) = 0.0;
     if (!cyclic) {
-        for (int k = 2; k <= 16; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-        yk(17) = 8.5 * y50;
+        soft_clay_static_points(y50, yk);
     } else {
         for (int k = 1; k <= 17; ++k) yk(k) = kCyclicFractions[k - 1] * y50;
     }
