@@ -56,18 +56,7 @@ bool Start_Special_Solution() {
 }
 
 void Set_Special_Head_Condition(int type, double load1, double load2, double axial) {
-    auto& head = model().head;
-    head.rd_Tip_Shear = 0.0;
-    head.i_Type_BC = type;
-    head.rd_Axial_Load = axial;
-    switch (type) {
-        case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
-        case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
-        case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
-        case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
-        case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
-        default: break;
-    }
+    Set_Pile_Head_Condition(type, load1, load2, axial);
 }
 
 bool Update_Special_EI(double axial) {

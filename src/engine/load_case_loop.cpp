@@ -136,17 +136,8 @@ bool set_up_case(int lc, double run_pile_length) {
         head.rd_Head_M = m.lrfd_factored.LrfdFactoredMoment(lc);
     } else {
         const auto& cases = m.load_cases;
-        head.rd_Axial_Load = cases.LoadCase_AxialLoad(lc);
-        head.i_Type_BC = cases.i_LoadCase_Type_BC(lc);
-        const double load1 = cases.LoadCase_Load1(lc), load2 = cases.LoadCase_Load2(lc);
-        switch (head.i_Type_BC) {
-            case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
-            case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
-            case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
-            case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
-            case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
-            default: break;
-        }
+        Set_Pile_Head_Condition(cases.i_LoadCase_Type_BC(lc), cases.LoadCase_Load1(lc), cases.LoadCase_Load2(lc),
+                                cases.LoadCase_AxialLoad(lc));
     }
     head.rd_Tip_Shear = 0.0;
 
@@ -462,6 +453,21 @@ bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases) {
         Write_Load_Case_Results(lc, iteration, false);
     }
     return true;
+}
+
+void Set_Pile_Head_Condition(int type, double load1, double load2, double axial) {
+    auto& head = model().head;
+    head.rd_Tip_Shear = 0.0;
+    head.i_Type_BC = type;
+    head.rd_Axial_Load = axial;
+    switch (type) {
+        case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
+        case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
+        case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
+        case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
+        case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
+        default: break;
+    }
 }
 
 }  // namespace qorel
