@@ -184,14 +184,12 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
     } else {
         report().line("This p-y curve is computed using the equivalent depth.");
     }
-    Write_PY_Table_Header(u.IUNITS);
     const char* label = us ? "API sand p-y curve depth (in), no. p-y points on curve no. "
                            : "API sand p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
     const double dy = c.print_step(us);
     PyCurvePoints yk;
     for (int k = 1; k <= 17; ++k) yk(k) = (k - 1) * dy;
-    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
+    py_curve_table(pt, label, label, yk, c, us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
     if (default_k) {
         report().empty();
         report().line("The above p-y curve was computed using the internal default value of k.");

@@ -348,13 +348,11 @@ void print_block(const PyPoint& pt, const SiltPoint& v) {
     }
     py_value_line("p-multiplier", pt.pm, 12, 5);
     py_value_line("y-multiplier", pt.ym, 12, 5);
-    Write_PY_Table_Header(u.IUNITS);
     const char* label = us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
                            : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
     PyCurvePoints yk;
     c.points(yk);
-    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+    py_curve_table(pt, label, label, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
 }
 
 }  // namespace

@@ -244,8 +244,6 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
             rep.line("of 6.0 meters recommended by Rollins, et al. (2005)");
         }
     }
-    Write_PY_Table_Header(u.IUNITS);
-    py_plot_line7(pt, "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", {});
     // the curve is worked in metres and kN/m; US customary rows are converted
     PyCurvePoints Y, y, p;
     c.points(Y);
@@ -253,7 +251,7 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
         y(k) = us ? Y(k) / 0.0254 : Y(k);
         p(k) = c(Y(k)) * (us ? 5.710146660845636 : 1.0);
     }
-    py_print_points(pt, y, p,
+    py_points_table(pt, "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", {}, y, p,
                     us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
                        : "): y(m), p(kN/m), hybrid model for liquefied sand");
     rep.end_line();

@@ -156,4 +156,22 @@ void py_print_rows(const PyPoint& pt, const PyCurvePoints& yk, const Curve& p, s
     py_print_points(pt, yk, pk, tail);
 }
 
+// The printed table of a curve: the table header in the report, Line 7 in the
+// plot file (labels as py_plot_line7), then the 17 rows of the points y, p.
+inline void py_points_table(const PyPoint& pt, std::string_view one_label, std::string_view two_label,
+                            const PyCurvePoints& y, const PyCurvePoints& p, std::string_view tail) {
+    Write_PY_Table_Header(model().units.IUNITS);
+    py_plot_line7(pt, one_label, two_label);
+    py_print_points(pt, y, p, tail);
+}
+
+// The same table for a model that gives its deflections and its curve p(y).
+template <class Curve>
+void py_curve_table(const PyPoint& pt, std::string_view one_label, std::string_view two_label, const PyCurvePoints& yk,
+                    const Curve& p, std::string_view tail) {
+    Write_PY_Table_Header(model().units.IUNITS);
+    py_plot_line7(pt, one_label, two_label);
+    py_print_rows(pt, yk, p, tail);
+}
+
 }  // namespace qorel

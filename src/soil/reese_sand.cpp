@@ -300,13 +300,11 @@ void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, dou
     if (c.shape == 1) report().line("This curve has the normal shape where Yk < Ym < Yu.");
     if (c.shape == 2) report().line("This curve has a tri-linear shape because Ym < Yk < Yu.");
     if (c.shape == 3) report().line("This curve has a bi-linear shape because Ym < Yu < Yk.");
-    Write_PY_Table_Header(u.IUNITS);
     const char* label = us ? "Reese sand p-y curve depth (in), no. p-y points on curve no. "
                            : "Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
     PyCurvePoints y, p;
     c.points(y, p);
-    py_print_points(pt, y, p, us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand");
+    py_points_table(pt, label, label, y, p, us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand");
     if (default_k) {
         report().empty();
         report().line("The above p-y curve was computed using internal default values of k.");

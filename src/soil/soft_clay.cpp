@@ -143,10 +143,6 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_value_line("y-multiplier                   ", pt.ym, 12, 3);
     if (cyclic)
         py_int_line("Number of cycles of loading  ", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
-    py_plot_line7(pt, us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
-                         : "Soft clay p-y curve depth (m), no. p-y points on curve no. ",
-                  us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
-                     : "Soft clay p-y curve depth (m), no. p-y points on curve no. ");
     py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
     py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
     py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
@@ -164,8 +160,9 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
         yk(16) = 15.0 * y50;
         yk(17) = 16.0 * y50;
     }
-    Write_PY_Table_Header(u.IUNITS);
-    py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
+    const char* label = us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                           : "Soft clay p-y curve depth (m), no. p-y points on curve no. ";
+    py_curve_table(pt, label, label, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
 }
 
 }  // namespace

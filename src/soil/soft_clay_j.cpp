@@ -77,10 +77,6 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_value_line("p-multiplier               ", pt.pm, 12, 3);
     py_value_line("y-multiplier               ", pt.ym, 12, 3);
     if (cyclic) py_int_line("Number of cycles of loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12);
-    py_plot_line7(pt, us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
-                         : "API soft clay p-y curve depth (m), no. points on p-y curve no. ",
-                  us ? "API soft clay p-y curve depth (in), no. p-y points on curve no. "
-                     : "API soft clay p-y curve depth (m), no. p-y points on curve no. ");
     py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
     py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
     py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
@@ -96,8 +92,12 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     } else {
         for (int k = 1; k <= 17; ++k) yk(k) = kCyclicFractions[k - 1] * y50;
     }
-    Write_PY_Table_Header(u.IUNITS);
-    py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
+    py_curve_table(pt,
+                   us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
+                      : "API soft clay p-y curve depth (m), no. points on p-y curve no. ",
+                   us ? "API soft clay p-y curve depth (in), no. p-y points on curve no. "
+                      : "API soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                   yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
 }
 
 }  // namespace

@@ -144,9 +144,6 @@ void print_block(const PyPoint& pt, const StiffClayValues& v) {
         py_int_line("Number of Cycles of Loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
     const char* label = us ? "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. "
                            : "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
-    Write_PY_Table_Header(u.IUNITS);
-
     PyCurvePoints yk;
     if (!cyclic) {
         const double a = v.curve.As * v.curve.y50;
@@ -155,11 +152,14 @@ void print_block(const PyPoint& pt, const StiffClayValues& v) {
         yk(15) = 14.0 * a;
         yk(16) = 18.0 * a;
         yk(17) = 19.0 * a;
-        py_print_rows(pt, yk, v.curve,
-                      us ? "): y(in), p(lb/in), for static stiff clay w/free water"
-                         : "): y(m),  p(kN/m),  for static stiff clay w/free water");
+        py_curve_table(pt, label, label, yk, v.curve,
+                       us ? "): y(in), p(lb/in), for static stiff clay w/free water"
+                          : "): y(m),  p(kN/m),  for static stiff clay w/free water");
         return;
     }
+    // the cyclic rows take the report's real field
+    py_plot_line7(pt, label, label);
+    Write_PY_Table_Header(u.IUNITS);
     const double yp = 4.1 * v.curve.As * v.curve.y50;
     for (int k = 1; k <= 13; ++k) yk(k) = (k - 1) * 0.05 * yp;
     yk(14) = 1.0 * yp;

@@ -182,9 +182,7 @@ void print_rows(const PyPoint& pt, const StiffClayPoint& v, std::string_view one
     const auto& m = model();
     PyCurvePoints yk;
     stiff_clay_no_water_points(v.curve.y50, m.options.rd_Number_of_Cycles, yk);
-    Write_PY_Table_Header(m.units.IUNITS);
-    py_plot_line7(pt, one_label, one_label);
-    py_print_rows(pt, yk, v.curve, tail);
+    py_curve_table(pt, one_label, one_label, yk, v.curve, tail);
 }
 
 void print_block_aw(const PyPoint& pt, const StiffClayPoint& v) {
