@@ -133,13 +133,7 @@ void input_error_2(int layer, double phi_deg) {
         ch->empty();
     }
     if (slope > phi_deg) {
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope, 2);
-            ch->text(" degrees ").end_line();
-            ch->text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
-            ch->empty();
-            ch->line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
-        }
+        for (Channel* ch : {&report(), &msg()}) write_slope_above_friction(*ch, layer, slope, phi_deg);
     }
     Stop_With_Error("INP00002", 102);
 }
@@ -198,6 +192,14 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
 }
 
 }  // namespace
+
+void write_slope_above_friction(Channel& ch, int layer, double slope_deg, double phi_deg) {
+    ch.text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope_deg, 2);
+    ch.text(" degrees ").end_line();
+    ch.text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
+    ch.empty();
+    ch.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+}
 
 void Compute_py_API_Sand(int& layer) {
     auto& m = model();

@@ -12,6 +12,7 @@
 #include "engine/py_table_writers.hpp"
 #include "engine/run_status.hpp"
 #include "engine/warnings.hpp"
+#include "soil/api_sand.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
@@ -237,13 +238,7 @@ void not_a_number(int n, int node, double X, int layer, double phi_deg) {
     rep.line("or the combined effect of pile batter and ground slope exceeding the friction ");
     rep.line("angle of one of the sand layers.");
     rep.empty();
-    if (slope > phi_deg) {
-        rep.text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope, 2);
-        rep.text(" degrees ").end_line();
-        rep.text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
-        rep.empty();
-        rep.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
-    }
+    if (slope > phi_deg) write_slope_above_friction(rep, layer, slope, phi_deg);
     model().status.i_Run_Status = 200 + n;
 }
 
