@@ -121,6 +121,23 @@ int deciding_node(int s, int c, double phi, const Table2<double, 1, 505, 1, 100>
     return best;
 }
 
+using CheckTable = Table2<double, 1, 20, 1, 100>;
+
+// One check of section s in combination c: the capacity, the developed value,
+// the fraction |developed / capacity| (0 without a capacity) and the verdict.
+void store_check(CheckTable& capacity, CheckTable& developed, CheckTable& fraction, Table2<int, 1, 20, 1, 100>& verdict,
+                 int s, int c, double cap, double dev, bool solved, bool has_capacity) {
+    capacity(s, c) = cap;
+    developed(s, c) = dev;
+    fraction(s, c) = has_capacity ? std::fabs(dev / cap) : 0.0;
+    if (!solved)
+        verdict(s, c) = kLrfdNoSolution;
+    else if (!has_capacity)
+        verdict(s, c) = kLrfdNotApplicable;
+    else
+        verdict(s, c) = fraction(s, c) >= 1.0 ? kLrfdFail : kLrfdPass;
+}
+
 void compute_tables() {
     auto& m = model();
     auto& pf = m.lrfd_perf;
@@ -176,15 +193,8 @@ void compute_tables() {
                                             [&](int t) { return f.LrfdSortedThrust(t) * scale; },
                                             [&](int t) { return m.mei.NomMomentCapacity(s, t); });
             }
-            pf.LrfdMomentCapacity(s, c) = cap;
-            pf.LrfdMomentDeveloped(s, c) = M;
-            pf.LrfdMomentFraction(s, c) = has_capacity ? std::fabs(M / cap) : 0.0;
-            if (!solved)
-                pf.i_LrfdMomentVerdict(s, c) = kLrfdNoSolution;
-            else if (!has_capacity)
-                pf.i_LrfdMomentVerdict(s, c) = kLrfdNotApplicable;
-            else
-                pf.i_LrfdMomentVerdict(s, c) = pf.LrfdMomentFraction(s, c) >= 1.0 ? kLrfdFail : kLrfdPass;
+            store_check(pf.LrfdMomentCapacity, pf.LrfdMomentDeveloped, pf.LrfdMomentFraction, pf.i_LrfdMomentVerdict, s, c, cap,
+                        M, solved, has_capacity);
 
             // ---- shear
             phi = cmb.LrfdPhiShear(c);
@@ -202,15 +212,8 @@ void compute_tables() {
             } else {
                 cap = phi * sec.ShearCapacityTop;
             }
-            pf.LrfdShearCapacity(s, c) = cap;
-            pf.LrfdShearDeveloped(s, c) = V;
-            pf.LrfdShearFraction(s, c) = has_capacity ? std::fabs(V / cap) : 0.0;
-            if (!solved)
-                pf.i_LrfdShearVerdict(s, c) = kLrfdNoSolution;
-            else if (!has_capacity)
-                pf.i_LrfdShearVerdict(s, c) = kLrfdNotApplicable;
-            else
-                pf.i_LrfdShearVerdict(s, c) = pf.LrfdShearFraction(s, c) >= 1.0 ? kLrfdFail : kLrfdPass;
+            store_check(pf.LrfdShearCapacity, pf.LrfdShearDeveloped, pf.LrfdShearFraction, pf.i_LrfdShearVerdict, s, c, cap, V,
+                        solved, has_capacity);
         }
     }
     // greatest fractions over the checked entries, c outer, s inner, first of equals
