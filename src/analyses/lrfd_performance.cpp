@@ -251,6 +251,14 @@ void write_verdict(int verdict) {
     }
 }
 
+// A value cell, or "N/A" centred where the value does not apply.
+void value_or_na(bool not_applicable, double v, int w) {
+    if (not_applicable)
+        centred("    N/A   ");
+    else
+        Write_Real_Auto_Format(v, w);
+}
+
 void write_rows() {
     auto& m = model();
     auto& st = m.settings;
@@ -280,42 +288,26 @@ void write_rows() {
                     case 2: rep.integer(s, 4).blank(3); break;
                     case 3: centred_factor(cmb.LrfdPhiMoment(c)); break;
                     case 4:
-                        if (elastic) centred(" Infinite ");
-                        else if (mv == kLrfdNotApplicable) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdMomentCapacity(s, c), w);
+                        if (elastic)
+                            centred(" Infinite ");
+                        else
+                            value_or_na(mv == kLrfdNotApplicable, pf.LrfdMomentCapacity(s, c), w);
                         break;
-                    case 5:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdMomentDeveloped(s, c), w);
-                        break;
-                    case 6:
-                        if (mv == kLrfdNotApplicable || mv == kLrfdNoSolution) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdMomentFraction(s, c), w);
-                        break;
+                    case 5: value_or_na(!solved, pf.LrfdMomentDeveloped(s, c), w); break;
+                    case 6: value_or_na(mv == kLrfdNotApplicable || mv == kLrfdNoSolution, pf.LrfdMomentFraction(s, c), w); break;
                     case 7: write_verdict(mv); break;
-                    case 8:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdShearDeveloped(s, c), w);
-                        break;
-                    case 9:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(res.LoadCase_Ytop(c), w);
-                        break;
-                    case 10:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(res.LoadCase_Rotation(c), w);
-                        break;
+                    case 8: value_or_na(!solved, pf.LrfdShearDeveloped(s, c), w); break;
+                    case 9: value_or_na(!solved, res.LoadCase_Ytop(c), w); break;
+                    case 10: value_or_na(!solved, res.LoadCase_Rotation(c), w); break;
                     case 11: rep.text_w(cmb.LrfdCombinationName(c), 45); break;
                     case 12: centred_factor(cmb.LrfdPhiShear(c)); break;
                     case 13:
-                        if (elastic) centred(" Infinite ");
-                        else if (vv == kLrfdNotApplicable) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdShearCapacity(s, c), w);
+                        if (elastic)
+                            centred(" Infinite ");
+                        else
+                            value_or_na(vv == kLrfdNotApplicable, pf.LrfdShearCapacity(s, c), w);
                         break;
-                    case 14:
-                        if (vv == kLrfdNotApplicable || vv == kLrfdNoSolution) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdShearFraction(s, c), w);
-                        break;
+                    case 14: value_or_na(vv == kLrfdNotApplicable || vv == kLrfdNoSolution, pf.LrfdShearFraction(s, c), w); break;
                     case 15: write_verdict(vv); break;
                     default: break;
                 }
