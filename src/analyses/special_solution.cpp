@@ -14,7 +14,6 @@
 #include "engine/nodal_loads.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/nonlinear_ei.hpp"
-#include "engine/section_properties.hpp"
 #include "engine/solver_pass.hpp"
 #include "soil/py_dispatch.hpp"
 
