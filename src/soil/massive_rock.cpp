@@ -175,29 +175,22 @@ double fn_HB_qu_at_Depth_X(double& X) {
     auto& s = m.profile;
     const auto& layers = m.layers;
     const int n = s.i_Number_of_Profile_Points;
-    s.b_AtNode = false;
-    for (int k = 2; k <= n - 1; ++k)
-        if (std::fabs(X - s.XSoilProfile(k)) <= 1e-6) s.b_AtNode = true;
+    int i = fn_Profile_Point_At_Depth_X(X);
     const bool at_tip = X == m.pile.PileLength;
     if (n < 2) return n == 1 ? s.qu_MassiveRock(1) : 0.0;
-    int i = n;
-    for (int k = 2; k <= n; ++k)
-        if (X <= s.XSoilProfile(k) + 1e-6) {
-            i = k;
-            break;
-        }
     if (X > s.XSoilProfile(n) + 1e-6) {
         hb_input_error_5(X, s.XSoilProfile(n));
         return 0.0;
     }
+    if (i == 0) i = n;  // a depth that compares with no point (not a number)
     if (std::fabs(X - s.XSoilProfile(n)) <= 1e-6) return s.qu_MassiveRock(n);
     if (!s.b_AtNode) {
-        const double d = s.XSoilProfile(i) - s.XSoilProfile(i - 1);
-        if (d <= 0.0) {
+        double qu = 0.0;
+        if (!fn_Profile_Between_Points(s.qu_MassiveRock, i, X, qu)) {
             hb_input_error_60(X);
             return 0.0;
         }
-        return s.qu_MassiveRock(i - 1) + (X - s.XSoilProfile(i - 1)) * (s.qu_MassiveRock(i) - s.qu_MassiveRock(i - 1)) / d;
+        return qu;
     }
     int j = 0, tried = 1;
     for (int k = 1; k + 1 <= layers.i_Number_of_Layers; ++k) {
