@@ -10,6 +10,7 @@
 
 #include "core/format.hpp"
 #include "core/state.hpp"
+#include "engine/nodal_loads.hpp"
 
 namespace qorel {
 
@@ -46,24 +47,7 @@ void write_type_table(int k) {
 }  // namespace
 
 double fn_Profile_Integral(const double* x, const double* q, int n, double a, double b) {
-    if (n < 1 || a > x[n - 1] || b <= x[0]) return 0.0;
-    // the integral starts where the profile starts and ends where it ends
-    a = std::max(a, x[0]);
-    b = std::min(b, x[n - 1]);
-    // F = sum over the linear pieces of (hi - lo)(q(lo) + q(hi))/2; a step is a
-    // piece of zero length, so each side of it takes the value of its own side
-    double force = 0.0;
-    for (int k = 0; k + 1 < n; ++k) {
-        const double x1 = x[k], x2 = x[k + 1];
-        if (x2 <= x1) continue;
-        const double lo = std::max(a, x1), hi = std::min(b, x2);
-        if (hi <= lo) continue;
-        const double q1 = q[k], q2 = q[k + 1];
-        const double q_lo = q1 + (lo - x1) * (q2 - q1) / (x2 - x1);
-        const double q_hi = q1 + (hi - x1) * (q2 - q1) / (x2 - x1);
-        force += (hi - lo) * (q_lo + q_hi) / 2.0;
-    }
-    return force;
+    return profile_integral([&](int k) { return x[k - 1]; }, [&](int k) { return q[k - 1]; }, n, a, b);
 }
 
 void Compute_LRFD_Distributed_Loads() {
@@ -76,20 +60,17 @@ void Compute_LRFD_Distributed_Loads() {
     const int nodes = m.grid.i_Number_of_Nodes;
     const double h = m.grid.rd_Increment_Length;
     const double length = m.pile.PileLength;
-    double x[kGroupPoints], q[kGroupPoints];
     for (int k = 1; k <= kLoadTypes; ++k) {
         for (int grp = 1; grp <= g.i_Number_of_Lrfd_Loads; ++grp) {
             const int n = std::min(g.i_LrfdLoad_Num_DistPoints(grp), kGroupPoints);
             if (g.i_LrfdLoad_Type(grp) != k || n < 1) continue;
-            for (int j = 1; j <= n; ++j) {
-                x[j - 1] = g.XLrfdDistLoad(j, grp);
-                q[j - 1] = g.LrfdDistLoad(j, grp);
-            }
+            auto x = [&](int j) { return g.XLrfdDistLoad(j, grp); };
+            auto q = [&](int j) { return g.LrfdDistLoad(j, grp); };
             for (int i = 1; i <= nodes; ++i) {
                 // tributary interval [max(0, x_i - h/2), min(L, x_i + h/2)]
                 const double a = std::max(0.0, m.grid.XNode(i) - h / 2.0);
                 const double b = std::min(length, m.grid.XNode(i) + h / 2.0);
-                d.LrfdDistLoadAtNode(i, k) += fn_Profile_Integral(x, q, n, a, b);
+                d.LrfdDistLoadAtNode(i, k) += profile_integral(x, q, n, a, b);
             }
         }
     }

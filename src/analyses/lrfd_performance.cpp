@@ -121,6 +121,23 @@ int deciding_node(int s, int c, double phi, const Table2<double, 1, 505, 1, 100>
     return best;
 }
 
+using CheckTable = Table2<double, 1, 20, 1, 100>;
+
+// One check of section s in combination c: the capacity, the developed value,
+// the fraction |developed / capacity| (0 without a capacity) and the verdict.
+void store_check(CheckTable& capacity, CheckTable& developed, CheckTable& fraction, Table2<int, 1, 20, 1, 100>& verdict,
+                 int s, int c, double cap, double dev, bool solved, bool has_capacity) {
+    capacity(s, c) = cap;
+    developed(s, c) = dev;
+    fraction(s, c) = has_capacity ? std::fabs(dev / cap) : 0.0;
+    if (!solved)
+        verdict(s, c) = kLrfdNoSolution;
+    else if (!has_capacity)
+        verdict(s, c) = kLrfdNotApplicable;
+    else
+        verdict(s, c) = fraction(s, c) >= 1.0 ? kLrfdFail : kLrfdPass;
+}
+
 void compute_tables() {
     auto& m = model();
     auto& pf = m.lrfd_perf;
@@ -176,15 +193,8 @@ void compute_tables() {
                                             [&](int t) { return f.LrfdSortedThrust(t) * scale; },
                                             [&](int t) { return m.mei.NomMomentCapacity(s, t); });
             }
-            pf.LrfdMomentCapacity(s, c) = cap;
-            pf.LrfdMomentDeveloped(s, c) = M;
-            pf.LrfdMomentFraction(s, c) = has_capacity ? std::fabs(M / cap) : 0.0;
-            if (!solved)
-                pf.i_LrfdMomentVerdict(s, c) = kLrfdNoSolution;
-            else if (!has_capacity)
-                pf.i_LrfdMomentVerdict(s, c) = kLrfdNotApplicable;
-            else
-                pf.i_LrfdMomentVerdict(s, c) = pf.LrfdMomentFraction(s, c) >= 1.0 ? kLrfdFail : kLrfdPass;
+            store_check(pf.LrfdMomentCapacity, pf.LrfdMomentDeveloped, pf.LrfdMomentFraction, pf.i_LrfdMomentVerdict, s, c, cap,
+                        M, solved, has_capacity);
 
             // ---- shear
             phi = cmb.LrfdPhiShear(c);
@@ -202,15 +212,8 @@ void compute_tables() {
             } else {
                 cap = phi * sec.ShearCapacityTop;
             }
-            pf.LrfdShearCapacity(s, c) = cap;
-            pf.LrfdShearDeveloped(s, c) = V;
-            pf.LrfdShearFraction(s, c) = has_capacity ? std::fabs(V / cap) : 0.0;
-            if (!solved)
-                pf.i_LrfdShearVerdict(s, c) = kLrfdNoSolution;
-            else if (!has_capacity)
-                pf.i_LrfdShearVerdict(s, c) = kLrfdNotApplicable;
-            else
-                pf.i_LrfdShearVerdict(s, c) = pf.LrfdShearFraction(s, c) >= 1.0 ? kLrfdFail : kLrfdPass;
+            store_check(pf.LrfdShearCapacity, pf.LrfdShearDeveloped, pf.LrfdShearFraction, pf.i_LrfdShearVerdict, s, c, cap, V,
+                        solved, has_capacity);
         }
     }
     // greatest fractions over the checked entries, c outer, s inner, first of equals
@@ -248,6 +251,14 @@ void write_verdict(int verdict) {
     }
 }
 
+// A value cell, or "N/A" centred where the value does not apply.
+void value_or_na(bool not_applicable, double v, int w) {
+    if (not_applicable)
+        centred("    N/A   ");
+    else
+        Write_Real_Auto_Format(v, w);
+}
+
 void write_rows() {
     auto& m = model();
     auto& st = m.settings;
@@ -277,42 +288,26 @@ void write_rows() {
                     case 2: rep.integer(s, 4).blank(3); break;
                     case 3: centred_factor(cmb.LrfdPhiMoment(c)); break;
                     case 4:
-                        if (elastic) centred(" Infinite ");
-                        else if (mv == kLrfdNotApplicable) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdMomentCapacity(s, c), w);
+                        if (elastic)
+                            centred(" Infinite ");
+                        else
+                            value_or_na(mv == kLrfdNotApplicable, pf.LrfdMomentCapacity(s, c), w);
                         break;
-                    case 5:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdMomentDeveloped(s, c), w);
-                        break;
-                    case 6:
-                        if (mv == kLrfdNotApplicable || mv == kLrfdNoSolution) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdMomentFraction(s, c), w);
-                        break;
+                    case 5: value_or_na(!solved, pf.LrfdMomentDeveloped(s, c), w); break;
+                    case 6: value_or_na(mv == kLrfdNotApplicable || mv == kLrfdNoSolution, pf.LrfdMomentFraction(s, c), w); break;
                     case 7: write_verdict(mv); break;
-                    case 8:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdShearDeveloped(s, c), w);
-                        break;
-                    case 9:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(res.LoadCase_Ytop(c), w);
-                        break;
-                    case 10:
-                        if (!solved) centred("    N/A   ");
-                        else Write_Real_Auto_Format(res.LoadCase_Rotation(c), w);
-                        break;
+                    case 8: value_or_na(!solved, pf.LrfdShearDeveloped(s, c), w); break;
+                    case 9: value_or_na(!solved, res.LoadCase_Ytop(c), w); break;
+                    case 10: value_or_na(!solved, res.LoadCase_Rotation(c), w); break;
                     case 11: rep.text_w(cmb.LrfdCombinationName(c), 45); break;
                     case 12: centred_factor(cmb.LrfdPhiShear(c)); break;
                     case 13:
-                        if (elastic) centred(" Infinite ");
-                        else if (vv == kLrfdNotApplicable) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdShearCapacity(s, c), w);
+                        if (elastic)
+                            centred(" Infinite ");
+                        else
+                            value_or_na(vv == kLrfdNotApplicable, pf.LrfdShearCapacity(s, c), w);
                         break;
-                    case 14:
-                        if (vv == kLrfdNotApplicable || vv == kLrfdNoSolution) centred("    N/A   ");
-                        else Write_Real_Auto_Format(pf.LrfdShearFraction(s, c), w);
-                        break;
+                    case 14: value_or_na(vv == kLrfdNotApplicable || vv == kLrfdNoSolution, pf.LrfdShearFraction(s, c), w); break;
                     case 15: write_verdict(vv); break;
                     default: break;
                 }

@@ -152,17 +152,10 @@ void Compute_Pile_Head_Stiffness() {
     m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
     for (int k = 1; k <= 2 * n; ++k) {
         ks.i_Kmatrix_Case = k;
-        m.response.rd_Max_Moment = 0.0;
-        m.response.rd_Max_Stress = 0.0;
-        m.response.rd_Max_Shear = 0.0;
         msg().text("Computing pile response for pile-head stiffness matrix case ").int0(k).end_line();
-        Set_Special_Head_Condition(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), lc.LoadCase_Load2(k), lc.LoadCase_AxialLoad(k));
         // The stiffness cases carry head loads only: no distributed load.
-        m.nodes.QAtNode.fill(0.0);
-        m.nodes.Q2AtNode.fill(0.0);
-        Rebuild_Special_Node_Grid(false, 0);
-        if (!Start_Special_Solution()) return;
-        if (!Update_Special_EI(m.head.rd_Axial_Load)) return;
+        if (!Start_Head_Loaded_Case(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), lc.LoadCase_Load2(k), lc.LoadCase_AxialLoad(k)))
+            return;
 
         int passes = 0;
         switch (Iterate_Special_Solution(rules, passes)) {

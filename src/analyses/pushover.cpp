@@ -131,17 +131,9 @@ void Pushover_Analysis() {
 
     const SpecialLoopRules rules{10, true};
     for (int k = 1; k <= N; ++k) {
-        m.response.rd_Max_Moment = 0.0;
-        m.response.rd_Max_Stress = 0.0;
-        m.response.rd_Max_Shear = 0.0;
         msg().text("Computing pile response for pushover case ").int0(k).end_line();
-        Set_Special_Head_Condition(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), 0.0, p.rd_Pushover_Axial_Thrust);
         // The pushover drives the head alone: no distributed load on the pile.
-        m.nodes.QAtNode.fill(0.0);
-        m.nodes.Q2AtNode.fill(0.0);
-        Rebuild_Special_Node_Grid(false, 0);
-        if (!Start_Special_Solution()) return;
-        if (!Update_Special_EI(m.head.rd_Axial_Load)) return;
+        if (!Start_Head_Loaded_Case(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), 0.0, p.rd_Pushover_Axial_Thrust)) return;
 
         int passes = 0;
         switch (Iterate_Special_Solution(rules, passes)) {

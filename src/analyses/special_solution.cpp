@@ -14,7 +14,6 @@
 #include "engine/nodal_loads.hpp"
 #include "engine/node_grid.hpp"
 #include "engine/nonlinear_ei.hpp"
-#include "engine/section_properties.hpp"
 #include "engine/solver_pass.hpp"
 #include "soil/py_dispatch.hpp"
 
@@ -26,30 +25,10 @@ constexpr double kStartingModulus = 50000.0;  // lb/in per in, or kN/m per m
 
 void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile) {
     auto& m = model();
-    auto& g = m.grid;
-    auto& nodes = m.nodes;
     auto& o = m.options;
-    const int n = g.i_Number_of_Nodes;
-    const double h = g.rd_Increment_Length;
-    const double cos_batter = std::cos(m.site.PileBatter);
-    const bool distributed = profile_loads && !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
-    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
-    g.XNode(n) = m.pile.PileLength;
-    for (int i = 1; i <= n; ++i) {
-        g.XNodeVertical(i) = cos_batter * g.XNode(i);
-        if (profile_loads) {
-            double x = g.XNode(i);
-            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
-            nodes.QAtNode(i) = q;
-            nodes.Q2AtNode(i) = q;
-        }
-        Interpolate_Section_Properties(g.XNode(i));
-        nodes.EIAtNode(i) = m.section_at_depth.rd_EI;
-        nodes.EIInitialAtNode(i) = m.section_at_depth.rd_EI;
-    }
-    int count = n;
-    Assign_Nodes_To_Sections(count);
-    Assign_Nodes_To_Layers(count);
+    Set_Up_Node_Grid(profile_loads,
+                     profile_loads && !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL));
+    int count = m.grid.i_Number_of_Nodes;
     // The load-type tables are rebuilt for the grid; no combination is applied here.
     if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
     if (movement_profile >= 0 && movement_profile <= 100 && m.soil_movement.i_Num_SoilMovement_Points(movement_profile) > 1) {
@@ -76,18 +55,7 @@ bool Start_Special_Solution() {
 }
 
 void Set_Special_Head_Condition(int type, double load1, double load2, double axial) {
-    auto& head = model().head;
-    head.rd_Tip_Shear = 0.0;
-    head.i_Type_BC = type;
-    head.rd_Axial_Load = axial;
-    switch (type) {
-        case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
-        case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
-        case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
-        case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
-        case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
-        default: break;
-    }
+    Set_Pile_Head_Condition(type, load1, load2, axial);
 }
 
 bool Update_Special_EI(double axial) {
@@ -140,6 +108,19 @@ bool Special_Point_Acceptable() {
     auto& m = model();
     return std::fabs(m.nodes.YAtNode(1)) <= m.options.rd_Max_Deflection_Limit &&
            std::fabs(m.solver.dYmax) < m.options.rd_Convergence_Tolerance;
+}
+
+bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial) {
+    auto& m = model();
+    m.response.rd_Max_Moment = 0.0;
+    m.response.rd_Max_Stress = 0.0;
+    m.response.rd_Max_Shear = 0.0;
+    Set_Special_Head_Condition(type, load1, load2, axial);
+    m.nodes.QAtNode.fill(0.0);
+    m.nodes.Q2AtNode.fill(0.0);
+    Rebuild_Special_Node_Grid(false, 0);
+    if (!Start_Special_Solution()) return false;
+    return Update_Special_EI(m.head.rd_Axial_Load);
 }
 
 }  // namespace qorel

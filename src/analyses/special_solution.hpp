@@ -42,6 +42,12 @@ void Set_Special_Head_Condition(int type, double load1, double load2, double axi
 // elastic sections only, the section stiffness stays. False when the status was set.
 bool Update_Special_EI(double axial);
 
+// Start of a case driven by the pile-head loads alone (the pile-head stiffness
+// matrix, the pushover): maxima along the pile cleared, the head condition,
+// no distributed load, the node grid rebuilt, the starting solution and the
+// bending stiffness for the axial load. False when the status was set.
+bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial);
+
 // Passes of one special solution: solver pass, failure tests by `rules`,
 // convergence, new soil moduli of every layer and new bending stiffness.
 // `passes` receives the count of the last pass (limit + 1 at the iteration limit).

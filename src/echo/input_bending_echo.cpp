@@ -4,6 +4,7 @@
 // section analysis takes the three columns as completed here.
 #include <string>
 
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/pile_properties_echo.hpp"
@@ -45,16 +46,22 @@ void zero_ei_error(int k, int j, int i) {
     Stop_With_Input_Error(40);
 }
 
-void moment_ei_table(PileSection& s, int k, int j, bool si) {
+// Point count and column heading of the table of input curve j.
+void curve_table_heading(std::string_view what, int j, int n, std::string_view heading, std::string_view units) {
     auto& rep = report();
-    const int n = s.i_Num_MEI_Points(j);
-    Write_Echo_Label("   Number of Moment-vs.-EI Points on Curve " + std::to_string(j));
+    Write_Echo_Label("   Number of " + std::string(what) + " Points on Curve " + fmt::int0(j));
     rep.text("= ").integer(n, 15).end_line();
     rep.empty();
-    rep.line("   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
-    rep.line(si ? "    No.            kN-meters                 kN-m2                  radians/meter   "
-                : "    No.              in-lbs                  lb-in2                  radians/inch   ");
+    rep.line(heading);
+    rep.line(units);
     rep.line("   -----      --------------------     --------------------     --------------------");
+}
+
+void moment_ei_table(PileSection& s, int k, int j, bool si) {
+    const int n = s.i_Num_MEI_Points(j);
+    curve_table_heading("Moment-vs.-EI", j, n, "   Point         Bending Moment         Bending Stiffness        Computed Curvature ",
+                        si ? "    No.            kN-meters                 kN-m2                  radians/meter   "
+                           : "    No.              in-lbs                  lb-in2                  radians/inch   ");
     int first_zero = 0;
     for (int i = 1; i <= bounded(n, kMaxCurvePoints); ++i) {
         // phi = M / EI
@@ -71,15 +78,11 @@ void moment_ei_table(PileSection& s, int k, int j, bool si) {
 }
 
 void moment_curvature_table(PileSection& s, int j, bool si) {
-    auto& rep = report();
     const int n = s.i_Num_MEI_Points(j);
-    Write_Echo_Label("   Number of Moment-vs.-Curvature Points on Curve " + std::to_string(j));
-    rep.text("= ").integer(n, 15).end_line();
-    rep.empty();
-    rep.line("   Point         Bending Moment            Computed EI            Bending Curvature ");
-    rep.line(si ? "    No.            kN-meters                  kN-m2                 radians/meter   "
-                : "    No.              in-lbs                   lb-in2                 radians/inch   ");
-    rep.line("   -----      --------------------     --------------------     --------------------");
+    curve_table_heading("Moment-vs.-Curvature", j, n,
+                        "   Point         Bending Moment            Computed EI            Bending Curvature ",
+                        si ? "    No.            kN-meters                  kN-m2                 radians/meter   "
+                           : "    No.              in-lbs                   lb-in2                 radians/inch   ");
     const int points = bounded(n, kMaxCurvePoints);
     // EI = M / phi, 0 at zero curvature; a curve that starts at the origin takes
     // the stiffness of its second point.
@@ -105,7 +108,7 @@ void Echo_Input_Bending_Section(int k) {
     Write_Echo_Count_Line("   Number of axial thrust force values", s.i_Num_MEI_Thrusts);
     for (int j = 1; j <= bounded(s.i_Num_MEI_Thrusts, kMaxCurves); ++j) {
         rep.empty();
-        Write_Echo_Value_Line("   Axial Thrust Force No. (" + std::to_string(j) + ")", s.InputThrust(j), force);
+        Write_Echo_Value_Line("   Axial Thrust Force No. (" + fmt::int0(j) + ")", s.InputThrust(j), force);
         if (s.b_MEI_vs_EI) moment_ei_table(s, k, j, si);
         if (s.b_MEI_vs_Curvature) moment_curvature_table(s, j, si);
     }

@@ -72,33 +72,12 @@ bool set_up_case(int lc, double run_pile_length) {
     m.status.i_Run_Status = 0;
     m.counters.i_DistLoad_Profile = o.b_UseDistributedLoading_ALL ? lc : 0;
 
-    // 2. Node depths first, the last node exactly at the tip, so that the tip
-    // node carries its full share of the distributed load.
+    // 2, 3. Node depths, node loads and stiffnesses, sections and layers of
+    // the nodes. Only a distributed-load option puts loads on the nodes:
+    // profile 0 may hold the points of an earlier run.
+    Set_Up_Node_Grid(!o.b_UseLRFD, o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
     const int n = g.i_Number_of_Nodes;
-    const double h = g.rd_Increment_Length;
-    const double cos_batter = std::cos(m.site.PileBatter);
-    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
-    if (g.XNode(n) != run_pile_length) g.XNode(n) = run_pile_length;
-    for (int i = 1; i <= n; ++i) g.XNodeVertical(i) = cos_batter * g.XNode(i);
-    // Only a distributed-load option puts loads on the nodes: profile 0 may
-    // hold the points of an earlier run.
-    const bool distributed = o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL;
-    for (int i = 1; i <= n; ++i) {
-        if (!o.b_UseLRFD) {
-            double x = g.XNode(i);
-            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
-            nodes.QAtNode(i) = q;
-            nodes.Q2AtNode(i) = q;
-        }
-        Interpolate_Section_Properties(g.XNode(i));
-        nodes.EIAtNode(i) = m.section_at_depth.rd_EI;
-        nodes.EIInitialAtNode(i) = m.section_at_depth.rd_EI;
-    }
-
-    // 3. Sections and layers of the nodes.
     int count = n;
-    Assign_Nodes_To_Sections(count);
-    Assign_Nodes_To_Layers(count);
 
     // 4. LRFD: the distributed loads of the load types at the nodes.
     if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
@@ -157,17 +136,8 @@ bool set_up_case(int lc, double run_pile_length) {
         head.rd_Head_M = m.lrfd_factored.LrfdFactoredMoment(lc);
     } else {
         const auto& cases = m.load_cases;
-        head.rd_Axial_Load = cases.LoadCase_AxialLoad(lc);
-        head.i_Type_BC = cases.i_LoadCase_Type_BC(lc);
-        const double load1 = cases.LoadCase_Load1(lc), load2 = cases.LoadCase_Load2(lc);
-        switch (head.i_Type_BC) {
-            case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
-            case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
-            case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
-            case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
-            case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
-            default: break;
-        }
+        Set_Pile_Head_Condition(cases.i_LoadCase_Type_BC(lc), cases.LoadCase_Load1(lc), cases.LoadCase_Load2(lc),
+                                cases.LoadCase_AxialLoad(lc));
     }
     head.rd_Tip_Shear = 0.0;
 
@@ -483,6 +453,21 @@ bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases) {
         Write_Load_Case_Results(lc, iteration, false);
     }
     return true;
+}
+
+void Set_Pile_Head_Condition(int type, double load1, double load2, double axial) {
+    auto& head = model().head;
+    head.rd_Tip_Shear = 0.0;
+    head.i_Type_BC = type;
+    head.rd_Axial_Load = axial;
+    switch (type) {
+        case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
+        case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
+        case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
+        case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
+        case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
+        default: break;
+    }
 }
 
 }  // namespace qorel

@@ -10,6 +10,12 @@ namespace qorel {
 // may then hold the 210 of a last load-type-4 case that did not converge).
 bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases);
 
+// Pile-head condition of load type `type` (1 shear and moment, 2 shear and
+// slope, 3 shear and rotational stiffness, 4 deflection and moment, 5
+// deflection and slope) with its two head values and the axial load; no tip
+// shear.
+void Set_Pile_Head_Condition(int type, double load1, double load2, double axial);
+
 // The Runtime Error No. 10 block of case lc with its recommendations, from the
 // change measures of the last pass (to the report).
 void Write_No_Convergence_Block(int lc);

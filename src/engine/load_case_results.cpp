@@ -18,13 +18,7 @@ namespace {
 
 // Columns of the nodal results table: three heading labels, the unit label by
 // unit system.
-struct ResultColumn {
-    const char* line1;
-    const char* line2;
-    const char* us;
-    const char* si;
-};
-constexpr ResultColumn kColumns[11] = {
+constexpr ColumnHeading kColumns[11] = {
     {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
     {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
     {"  Bending ", "  Moment  ", "  in-lbs  ", "   kN-m   "},
@@ -159,13 +153,7 @@ void write_table_heading() {
         for (int slot = 1; slot <= 11; ++slot) {
             const int code = s.i_Result_Column(slot);
             if (code < 1 || code > 11) continue;
-            const ResultColumn& col = kColumns[code - 1];
-            if (line == 4) {
-                report().text(std::string(static_cast<std::size_t>(s.i_Result_Field_Width), '-'));
-            } else {
-                const char* label = line == 1 ? col.line1 : line == 2 ? col.line2 : units == 1 ? col.us : col.si;
-                Write_Centered_Label(label, s.i_Result_Field_Width);
-            }
+            Write_Column_Heading(kColumns[code - 1], line, units == 1, s.i_Result_Field_Width);
             Write_Blanks(s.i_Result_Gap);
         }
         End_Report_Line();

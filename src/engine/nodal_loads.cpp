@@ -21,28 +21,10 @@ double fn_Distributed_Load_At_Node(double& x, int& p) {
 
     const double h = m.grid.rd_Increment_Length;
     const double length = m.pile.PileLength;
-    double a = std::max(0.0, x - h / 2.0);
-    double b = std::min(length, x + h / 2.0);
-    const double x_first = dist.XDistLoad(1, p);
-    const double x_last = dist.XDistLoad(points, p);
-    if (x_first >= b || a > x_last) return 0.0;
-    if (x_first > a && x_first < b) a = x_first;
-    if (b > x_last) b = x_last;
-
-    // F = integral of q over [a, b], exact by trapezoids on each linear piece; a
-    // step (two points at one depth) is a piece of zero length, so each side of
-    // it uses the value of its own side.
-    double force = 0.0;
-    for (int k = 1; k < points; ++k) {
-        const double x1 = dist.XDistLoad(k, p), x2 = dist.XDistLoad(k + 1, p);
-        if (x2 <= x1) continue;
-        const double lo = std::max(a, x1), hi = std::min(b, x2);
-        if (hi <= lo) continue;
-        const double q1 = dist.DistLoad(k, p), q2 = dist.DistLoad(k + 1, p);
-        const double q_lo = q1 + (lo - x1) * (q2 - q1) / (x2 - x1);
-        const double q_hi = q1 + (hi - x1) * (q2 - q1) / (x2 - x1);
-        force += (hi - lo) * (q_lo + q_hi) / 2.0;
-    }
+    // F = integral of q over the tributary interval [max(0, x - h/2), min(L, x + h/2)]
+    const double force = profile_integral([&](int k) { return dist.XDistLoad(k, p); },
+                                          [&](int k) { return dist.DistLoad(k, p); }, points,
+                                          std::max(0.0, x - h / 2.0), std::min(length, x + h / 2.0));
     // The head and tip nodes have half a tributary length.
     if (x == 0.0 || x == length) return force / (h / 2.0);
     return force / h;

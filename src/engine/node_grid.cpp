@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/state.hpp"
+#include "engine/nodal_loads.hpp"
+#include "engine/section_properties.hpp"
 #include "engine/run_status.hpp"
 
 namespace qorel {
@@ -179,6 +181,32 @@ void Line_Through_Two_Points(double& x1, double& x2, double& y1, double& y2, dou
     }
     slope = (y2 - y1) / (x2 - x1);
     intercept = y2 - slope * x2;
+}
+
+void Set_Up_Node_Grid(bool node_loads, bool distributed) {
+    auto& m = model();
+    auto& g = m.grid;
+    auto& nodes = m.nodes;
+    const int n = g.i_Number_of_Nodes;
+    const double h = g.rd_Increment_Length;
+    const double cos_batter = std::cos(m.site.PileBatter);
+    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
+    g.XNode(n) = m.pile.PileLength;
+    for (int i = 1; i <= n; ++i) g.XNodeVertical(i) = cos_batter * g.XNode(i);
+    for (int i = 1; i <= n; ++i) {
+        if (node_loads) {
+            double x = g.XNode(i);
+            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
+            nodes.QAtNode(i) = q;
+            nodes.Q2AtNode(i) = q;
+        }
+        Interpolate_Section_Properties(g.XNode(i));
+        nodes.EIAtNode(i) = m.section_at_depth.rd_EI;
+        nodes.EIInitialAtNode(i) = m.section_at_depth.rd_EI;
+    }
+    int count = n;
+    Assign_Nodes_To_Sections(count);
+    Assign_Nodes_To_Layers(count);
 }
 
 }  // namespace qorel

@@ -10,6 +10,14 @@ bool Check_Pile_Tip_Below_Ground();
 // Gives every node its pile section and every section its first and last node.
 void Assign_Nodes_To_Sections(int& n);
 
+// The node grid of a solution over the current pile length and increment:
+// node depths along the pile (the last node exactly at the tip, so that it
+// carries its full share of the distributed load) and below the pile head,
+// the section stiffness of every node, and the nodes' sections and layers.
+// With `node_loads` each node takes the mean load of the current distributed
+// load profile when `distributed`, else none.
+void Set_Up_Node_Grid(bool node_loads, bool distributed);
+
 // Gives every soil layer its first and last node (0 and 0: no node).
 void Assign_Nodes_To_Layers(int& n);
 

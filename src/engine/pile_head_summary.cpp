@@ -16,13 +16,7 @@ namespace qorel {
 
 namespace {
 
-struct SummaryColumn {
-    const char* line1;
-    const char* line2;
-    const char* us;
-    const char* si;
-};
-constexpr SummaryColumn kKinds[11] = {
+constexpr ColumnHeading kKinds[11] = {
     {"Load", "Case", " No.", " No."},
     {"Load ", "Type ", " 1   ", " 1   "},
     {"          ", " Pile-head", "  Load 1  ", "  Load 1  "},
@@ -68,24 +62,15 @@ void write_header() {
             const int kind = s.i_Summary_Column(slot);
             if (kind < 1 || kind > 11) continue;
             if (slot > 1) Write_Blanks(s.i_Summary_Repeat);
-            const SummaryColumn& col = kKinds[kind - 1];
-            const char* label = line == 1 ? col.line1 : line == 2 ? col.line2 : us ? col.us : col.si;
+            const ColumnHeading& col = kKinds[kind - 1];
             if (kind == 1 || kind == 2 || kind == 11) {
                 // plain text of 4, 5 and 4 characters
                 if (line == 4)
                     rep.text(kind == 2 ? "-----" : "----");
                 else
-                    rep.text(label);
-            } else if (kind == 4) {
-                if (line == 4)
-                    rep.text(std::string(10, '-'));
-                else
-                    Write_Centered_Label(label, 10);
+                    rep.text(line == 1 ? col.line1 : line == 2 ? col.line2 : us ? col.us : col.si);
             } else {
-                if (line == 4)
-                    rep.text(std::string(static_cast<std::size_t>(s.i_Summary_Field_Width), '-'));
-                else
-                    Write_Centered_Label(label, s.i_Summary_Field_Width);
+                Write_Column_Heading(col, line, us, kind == 4 ? 10 : s.i_Summary_Field_Width);
             }
         }
         End_Report_Line();

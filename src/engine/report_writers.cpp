@@ -53,4 +53,12 @@ void Write_Centered_Label(std::string_view text10, int n) {
 
 void Write_Blanks(int n) { report().blank(n); }
 
+void Write_Column_Heading(const ColumnHeading& c, int row, bool us, int width) {
+    if (row == 4) {
+        report().text(std::string(static_cast<std::size_t>(std::max(width, 0)), '-'));
+        return;
+    }
+    Write_Centered_Label(row == 1 ? c.line1 : row == 2 ? c.line2 : us ? c.us : c.si, width);
+}
+
 }  // namespace qorel

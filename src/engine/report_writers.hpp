@@ -19,4 +19,17 @@ void Write_Text_10(std::string_view text);
 void Write_Centered_Label(std::string_view text10, int n);
 void Write_Blanks(int n);
 
+// Heading texts of one column of a report table: two heading rows, and the
+// unit row by unit system.
+struct ColumnHeading {
+    const char* line1;
+    const char* line2;
+    const char* us;
+    const char* si;
+};
+
+// Row `row` (1..4) of a column heading in `width` characters: the two heading
+// rows and the unit row (US customary when `us`) centred, row 4 dashes.
+void Write_Column_Heading(const ColumnHeading& c, int row, bool us, int width);
+
 }  // namespace qorel

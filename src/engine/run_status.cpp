@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/format.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -23,7 +24,7 @@ void Stop_With_Error(std::string_view name, int code) {
 }
 
 void Stop_With_Input_Error(int n) {
-    std::string digits = std::to_string(n);
+    std::string digits = fmt::int0(n);
     if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
     Stop_With_Error("INP" + digits, 100 + n);
 }

@@ -35,6 +35,14 @@ void row_values(SectionPropertiesAtDepth& out, const SectionPropertyTable& t, in
     out.rd_EI = t.SectionModulus(r) * t.SectionInertia(r);
 }
 
+// An elastic section without taper: the values of its row r, width b, modulus e.
+void untapered_values(SectionPropertiesAtDepth& out, const SectionPropertyTable& t, int r, double b, double e) {
+    out.rd_Width = b;
+    out.rd_Area = t.SectionArea(r);
+    out.rd_Inertia = t.SectionInertia(r);
+    out.rd_EI = e * t.SectionInertia(r);
+}
+
 // Elastic sections (types 11 and 12) by shape over rows i-1 (top) and i (bottom).
 void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t, const PileSection& sec, int i, double x,
                    double s) {
@@ -51,10 +59,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
         case 1: {  // rectangular
             const bool tapered = ei.slope != 0.0 || depth.slope != 0.0 || width.slope != 0.0;
             if (!tapered) {
-                out.rd_Width = t.SectionWidth(i - 1);
-                out.rd_Area = t.SectionArea(i - 1);
-                out.rd_Inertia = t.SectionInertia(i - 1);
-                out.rd_EI = e * t.SectionInertia(i - 1);
+                untapered_values(out, t, i - 1, t.SectionWidth(i - 1), e);
                 return;
             }
             const double b = width.at(x), d = depth.at(x);
@@ -85,10 +90,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
         case 2: {  // circular
             const bool tapered = ei.slope != 0.0 || width.slope != 0.0;
             if (!tapered) {
-                out.rd_Width = sec.WidthTop;
-                out.rd_Area = t.SectionArea(i - 1);
-                out.rd_Inertia = t.SectionInertia(i - 1);
-                out.rd_EI = e * t.SectionInertia(i - 1);
+                untapered_values(out, t, i - 1, sec.WidthTop, e);
                 return;
             }
             const double b = width.at(x);
@@ -112,10 +114,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
         case 3: {  // circular pipe: b outside diameter, t wall thickness
             const bool tapered = ei.slope != 0.0 || width.slope != 0.0 || depth.slope != 0.0;
             if (!tapered) {
-                out.rd_Width = sec.WidthTop;
-                out.rd_Area = t.SectionArea(i - 1);
-                out.rd_Inertia = t.SectionInertia(i - 1);
-                out.rd_EI = e * t.SectionInertia(i - 1);
+                untapered_values(out, t, i - 1, sec.WidthTop, e);
                 return;
             }
             const double b = width.at(x), w = depth.at(x);

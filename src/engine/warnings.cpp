@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/internal_error.hpp"
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "engine/report_writers.hpp"
 
@@ -68,7 +69,7 @@ void Record_Warning(int code) {
     auto& w = model().warnings;
     const long long magnitude = std::llabs(static_cast<long long>(code));  // no overflow for the most negative code
     if (magnitude < 1 || magnitude > kMaxWarningCode)
-        internal_failure("warning code " + std::to_string(code) + " has no counter");
+        internal_failure("warning code " + fmt::int0(code) + " has no counter");
     const int c = static_cast<int>(magnitude);
     if (w.i_Warning_Count(c) >= kMaxWarningCode) {
         w.i_Num_Warnings = kMaxWarningCode;

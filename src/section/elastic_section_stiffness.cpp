@@ -26,6 +26,22 @@ bool us_customary() {
 
 double zero_if_tiny(double moment) { return std::fabs(moment) < kTinyMoment ? 0.0 : moment; }
 
+// Point p of curve t of section s; stiffness and moment in kip units in US
+// customary runs.
+void store_mei_point(int s, int t, int p, double curvature, double EI, double moment, bool us) {
+    auto& mei = model().mei;
+    mei.MEI_Curvature(s, t, p) = curvature;
+    mei.MEI_EI(s, t, p) = us ? EI / 1000.0 : EI;
+    mei.MEI_Moment(s, t, p) = us ? moment / 1000.0 : moment;
+}
+
+// A full curve t of section s: its capacity is the moment of its last point.
+void close_mei_curve(int s, int t) {
+    auto& mei = model().mei;
+    mei.NomMomentCapacity(s, t) = mei.MEI_Moment(s, t, kMaxMEICurvePoints);
+    mei.i_Num_MEI_Curve_Points(s, t) = kMaxMEICurvePoints;
+}
+
 // Labels of the plot records of the two section types.
 struct PlotLabels {
     const char* line3;
@@ -199,7 +215,6 @@ int Number_of_Section_Curves() {
 
 void Write_Elastic_Section_MEI(int& s) {
     auto& m = model();
-    auto& mei = m.mei;
     const PileSection& sec = m.sections(s);
     const bool us = us_customary();
     const int nC = Number_of_Section_Curves();
@@ -207,13 +222,9 @@ void Write_Elastic_Section_MEI(int& s) {
     for (int t = 1; t <= nC; ++t) {
         for (int p = 1; p <= kMaxMEICurvePoints; ++p) {
             const double curvature = 10.0 * p;  // 10, 20, ..., 1500 rad/in or rad/m
-            const double moment = zero_if_tiny(curvature * EI);
-            mei.MEI_Curvature(s, t, p) = curvature;
-            mei.MEI_EI(s, t, p) = us ? EI / 1000.0 : EI;
-            mei.MEI_Moment(s, t, p) = us ? moment / 1000.0 : moment;
+            store_mei_point(s, t, p, curvature, EI, zero_if_tiny(curvature * EI), us);
         }
-        mei.NomMomentCapacity(s, t) = mei.MEI_Moment(s, t, kMaxMEICurvePoints);
-        mei.i_Num_MEI_Curve_Points(s, t) = kMaxMEICurvePoints;
+        close_mei_curve(s, t);
     }
     write_plot_records(s, nC, us ? kElasticUS : kElasticSI);
     report().line("Moment-curvature properties were derived from elastic section properties");
@@ -222,7 +233,6 @@ void Write_Elastic_Section_MEI(int& s) {
 
 void Compute_Elastic_Plastic_EI(int& s) {
     auto& m = model();
-    auto& mei = m.mei;
     if (!elastic_plastic_input_usable(s)) return;
     msg().text("Start of computing elastic-plastic stiffness and moment capacity of Section ").int0(s).end_line();
     if (section_has_nodes(s)) set_node_capacities(s);
@@ -237,23 +247,16 @@ void Compute_Elastic_Plastic_EI(int& s) {
         // Elastic branch: 100 points up to phi_y at EI_top.
         for (int p = 1; p <= 100; ++p) {
             const double curvature = p * phi_y / 100.0;
-            const double moment = zero_if_tiny(curvature * EI_top);
-            mei.MEI_Curvature(s, t, p) = curvature;
-            mei.MEI_EI(s, t, p) = us ? EI_top / 1000.0 : EI_top;
-            mei.MEI_Moment(s, t, p) = us ? moment / 1000.0 : moment;
+            store_mei_point(s, t, p, curvature, EI_top, zero_if_tiny(curvature * EI_top), us);
         }
         // Plastic branch: 50 points to 11 phi_y, M = (1 + 2e-8 k) Mp, secant EI = M / phi.
         for (int p = 101; p <= kMaxMEICurvePoints; ++p) {
             const int k = p - 100;
             const double curvature = phi_y + k * phi_y / 5.0;
             const double moment = (1.0 + 2.0e-8 * k) * Mp;
-            const double stiffness = moment / curvature;
-            mei.MEI_Curvature(s, t, p) = curvature;
-            mei.MEI_EI(s, t, p) = us ? stiffness / 1000.0 : stiffness;
-            mei.MEI_Moment(s, t, p) = us ? moment / 1000.0 : moment;
+            store_mei_point(s, t, p, curvature, moment / curvature, moment, us);
         }
-        mei.NomMomentCapacity(s, t) = mei.MEI_Moment(s, t, kMaxMEICurvePoints);
-        mei.i_Num_MEI_Curve_Points(s, t) = kMaxMEICurvePoints;
+        close_mei_curve(s, t);
     }
     write_plot_records(s, nC, us ? kPlasticUS : kPlasticSI);
     report().line("Moment-curvature properties were derived from elastic-plastic section properties");

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "engine/run_status.hpp"
 #include "engine/warnings.hpp"
@@ -31,7 +32,7 @@ void thrust_error(int n, int t, double P, double cap) {
     const bool comp = n == 24 || n == 26;
     const std::string& force = m.work.c_Sect_Unit_Force;
     rep.empty(2);
-    rep.line("**** Runtime Error No. " + std::to_string(n) + " ****");
+    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
     rep.empty();
     if (n == 26) {
         rep.text("Problem:  The axial thrust loading for LRFD load case no. ").int0(t).text(" exceeds the nominal axial compression capacity.");
@@ -57,7 +58,7 @@ void thrust_error(int n, int t, double P, double cap) {
     rep.empty();
     rep.line("Solution: Change the properties of the section to increase the axial structural capacity.");
     rep.empty();
-    const std::string code = "RUN000" + std::to_string(n);
+    const std::string code = "RUN000" + fmt::int0(n);
     Stop_With_Error(code, 200 + n);
 }
 

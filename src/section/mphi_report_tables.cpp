@@ -14,13 +14,7 @@ namespace qorel {
 namespace {
 
 // Heading texts of the 14 column kinds: rows 1 and 2, US and SI unit rows.
-struct ColumnText {
-    const char* row1;
-    const char* row2;
-    const char* us;
-    const char* si;
-};
-const ColumnText kColumns[15] = {
+const ColumnHeading kColumns[15] = {
     {"", "", "", ""},
     {"  Bending ", " Curvature", "  rad/in. ", "   rad/m  "},
     {"  Bending ", "  Moment  ", "  in-kip  ", "   kN-m   "},
@@ -68,7 +62,7 @@ double column_value(int k, int p, int t) {
 }
 
 // Layout row of the section; false when the section matches none.
-bool section_layout(int layout[12], int& count) {
+bool section_layout(Table<int, 1, 12>& layout, int& count) {
     const auto& cc = model().section_control;
     const int kind = cc.i_Section_Kind, cls = cc.i_Section_Class;
     static const int basic[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -91,7 +85,7 @@ bool section_layout(int layout[12], int& count) {
     } else {
         return false;
     }
-    for (int i = 0; i < count; ++i) layout[i] = row[i];
+    for (int i = 1; i <= count; ++i) layout(i) = row[i - 1];
     return true;
 }
 
@@ -192,7 +186,7 @@ void Write_MPhi_Table_Heading(int& mode) {
     rep.empty();
     cv.i_MPhi_Blank_Count = 1;
     cv.i_MPhi_Real_Width = 13;
-    int layout[12] = {};
+    Table<int, 1, 12> layout;
     int count = 0;
     if (!section_layout(layout, count)) return;
     cv.i_MPhi_Column_Kind.fill(0);
@@ -202,7 +196,7 @@ void Write_MPhi_Table_Heading(int& mode) {
         cv.i_MPhi_Real_Width = 16;
         cv.i_MPhi_Blank_Count = 3;
     } else {
-        for (int j = 0; j < count; ++j) cv.i_MPhi_Column_Kind(j + 1) = layout[j];
+        for (int j = 1; j <= count; ++j) cv.i_MPhi_Column_Kind(j) = layout(j);
     }
     Write_MPhi_Heading_Rows();
 }
@@ -216,13 +210,12 @@ void Write_MPhi_Heading_Rows() {
         for (int j = 1; j <= 14; ++j) {
             const int k = cv.i_MPhi_Column_Kind(j);
             if (k < 1 || k > 14) continue;
-            const ColumnText& c = kColumns[k];
+            const ColumnHeading& c = kColumns[k];
             if (k == 9) {
-                rep.text(row == 1 ? c.row1 : row == 2 ? c.row2 : row == 3 ? "   " : "---");
+                rep.text(row == 1 ? c.line1 : row == 2 ? c.line2 : row == 3 ? "   " : "---");
                 continue;
             }
-            if (row == 4) rep.text(std::string(static_cast<std::size_t>(cv.i_MPhi_Real_Width), '-'));
-            else Write_Centered_Label(row == 1 ? c.row1 : row == 2 ? c.row2 : us ? c.us : c.si, cv.i_MPhi_Real_Width);
+            Write_Column_Heading(c, row, us, cv.i_MPhi_Real_Width);
             Write_Blanks(cv.i_MPhi_Blank_Count);
         }
         End_Report_Line();

@@ -16,7 +16,7 @@ namespace {
 
 void area_error(int n, const char* what, double value) {
     auto& rep = report();
-    rep.line("**** Runtime Error No. " + std::to_string(n) + " ****");
+    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
     rep.empty();
     rep.line("An error occurred in the computation of stresses due to prestressing.");
     rep.line(std::string("The computed area of ") + what + " in the section is less than 0.0.");

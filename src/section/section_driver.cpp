@@ -32,6 +32,24 @@ namespace {
 
 bool is_aisc_pipe(const PileSection& sec) { return sec.i_AISC_Subtype == 12; }
 
+// A = pi/4 (D^2 - (D - 2t)^2): steel of a pipe of outside diameter D and wall t.
+double pipe_area(double D, double t) { return Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
+
+// A = 2 bf tf + (d - 2 tf) tw: steel of an H section.
+double h_area(const PileSection& sec) {
+    const double bf = sec.SectionWidth_b, d = sec.SectionDepth_d, tf = sec.FlangeThickness, tw = sec.WebThickness;
+    return 2.0 * bf * tf + (d - 2.0 * tf) * tw;
+}
+
+// Depth, width, flange and web of an H section into the working record.
+void set_h_dimensions(const PileSection& sec) {
+    auto& w = model().work;
+    w.rd_Sect_Depth = sec.SectionDepth_d;
+    w.rd_Sect_Width = sec.SectionWidth_b;
+    w.rd_Flange_Thickness = sec.FlangeThickness;
+    w.rd_Web_Thickness = sec.WebThickness;
+}
+
 // Step 1: the controls of one section.
 void reset_controls() {
     auto& m = model();
@@ -143,16 +161,13 @@ void map_section_type(const PileSection& sec) {
     const bool h_or_aisc = type >= i_Type_Steel_H_Strong && type <= i_Type_AISC_Weak;
     if (!pipe && !h_or_aisc) return;
     if (pipe) {
-        // A = pi/4 (D^2 - (D - 2t)^2)
-        const double D = sec.SectionDiameter, t = sec.WallThickness;
-        w.rd_Steel_Pile_Area = 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
-        w.rd_Steel_Pile_Half_Size = D / 2.0;
+        w.rd_Steel_Pile_Area = pipe_area(sec.SectionDiameter, sec.WallThickness);
+        w.rd_Steel_Pile_Half_Size = sec.SectionDiameter / 2.0;
     } else {
-        // A = 2 bf tf + (d - 2 tf) tw; half size bf/2 (strong axis) or d/2 (weak axis)
-        const double bf = sec.SectionWidth_b, d = sec.SectionDepth_d, tf = sec.FlangeThickness, tw = sec.WebThickness;
-        w.rd_Steel_Pile_Area = 2.0 * bf * tf + (d - 2.0 * tf) * tw;
+        // half size bf/2 (strong axis) or d/2 (weak axis)
+        w.rd_Steel_Pile_Area = h_area(sec);
         const bool strong = type == i_Type_Steel_H_Strong || type == i_Type_AISC_Strong;
-        w.rd_Steel_Pile_Half_Size = strong ? bf / 2.0 : d / 2.0;
+        w.rd_Steel_Pile_Half_Size = strong ? sec.SectionWidth_b / 2.0 : sec.SectionDepth_d / 2.0;
     }
     w.rd_Steel_Pile_E = sec.SteelModulus;
     w.rd_Steel_Pile_Fy = sec.SteelYieldStress;
@@ -263,11 +278,11 @@ void fill_core(const PileSection& sec) {
     auto& w = model().work;
     double area = 0.0, inertia = 0.0;
     if (sec.b_Steel_Pipe) {
-        // A = pi/4 (Dc^2 - (Dc - 2tc)^2), I = pi/64 (Dc^4 - (Dc - 2tc)^4); table values for AISC pipes
+        // I = pi/64 (Dc^4 - (Dc - 2tc)^4); table values for AISC pipes
         const double Dc = sec.CoreDiameter, tc = sec.CoreWallThickness, Di = Dc - 2.0 * tc;
         w.rd_Inner_Diameter = Dc;
         w.rd_Core_Wall_Thickness = tc;
-        area = Pi / 4.0 * (Dc * Dc - Di * Di);
+        area = pipe_area(Dc, tc);
         inertia = Pi / 64.0 * (Dc * Dc * Dc * Dc - Di * Di * Di * Di);
         if (sec.i_Core_Type == 2 || sec.i_Core_Type == 4) {
             inertia = sec.CoreInertia;
@@ -281,7 +296,7 @@ void fill_core(const PileSection& sec) {
         w.rd_Core_Flange_Width = bf;
         w.rd_Web_Thickness = tw;
         w.rd_Flange_Thickness = tf;
-        area = 2.0 * bf * tf + tw * h;
+        area = h_area(sec);
         if (sec.i_Core_Type == 1) {
             inertia = bf * d * d * d / 12.0 - (bf - tw) * h * h * h / 12.0;  // strong axis
         } else if (sec.i_Core_Type == 3) {
@@ -399,7 +414,7 @@ bool fill_work_data(PileSection& sec) {
                 if (type == i_Type_Drilled_Shaft_Casing_Core) {
                     w.b_Core_Filled = sec.b_FillCoreWithConcrete;
                     w.rd_fc_Inner = sec.b_FillCoreWithConcrete ? sec.ConcreteStrength : 0.0;
-                    w.rd_Casing_Area = Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+                    w.rd_Casing_Area = pipe_area(D, t);
                     w.rd_Core_E = sec.CoreModulus;
                     w.rd_Core_Fy = sec.CoreYieldStress;
                     w.b_Is_Pipe = sec.b_Steel_Pipe;
@@ -475,7 +490,6 @@ bool fill_work_data(PileSection& sec) {
     }
 
     if (type == i_Type_Steel_Pipe || (type >= i_Type_Steel_H_Strong && type <= i_Type_AISC_Weak)) {
-        const double bf = sec.SectionWidth_b, d = sec.SectionDepth_d, tf = sec.FlangeThickness, tw = sec.WebThickness;
         w.rd_Steel_E = sec.SteelModulus;
         w.rd_Steel_Fy = sec.SteelYieldStress;
         if (us) {
@@ -485,23 +499,17 @@ bool fill_work_data(PileSection& sec) {
         if (type == i_Type_Steel_Pipe) {
             w.rd_Sect_Depth = D;
             w.rd_Wall_Thickness = t;
-            w.rd_Steel_Area = Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+            w.rd_Steel_Area = pipe_area(D, t);
         } else if (type <= i_Type_Steel_H_Weak) {
-            w.rd_Sect_Depth = d;
-            w.rd_Sect_Width = bf;
-            w.rd_Flange_Thickness = tf;
-            w.rd_Web_Thickness = tw;
-            w.rd_Steel_Area = 2.0 * bf * tf + tw * (d - 2.0 * tf);
+            set_h_dimensions(sec);
+            w.rd_Steel_Area = h_area(sec);
         } else {
             w.b_Is_Pipe = sec.b_Steel_Pipe;
             if (w.b_Is_Pipe) {
                 w.rd_Sect_Depth = D;
                 w.rd_Wall_Thickness = t;
             } else {
-                w.rd_Sect_Depth = d;
-                w.rd_Sect_Width = bf;
-                w.rd_Flange_Thickness = tf;
-                w.rd_Web_Thickness = tw;
+                set_h_dimensions(sec);
             }
             w.rd_Steel_Area = sec.AreaTop;  // the section-table area
         }

@@ -133,13 +133,7 @@ void input_error_2(int layer, double phi_deg) {
         ch->empty();
     }
     if (slope > phi_deg) {
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope, 2);
-            ch->text(" degrees ").end_line();
-            ch->text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
-            ch->empty();
-            ch->line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
-        }
+        for (Channel* ch : {&report(), &msg()}) write_slope_above_friction(*ch, layer, slope, phi_deg);
     }
     Stop_With_Error("INP00002", 102);
 }
@@ -184,14 +178,12 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
     } else {
         report().line("This p-y curve is computed using the equivalent depth.");
     }
-    Write_PY_Table_Header(u.IUNITS);
     const char* label = us ? "API sand p-y curve depth (in), no. p-y points on curve no. "
                            : "API sand p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
     const double dy = c.print_step(us);
-    double yk[17];
-    for (int k = 1; k <= 17; ++k) yk[k - 1] = (k - 1) * dy;
-    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
+    PyCurvePoints yk;
+    for (int k = 1; k <= 17; ++k) yk(k) = (k - 1) * dy;
+    py_curve_table(pt, label, label, yk, c, us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand");
     if (default_k) {
         report().empty();
         report().line("The above p-y curve was computed using the internal default value of k.");
@@ -200,6 +192,14 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
 }
 
 }  // namespace
+
+void write_slope_above_friction(Channel& ch, int layer, double slope_deg, double phi_deg) {
+    ch.text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope_deg, 2);
+    ch.text(" degrees ").end_line();
+    ch.text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
+    ch.empty();
+    ch.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+}
 
 void Compute_py_API_Sand(int& layer) {
     auto& m = model();
@@ -221,11 +221,8 @@ void Compute_py_API_Sand(int& layer) {
         if (default_k) {
             layers.kpyTop(layer) = 0.0;
             layers.kpyBottom(layer) = 0.0;
-        } else if (layers.kpyTop(layer) == layers.kpyBottom(layer)) {
-            k = layers.kpyTop(layer);
         } else {
-            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-            k = layers.kpyTop(layer) + (pt.X - t) * (layers.kpyBottom(layer) - layers.kpyTop(layer)) / (b - t);
+            k = py_layer_k(layer, pt.X);
         }
         if (pt.node != top && phi < 1e-10) {
             input_error_1(layer);

@@ -7,6 +7,12 @@ namespace qorel {
 
 void Compute_py_API_Sand(int& layer);  // soil code "API Sand"
 
+class Channel;
+
+// The note of a sand layer whose ground slope (degrees) exceeds its friction
+// angle, written by the API sand slope error and the Reese sand modulus error.
+void write_slope_above_friction(Channel& ch, int layer, double slope_deg, double phi_deg);
+
 struct ApiSandInput {
     double phi = 0.0;   // friction angle (radians)
     double g = 0.0;     // average effective unit weight (pci|kN/m3)

@@ -131,29 +131,29 @@ double CementedSiltCurve::operator()(double y) const {
     }
 }
 
-void CementedSiltCurve::points(double (&y)[17]) const {
+void CementedSiltCurve::points(PyCurvePoints& y) const {
     switch (type) {
         case 1:
-            y[0] = 0.0;
-            y[1] = yk;
-            for (int i = 3; i <= 14; ++i) y[i - 1] = y[i - 2] + (ym - yk) / 13.0;
-            y[14] = ym;
-            y[15] = yu;
-            y[16] = 1.05 * yu;
+            y(1) = 0.0;
+            y(2) = yk;
+            for (int i = 3; i <= 14; ++i) y(i) = y(i - 1) + (ym - yk) / 13.0;
+            y(15) = ym;
+            y(16) = yu;
+            y(17) = 1.05 * yu;
             break;
         case 2:
-            for (int i = 1; i <= 14; ++i) y[i - 1] = (i - 1) * Ymu / 14.0;
-            y[14] = Ymu;
-            y[15] = yu;
-            y[16] = 1.05 * yu;
+            for (int i = 1; i <= 14; ++i) y(i) = (i - 1) * Ymu / 14.0;
+            y(15) = Ymu;
+            y(16) = yu;
+            y(17) = 1.05 * yu;
             break;
         case 3:
-            for (int i = 1; i <= 16; ++i) y[i - 1] = (i - 1) * Yur / 15.0;
-            y[16] = 1.05 * Yur;
+            for (int i = 1; i <= 16; ++i) y(i) = (i - 1) * Yur / 15.0;
+            y(17) = 1.05 * Yur;
             break;
         default:
             // a curve without resistance: even steps to 1.05 yu
-            for (int i = 1; i <= 17; ++i) y[i - 1] = (i - 1) * 1.05 * yu / 16.0;
+            for (int i = 1; i <= 17; ++i) y(i) = (i - 1) * 1.05 * yu / 16.0;
             break;
     }
 }
@@ -348,13 +348,11 @@ void print_block(const PyPoint& pt, const SiltPoint& v) {
     }
     py_value_line("p-multiplier", pt.pm, 12, 5);
     py_value_line("y-multiplier", pt.ym, 12, 5);
-    Write_PY_Table_Header(u.IUNITS);
     const char* label = us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
                            : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
-    double yk[17];
+    PyCurvePoints yk;
     c.points(yk);
-    py_print_rows(pt, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
+    py_curve_table(pt, label, label, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
 }
 
 }  // namespace
@@ -388,13 +386,7 @@ void Compute_py_Cemented_Silt(int& layer) {
             if (!cemented_silt_default_k(v.c, v.phi_deg, v.g, m.units.IUNITS, cyclic, v.k)) v.k = 0.0;
         } else {
             if (layers.kpyBottom(layer) == 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
-            const double kt = layers.kpyTop(layer), kb = layers.kpyBottom(layer);
-            if (kt == kb) {
-                v.k = kt;
-            } else {
-                const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-                v.k = kt + (pt.X - t) * (kb - kt) / (b - t);
-            }
+            v.k = py_layer_k(layer, pt.X);
         }
         const double t = m.site.SlopeMinusBatter;
         if (std::fabs(t) > phir) {

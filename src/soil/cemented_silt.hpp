@@ -3,6 +3,8 @@
 // to the ultimate resistance A Pu,phi.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Cemented_Silt(int& layer);  // soil code "Cem Silt"
@@ -32,7 +34,7 @@ struct CementedSiltCurve {
     // 1, 2, 3; 0 a curve without resistance (p = 0); -1 the shape cannot be determined
     int type = 0;
     double operator()(double y) const;
-    void points(double (&y)[17]) const;
+    void points(PyCurvePoints& y) const;
 };
 
 CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in);

@@ -34,15 +34,13 @@ void Compute_py_Elastic_Subgrade(int& layer) {
         py_value_line("Elastic subgrade modulus   ", k, 12, 3, fmt::trim_right(u.c_Unit_Weight));
         py_value_line("p-multiplier               ", pt.pm, 12, 5);
         py_value_line("y-multiplier               ", pt.ym, 12, 5);
-        Write_PY_Table_Header(u.IUNITS);
-        py_plot_line7(pt,
-                      us ? "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
-                         : "elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
-                      {});
-        double yk[17];
-        for (int i = 1; i <= 17; ++i) yk[i - 1] = (i - 1) * 0.0125 * pt.b;
+        PyCurvePoints yk;
+        for (int i = 1; i <= 17; ++i) yk(i) = (i - 1) * 0.0125 * pt.b;
         auto p = [&](double y) { return k * pt.b * y; };
-        py_print_rows(pt, yk, p, us ? "): y(in), p(lb/in), for elastic subgrade" : "): y(m),  p(kN/m),  for elastic subgrade");
+        py_curve_table(pt,
+                       us ? "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
+                          : "elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
+                       {}, yk, p, us ? "): y(in), p(lb/in), for elastic subgrade" : "): y(m),  p(kN/m),  for elastic subgrade");
         return true;
     });
 }

@@ -110,40 +110,40 @@ double HybridCurve::residual(double y) const {
 
 double HybridCurve::operator()(double y) const { return std::min(dilative(y), residual(y)); }
 
-void HybridCurve::points(double (&Y)[17]) const {
+void HybridCurve::points(PyCurvePoints& Y) const {
     const bool zero = !(pu_res > 0.0);
     switch (zero ? 5 : case_no) {
         case 1:
         case 5:
-            for (int k = 1; k <= 16; ++k) Y[k - 1] = (k - 1) * yu_dil / 15.0;
-            Y[16] = 1.5 * yu_dil;
+            for (int k = 1; k <= 16; ++k) Y(k) = (k - 1) * yu_dil / 15.0;
+            Y(17) = 1.5 * yu_dil;
             break;
         case 2: {
             // y_i is point u; a ratio p_i / pu_res outside the table keeps u in 2..15
             double r = 17.0 * p_i / pu_res;
             int u = std::isfinite(r) && r < 100.0 ? static_cast<int>(r) - 1 : 15;
             u = std::clamp(u, 2, 15);
-            Y[0] = 0.0;
-            for (int k = 2; k <= u; ++k) Y[k - 1] = (k - 1) * y_i / (u - 1);
-            for (int l = 1; l <= 15 - u; ++l) Y[u + l - 1] = y_i + l * (yu_res - y_i) / (16 - u);
-            Y[15] = std::max(yu_dil, yu_res);
-            Y[16] = 1.5 * Y[15];
+            Y(1) = 0.0;
+            for (int k = 2; k <= u; ++k) Y(k) = (k - 1) * y_i / (u - 1);
+            for (int l = 1; l <= 15 - u; ++l) Y(u + l) = y_i + l * (yu_res - y_i) / (16 - u);
+            Y(16) = std::max(yu_dil, yu_res);
+            Y(17) = 1.5 * Y(16);
             break;
         }
         case 3:
-            for (int k = 1; k <= 16; ++k) Y[k - 1] = (k - 1) * y2 / 15.0;
-            Y[16] = 1.5 * y2;
+            for (int k = 1; k <= 16; ++k) Y(k) = (k - 1) * y2 / 15.0;
+            Y(17) = 1.5 * y2;
             break;
         case 4:
-            Y[0] = 0.0;
-            for (int k = 2; k <= 8; ++k) Y[k - 1] = (k - 1) * y_i / 8.0;
-            Y[8] = y_i;
-            for (int j = 1; j <= 6; ++j) Y[8 + j] = y_i + j * (y2 - y_i) / 7.0;
-            Y[15] = y2;
-            Y[16] = 1.5 * y2;
+            Y(1) = 0.0;
+            for (int k = 2; k <= 8; ++k) Y(k) = (k - 1) * y_i / 8.0;
+            Y(9) = y_i;
+            for (int j = 1; j <= 6; ++j) Y(9 + j) = y_i + j * (y2 - y_i) / 7.0;
+            Y(16) = y2;
+            Y(17) = 1.5 * y2;
             break;
         default:
-            for (double& y : Y) y = 0.0;
+            Y.fill(0.0);
             break;
     }
 }
@@ -244,18 +244,16 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
             rep.line("of 6.0 meters recommended by Rollins, et al. (2005)");
         }
     }
-    Write_PY_Table_Header(u.IUNITS);
-    py_plot_line7(pt, "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", {});
-    double Y[17];
+    // the curve is worked in metres and kN/m; US customary rows are converted
+    PyCurvePoints Y, y, p;
     c.points(Y);
-    const char* tail = us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
-                          : "): y(m), p(kN/m), hybrid model for liquefied sand";
     for (int k = 1; k <= 17; ++k) {
-        const double y = (us ? Y[k - 1] / 0.0254 : Y[k - 1]) * pt.ym;
-        const double p = c(Y[k - 1]) * (us ? 5.710146660845636 : 1.0) * pt.pm;
-        Write_PY_Table_Row(y, p);
-        py_plot_line8(k, y, p, tail);
+        y(k) = us ? Y(k) / 0.0254 : Y(k);
+        p(k) = c(Y(k)) * (us ? 5.710146660845636 : 1.0);
     }
+    py_points_table(pt, "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", {}, y, p,
+                    us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
+                       : "): y(m), p(kN/m), hybrid model for liquefied sand");
     rep.end_line();
 }
 

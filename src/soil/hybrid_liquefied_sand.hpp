@@ -3,6 +3,8 @@
 // in SI units.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Hybrid_Liq_Sand(int& layer);  // soil code "HyLiqSnd"
@@ -38,7 +40,7 @@ struct HybridCurve {
     double dilative(double y) const;  // y in m, kN/m
     double residual(double y) const;
     double operator()(double y) const;  // the smaller of the two (m, kN/m)
-    void points(double (&Y)[17]) const;  // metres
+    void points(PyCurvePoints& Y) const;  // metres
 };
 
 HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& state);

@@ -97,11 +97,11 @@ double SandWedge::Psd(double z) const {
     return g * b * z * (Ka * (std::pow(tb, 8) - 1.0) + K0 * tf * std::pow(tb, 4));
 }
 
-double simpson_100(const double (&pu)[101], double dx) {
+double simpson_100(const PanelValues& pu, double dx) {
     double odd = 0.0, even = 0.0;
-    for (int i = 1; i <= 99; i += 2) odd += pu[i];
-    for (int i = 2; i <= 98; i += 2) even += pu[i];
-    return dx / 3.0 * (pu[0] + pu[100] + 4.0 * odd + 2.0 * even);
+    for (int i = 1; i <= 99; i += 2) odd += pu(i);
+    for (int i = 2; i <= 98; i += 2) even += pu(i);
+    return dx / 3.0 * (pu(0) + pu(100) + 4.0 * odd + 2.0 * even);
 }
 
 std::string layer_code(int a) {
@@ -150,7 +150,7 @@ void Compute_F1(int a) {
     const double E = a > 1 ? m.layering.XLayerTop_Eq_bgs(a) : 0.0;
     if (DeltaX < 0.0 && m.site.XGroundSurface < 0.0)
         msg().line("An error has occurred in the computation of F1 DeltaX in the layering computations");
-    double pu[101] = {};
+    PanelValues pu;
     for (int i = 0; i <= kPanels; ++i) {
         double Xbph = top + i * DeltaX;
         const double zp = FirstX_bgs + i * DeltaX;
@@ -243,7 +243,7 @@ void Compute_F1(int a) {
             if (N <= 0.0) N = 1.0;
             p = 0.409 * b * qc / (1.0 + 0.24 * std::log(N));
         }
-        pu[i] = p;
+        pu(i) = p;
     }
     m.layering.F1Integral(a) = simpson_100(pu, DeltaX);
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/table.hpp"
+
 namespace qorel {
 
 // Linear interpolation in a ten-point table of values against ascending
@@ -44,7 +46,10 @@ void Compute_F1(int a);
 // The soil code of layer a without trailing blanks.
 std::string layer_code(int a);
 
+// Ultimate resistance at the 101 panel ends 0..100 down a layer.
+using PanelValues = Table<double, 0, 100>;
+
 // Simpson's rule over 100 panels of width dx of the 101 values pu(0..100).
-double simpson_100(const double (&pu)[101], double dx);
+double simpson_100(const PanelValues& pu, double dx);
 
 }  // namespace qorel

@@ -117,6 +117,24 @@ bool layer_phi(int a, int error, double& phi) {
     return false;
 }
 
+// The march of the sand families from the wedge at the layer's friction angle
+// (friction-angle error `phi_error`): R = resist(z, zd, top values, wedge),
+// with the deep term taken at zd. R(0) and R(dz) are at one depth.
+template <class Resist>
+void march_sand(int a, int phi_error, Resist resist) {
+    auto& m = model();
+    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    double phi;
+    if (!layer_phi(a, phi_error, phi)) return;
+    const TopValues v = top_values(a);
+    const SandWedge w = sand_wedge(phi, v.b, v.g);
+    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
+    march(a, [&](double z, double S_prev) {
+        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
+        return resist(z, zd, v, w);
+    });
+}
+
 }  // namespace
 
 void Compute_Eq_Depth_Soft_Clay(int a) {
@@ -162,52 +180,27 @@ void Compute_Eq_Depth_Stiff_Clay_AW(int a) {
 }
 
 void Compute_Eq_Depth_Sand(int a) {
-    auto& m = model();
-    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
-    double phi;
-    if (!layer_phi(a, 8, phi)) return;
-    const TopValues v = top_values(a);
-    const SandWedge w = sand_wedge(phi, v.b, v.g);
-    const bool cyclic = m.options.b_CyclicLoading;
-    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
-    march(a, [&](double z, double S_prev) {
+    const bool cyclic = model().options.b_CyclicLoading;
+    march_sand(a, 8, [&](double z, double zd, const TopValues& v, const SandWedge& w) {
         double A, B;
         Compute_Reese_Sand_A_B(z, v.b, cyclic, A, B);
-        // R(0) and R(dz) at one depth; the march takes the deep term at zd
-        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
         return A * std::min(w.Pst(z), w.Psd(zd));
     });
 }
 
 void Compute_Eq_Depth_API_Sand(int a) {
-    auto& m = model();
-    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
-    double phi;
-    if (!layer_phi(a, 1, phi)) return;
-    const TopValues v = top_values(a);
-    const SandWedge w = sand_wedge(phi, v.b, v.g);
-    const bool cyclic = m.options.b_CyclicLoading;
-    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
-    march(a, [&](double z, double S_prev) {
+    const bool cyclic = model().options.b_CyclicLoading;
+    march_sand(a, 1, [&](double z, double zd, const TopValues& v, const SandWedge& w) {
         if (z == 0.0) return 0.0;
         const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / v.b);
-        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
         return A * std::min((w.C1 * z + w.C2 * v.b) * v.g * z, w.C3 * v.b * v.g * zd);
     });
 }
 
 void Compute_Eq_Depth_Cem_Silt(int a) {
-    auto& m = model();
-    m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
-    double phi;
-    if (!layer_phi(a, 10, phi)) return;
-    const TopValues v = top_values(a);
-    const SandWedge w = sand_wedge(phi, v.b, v.g);
-    const bool cyclic = m.options.b_CyclicLoading;
-    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
-    march(a, [&](double z, double S_prev) {
+    const bool cyclic = model().options.b_CyclicLoading;
+    march_sand(a, 10, [&](double z, double zd, const TopValues& v, const SandWedge& w) {
         const double A = fn_Interp_Ratio_Table(z, v.b, cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
-        const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
         return A * std::min((w.C1 * z + w.C2 * v.b) * v.g * z, w.C3 * v.b * v.g * zd);
     });
 }

@@ -51,17 +51,17 @@ double LiquefiedSandCurve::operator()(double y) const {
     return std::min(Plim, Pd * A * std::pow(1000.0 * B * y, C));
 }
 
-void LiquefiedSandCurve::points(double (&y)[17]) const {
+void LiquefiedSandCurve::points(PyCurvePoints& y) const {
     static const double si[17] = {0, 0.003, 0.0065, 0.01, 0.0125, 0.015, 0.03, 0.045, 0.06,
                                   0.075, 0.09, 0.1, 0.115, 0.125, 0.14, 0.15, 0.1575};
     static const double usv[17] = {0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
                                    3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 5.905511811023622, 6.200787401574804};
     if (capped) {
-        for (int k = 1; k <= 16; ++k) y[k - 1] = (k - 1) * yu / 15.0;
-        y[16] = 1.05 * yu;
+        for (int k = 1; k <= 16; ++k) y(k) = (k - 1) * yu / 15.0;
+        y(17) = 1.05 * yu;
         return;
     }
-    for (int k = 0; k < 17; ++k) y[k] = us ? usv[k] : si[k];
+    for (int k = 0; k < 17; ++k) y(k + 1) = us ? usv[k] : si[k];
 }
 
 
@@ -111,7 +111,7 @@ void Compute_py_Liquefied_Sand(int& layer) {
                 rep.line("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
                 rep.line("6.0 meters recommended by Rollins, et al. (2005)");
             }
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c, "p-y curve depth in liquefied sand, no. p-y points on curve no. ",
                                   us ? "): y(in), p(lb/in), for liquefied sand" : "): y(m),  p(kN/m),  for liquefied sand");

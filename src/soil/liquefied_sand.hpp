@@ -3,6 +3,8 @@
 // pile-diameter factor and capped.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Liquefied_Sand(int& layer);  // soil code "Liq Sand"
@@ -13,7 +15,7 @@ struct LiquefiedSandCurve {
     double A = 0.0, B = 0.0, C = 0.0, p150 = 0.0, pc = 0.0, Plim = 0.0, yu = 0.0;
     bool capped = false;  // p150 >= 15: the cap governs
     double operator()(double y) const;  // y in|m, p lb/in|kN/m
-    void points(double (&y)[17]) const;
+    void points(PyCurvePoints& y) const;
 };
 
 // b pile width (in|m), g average effective unit weight (pci|kN/m3), zg depth

@@ -33,9 +33,9 @@ double LoessCurve::operator()(double y) const {
     return Ki * y / (1.0 + (1.0 + 0.1 * std::exp(-y / yref)) * y / yref);
 }
 
-void LoessCurve::points(double (&y)[17]) const {
+void LoessCurve::points(PyCurvePoints& y) const {
     static const double f[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
-    for (int k = 0; k < 17; ++k) y[k] = f[k] * yref;
+    for (int k = 0; k < 17; ++k) y(k + 1) = f[k] * yref;
 }
 
 
@@ -80,7 +80,7 @@ void Compute_py_Loess(int& layer) {
             report().text("Number of Cycles of Loading").col(56).text("= ").fixed(std::trunc(N), 12, 0).text(" cycles").end_line();
             py_value_line("p-multiplier", pt.pm, 12, 5);
             py_value_line("y-multiplier", pt.ym, 12, 5);
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c,
                                   us ? "Loess p-y curve depth (in), no. p-y points on curve no. "

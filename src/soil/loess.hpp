@@ -1,6 +1,8 @@
 // Loess p-y curves from the cone tip resistance and the number of cycles.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Loess(int& layer);  // soil code "KS Loess"
@@ -12,7 +14,7 @@ struct LoessCurve {
     double qc_adj = 0.0, pu0 = 0.0, pu = 0.0, Ki = 0.0, yref = 0.0;
     bool adjusted = false;  // the depth adjustment applied (x < 2 b)
     double operator()(double y) const;
-    void points(double (&y)[17]) const;
+    void points(PyCurvePoints& y) const;
 };
 
 // qc cone tip resistance (psi|kPa) at the point, x depth along the pile below

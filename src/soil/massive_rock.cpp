@@ -91,15 +91,15 @@ double MassiveRockCurve::operator()(double y) const {
     return y / (y / pu + 1.0 / Ki);
 }
 
-void MassiveRockCurve::points(double (&y)[17]) const {
+void MassiveRockCurve::points(PyCurvePoints& y) const {
     static const double d[15] = {9.0, 4.0, 2.3333333333333335, 1.5, 1.0,
                                  0.6666666666666667, 0.4285714285714286, 0.25, 0.17647058823529416, 0.11111111111111116,
                                  0.09289617486338786, 0.07526881720430101, 0.06382978723404253, 0.05263157894736836,
                                  0.04166666666666674};
     const double yref = pu / Ki;
-    y[0] = 0.0;
-    for (int k = 2; k <= 16; ++k) y[k - 1] = yref / d[k - 2];
-    y[16] = 1.2 * yref / 0.04166666666666674;
+    y(1) = 0.0;
+    for (int k = 2; k <= 16; ++k) y(k) = yref / d[k - 2];
+    y(17) = 1.2 * yref / 0.04166666666666674;
 }
 
 
@@ -175,29 +175,22 @@ double fn_HB_qu_at_Depth_X(double& X) {
     auto& s = m.profile;
     const auto& layers = m.layers;
     const int n = s.i_Number_of_Profile_Points;
-    s.b_AtNode = false;
-    for (int k = 2; k <= n - 1; ++k)
-        if (std::fabs(X - s.XSoilProfile(k)) <= 1e-6) s.b_AtNode = true;
+    int i = fn_Profile_Point_At_Depth_X(X);
     const bool at_tip = X == m.pile.PileLength;
     if (n < 2) return n == 1 ? s.qu_MassiveRock(1) : 0.0;
-    int i = n;
-    for (int k = 2; k <= n; ++k)
-        if (X <= s.XSoilProfile(k) + 1e-6) {
-            i = k;
-            break;
-        }
     if (X > s.XSoilProfile(n) + 1e-6) {
         hb_input_error_5(X, s.XSoilProfile(n));
         return 0.0;
     }
+    if (i == 0) i = n;  // a depth that compares with no point (not a number)
     if (std::fabs(X - s.XSoilProfile(n)) <= 1e-6) return s.qu_MassiveRock(n);
     if (!s.b_AtNode) {
-        const double d = s.XSoilProfile(i) - s.XSoilProfile(i - 1);
-        if (d <= 0.0) {
+        double qu = 0.0;
+        if (!fn_Profile_Between_Points(s.qu_MassiveRock, i, X, qu)) {
             hb_input_error_60(X);
             return 0.0;
         }
-        return s.qu_MassiveRock(i - 1) + (X - s.XSoilProfile(i - 1)) * (s.qu_MassiveRock(i) - s.qu_MassiveRock(i - 1)) / d;
+        return qu;
     }
     int j = 0, tried = 1;
     for (int k = 1; k + 1 <= layers.i_Number_of_Layers; ++k) {
@@ -458,7 +451,7 @@ void Compute_py_Massive_Rock(int& layer) {
             rep.empty();
             rep.line(Erm > 0.0 ? "Computation Option 2: Input value for rock mass modulus used in computations."
                                : "Computation Option 1: Rock mass modulus value computed internally.");
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c,
                                   us ? "Massive rock p-y curve depth (in) , no. p-y points on curve no. "

@@ -3,6 +3,8 @@
 // mechanism, with Mohr-Coulomb parameters from the Hoek-Brown strength.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Massive_Rock(int& layer);  // soil code "MassRock"
@@ -36,7 +38,7 @@ struct MassiveRockCurve {
     double p_us = 0.0, p_ud = 0.0, pu = 0.0, Em = 0.0, Ki = 0.0;
     bool shallow_controls = false;
     double operator()(double y) const;
-    void points(double (&y)[17]) const;
+    void points(PyCurvePoints& y) const;
 };
 
 MassiveRockCurve massive_rock_curve(const MassiveRockInput& in);

@@ -11,13 +11,11 @@ namespace qorel {
 // lines in ft or m, and the pile diameter in in or mm.
 void py_one_direction_lines(const PyPoint& pt, int layer_width);
 
-// Runs the 17 rows of a printed curve after the table header and Line 7.
+// The printed table of a one-direction curve (one form of Line 7).
 template <class Curve>
-void py_one_direction_rows(const PyPoint& pt, const double (&yk)[17], const Curve& p, std::string_view line7,
+void py_one_direction_rows(const PyPoint& pt, const PyCurvePoints& yk, const Curve& p, std::string_view line7,
                            std::string_view tail) {
-    Write_PY_Table_Header(model().units.IUNITS);
-    py_plot_line7(pt, line7, {});
-    py_print_rows(pt, yk, p, tail);
+    py_curve_table(pt, line7, {}, yk, p, tail);
 }
 
 }  // namespace qorel

@@ -43,13 +43,13 @@ double PiedmontCurve::operator()(double y) const {
     return pu;
 }
 
-void PiedmontCurve::points(double (&y)[17]) const {
+void PiedmontCurve::points(PyCurvePoints& y) const {
     const double dy = (yu - y1) / 14.0;
-    y[0] = 0.0;
-    y[1] = y1;
-    for (int k = 3; k <= 15; ++k) y[k - 1] = y1 + (k - 2) * dy;
-    y[15] = yu;
-    y[16] = 1.05 * yu;
+    y(1) = 0.0;
+    y(2) = y1;
+    for (int k = 3; k <= 15; ++k) y(k) = y1 + (k - 2) * dy;
+    y(16) = yu;
+    y(17) = 1.05 * yu;
 }
 
 
@@ -89,7 +89,7 @@ void Compute_py_Piedmont(int& layer) {
                           fmt::trim_right(u.c_Unit_Stress) + "/" + fmt::trim_right(u.c_Unit_Length));
             py_value_line("p-multiplier", pt.pm, 12, 5);
             py_value_line("y-multiplier", pt.ym, 12, 5);
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c,
                                   us ? "Piedmont residual p-y curve depth (in), no. p-y points on curve no. "

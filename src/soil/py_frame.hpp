@@ -10,6 +10,7 @@
 
 #include "core/state.hpp"
 #include "engine/py_table_writers.hpp"
+#include "soil/py_curve_points.hpp"
 
 namespace qorel {
 
@@ -90,6 +91,16 @@ bool py_multipliers(PyPoint& pt);
 double py_equivalent_depth(const PyPoint& pt, double e);
 double py_default_tolerance();  // 1e-8 in, or 2.54e-10 m
 
+// Input subgrade modulus k of layer a at the vertical depth X: the top value
+// where top and bottom agree, else linear from top to bottom over the layer.
+inline double py_layer_k(int a, double X) {
+    const auto& l = model().layers;
+    const double kt = l.kpyTop(a), kb = l.kpyBottom(a);
+    if (kt == kb) return kt;
+    const double t = l.XLayerTop(a), b = l.XLayerBottom(a);
+    return kt + (X - t) * (kb - kt) / (b - t);
+}
+
 // Sloping-ground factors for the effective slope t and direction value s; r is
 // the model's 1/sqrt(2). With `zero_not_positive` a value within 1e-20 of zero
 // counts as not positive (the stiff clay rule) instead of neutral.
@@ -126,16 +137,41 @@ void py_direction_line(const PyPoint& pt);  // with two directions only
 void py_plot_line7(const PyPoint& pt, std::string_view one_label, std::string_view two_label);
 void py_plot_line8(int k, double y, double p, std::string_view tail);
 
-// The 17 rows of a printed curve: y = yk ym and p = p(yk) pm in the table and
-// in Line 8.
-template <class Curve>
-void py_print_rows(const PyPoint& pt, const double (&yk)[17], const Curve& p, std::string_view tail) {
-    for (int k = 1; k <= 17; ++k) {
-        const double y = yk[k - 1] * pt.ym;
-        const double pk = p(yk[k - 1]) * pt.pm;
-        Write_PY_Table_Row(y, pk);
-        py_plot_line8(k, y, pk, tail);
+// The 17 rows of a printed curve from its points before the multipliers:
+// y = y(k) ym and p = p(k) pm in the table and in Line 8.
+inline void py_print_points(const PyPoint& pt, const PyCurvePoints& y, const PyCurvePoints& p, std::string_view tail) {
+    for (int k = 1; k <= PyCurvePoints::upper; ++k) {
+        const double yk = y(k) * pt.ym;
+        const double pk = p(k) * pt.pm;
+        Write_PY_Table_Row(yk, pk);
+        py_plot_line8(k, yk, pk, tail);
     }
+}
+
+// The same rows for a model that gives its deflections and its curve p(y).
+template <class Curve>
+void py_print_rows(const PyPoint& pt, const PyCurvePoints& yk, const Curve& p, std::string_view tail) {
+    PyCurvePoints pk;
+    for (int k = 1; k <= PyCurvePoints::upper; ++k) pk(k) = p(yk(k));
+    py_print_points(pt, yk, pk, tail);
+}
+
+// The printed table of a curve: the table header in the report, Line 7 in the
+// plot file (labels as py_plot_line7), then the 17 rows of the points y, p.
+inline void py_points_table(const PyPoint& pt, std::string_view one_label, std::string_view two_label,
+                            const PyCurvePoints& y, const PyCurvePoints& p, std::string_view tail) {
+    Write_PY_Table_Header(model().units.IUNITS);
+    py_plot_line7(pt, one_label, two_label);
+    py_print_points(pt, y, p, tail);
+}
+
+// The same table for a model that gives its deflections and its curve p(y).
+template <class Curve>
+void py_curve_table(const PyPoint& pt, std::string_view one_label, std::string_view two_label, const PyCurvePoints& yk,
+                    const Curve& p, std::string_view tail) {
+    Write_PY_Table_Header(model().units.IUNITS);
+    py_plot_line7(pt, one_label, two_label);
+    py_print_rows(pt, yk, p, tail);
 }
 
 }  // namespace qorel

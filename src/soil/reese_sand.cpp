@@ -12,6 +12,7 @@
 #include "engine/py_table_writers.hpp"
 #include "engine/run_status.hpp"
 #include "engine/warnings.hpp"
+#include "soil/api_sand.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
@@ -112,43 +113,43 @@ double ReeseSandCurve::operator()(double y) const {
     return std::min(p, line);
 }
 
-void ReeseSandCurve::points(double (&y)[17], double (&p)[17]) const {
-    y[0] = 0.0;
+void ReeseSandCurve::points(PyCurvePoints& y, PyCurvePoints& p) const {
+    y(1) = 0.0;
     switch (shape) {
         case 1:
-            y[1] = Yk;
-            for (int k = 3; k <= 12; ++k) y[k - 1] = Yk + (k - 2) * (Ym - Yk) / 11.0;
-            y[12] = Ym;
-            y[13] = 13.0 * b / 480.0;
-            y[14] = Yu;
-            y[15] = 1.2 * Yu;
-            y[16] = 1.4 * Yu;
+            y(2) = Yk;
+            for (int k = 3; k <= 12; ++k) y(k) = Yk + (k - 2) * (Ym - Yk) / 11.0;
+            y(13) = Ym;
+            y(14) = 13.0 * b / 480.0;
+            y(15) = Yu;
+            y(16) = 1.2 * Yu;
+            y(17) = 1.4 * Yu;
             break;
         case 2: {
             // Yi: the initial line meets the straight line through (Yk, Pk) and (Yu, Pu)
             const double mp = (Pu - Pk) / (Yu - Yk);
             const double Yi = (Pu - Yu * mp) / (kx - mp);
-            y[1] = Yi;
-            for (int k = 3; k <= 14; ++k) y[k - 1] = Yi + (k - 2) * (Yu - Yi) / 13.0;
-            y[14] = Yu;
-            y[15] = 1.2 * Yu;
-            y[16] = 1.4 * Yu;
+            y(2) = Yi;
+            for (int k = 3; k <= 14; ++k) y(k) = Yi + (k - 2) * (Yu - Yi) / 13.0;
+            y(15) = Yu;
+            y(16) = 1.2 * Yu;
+            y(17) = 1.4 * Yu;
             break;
         }
         case 3:
-            for (int k = 2; k <= 15; ++k) y[k - 1] = (k - 1) / 14.0 * Pu / kx;
-            y[15] = 1.2 * Pu / kx;
-            y[16] = 1.4 * Pu / kx;
+            for (int k = 2; k <= 15; ++k) y(k) = (k - 1) / 14.0 * Pu / kx;
+            y(16) = 1.2 * Pu / kx;
+            y(17) = 1.4 * Pu / kx;
             break;
         default:
             // ties of the characteristic deflections: even steps to 1.4 Yu
-            for (int k = 2; k <= 17; ++k) y[k - 1] = (k - 1) / 16.0 * 1.4 * Yu;
+            for (int k = 2; k <= 17; ++k) y(k) = (k - 1) / 16.0 * 1.4 * Yu;
             break;
     }
-    for (int k = 1; k <= 17; ++k) p[k - 1] = (*this)(y[k - 1]);
+    for (int k = 1; k <= 17; ++k) p(k) = (*this)(y(k));
     // where the initial line cuts the last two points, they move onto Pu
     for (int k = 16; k <= 17; ++k) {
-        const double yk = y[k - 1];
+        const double yk = y(k);
         double curve;
         if (yk <= Ym)
             curve = n == 0.0 ? 0.0 : C * std::pow(yk, 1.0 / n);
@@ -158,8 +159,8 @@ void ReeseSandCurve::points(double (&y)[17], double (&p)[17]) const {
             curve = Pu;
         const bool cut = !(yk <= Yk && yk < Ym) && curve > kx * yk;
         if (cut) {
-            y[k - 1] = k == 16 ? Pu / kx : 1.025 * Yu + Pu / kx;
-            p[k - 1] = Pu;
+            y(k) = k == 16 ? Pu / kx : 1.025 * Yu + Pu / kx;
+            p(k) = Pu;
         }
     }
 }
@@ -237,13 +238,7 @@ void not_a_number(int n, int node, double X, int layer, double phi_deg) {
     rep.line("or the combined effect of pile batter and ground slope exceeding the friction ");
     rep.line("angle of one of the sand layers.");
     rep.empty();
-    if (slope > phi_deg) {
-        rep.text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope, 2);
-        rep.text(" degrees ").end_line();
-        rep.text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
-        rep.empty();
-        rep.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
-    }
+    if (slope > phi_deg) write_slope_above_friction(rep, layer, slope, phi_deg);
     model().status.i_Run_Status = 200 + n;
 }
 
@@ -300,18 +295,11 @@ void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, dou
     if (c.shape == 1) report().line("This curve has the normal shape where Yk < Ym < Yu.");
     if (c.shape == 2) report().line("This curve has a tri-linear shape because Ym < Yk < Yu.");
     if (c.shape == 3) report().line("This curve has a bi-linear shape because Ym < Yu < Yk.");
-    Write_PY_Table_Header(u.IUNITS);
     const char* label = us ? "Reese sand p-y curve depth (in), no. p-y points on curve no. "
                            : "Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
-    double y[17], p[17];
+    PyCurvePoints y, p;
     c.points(y, p);
-    const char* tail = us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand";
-    for (int k = 1; k <= 17; ++k) {
-        const double yk = y[k - 1] * pt.ym, pk = p[k - 1] * pt.pm;
-        Write_PY_Table_Row(yk, pk);
-        py_plot_line8(k, yk, pk, tail);
-    }
+    py_points_table(pt, label, label, y, p, us ? "): y(in), p(lb/in), for sand" : "): y(m),  p(kN/m),  for sand");
     if (default_k) {
         report().empty();
         report().line("The above p-y curve was computed using internal default values of k.");
@@ -346,11 +334,8 @@ void Compute_py_Reese_Sand(int& layer) {
             int units = m.units.IUNITS;
             k = fn_k_API_Sand_Default(phi, gg, units);
             if (run_failed()) return false;
-        } else if (layers.kpyTop(layer) == layers.kpyBottom(layer)) {
-            k = layers.kpyTop(layer);
         } else {
-            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-            k = layers.kpyTop(layer) + (pt.X - t) * (layers.kpyBottom(layer) - layers.kpyTop(layer)) / (b - t);
+            k = py_layer_k(layer, pt.X);
         }
         if (phi < 1e-10) {
             input_error_8();

@@ -3,6 +3,8 @@
 // wedge and flow-around resistances with a sloping-ground wedge.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Reese_Sand(int& layer);  // soil code "Sand    "
@@ -31,7 +33,7 @@ struct ReeseSandCurve {
     int shape = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 ties
     double operator()(double y) const;
     // The 17 printed points (deflection and p on the unscaled curve).
-    void points(double (&y)[17], double (&p)[17]) const;
+    void points(PyCurvePoints& y, PyCurvePoints& p) const;
 };
 
 ReeseSandCurve reese_sand_curve(const ReeseSandInput& in);

@@ -68,6 +68,12 @@ void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor) {
     k.cyclic = model().options.b_CyclicLoading;
 }
 
+void soft_clay_static_points(double y50, PyCurvePoints& yk) {
+    yk(1) = 0.0;
+    for (int k = 2; k <= 16; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
+    yk(17) = 8.5 * y50;
+}
+
 void soft_clay_strength_warnings(double c) {
     const auto& m = model();
     if (m.profile.b_AtNode) return;
@@ -137,10 +143,6 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_value_line("y-multiplier                   ", pt.ym, 12, 3);
     if (cyclic)
         py_int_line("Number of cycles of loading  ", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
-    py_plot_line7(pt, us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
-                         : "Soft clay p-y curve depth (m), no. p-y points on curve no. ",
-                  us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
-                     : "Soft clay p-y curve depth (m), no. p-y points on curve no. ");
     py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
     py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
     py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
@@ -148,20 +150,19 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     if (cyclic) py_value_line("Positive-y, cyclic pu        ", v.curve.pc, 12, 3, force);
 
     const double y50 = v.curve.y50;
-    double yk[17];
-    yk[0] = 0.0;
+    PyCurvePoints yk;
     if (!cyclic) {
-        for (int k = 2; k <= 15; ++k) yk[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-        yk[15] = 8.0 * y50;
-        yk[16] = 8.5 * y50;
+        soft_clay_static_points(y50, yk);
     } else {
-        for (int k = 2; k <= 14; ++k) yk[k - 1] = y50 * std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
-        yk[14] = 3.0 * y50;
-        yk[15] = 15.0 * y50;
-        yk[16] = 16.0 * y50;
+        yk(1) = 0.0;
+        for (int k = 2; k <= 14; ++k) yk(k) = y50 * std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
+        yk(15) = 3.0 * y50;
+        yk(16) = 15.0 * y50;
+        yk(17) = 16.0 * y50;
     }
-    Write_PY_Table_Header(u.IUNITS);
-    py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
+    const char* label = us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                           : "Soft clay p-y curve depth (m), no. p-y points on curve no. ";
+    py_curve_table(pt, label, label, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ double soft_clay_transition_depth(double b, double c, double g, double J);
 // si_factor multiplies the limiting modulus.
 void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor);
 
+// The 17 printed deflections of the static curve: y50 (2 (k - 1)/15)^3 up to
+// 8 y50 at point 16, then 8.5 y50.
+void soft_clay_static_points(double y50, PyCurvePoints& yk);
+
 // Strength warnings 3041/3042, skipped at a layer interface.
 void soft_clay_strength_warnings(double c);
 

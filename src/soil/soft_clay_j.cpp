@@ -77,10 +77,6 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_value_line("p-multiplier               ", pt.pm, 12, 3);
     py_value_line("y-multiplier               ", pt.ym, 12, 3);
     if (cyclic) py_int_line("Number of cycles of loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12);
-    py_plot_line7(pt, us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
-                         : "API soft clay p-y curve depth (m), no. points on p-y curve no. ",
-                  us ? "API soft clay p-y curve depth (in), no. p-y points on curve no. "
-                     : "API soft clay p-y curve depth (m), no. p-y points on curve no. ");
     py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
     py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
     py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
@@ -90,16 +86,18 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     static constexpr double kCyclicFractions[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
                                                     1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
     const double y50 = v.curve.y50;
-    double yk[17];
-    yk[0] = 0.0;
+    PyCurvePoints yk;
     if (!cyclic) {
-        for (int k = 2; k <= 16; ++k) yk[k - 1] = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-        yk[16] = 8.5 * y50;
+        soft_clay_static_points(y50, yk);
     } else {
-        for (int k = 1; k <= 17; ++k) yk[k - 1] = kCyclicFractions[k - 1] * y50;
+        for (int k = 1; k <= 17; ++k) yk(k) = kCyclicFractions[k - 1] * y50;
     }
-    Write_PY_Table_Header(u.IUNITS);
-    py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
+    py_curve_table(pt,
+                   us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
+                      : "API soft clay p-y curve depth (m), no. points on p-y curve no. ",
+                   us ? "API soft clay p-y curve depth (in), no. p-y points on curve no. "
+                      : "API soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                   yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
 }
 
 }  // namespace

@@ -177,29 +177,42 @@ int soil_interface_group(int type, double c) {
     return 0;
 }
 
+int fn_Profile_Point_At_Depth_X(double X) {
+    auto& s = model().profile;
+    const int n = s.i_Number_of_Profile_Points;
+    s.b_AtNode = false;
+    for (int j = 2; j <= n - 1; ++j)
+        if (std::fabs(X - s.XSoilProfile(j)) <= 1e-6) s.b_AtNode = true;
+    return first_point_below(X, 1e-6);
+}
+
+bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value) {
+    const auto& s = model().profile;
+    const double d = s.XSoilProfile(j) - s.XSoilProfile(j - 1);
+    if (d <= 0.0) return false;
+    value = v(j - 1) + (X - s.XSoilProfile(j - 1)) * (v(j) - v(j - 1)) / d;
+    return true;
+}
+
 double fn_c(double& X) {
     auto& m = model();
     auto& s = m.profile;
     const auto& layers = m.layers;
     const int n = s.i_Number_of_Profile_Points;
-    s.b_AtNode = false;
-    for (int j = 2; j <= n - 1; ++j)
-        if (std::fabs(X - s.XSoilProfile(j)) <= 1e-6) s.b_AtNode = true;
+    const int j = fn_Profile_Point_At_Depth_X(X);
     const bool at_tip = X == m.pile.PileLength;
-
-    const int j = first_point_below(X, 1e-6);
     if (j == 0) {
         input_error_5(X);
         return 0.0;
     }
     if (std::fabs(X - s.XSoilProfile(n)) <= 1e-6) return s.Cohesion(n);
     if (!s.b_AtNode) {
-        const double d = s.XSoilProfile(j) - s.XSoilProfile(j - 1);
-        if (d <= 0.0) {
+        double c = 0.0;
+        if (!fn_Profile_Between_Points(s.Cohesion, j, X, c)) {
             input_error_60(X);
             return 0.0;
         }
-        return s.Cohesion(j - 1) + (X - s.XSoilProfile(j - 1)) * (s.Cohesion(j) - s.Cohesion(j - 1)) / d;
+        return c;
     }
 
     // At an interface: point j is the bottom of the layer above, j + 1 the top

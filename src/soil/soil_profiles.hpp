@@ -4,6 +4,8 @@
 // the pile head (in or m). A failure stores the status and returns 0.
 #pragma once
 
+#include "core/table.hpp"
+
 namespace qorel {
 
 double fn_c(double& X);                     // undrained shear strength (psi|kPa); sets b_AtNode
@@ -15,6 +17,15 @@ double fn_Epsilon50_at_Depth_X(double& X);  // strain at 50 percent of the stren
 // Default subgrade modulus of sand (lb/in3|kN/m3) from the friction angle phi
 // (radians) and the average effective unit weight g.
 double fn_k_API_Sand_Default(double& phi, double& g, int& units);
+
+// Where a strength profile is read at depth X: b_AtNode set when X lies within
+// 1e-6 of an inner profile point (a layer interface); returns the first point
+// j >= 2 at or below X (within 1e-6), 0 when X lies below the data.
+int fn_Profile_Point_At_Depth_X(double X);
+
+// Profile column v at X on the line between points j - 1 and j; false, and
+// nothing set, when the two points stand at one depth.
+bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value);
 
 // The interface group of soil type number `type` with strength c at the
 // interface: 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y, 5 elastic

@@ -144,33 +144,33 @@ void print_block(const PyPoint& pt, const StiffClayValues& v) {
         py_int_line("Number of Cycles of Loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
     const char* label = us ? "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. "
                            : "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ";
-    py_plot_line7(pt, label, label);
-    Write_PY_Table_Header(u.IUNITS);
-
-    double yk[17];
+    PyCurvePoints yk;
     if (!cyclic) {
         const double a = v.curve.As * v.curve.y50;
-        for (int k = 1; k <= 13; ++k) yk[k - 1] = (k - 1) * 0.5 * a;
-        yk[13] = 10.0 * a;
-        yk[14] = 14.0 * a;
-        yk[15] = 18.0 * a;
-        yk[16] = 19.0 * a;
-        py_print_rows(pt, yk, v.curve,
-                      us ? "): y(in), p(lb/in), for static stiff clay w/free water"
-                         : "): y(m),  p(kN/m),  for static stiff clay w/free water");
+        for (int k = 1; k <= 13; ++k) yk(k) = (k - 1) * 0.5 * a;
+        yk(14) = 10.0 * a;
+        yk(15) = 14.0 * a;
+        yk(16) = 18.0 * a;
+        yk(17) = 19.0 * a;
+        py_curve_table(pt, label, label, yk, v.curve,
+                       us ? "): y(in), p(lb/in), for static stiff clay w/free water"
+                          : "): y(m),  p(kN/m),  for static stiff clay w/free water");
         return;
     }
+    // the cyclic rows take the report's real field
+    py_plot_line7(pt, label, label);
+    Write_PY_Table_Header(u.IUNITS);
     const double yp = 4.1 * v.curve.As * v.curve.y50;
-    for (int k = 1; k <= 13; ++k) yk[k - 1] = (k - 1) * 0.05 * yp;
-    yk[13] = 1.0 * yp;
-    yk[14] = 1.4 * yp;
-    yk[15] = 1.8 * yp;
-    yk[16] = 1.9 * yp;
+    for (int k = 1; k <= 13; ++k) yk(k) = (k - 1) * 0.05 * yp;
+    yk(14) = 1.0 * yp;
+    yk(15) = 1.4 * yp;
+    yk(16) = 1.8 * yp;
+    yk(17) = 1.9 * yp;
     const char* tail = us ? "): y(in), p(lb/in), for cyclic stiff clay w/free water"
                           : "): y(m),  p(kN/m),  for cyclic stiff clay w/free water";
     for (int k = 1; k <= 17; ++k) {
-        const double y = yk[k - 1] * pt.ym;
-        const double p = v.curve(yk[k - 1]) * pt.pm;
+        const double y = yk(k) * pt.ym;
+        const double p = v.curve(yk(k)) * pt.pm;
         Write_Blanks(3);
         Write_Real_Auto_Format(y, 12);
         Write_Blanks(5);

@@ -43,7 +43,12 @@ StiffClayNoWaterResistance stiff_clay_no_water_pu(double c, double g, double b, 
     return r;
 }
 
-bool stiff_clay_no_water_default_eps50(double c, int units, double& eps50) {
+namespace {
+
+// Strength band 0..3 of the default values at cohesion c, the band edges at
+// 1, 2 and 4 ksf (47.88, 95.76 and 191.52 kPa) belonging to the higher band;
+// -1 for units other than US customary and SI.
+int strength_band(double c, int units) {
     double e1, e2, e3;
     if (units == 1) {
         e1 = 6.944444444444445;
@@ -54,9 +59,18 @@ bool stiff_clay_no_water_default_eps50(double c, int units, double& eps50) {
         e2 = 95.76051388;
         e3 = 191.5210278;
     } else {
-        return false;
+        return -1;
     }
-    eps50 = c < e1 ? 0.011 : c < e2 ? 0.007 : c < e3 ? 0.005 : 0.004;
+    return c < e1 ? 0 : c < e2 ? 1 : c < e3 ? 2 : 3;
+}
+
+}  // namespace
+
+bool stiff_clay_no_water_default_eps50(double c, int units, double& eps50) {
+    static const double bands[4] = {0.011, 0.007, 0.005, 0.004};
+    const int band = strength_band(c, units);
+    if (band < 0) return false;
+    eps50 = bands[band];
     return true;
 }
 
@@ -65,29 +79,18 @@ bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k) {
     static const double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
     static const double si_static[4] = {67861.8, 135723.6, 271447.2, 542894.4};
     static const double si_cyclic[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    double e1, e2, e3;
-    if (units == 1) {
-        e1 = 6.944444444444445;
-        e2 = 13.88888888888889;
-        e3 = 27.77777777777778;
-    } else if (units == 2) {
-        e1 = 47.88025694;
-        e2 = 95.76051388;
-        e3 = 191.5210278;
-    } else {
-        return false;
-    }
-    const int band = c < e1 ? 0 : c < e2 ? 1 : c < e3 ? 2 : 3;
+    const int band = strength_band(c, units);
+    if (band < 0) return false;
     const double* table = units == 1 ? (cyclic ? us_cyclic : us_static) : (cyclic ? si_cyclic : si_static);
     k = table[band];
     return true;
 }
 
-void stiff_clay_no_water_points(double y50, double N, double (&yk)[17]) {
+void stiff_clay_no_water_points(double y50, double N, PyCurvePoints& yk) {
     const double span = (16.0 + 9.6 * std::log10(N)) * y50;
-    yk[0] = 0.0;
-    for (int k = 2; k <= 16; ++k) yk[k - 1] = span * std::pow((k - 1) / 15.0, 4);
-    yk[16] = 1.25 * span;
+    yk(1) = 0.0;
+    for (int k = 2; k <= 16; ++k) yk(k) = span * std::pow((k - 1) / 15.0, 4);
+    yk(17) = 1.25 * span;
 }
 
 double stiff_clay_no_water_Es0(double pu, double y50, double b) {
@@ -177,11 +180,9 @@ void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v) {
 
 void print_rows(const PyPoint& pt, const StiffClayPoint& v, std::string_view one_label, std::string_view tail) {
     const auto& m = model();
-    double yk[17];
+    PyCurvePoints yk;
     stiff_clay_no_water_points(v.curve.y50, m.options.rd_Number_of_Cycles, yk);
-    Write_PY_Table_Header(m.units.IUNITS);
-    py_plot_line7(pt, one_label, one_label);
-    py_print_rows(pt, yk, v.curve, tail);
+    py_curve_table(pt, one_label, one_label, yk, v.curve, tail);
 }
 
 void print_block_aw(const PyPoint& pt, const StiffClayPoint& v) {
@@ -318,14 +319,11 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
         StiffClayPoint v;
         if (!stiff_clay_soil_values(pt, pt.node == top, 3261, true, v)) return false;
         if (layers.kpyBottom(layer) <= 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
-        const double kt = layers.kpyTop(layer), kb = layers.kpyBottom(layer);
+        const double kt = layers.kpyTop(layer);
         if (kt == 0.0) {
             if (!stiff_clay_ak_default_k(v.c, m.units.IUNITS, m.options.b_CyclicLoading, v.k)) v.k = kt;
-        } else if (kt == kb) {
-            v.k = kt;
         } else {
-            const double t = layers.XLayerTop(layer), b = layers.XLayerBottom(layer);
-            v.k = kt + (pt.X - t) * (kb - kt) / (b - t);
+            v.k = py_layer_k(layer, pt.X);
         }
         stiff_clay_resistance(pt, v);
         v.curve.initial = true;

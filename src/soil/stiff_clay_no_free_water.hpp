@@ -3,6 +3,8 @@
 // an initial line of slope k zg (the model with initial k).
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Stiff_Clay_No_Free_Water(int& layer);  // soil code "StfClyAW"
@@ -36,7 +38,7 @@ bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k);
 
 // The 17 printed deflections on the unscaled curve: 0, the fourth powers of
 // (k - 1)/15 of (16 + 9.6 log10 N) y50, and 1.25 times the last.
-void stiff_clay_no_water_points(double y50, double N, double (&yk)[17]);
+void stiff_clay_no_water_points(double y50, double N, PyCurvePoints& yk);
 
 // Secant modulus of the static curve at 2e-5 b, the small-deflection limit of
 // the model without initial k (multipliers not applied).

@@ -112,16 +112,14 @@ void Compute_py_User_Input(int& layer) {
             py_value_line("Pile diameter               ", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
         py_value_line("p-multiplier                ", pt.pm, 12, 3);
         py_value_line("y-multiplier                ", pt.ym, 12, 3);
-        Write_PY_Table_Header(u.IUNITS);
-        py_plot_line7(pt,
-                      us ? "User-input p-y curve depth (in), no. p-y points on curve no. "
-                         : "User-input p-y curve depth (m), no. p-y points on curve no. ",
-                      {});
         static constexpr double kFractions[17] = {0.0,    0.0002, 0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
                                                   0.01,   0.01125, 0.0125, 0.01375, 0.015,   0.04,  0.075,   0.1};
-        double yk[17];
-        for (int k = 0; k < 17; ++k) yk[k] = kFractions[k] * pt.b;
-        py_print_rows(pt, yk, p_at, us ? "): y(in), p(lb/in), for user-input p-y curve" : "): y(m),  p(kN/m),  for user-input p-y curve");
+        PyCurvePoints yk;
+        for (int k = 1; k <= 17; ++k) yk(k) = kFractions[k - 1] * pt.b;
+        py_curve_table(pt,
+                       us ? "User-input p-y curve depth (in), no. p-y points on curve no. "
+                          : "User-input p-y curve depth (m), no. p-y points on curve no. ",
+                       {}, yk, p_at, us ? "): y(in), p(lb/in), for user-input p-y curve" : "): y(m),  p(kN/m),  for user-input p-y curve");
         return true;
     });
 }

@@ -32,12 +32,12 @@ double VuggyLimestoneCurve::operator()(double y) const {
     return residual;
 }
 
-void VuggyLimestoneCurve::points(double (&y)[17]) const {
+void VuggyLimestoneCurve::points(PyCurvePoints& y) const {
     const double dy = (y2 - y1) / 15.0;
-    y[0] = 0.0;
-    y[1] = y1;
-    for (int k = 3; k <= 16; ++k) y[k - 1] = y1 + (k - 2) * dy;
-    y[16] = y2;
+    y(1) = 0.0;
+    y(2) = y1;
+    for (int k = 3; k <= 16; ++k) y(k) = y1 + (k - 2) * dy;
+    y(17) = y2;
 }
 
 
@@ -64,7 +64,7 @@ void Compute_py_Vuggy_Limestone(int& layer) {
             py_value_line("Uniaxial compressive strength", 2.0 * c.s, 12, 3, fmt::trim_right(m.units.c_Unit_Stress));
             py_value_line("p-multiplier", pt.pm, 12, 5);
             py_value_line("y-multiplier", pt.ym, 12, 5);
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c,
                                   us ? "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. "

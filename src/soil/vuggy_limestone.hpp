@@ -2,6 +2,8 @@
 // strength s = qu / 2, with a residual resistance after brittle failure.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Vuggy_Limestone(int& layer);  // soil code "Vuggy LS"
@@ -9,7 +11,7 @@ void Compute_py_Vuggy_Limestone(int& layer);  // soil code "Vuggy LS"
 struct VuggyLimestoneCurve {
     double s = 0.0, b = 0.0, y1 = 0.0, y2 = 0.0, residual = 0.0;
     double operator()(double y) const;
-    void points(double (&y)[17]) const;
+    void points(PyCurvePoints& y) const;
 };
 
 // qu strength (psi|kPa), b width, g average effective unit weight, zg depth below the ground.

@@ -42,13 +42,13 @@ double WeakRockCurve::operator()(double y) const {
     return std::min(pur, 0.5 * pur * std::pow(y / yrm, 0.25));
 }
 
-void WeakRockCurve::points(double (&y)[17]) const {
+void WeakRockCurve::points(PyCurvePoints& y) const {
     static const double f[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
-    y[0] = 0.0;
-    y[1] = yA;
-    for (int k = 0; k < 13; ++k) y[k + 2] = yA + f[k] * (16.0 * yrm - yA);
-    y[15] = 16.0 * yrm;
-    y[16] = 20.0 * yrm;
+    y(1) = 0.0;
+    y(2) = yA;
+    for (int k = 0; k < 13; ++k) y(k + 3) = yA + f[k] * (16.0 * yrm - yA);
+    y(16) = 16.0 * yrm;
+    y(17) = 20.0 * yrm;
 }
 
 
@@ -289,7 +289,7 @@ void Compute_py_Weak_Rock(int& layer) {
             py_value_line("Pu", c.pur, 12, 3, fmt::trim_right(u.c_Unit_Force_per_Length));
             py_value_line("p-multiplier", pt.pm, 12, 5);
             py_value_line("y-multiplier", pt.ym, 12, 5);
-            double yk[17];
+            PyCurvePoints yk;
             c.points(yk);
             py_one_direction_rows(pt, yk, c,
                                   us ? "Weak rock p-y curve depth (in), no. p-y points on curve no. "

@@ -2,6 +2,8 @@
 // 0.5 pur (y / yrm)^(1/4) up to the ultimate resistance pur.
 #pragma once
 
+#include "soil/py_curve_points.hpp"
+
 namespace qorel {
 
 void Compute_py_Weak_Rock(int& layer);  // soil code "WeakRock"
@@ -15,7 +17,7 @@ double Check_RQD_At_Depth(double& X);
 struct WeakRockCurve {
     double alpha_r = 0.0, kir = 0.0, Mir = 0.0, pur = 0.0, yrm = 0.0, yA = 0.0;
     double operator()(double y) const;
-    void points(double (&y)[17]) const;
+    void points(PyCurvePoints& y) const;
 };
 
 // qu strength (psi|kPa), RQD percent, Eir modulus, krm strain factor, xr depth

@@ -19,12 +19,6 @@ namespace {
 
 using namespace testing;
 
-void set_up_section() {
-    auto& cc = model().section_control;
-    double theta = 0.0;
-    Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
-}
-
 void one_point(double phi, double c) {
     auto& cv = model().bending.curves;
     cv.i_MPhi_Thrust = 1;

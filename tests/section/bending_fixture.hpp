@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/state.hpp"
+#include "section/bending_setup.hpp"
 
 namespace qorel::testing {
 
@@ -30,6 +31,13 @@ inline void fresh_bending_model() {
     m.work.c_Sect_Unit_Length = "in      ";
     m.work.c_Sect_Unit_Stress = "ksi     ";
     m.units.c_Unit_Moment_8 = "in-kip  ";
+}
+
+// The working section sliced and its stress-strain models set, at loading angle 0.
+inline void set_up_section() {
+    auto& cc = model().section_control;
+    double theta = 0.0;
+    Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
 }
 
 // Reinforced rectangular pile b x h (kind 1), f'c and bar steel in ksi.

@@ -18,12 +18,6 @@ namespace {
 
 using namespace testing;
 
-void set_up_section() {
-    auto& cc = model().section_control;
-    double theta = 0.0;
-    Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
-}
-
 // One point of level 1 at curvature phi: neutral axis and moment.
 double moment_at(double phi, double P) {
     auto& m = model();

@@ -13,12 +13,7 @@ namespace qorel {
 namespace {
 
 using testing::fresh_bending_model;
-
-void set_up_section() {
-    auto& m = model();
-    double theta = 0.0;
-    Initialize_EI_Vars(theta, m.section_control.i_Concrete_Model, m.section_control.i_Core_Concrete_Model);
-}
+using testing::set_up_section;
 
 TEST(CircleSegment, ClosedFormValues) {
     struct Case { double D, h, area; };

@@ -127,8 +127,8 @@ TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
 }
 
 TEST(LayerResistanceIntegral, SimpsonOfAConstantIsTheThicknessTimesIt) {
-    double pu[101];
-    for (double& p : pu) p = 7.0;
+    PanelValues pu;
+    pu.fill(7.0);
     EXPECT_REL(simpson_100(pu, 0.5), 7.0 * 50.0, 1e-14);
 }
 

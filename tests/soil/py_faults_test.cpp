@@ -103,13 +103,7 @@ TEST(PyFaults, NegativeStrengthIsAnInputErrorAtEveryNode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        soil_model(1, 24.0, 600.0, 100);
-        const int a = add_layer(c.type, 0.0, 600.0);
-        auto& s = model().profile;
-        set_profile(s.Cohesion, a, c.c_top, 10.0);
-        set_profile(s.EffUnitWeight, a, 0.03, 0.03);
-        set_profile(s.Epsilon50, a, 0.01, 0.01);
-        set_profile(s.JFactor, a, 0.5, 0.5);
+        clay_pile(c.type, c.c_top, 10.0);
         Es_at(c.node, 0.5);
         EXPECT_EQ(model().status.i_Run_Status, c.status);
     }
@@ -210,13 +204,8 @@ TEST(PyFaults, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        soil_model(1, 24.0, 600.0, 100);
-        const int a = add_layer(c.type, 0.0, 600.0);
+        clay_pile(c.type);
         auto& m = model();
-        set_profile(m.profile.Cohesion, a, 5.0, 5.0);
-        set_profile(m.profile.EffUnitWeight, a, 0.03, 0.03);
-        set_profile(m.profile.Epsilon50, a, 0.01, 0.01);
-        set_profile(m.profile.JFactor, a, 0.5, 0.5);
         user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
         user_curve(2, 600.0, {{0.0, 0.0}, {1.0, 100.0}});
         m.site.GroundSlope = m.site.SlopeMinusBatter = c.slope_deg * 3.141592653589793 / 180.0;

@@ -201,13 +201,8 @@ TEST(PyFrame, ModuliThatAreNotANumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        soil_model(1, 24.0, 600.0, 100);
-        const int a = add_layer(c.type, 0.0, 600.0);
+        clay_pile(c.type);
         auto& m = model();
-        set_profile(m.profile.Cohesion, a, 5.0, 5.0);
-        set_profile(m.profile.EffUnitWeight, a, 0.03, 0.03);
-        set_profile(m.profile.Epsilon50, a, 0.01, 0.01);
-        set_profile(m.profile.JFactor, a, 0.5, 0.5);
         m.options.b_UsePYModifiers = true;
         m.modifiers.i_Number_of_PY_Multipliers = 2;
         m.modifiers.XMultiplier(2) = 600.0;

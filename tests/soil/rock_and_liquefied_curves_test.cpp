@@ -13,6 +13,7 @@
 #include "soil/vuggy_limestone.hpp"
 #include "soil/weak_rock.hpp"
 #include "support/near.hpp"
+#include "support/printed_points.hpp"
 
 namespace qorel {
 namespace {
@@ -33,7 +34,7 @@ TEST(VuggyLimestone, TrilinearCurve) {
     };
     for (const Case& k : cases) EXPECT_REL(c(k.y), k.p, 1e-12) << k.y;
     EXPECT_REL(c(c.y2), 24000.0, 1e-12);  // b s at y2
-    double y[17];
+    testing::PrintedPoints y;
     c.points(y);
     EXPECT_EQ(y[0], 0.0);
     EXPECT_REL(y[1], 0.0096, 1e-14);
@@ -99,7 +100,7 @@ TEST(HybridLiquefiedSand, NoResidualStrengthGivesAZeroCurve) {
     const HybridCurve c = hybrid_liquefied_sand_curve(in, st);
     EXPECT_EQ(c.pu_res, 0.0);
     EXPECT_EQ(c.case_no, 5);
-    double Y[17];
+    testing::PrintedPoints Y;
     c.points(Y);
     for (int k = 0; k < 17; ++k) {
         EXPECT_TRUE(std::isfinite(Y[k]));
@@ -119,7 +120,7 @@ TEST(HybridLiquefiedSand, SmallIntersectionRatioKeepsPointsInOrder) {
     HybridCallState st;
     const HybridCurve c = hybrid_liquefied_sand_curve(in, st);
     ASSERT_EQ(c.case_no, 2);
-    double Y[17];
+    testing::PrintedPoints Y;
     c.points(Y);
     EXPECT_EQ(Y[0], 0.0);
     EXPECT_REL(Y[1], c.y_i, 1e-14);
@@ -140,7 +141,7 @@ TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
     ASSERT_EQ(c4.case_no, 4);
     EXPECT_REL(c4.y2, c4.y50 * std::pow(2.0 * c4.pu_dil / c4.pu_res, 3), 1e-14);
     EXPECT_REL(c4(c4.y2), c4.pu_dil, 1e-9);
-    double Y[17];
+    testing::PrintedPoints Y;
     c4.points(Y);
     EXPECT_REL(Y[8], c4.y_i, 1e-14);
     EXPECT_REL(Y[15], c4.y2, 1e-14);
@@ -227,7 +228,7 @@ TEST(MassiveRock, HyperbolaAndConstants) {
     const double yref = c.pu / c.Ki;
     EXPECT_REL(c(yref), c.pu / 2.0, 1e-12);  // half the resistance at pu / Ki
     EXPECT_EQ(c(0.0), 0.0);
-    double y[17];
+    testing::PrintedPoints y;
     c.points(y);
     EXPECT_REL(y[5], yref, 1e-14);
     EXPECT_REL(y[8], 4.0 * yref, 1e-14);

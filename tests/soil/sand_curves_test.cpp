@@ -10,6 +10,7 @@
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/reese_sand.hpp"
 #include "support/near.hpp"
+#include "support/printed_points.hpp"
 
 namespace qorel {
 namespace {
@@ -107,7 +108,7 @@ TEST(ReeseSand, BilinearShapeOfASoftInitialLine) {
     EXPECT_REL(c.Yk, 39.134633875576064, 1e-9);
     EXPECT_REL(c(5.0), 300.0, 1e-12);
     EXPECT_REL(c(20.0), c.Pu, 1e-12);
-    double y[17], p[17];
+    testing::PrintedPoints y, p;
     c.points(y, p);
     EXPECT_REL(y[14], c.Pu / 60.0, 1e-12);
     EXPECT_REL(p[14], c.Pu, 1e-12);
@@ -133,7 +134,7 @@ TEST(ReeseSand, PrintedPointsOfTheNormalShape) {
     in.z = in.zg = 60.0;
     in.k = 90.0;
     const ReeseSandCurve c = reese_sand_curve(in);
-    double y[17], p[17];
+    testing::PrintedPoints y, p;
     c.points(y, p);
     EXPECT_EQ(y[0], 0.0);
     EXPECT_REL(y[1], c.Yk, 1e-14);
@@ -291,7 +292,7 @@ TEST(CementedSilt, ResistancesTypesAndPoints) {
             EXPECT_REL(c(k.Ymu), c.kx * k.Ymu, 1e-10);
             EXPECT_REL(c(0.8), c.kx * k.Ymu + c.m * (0.8 - k.Ymu), 1e-10);
             EXPECT_REL(c(0.9), k.Pu, 1e-12);
-            double y[17];
+            testing::PrintedPoints y;
             c.points(y);
             EXPECT_REL(y[14], k.Ymu, 1e-14);
             EXPECT_REL(y[15], 0.9, 1e-14);
@@ -325,7 +326,7 @@ TEST(CementedSilt, ZeroStrengthAtTheSurfaceGivesAZeroCurve) {
     EXPECT_EQ(c.Pu_c, 0.0);
     EXPECT_EQ(c.type, 0);
     for (double y : {0.0, 0.1, 0.4, 2.0}) EXPECT_EQ(c(y), 0.0);
-    double y[17];
+    testing::PrintedPoints y;
     c.points(y);
     for (double v : y) EXPECT_FALSE(std::isnan(v));
 }

@@ -30,6 +30,17 @@ void soil_model(int units, double b, double L, int n) {
     finish_grid();
 }
 
+int clay_pile(int type, double c_top, double c_bottom) {
+    soil_model(1, 24.0, 600.0, 100);
+    const int a = add_layer(type, 0.0, 600.0);
+    auto& s = model().profile;
+    set_profile(s.Cohesion, a, c_top, c_bottom);
+    set_profile(s.EffUnitWeight, a, 0.03, 0.03);
+    set_profile(s.Epsilon50, a, 0.01, 0.01);
+    set_profile(s.JFactor, a, 0.5, 0.5);
+    return a;
+}
+
 int add_layer(int type, double top, double bottom) {
     auto& m = model();
     const int a = ++m.layers.i_Number_of_Layers;

@@ -19,6 +19,11 @@ int add_layer(int type, double top, double bottom);
 // A profile column at the top and the bottom point of layer a.
 void set_profile(Table<double, 1, 80>& column, int a, double top, double bottom);
 
+// A US customary pile 24 in wide and 600 in long in 100 increments in one clay
+// layer of type `type` over its length: cohesion c_top to c_bottom (psi),
+// g' = 0.03 pci, eps50 = 0.01, J = 0.5. Returns the layer number.
+int clay_pile(int type, double c_top = 5.0, double c_bottom = 5.0);
+
 // Node depths from the batter and the first and last node of every layer.
 void finish_grid();
 

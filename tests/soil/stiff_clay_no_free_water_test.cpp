@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "support/near.hpp"
+#include "support/printed_points.hpp"
 
 namespace qorel {
 namespace {
@@ -91,13 +92,13 @@ TEST(StiffClayNoFreeWater, StaticAndCyclicCurvePoints) {
 }
 
 TEST(StiffClayNoFreeWater, PrintedDeflections) {
-    double yk[17];
+    testing::PrintedPoints yk;
     stiff_clay_no_water_points(0.42, 1.0, yk);
     EXPECT_EQ(yk[0], 0.0);
     EXPECT_REL(yk[15], 16.0 * 0.42, 1e-14);
     EXPECT_REL(yk[16], 20.0 * 0.42, 1e-14);
     EXPECT_REL(yk[1], 16.0 * 0.42 / 50625.0, 1e-12);  // (1/15)^4
-    double cyc[17];
+    testing::PrintedPoints cyc;
     stiff_clay_no_water_points(0.42, 100.0, cyc);
     for (int k = 0; k < 17; ++k) EXPECT_REL(cyc[k], 2.2 * yk[k], 1e-12);
 }
