@@ -164,6 +164,78 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_print_rows(pt, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
 }
 
+// The cache entry of the point's node holds its soil values when it was filled
+// at the same depths, in the same layer, below as many rock layers and with
+// the same J.
+bool cache_matches(const SoftClayNodeValues& e, const PyPoint& pt, double J) {
+    return e.valid && e.x == pt.x && e.X == pt.X && e.layer == pt.layer &&
+           e.rock_layers_above == model().layering.i_NumRockLayersAbove && e.J == J;
+}
+
+// SOLVE pass: the soil values of the point from an earlier pass of the case,
+// with the node values and warnings the full computation leaves. False when
+// they must be computed.
+bool soil_values_from_cache(PyPoint& pt, SoftClayValues& v) {
+    auto& m = model();
+    const SoftClayNodeValues& e = m.py_cache.soft_clay(pt.node);
+    if (!cache_matches(e, pt, v.J)) return false;
+    pt.b = e.b;
+    pt.pm = e.pm;
+    pt.ym = e.ym;
+    pt.z = e.z;
+    v.c = e.c;
+    v.g = e.g;
+    v.eps50 = e.eps50;
+    v.Xr = e.Xr;
+    m.py_node.rd_py_Width = e.b;
+    m.py_node.rd_py_Cohesion = e.c;
+    m.py_node.rd_py_Avg_Unit_Weight = e.g;
+    m.profile.b_AtNode = e.at_interface;
+    soft_clay_strength_warnings(e.c);
+    return true;
+}
+
+// Keeps the soil values of a SOLVE point that passed every check.
+void keep_soil_values(const PyPoint& pt, const SoftClayValues& v, bool at_interface) {
+    SoftClayNodeValues& e = model().py_cache.soft_clay(pt.node);
+    e.valid = true;
+    e.x = pt.x;
+    e.X = pt.X;
+    e.layer = pt.layer;
+    e.rock_layers_above = model().layering.i_NumRockLayersAbove;
+    e.b = pt.b;
+    e.pm = pt.pm;
+    e.ym = pt.ym;
+    e.z = pt.z;
+    e.c = v.c;
+    e.g = v.g;
+    e.J = v.J;
+    e.eps50 = v.eps50;
+    e.Xr = v.Xr;
+    e.at_interface = at_interface;
+}
+
+// SOLVE pass: the curve at the point and the secant modulus at its deflection.
+bool store_modulus(const PyPoint& pt, SoftClayValues& v) {
+    auto& m = model();
+    soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
+    const double y = std::fabs(pt.yr) / pt.ym;
+    if (y < 1e-5 * v.curve.y50) {
+        py_store_modulus(pt, v.curve.Eslim);
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(33, "default", pt.node);
+            return false;
+        }
+    } else {
+        py_store_modulus(pt, v.curve(y) * pt.pm / (y * pt.ym));
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(34, "computed", pt.node);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_py_Soft_Clay(int& layer) {
@@ -174,6 +246,7 @@ void Compute_py_Soft_Clay(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
+        if (!pt.print && soil_values_from_cache(pt, v)) return store_modulus(pt, v);
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = v.c;
@@ -201,27 +274,14 @@ void Compute_py_Soft_Clay(int& layer) {
         // The equivalent depth applies above the transition depth only.
         if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
         if (pt.zg > v.Xr) pt.z = pt.zg;
-        soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
 
         if (pt.print) {
+            soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
             print_block(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        if (y < 1e-5 * v.curve.y50) {
-            py_store_modulus(pt, v.curve.Eslim);
-            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-                not_a_number(33, "default", pt.node);
-                return false;
-            }
-        } else {
-            py_store_modulus(pt, v.curve(y) * pt.pm / (y * pt.ym));
-            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-                not_a_number(34, "computed", pt.node);
-                return false;
-            }
-        }
-        return true;
+        keep_soil_values(pt, v, at_interface);
+        return store_modulus(pt, v);
     });
 }
 
