@@ -40,12 +40,20 @@ void drop_negative_zero(std::string& s) {
 }
 
 // The correctly rounded decimal of x, independent of the process locale.
+// The digits are written on the stack (the heap only for absurd precisions):
+// the plot records of every case format thousands of numbers.
 std::string chars(double x, std::chars_format form, int d) {
-    std::string s(static_cast<std::size_t>(330 + d), '\0');  // 309 integer digits, sign, point, d decimals
-    const auto [end, ec] = std::to_chars(s.data(), s.data() + s.size(), x, form, d);
+    const std::size_t size = static_cast<std::size_t>(330 + (d > 0 ? d : 0));  // 309 integer digits, sign, point, d decimals
+    std::array<char, 512> local;
+    std::string heap;
+    char* first = local.data();
+    if (size > local.size()) {
+        heap.resize(size);
+        first = heap.data();
+    }
+    const auto [end, ec] = std::to_chars(first, first + size, x, form, d);
     if (ec != std::errc()) return {};
-    s.resize(static_cast<std::size_t>(end - s.data()));
-    return s;
+    return std::string(first, end);
 }
 
 std::string fixed_digits(double x, int d) {

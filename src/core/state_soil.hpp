@@ -113,6 +113,10 @@ struct SoftClayNodeValues {
     double b = 0.0, pm = 1.0, ym = 1.0, z = 0.0;  // width, multipliers, working depth
     double c = 0.0, g = 0.0, J = 0.0, eps50 = 0.0, Xr = 0.0;
     bool at_interface = false;   // the node lies on a profile point between layers
+    // The curve itself, kept on flat effective slope only (elsewhere its
+    // ultimate resistance depends on the direction of the deflection).
+    bool curve_kept = false;
+    double pu = 0.0, pc = 0.0, pe = 0.0, y50 = 0.0, Eslim = 0.0;
 };
 
 // Per-node caches of the SOLVE pass of the p-y models. They hold values that

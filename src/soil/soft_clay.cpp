@@ -167,18 +167,17 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
 // The cache entry of the point's node holds its soil values when it was filled
 // at the same depths, in the same layer, below as many rock layers and with
 // the same J.
-bool cache_matches(const SoftClayNodeValues& e, const PyPoint& pt, double J) {
+bool cache_matches(const Model& m, const SoftClayNodeValues& e, const PyPoint& pt, double J) {
     return e.valid && e.x == pt.x && e.X == pt.X && e.layer == pt.layer &&
-           e.rock_layers_above == model().layering.i_NumRockLayersAbove && e.J == J;
+           e.rock_layers_above == m.layering.i_NumRockLayersAbove && e.J == J;
 }
 
 // SOLVE pass: the soil values of the point from an earlier pass of the case,
 // with the node values and warnings the full computation leaves. False when
 // they must be computed.
-bool soil_values_from_cache(PyPoint& pt, SoftClayValues& v) {
-    auto& m = model();
+bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v) {
     const SoftClayNodeValues& e = m.py_cache.soft_clay(pt.node);
-    if (!cache_matches(e, pt, v.J)) return false;
+    if (!cache_matches(m, e, pt, v.J)) return false;
     pt.b = e.b;
     pt.pm = e.pm;
     pt.ym = e.ym;
@@ -192,10 +191,22 @@ bool soil_values_from_cache(PyPoint& pt, SoftClayValues& v) {
     m.py_node.rd_py_Avg_Unit_Weight = e.g;
     m.profile.b_AtNode = e.at_interface;
     soft_clay_strength_warnings(e.c);
+    if (e.curve_kept) {
+        SoftClayCurve& k = v.curve;
+        k.pu = e.pu;
+        k.pc = e.pc;
+        k.pe = e.pe;
+        k.y50 = e.y50;
+        k.Eslim = e.Eslim;
+        k.z = e.z;
+        k.Xr = e.Xr;
+        k.cyclic = m.options.b_CyclicLoading;
+    }
     return true;
 }
 
-// Keeps the soil values of a SOLVE point that passed every check.
+// Keeps the soil values of a SOLVE point that passed every check, and its
+// curve on flat effective slope.
 void keep_soil_values(const PyPoint& pt, const SoftClayValues& v, bool at_interface) {
     SoftClayNodeValues& e = model().py_cache.soft_clay(pt.node);
     e.valid = true;
@@ -213,12 +224,16 @@ void keep_soil_values(const PyPoint& pt, const SoftClayValues& v, bool at_interf
     e.eps50 = v.eps50;
     e.Xr = v.Xr;
     e.at_interface = at_interface;
+    e.curve_kept = std::fabs(model().site.SlopeMinusBatter) <= 1e-20;
+    e.pu = v.curve.pu;
+    e.pc = v.curve.pc;
+    e.pe = v.curve.pe;
+    e.y50 = v.curve.y50;
+    e.Eslim = v.curve.Eslim;
 }
 
-// SOLVE pass: the curve at the point and the secant modulus at its deflection.
-bool store_modulus(const PyPoint& pt, SoftClayValues& v) {
-    auto& m = model();
-    soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
+// SOLVE pass: the secant modulus of the point's curve at its deflection.
+bool store_modulus(Model& m, const PyPoint& pt, SoftClayValues& v) {
     const double y = std::fabs(pt.yr) / pt.ym;
     if (y < 1e-5 * v.curve.y50) {
         py_store_modulus(pt, v.curve.Eslim);
@@ -246,7 +261,10 @@ void Compute_py_Soft_Clay(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
-        if (!pt.print && soil_values_from_cache(pt, v)) return store_modulus(pt, v);
+        if (!pt.print && soil_values_from_cache(m, pt, v)) {
+            if (!m.py_cache.soft_clay(pt.node).curve_kept) soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
+            return store_modulus(m, pt, v);
+        }
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = v.c;
@@ -275,13 +293,13 @@ void Compute_py_Soft_Clay(int& layer) {
         if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
         if (pt.zg > v.Xr) pt.z = pt.zg;
 
+        soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
         if (pt.print) {
-            soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
             print_block(pt, v);
             return true;
         }
         keep_soil_values(pt, v, at_interface);
-        return store_modulus(pt, v);
+        return store_modulus(m, pt, v);
     });
 }
 
