@@ -172,10 +172,10 @@ bool cache_matches(const Model& m, const SoftClayNodeValues& e, const PyPoint& p
            e.rock_layers_above == m.layering.i_NumRockLayersAbove && e.J == J;
 }
 
-// SOLVE pass: the soil values of the point from an earlier pass of the case,
-// with the node values and warnings the full computation leaves. False when
-// they must be computed.
-bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v) {
+// SOLVE pass: the soil values and the curve of the point from an earlier pass
+// of the case, with the node values and warnings the full computation leaves.
+// False when they must be computed.
+bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v, double si_factor) {
     const SoftClayNodeValues& e = m.py_cache.soft_clay(pt.node);
     if (!cache_matches(m, e, pt, v.J)) return false;
     pt.b = e.b;
@@ -201,6 +201,8 @@ bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v) {
         k.z = e.z;
         k.Xr = e.Xr;
         k.cyclic = m.options.b_CyclicLoading;
+    } else {
+        soft_clay_curve(pt, v, si_factor);
     }
     return true;
 }
@@ -258,13 +260,11 @@ void Compute_py_Soft_Clay(int& layer) {
     m.py_node.rd_py_J = m.options.J_Default;
     if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
+    const double si_factor = m.units.IUNITS != 1 ? 0.1751268 : 1.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
-        if (!pt.print && soil_values_from_cache(m, pt, v)) {
-            if (!m.py_cache.soft_clay(pt.node).curve_kept) soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
-            return store_modulus(m, pt, v);
-        }
+        if (!pt.print && soil_values_from_cache(m, pt, v, si_factor)) return store_modulus(m, pt, v);
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = v.c;
@@ -293,7 +293,7 @@ void Compute_py_Soft_Clay(int& layer) {
         if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
         if (pt.zg > v.Xr) pt.z = pt.zg;
 
-        soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
+        soft_clay_curve(pt, v, si_factor);
         if (pt.print) {
             print_block(pt, v);
             return true;
