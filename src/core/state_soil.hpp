@@ -130,7 +130,7 @@ struct PyNodeCache {
     Table<SoftClayNodeValues, 1, kNodeSlots> soft_clay{"SoftClayNodeValues"};
     void clear() {
         b_WidthValid.fill(false);
-        soft_clay.fill(SoftClayNodeValues{});
+        for (int i = 1; i <= kNodeSlots; ++i) soft_clay(i).valid = false;
     }
 };
 
