@@ -139,6 +139,37 @@ void BM_ConvergedCase(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvergedCase)->Unit(benchmark::kMicrosecond);
 
+// One p-y pass of the soft clay model over the layers, at the deflections of
+// the converged case: the first pass of a case computes the soil values at
+// every node, the later ones reuse them.
+void BM_SoftClayPass(benchmark::State& state) {
+    if (!run_soft_clay_pile()) {
+        state.SkipWithError("the soft clay run did not end normally");
+        return;
+    }
+    auto& m = model();
+    const int layers = m.layers.i_Number_of_Layers;
+    const bool first_pass = state.range(0) == 1;
+    int first = 1;
+    Compute_py_All_Layers(first);
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = bench::allocations();
+        if (first_pass) {
+            Compute_py_All_Layers(first);
+        } else {
+            m.layering.i_NumRockLayersAbove = 0;
+            for (int k = 1; k <= layers; ++k)
+                if (m.layers.i_TopNodeInLayer(k) != 0) Dispatch_py_Model(k, true);
+        }
+        allocations += bench::allocations() - before;
+        benchmark::DoNotOptimize(m.nodes.EsAtNode(1));
+    }
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations));
+    if (m.status.i_Run_Status != 0) state.SkipWithError("p-y pass failed");
+}
+BENCHMARK(BM_SoftClayPass)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // The whole load-case loop for the same case: set-up, iterations with their
 // message lines, results chapter and plot records (written to memory).
 void BM_LoadCaseLoop(benchmark::State& state) {

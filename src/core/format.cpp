@@ -40,12 +40,20 @@ void drop_negative_zero(std::string& s) {
 }
 
 // The correctly rounded decimal of x, independent of the process locale.
+// The digits are written on the stack (the heap only for absurd precisions):
+// the plot records of every case format thousands of numbers.
 std::string chars(double x, std::chars_format form, int d) {
-    std::string s(static_cast<std::size_t>(330 + d), '\0');  // 309 integer digits, sign, point, d decimals
-    const auto [end, ec] = std::to_chars(s.data(), s.data() + s.size(), x, form, d);
+    const std::size_t size = static_cast<std::size_t>(330 + (d > 0 ? d : 0));  // 309 integer digits, sign, point, d decimals
+    std::array<char, 512> local;
+    std::string heap;
+    char* first = local.data();
+    if (size > local.size()) {
+        heap.resize(size);
+        first = heap.data();
+    }
+    const auto [end, ec] = std::to_chars(first, first + size, x, form, d);
     if (ec != std::errc()) return {};
-    s.resize(static_cast<std::size_t>(end - s.data()));
-    return s;
+    return std::string(first, end);
 }
 
 std::string fixed_digits(double x, int d) {
@@ -96,17 +104,33 @@ std::string fixed0(double x, int d) {
 std::string sci(double x, int w, int d) {
     if (!std::isfinite(x)) return non_finite(x, w);
     if (d < 0) d = 0;
-    std::string s;
-    if (x == 0.0) {
-        s = "0." + std::string(static_cast<std::size_t>(d), '0') + "E+00";
-    } else {
-        s = chars(x, std::chars_format::scientific, d);
-        const std::size_t e = s.find('e');
-        if (e == std::string::npos || s.size() - e != 4) return stars(w);  // three-digit exponent
-        s[e] = 'E';
-        if (d == 0) s.insert(e, ".");
+    if (x == 0.0) return right("0." + std::string(static_cast<std::size_t>(d), '0') + "E+00", w);
+    // The digits "d.ddde+XX" go straight into the right end of the field (the
+    // plot records of every case write thousands of these); on the stack but
+    // for precisions beyond any field of the system.
+    std::array<char, 64> local;
+    std::string heap;
+    char* digits = local.data();
+    std::size_t room = local.size();
+    if (d > 40) {
+        heap.resize(static_cast<std::size_t>(d) + 16);
+        digits = heap.data();
+        room = heap.size();
     }
-    return right(s, w);
+    const auto [end, ec] = std::to_chars(digits, digits + room, x, std::chars_format::scientific, d);
+    if (ec != std::errc()) return stars(w);
+    const std::size_t n = static_cast<std::size_t>(end - digits);
+    if (n < 4 || digits[n - 4] != 'e') return stars(w);  // three-digit exponent
+    const std::size_t mantissa = n - 4;
+    const std::size_t length = n + (d == 0 ? 1 : 0);  // a point after a lone digit
+    if (static_cast<int>(length) > w) return stars(w);
+    std::string field(static_cast<std::size_t>(w), ' ');
+    char* out = field.data() + (static_cast<std::size_t>(w) - length);
+    for (std::size_t i = 0; i < mantissa; ++i) *out++ = digits[i];
+    if (d == 0) *out++ = '.';
+    *out++ = 'E';
+    for (std::size_t i = mantissa + 1; i < n; ++i) *out++ = digits[i];
+    return field;
 }
 
 std::string integer(long long i, int w) { return right(std::to_string(i), w); }

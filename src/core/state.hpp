@@ -48,6 +48,7 @@ struct Model {
     SoilMovementProfile soil_movement;
     PyPassControl py_pass;
     PyNodeValues py_node;
+    PyNodeCache py_cache;
 
     PileGeometry pile;
     SectionPropertyTable section_table;

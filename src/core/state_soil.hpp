@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/state_nodes.hpp"
 #include "core/table.hpp"
 
 namespace qorel {
@@ -100,6 +101,37 @@ struct PyNodeValues {
     double rd_py_Avg_Cohesion = 0.0;     // average strength ca of the stiff clays (psi|kPa)
     double rd_py_Avg_Unit_Weight = 0.0;  // average effective unit weight above the node (pci|kN/m3)
     double rd_py_J = 0.0;                // J of the soft clay criteria
+};
+
+// Soft clay values at a node's depth, kept between the SOLVE passes of a case:
+// everything the model reads at the depth and not from the deflection.
+struct SoftClayNodeValues {
+    bool valid = false;          // computed for the key below since the cache was last cleared
+    double x = 0.0, X = 0.0;     // key: depths along the pile and below the head (in|m)
+    int layer = 0;               // key: layer of the node
+    int rock_layers_above = 0;   // key: rock layers passed (moves the working depth)
+    double b = 0.0, pm = 1.0, ym = 1.0, z = 0.0;  // width, multipliers, working depth
+    double c = 0.0, g = 0.0, J = 0.0, eps50 = 0.0, Xr = 0.0;
+    bool at_interface = false;   // the node lies on a profile point between layers
+    // The curve itself, kept on flat effective slope only (elsewhere its
+    // ultimate resistance depends on the direction of the deflection).
+    bool curve_kept = false;
+    double pu = 0.0, pc = 0.0, pe = 0.0, y50 = 0.0, Eslim = 0.0;
+};
+
+// Per-node caches of the SOLVE pass of the p-y models. They hold values that
+// depend only on the node grid and the run's input, so they are cleared
+// whenever the grid is rebuilt or its layers assigned again (every case set-up,
+// every special analysis, the printed p-y curves) and at the first pass of a case.
+struct PyNodeCache {
+    Table<bool, 1, kNodeSlots> b_WidthValid{"b_WidthValid"};      // Width(i) holds the pile width at XAtWidth(i)
+    Table<double, 1, kNodeSlots> XAtWidth{"XAtWidth"};            // depth along the pile of the cached width (in|m)
+    Table<double, 1, kNodeSlots> Width{"Width"};                  // pile width facing the soil (in|m)
+    Table<SoftClayNodeValues, 1, kNodeSlots> soft_clay{"SoftClayNodeValues"};
+    void clear() {
+        b_WidthValid.fill(false);
+        for (int i = 1; i <= kNodeSlots; ++i) soft_clay(i).valid = false;
+    }
 };
 
 // Input p-y curves of "User p-y" layers at profile points 2a-1 and 2a.

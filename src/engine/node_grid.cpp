@@ -156,12 +156,14 @@ void error_3(int n, const LayerAssignment& f) {
 }  // namespace
 
 void Assign_Nodes_To_Layers(int& n) {
+    model().py_cache.clear();  // the values at the old nodes' depths
     LayerAssignment failure;
     assign_to_layers(n, model().grid.XNodeVertical, failure, error_2);
 }
 
 void Assign_PY_Output_Depths_To_Layers(int& n) {
     // The printed p-y curves place their points in the node depth arrays.
+    model().py_cache.clear();
     LayerAssignment failure;
     assign_to_layers(n, model().grid.XNodeVertical, failure, error_3);
 }

@@ -55,6 +55,7 @@ void set_up_run() {
     // call must be printed again in this run's summary.
     Clear_Warning_Text_Flags();
     m.nodes.YAtNode.fill(0.0);
+    m.py_cache.clear();  // values at the nodes of an earlier call's grid
     m.status.i_Run_Status = 0;
     m.options.b_PrintSummaryOnly = false;
     m.options.b_PrintMPhiTables = true;

@@ -161,6 +161,8 @@ void Dispatch_py_Model(int& layer, bool bookkeeping) {
 
 void Compute_py_All_Layers(int& iteration) {
     auto& m = model();
+    // A case starts from values computed afresh at its node depths.
+    if (iteration == 1) m.py_cache.clear();
     m.layering.i_NumRockLayersAbove = 0;
     const int nodes = m.grid.i_Number_of_Nodes;
     for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {

@@ -48,8 +48,21 @@ bool py_print_mode() { return model().py_output.i_PrintPYCurves != 0; }
 bool py_us_units() { return model().units.IUNITS == 1; }
 
 bool py_width(PyPoint& pt) {
-    pt.b = py_pile_width(pt.x);
-    model().py_node.rd_py_Width = pt.b;
+    auto& m = model();
+    auto& cache = m.py_cache;
+    // The width at a node's depth is the same in every pass: interpolated in
+    // the section table once per node grid (printed curves every time).
+    if (!pt.print && cache.b_WidthValid(pt.node) && cache.XAtWidth(pt.node) == pt.x) {
+        pt.b = cache.Width(pt.node);
+    } else {
+        pt.b = py_pile_width(pt.x);
+        if (!pt.print && !run_failed()) {
+            cache.b_WidthValid(pt.node) = true;
+            cache.XAtWidth(pt.node) = pt.x;
+            cache.Width(pt.node) = pt.b;
+        }
+    }
+    m.py_node.rd_py_Width = pt.b;
     return !run_failed();
 }
 

@@ -165,6 +165,95 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_curve_table(pt, label, label, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
 }
 
+// The cache entry of the point's node holds its soil values when it was filled
+// at the same depths, in the same layer, below as many rock layers and with
+// the same J.
+bool cache_matches(const Model& m, const SoftClayNodeValues& e, const PyPoint& pt, double J) {
+    return e.valid && e.x == pt.x && e.X == pt.X && e.layer == pt.layer &&
+           e.rock_layers_above == m.layering.i_NumRockLayersAbove && e.J == J;
+}
+
+// SOLVE pass: the soil values and the curve of the point from an earlier pass
+// of the case, with the node values and warnings the full computation leaves.
+// False when they must be computed.
+bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v, double si_factor) {
+    const SoftClayNodeValues& e = m.py_cache.soft_clay(pt.node);
+    if (!cache_matches(m, e, pt, v.J)) return false;
+    pt.b = e.b;
+    pt.pm = e.pm;
+    pt.ym = e.ym;
+    pt.z = e.z;
+    v.c = e.c;
+    v.g = e.g;
+    v.eps50 = e.eps50;
+    v.Xr = e.Xr;
+    m.py_node.rd_py_Width = e.b;
+    m.py_node.rd_py_Cohesion = e.c;
+    m.py_node.rd_py_Avg_Unit_Weight = e.g;
+    m.profile.b_AtNode = e.at_interface;
+    soft_clay_strength_warnings(e.c);
+    if (e.curve_kept) {
+        SoftClayCurve& k = v.curve;
+        k.pu = e.pu;
+        k.pc = e.pc;
+        k.pe = e.pe;
+        k.y50 = e.y50;
+        k.Eslim = e.Eslim;
+        k.z = e.z;
+        k.Xr = e.Xr;
+        k.cyclic = m.options.b_CyclicLoading;
+    } else {
+        soft_clay_curve(pt, v, si_factor);
+    }
+    return true;
+}
+
+// Keeps the soil values of a SOLVE point that passed every check, and its
+// curve on flat effective slope.
+void keep_soil_values(const PyPoint& pt, const SoftClayValues& v, bool at_interface) {
+    SoftClayNodeValues& e = model().py_cache.soft_clay(pt.node);
+    e.valid = true;
+    e.x = pt.x;
+    e.X = pt.X;
+    e.layer = pt.layer;
+    e.rock_layers_above = model().layering.i_NumRockLayersAbove;
+    e.b = pt.b;
+    e.pm = pt.pm;
+    e.ym = pt.ym;
+    e.z = pt.z;
+    e.c = v.c;
+    e.g = v.g;
+    e.J = v.J;
+    e.eps50 = v.eps50;
+    e.Xr = v.Xr;
+    e.at_interface = at_interface;
+    e.curve_kept = std::fabs(model().site.SlopeMinusBatter) <= 1e-20;
+    e.pu = v.curve.pu;
+    e.pc = v.curve.pc;
+    e.pe = v.curve.pe;
+    e.y50 = v.curve.y50;
+    e.Eslim = v.curve.Eslim;
+}
+
+// SOLVE pass: the secant modulus of the point's curve at its deflection.
+bool store_modulus(Model& m, const PyPoint& pt, SoftClayValues& v) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    if (y < 1e-5 * v.curve.y50) {
+        py_store_modulus(pt, v.curve.Eslim);
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(33, "default", pt.node);
+            return false;
+        }
+    } else {
+        py_store_modulus(pt, v.curve(y) * pt.pm / (y * pt.ym));
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(34, "computed", pt.node);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_py_Soft_Clay(int& layer) {
@@ -172,9 +261,11 @@ void Compute_py_Soft_Clay(int& layer) {
     m.py_node.rd_py_J = m.options.J_Default;
     if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
+    const double si_factor = m.units.IUNITS != 1 ? 0.1751268 : 1.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
+        if (!pt.print && soil_values_from_cache(m, pt, v, si_factor)) return store_modulus(m, pt, v);
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = v.c;
@@ -202,27 +293,14 @@ void Compute_py_Soft_Clay(int& layer) {
         // The equivalent depth applies above the transition depth only.
         if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
         if (pt.zg > v.Xr) pt.z = pt.zg;
-        soft_clay_curve(pt, v, m.units.IUNITS != 1 ? 0.1751268 : 1.0);
 
+        soft_clay_curve(pt, v, si_factor);
         if (pt.print) {
             print_block(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        if (y < 1e-5 * v.curve.y50) {
-            py_store_modulus(pt, v.curve.Eslim);
-            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-                not_a_number(33, "default", pt.node);
-                return false;
-            }
-        } else {
-            py_store_modulus(pt, v.curve(y) * pt.pm / (y * pt.ym));
-            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-                not_a_number(34, "computed", pt.node);
-                return false;
-            }
-        }
-        return true;
+        keep_soil_values(pt, v, at_interface);
+        return store_modulus(m, pt, v);
     });
 }
 
