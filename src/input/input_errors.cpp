@@ -27,6 +27,10 @@ void input_error_block(int n, const std::string& problem, const std::string& con
 
 }  // namespace
 
+void Input_Error_Block(int n, const std::string& problem, const std::string& solution) {
+    input_error_block(n, problem, "", solution);
+}
+
 void Input_Error_Count(std::string_view what, long long count, long long limit) {
     const std::string w(what);
     input_error_block(32, "Number of " + w + " is " + fmt::int0(count) + ", more than the limit of " + fmt::int0(limit) + ".", "",

@@ -141,10 +141,29 @@ PropertyLine layout_of(int type) {
     return nullptr;
 }
 
+// Input Data Error No. 42: a layer without thickness, or one whose top lies
+// above the bottom of the layer above. The soil profile keeps the depths as
+// read, so overlapping layers would give it depths that go back up, where no
+// strength can be interpolated and no layer interface found.
+bool check_layer_depths(int a, double top, double bottom, double bottom_above) {
+    std::string problem;
+    if (!(bottom > top))
+        problem = "Soil layer " + fmt::int0(a) + " has its bottom at or above its top.";
+    else if (top < bottom_above)
+        problem = "The top of soil layer " + fmt::int0(a) + " lies above the bottom of soil layer " + fmt::int0(a - 1) + ".";
+    if (problem.empty()) return true;
+    Input_Error_Block(42, problem, "Correct the depths of the soil layers in the input data.");
+    return false;
+}
+
 }  // namespace
 
 void Read_Soil_Layers() {
     auto& layers = model().layers;
+    // Each layer fills only the columns of its soil type, and the interface
+    // rules and the summary of soil properties read the others too: a fresh
+    // profile, so that no column keeps a value of an earlier run.
+    model().profile = SoilProfile{};
     auto& s = model().profile;
 
     msg().line("Reading soil layering data");
@@ -166,6 +185,7 @@ void Read_Soil_Layers() {
             Input_Error_Code("soil type", type);
             return;
         }
+        if (!check_layer_depths(a, top, bottom, a > 1 ? layers.XLayerBottom(a - 1) : top)) return;
         layers.i_SoilLayer_py_Type(a) = type;
         layers.XLayerTop(a) = top;
         layers.XLayerBottom(a) = bottom;

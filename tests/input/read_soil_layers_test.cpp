@@ -49,6 +49,10 @@ const ColumnName kColumns[] = {
 
 constexpr double kUntouched = -777.0;  // marks a value the reader must not write
 constexpr int kUntouchedCode = -77;
+// Profile columns of another soil type: every reading of "SOIL LAYERS" starts
+// from a fresh profile, so the marker of an earlier run is cleared.
+constexpr double kCleared = 0.0;
+constexpr int kClearedCode = 0;
 
 // Every column, the k pair and the integer codes of layer 1 hold the marker.
 void mark_layer_1() {
@@ -78,9 +82,9 @@ struct SoilCodeCase {
     const char* code;
     const char* top;     // property line at the top ("" for none)
     const char* bottom;  // property line at the bottom
-    std::vector<Value> values;  // every other column keeps the marker
-    int test_type_top = kUntouchedCode, test_type_bottom = kUntouchedCode;
-    int rock_code_top = kUntouchedCode, rock_code_bottom = kUntouchedCode;
+    std::vector<Value> values;  // every other profile column is cleared; the layer's k pair keeps the marker
+    int test_type_top = kClearedCode, test_type_bottom = kClearedCode;
+    int rock_code_top = kClearedCode, rock_code_bottom = kClearedCode;
 };
 
 const std::vector<SoilCodeCase>& soil_code_cases() {
@@ -136,7 +140,7 @@ const std::vector<SoilCodeCase>& soil_code_cases() {
           {&SoilProfile::GSI, 55, 55},
           {&SoilProfile::IntactRockModulus, 2.0e6, 2.5e6},
           {&SoilProfile::RockMassModulus, 0, 1.5e6}},
-         kUntouchedCode, kUntouchedCode, 12, 12},
+         kClearedCode, kClearedCode, 12, 12},
         {14, "KS Loess", "100, 300", "105, 400", {{&SoilProfile::EffUnitWeight, 100, 105}, {&SoilProfile::ConeTip_qc, 300, 400}}},
         {15, "Cem Silt", "110, 400, 30, 0.005, 200", "112, 500, 32, 0.004, 300",
          {{&SoilProfile::EffUnitWeight, 110, 112},
@@ -181,8 +185,8 @@ TEST(ReadSoilLayers, EachSoilCodeReadsItsOwnTopAndBottomLinesInBothUnitSystems) 
             EXPECT_EQ(model().site.XGroundSurface, 2.0);
 
             for (const ColumnName& col : kColumns) {
-                double top = kUntouched;
-                double bottom = kUntouched;
+                double top = kCleared;
+                double bottom = kCleared;
                 for (const Value& v : c.values)
                     if (v.column == col.column) top = v.top, bottom = v.bottom;
                 EXPECT_EQ((s.*col.column)(1), top) << col.name << " at the top";
@@ -307,7 +311,7 @@ TEST(ReadSoilLayers, ASecondSectionReadsOverTheFirst) {
     EXPECT_EQ(model().layers.i_Number_of_Layers, 1);
     EXPECT_EQ(model().profile.i_Number_of_Profile_Points, 2);
     EXPECT_EQ(model().profile.EffUnitWeight(1), 60.0);
-    EXPECT_EQ(model().profile.EffUnitWeight(3), 58.0);  // not cleared: beyond the new layer count
+    EXPECT_EQ(model().profile.EffUnitWeight(3), 0.0);  // cleared: beyond the new layer count
     EXPECT_EQ(model().site.XGroundSurface, 1.0);
 }
 
@@ -333,6 +337,12 @@ TEST(ReadSoilLayers, BadCountsCodesAndRecordsStopWithAnInputErrorAtOnce) {
          "Problem:  Unable to read soil properties from input line: "},
         {"file ends inside a layer", "1\n1, 0.0, 5.0\n110, 500, 0.02\n", 134,
          "Problem:  Unable to read soil properties from input line: "},
+        // depths the soil profile cannot hold: no thickness, or a layer reaching above the one before
+        {"layer without thickness", "1\n1, 5.0, 5.0\nMARK\n", 142, "Problem:  Soil layer 1 has its bottom at or above its top."},
+        {"layer upside down", "1\n1, 5.0, 2.0\nMARK\n", 142, "Problem:  Soil layer 1 has its bottom at or above its top."},
+        {"layer top above the bottom of the layer above", "2\n1, 0.0, 10.0\n110, 500, 0.02\n110, 700, 0.01\n1, 5.0, 20.0\nMARK\n",
+         142, "Problem:  The top of soil layer 2 lies above the bottom of soil layer 1."},
+        {"not-a-number depth", "1\n1, 0.0, nan\nMARK\n", 134, "Problem:  Unable to read soil type and layer depths from input line: "},
     };
     for (const SoilErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
