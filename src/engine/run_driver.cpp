@@ -87,6 +87,17 @@ void make_layers_contiguous() {
     auto& layers = model().layers;
     for (int k = 1; k <= layers.i_Number_of_Layers; ++k) layers.XLayerTop(k + 1) = layers.XLayerBottom(k);
     layers.XLayerTop(1) = model().site.XGroundSurface;
+    // The top profile point of each lower layer (strength, unit weight, subgrade
+    // modulus, user p-y curve) moves with its top: across a gap or an overlap
+    // the layer's own top values hold from its new top, instead of values
+    // interpolated across the gap, a subgrade modulus extrapolated below zero,
+    // no user curve at all, or an interface that the strength look-up cannot place.
+    auto& s = model().profile;
+    for (int k = 1; k < layers.i_Number_of_Layers && 2 * k + 1 <= s.i_Number_of_Profile_Points; ++k) {
+        s.XSoilProfile(2 * k + 1) = layers.XLayerTop(k + 1);
+        s.XUnitWeightProfile(2 * k + 1) = layers.XLayerTop(k + 1);
+        model().user_py.UserPY_p(2 * k + 1, 0) = layers.XLayerTop(k + 1);
+    }
 }
 
 // Step 9.3: N equal increments, node depths from the index, the last node

@@ -176,5 +176,46 @@ TEST(SoilModelRuns, LayeringCorrectionChapterOfSandOverClay) {
     EXPECT_TRUE(has_line(r.report, "  2       10.0000      7.9016      No          No          95062.      N.A.  "));
 }
 
+// A lower layer entered with a gap above it (10 to 12 ft) starts at the
+// bottom of the layer above; its own top values hold from there. Printed at
+// 10.5 ft, in the gap: the subgrade modulus is not extrapolated below zero
+// (100 pci at the top, 4900 at 60 ft: 148 pci, not -50) and the user curve
+// gives resistance (not zero); printed at the entered top of 12 ft, soft clay
+// finds its strength (520 psf) instead of an interface it cannot place.
+TEST(SoilModelRuns, LowerLayerEnteredBelowAGapStartsAtItsContiguousTop) {
+    struct Case {
+        const char* name;
+        const char* layer2;  // type, entered top and bottom, then the two property lines
+        const char* depth;   // printed depth (ft)
+        const char* report_line;
+        const char* plot_text;
+    };
+    const Case cases[] = {
+        {"elastic subgrade", "16, 12.0, 60.0\n60.0, 100.0\n60.0, 4900.0\n", "10.5",
+         "Elastic subgrade modulus                               =      148.000 pci", "Line 8(17): y(in), p(lb/in), for elastic subgrade"},
+        {"user p-y", "17, 12.0, 60.0\n60.0, 3\n0.0, 0.0\n0.5, 500.0\n2.0, 1000.0\n60.0, 3\n0.0, 0.0\n0.5, 500.0\n2.0, 1000.0\n",
+         "10.5", "Depth of p-y curve below pile head                     =       10.500 ft",
+         "  2.4000000E+00  1.0000000E+03"},
+        {"soft clay", "1, 12.0, 60.0\n55.0, 500.0, 0.01\n55.0, 1000.0, 0.01\n", "12.0",
+         "Undrained cohesion                                     =      520.000 psf", "Line 8(17): y(in), p(lb/in), for soft clay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input =
+            "QORELP10\nTITLE\nLayers with a gap\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+            "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+            "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\nPrintPYCurves YES\n"
+            "END OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
+            "SOIL LAYERS\n2\n1, 0.0, 10.0\n55.0, 500.0, 0.01\n55.0, 500.0, 0.01\n" +
+            std::string(c.layer2) + "LOADING\n1\n1, 1, 10000.0, 0.0, 0.0, 1\nDEPTHS OF PRINTED P-Y CURVES\n1\n1, " +
+            c.depth + "\nEND\n";
+        const RunResult r = run_input(input);
+        EXPECT_LT(r.value, 100) << r.messages;
+        EXPECT_TRUE(has_line(r.report, c.report_line)) << r.report;
+        EXPECT_NE(r.plot.find(c.plot_text), std::string::npos) << r.plot;
+        EXPECT_EQ(r.report.find("-"  "50.000 pci"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace qorel::testing
