@@ -141,16 +141,15 @@ PropertyLine layout_of(int type) {
     return nullptr;
 }
 
-// Input Data Error No. 42: a layer without thickness, or one whose top lies
-// above the bottom of the layer above. The soil profile keeps the depths as
-// read, so overlapping layers would give it depths that go back up, where no
-// strength can be interpolated and no layer interface found.
+// Input Data Error No. 42: a layer without thickness. Every layer below the
+// first starts at the bottom of the layer above (the layers are made
+// contiguous before any computation), so it must end below that bottom.
 bool check_layer_depths(int a, double top, double bottom, double bottom_above) {
     std::string problem;
-    if (!(bottom > top))
-        problem = "Soil layer " + fmt::int0(a) + " has its bottom at or above its top.";
-    else if (top < bottom_above)
-        problem = "The top of soil layer " + fmt::int0(a) + " lies above the bottom of soil layer " + fmt::int0(a - 1) + ".";
+    if (a == 1 && !(bottom > top))
+        problem = "Soil layer 1 has its bottom at or above its top.";
+    else if (a > 1 && !(bottom > bottom_above))
+        problem = "Soil layer " + fmt::int0(a) + " ends at or above the bottom of soil layer " + fmt::int0(a - 1) + ".";
     if (problem.empty()) return true;
     Input_Error_Block(42, problem, "Correct the depths of the soil layers in the input data.");
     return false;

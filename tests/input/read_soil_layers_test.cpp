@@ -337,11 +337,11 @@ TEST(ReadSoilLayers, BadCountsCodesAndRecordsStopWithAnInputErrorAtOnce) {
          "Problem:  Unable to read soil properties from input line: "},
         {"file ends inside a layer", "1\n1, 0.0, 5.0\n110, 500, 0.02\n", 134,
          "Problem:  Unable to read soil properties from input line: "},
-        // depths the soil profile cannot hold: no thickness, or a layer reaching above the one before
+        // layers without thickness once every layer starts at the bottom of the one above
         {"layer without thickness", "1\n1, 5.0, 5.0\nMARK\n", 142, "Problem:  Soil layer 1 has its bottom at or above its top."},
         {"layer upside down", "1\n1, 5.0, 2.0\nMARK\n", 142, "Problem:  Soil layer 1 has its bottom at or above its top."},
-        {"layer top above the bottom of the layer above", "2\n1, 0.0, 10.0\n110, 500, 0.02\n110, 700, 0.01\n1, 5.0, 20.0\nMARK\n",
-         142, "Problem:  The top of soil layer 2 lies above the bottom of soil layer 1."},
+        {"layer ending above the bottom of the layer before", "2\n1, 0.0, 10.0\n110, 500, 0.02\n110, 700, 0.01\n1, 5.0, 8.0\nMARK\n",
+         142, "Problem:  Soil layer 2 ends at or above the bottom of soil layer 1."},
         {"not-a-number depth", "1\n1, 0.0, nan\nMARK\n", 134, "Problem:  Unable to read soil type and layer depths from input line: "},
     };
     for (const SoilErrorCase& c : cases) {

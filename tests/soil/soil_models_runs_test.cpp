@@ -198,6 +198,10 @@ TEST(SoilModelRuns, LowerLayerEnteredBelowAGapStartsAtItsContiguousTop) {
          "  2.4000000E+00  1.0000000E+03"},
         {"soft clay", "1, 12.0, 60.0\n55.0, 500.0, 0.01\n55.0, 1000.0, 0.01\n", "12.0",
          "Undrained cohesion                                     =      520.000 psf", "Line 8(17): y(in), p(lb/in), for soft clay"},
+        // entered from 5 ft, above the bottom of layer 1: it starts at 10 ft, and
+        // 5 ft lies in layer 1 (500 psf), not at an interface that cannot be placed
+        {"soft clay entered above the bottom of the layer before", "1, 5.0, 60.0\n55.0, 700.0, 0.01\n55.0, 1000.0, 0.01\n", "5.0",
+         "Undrained cohesion                                     =      500.000 psf", "Line 8(17): y(in), p(lb/in), for soft clay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
