@@ -56,6 +56,10 @@ void set_up_run() {
     Clear_Warning_Text_Flags();
     m.nodes.YAtNode.fill(0.0);
     m.py_cache.clear();  // values at the nodes of an earlier call's grid
+    // The working record of the section analysis keeps, from one section to the
+    // next, what a section type does not set; a run starts from none of an
+    // earlier call's sections.
+    m.work = SectionWorkData{};
     m.status.i_Run_Status = 0;
     m.options.b_PrintSummaryOnly = false;
     m.options.b_PrintMPhiTables = true;

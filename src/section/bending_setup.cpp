@@ -117,6 +117,15 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
         st.rd_Eps_Strand_Prestress = 0.0;
     }
 
+    // Stresses and forces are computed only in the slices a material occupies,
+    // and the largest of a column is taken over all slices: none may keep a
+    // value of the section (or run) before.
+    for (SliceTable* t : {&sl.SliceStrain, &sl.ConcreteSliceStress, &sl.ConcreteSliceForce, &sl.RebarSliceStress,
+                          &sl.RebarSliceForce, &sl.CasingSliceStress, &sl.CasingSliceForce, &sl.CoreSliceStress,
+                          &sl.CoreSliceForce, &sl.CoreConcreteSliceStress, &sl.CoreConcreteSliceForce,
+                          &sl.ConfinedCoreSliceStress, &sl.ConfinedCoreSliceForce, &sl.CoverSliceStress, &sl.CoverSliceForce})
+        t->fill(0.0);
+
     // 1. depth and width
     sl.rd_Depth = w.rd_Sect_Depth;
     sl.rd_Width = (kind == 1 || kind == 2 || kind == 12) ? w.rd_Sect_Width : w.rd_Sect_Depth;
