@@ -179,6 +179,12 @@ void fn_Interpolate_Curve(int& t, double& x, double& y, const MomentCurvatureWor
     // Work vectors of 150 entries, 0 beyond n.
     auto X = [&](int i) { return i <= n ? XTable(i, t) : 0.0; };
     auto Y = [&](int i) { return i <= n ? YTable(i, t) : 0.0; };
+    if (n <= 1) {
+        // A curve that stopped at its first point has no pair to interpolate
+        // on (the zero work entries would give 0/0): its one value stands.
+        y = Y(1);
+        return;
+    }
     int i = 1;
     if (x > X(2)) {
         i = 2;

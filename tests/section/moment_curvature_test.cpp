@@ -337,6 +337,8 @@ TEST(Curves, InterpolationEndRules) {
         {9.0, 4, 80.0},   // beyond the curve
         {0.0, 4, 0.0},    // below the first point: extrapolated along the first pair
         {1.5, 2, 20.0},   // two points: always the second value
+        {0.65, 1, 10.0},  // one point (the curve stopped at once): its own value, not 0/0
+        {-1.0, 1, 10.0},
     };
     for (const auto& c : cases) {
         int t = 7, n = c.n;
