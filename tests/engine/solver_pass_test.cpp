@@ -289,6 +289,33 @@ TEST(SolverPass, TipShearFromTheCurveWithTheSignOfTheTipDeflection) {
     }
 }
 
+TEST(SolverPass, OnePointTipShearCurveKeepsItsForceAgainstTheTipDeflection) {
+    // Curve of one point (0.01 in, 100 lb): beyond it the force is 100 lb; below
+    // it the force of the previous pass is kept, always resisting the tip deflection.
+    struct Row {
+        double previous_shear, y_tip, shear;
+    };
+    const Row rows[] = {
+        {0.0, -0.05, -100.0},    // beyond the point, negative tip deflection
+        {-100.0, -0.005, -100.0}, // below the point: kept, still against the deflection
+        {-100.0, 0.005, 100.0},   // below the point, tip moved to the other side
+        {0.0, 0.005, 0.0},        // below the point from the start of the case: none
+    };
+    for (const Row& r : rows) {
+        set_up_pile(100);
+        auto& m = model();
+        m.options.b_UseTipShear = true;
+        m.tip_shear.i_Number_of_TipShear_Points = 1;
+        m.tip_shear.TipShear_y(1) = 0.01;
+        m.tip_shear.TipShear_V(1) = 100.0;
+        head(1, 1000.0, 0.0);
+        m.head.rd_Tip_Shear = r.previous_shear;
+        m.nodes.YAtNode(101) = r.y_tip;
+        Solve_Pile_Deflections(2);
+        EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, r.shear) << r.previous_shear << " " << r.y_tip;
+    }
+}
+
 TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
     // A pile with no soil held only by a constant tip shear of 1000 lb against
     // a head shear of 1000 lb: the deflections must give back V = Vt at the tip
