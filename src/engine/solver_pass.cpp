@@ -48,7 +48,10 @@ double tip_shear(double y_tip, double previous) {
     const auto& curve = m.tip_shear;
     const int points = curve.i_Number_of_TipShear_Points;
     const double u = std::fabs(y_tip);
-    double vt = previous;  // a one-point curve below its point keeps the last value
+    // A one-point curve below its point keeps the force of the last pass; its
+    // sign follows the tip deflection of this pass (taken as a magnitude, the
+    // kept force would change sign on every pass of a negative tip deflection).
+    double vt = std::fabs(previous);
     if (points >= 2) {
         if (u > curve.TipShear_y(points)) {
             vt = curve.TipShear_V(points);

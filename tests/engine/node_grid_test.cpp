@@ -250,6 +250,72 @@ TEST(SectionProperties, ElasticShapes) {
     EXPECT_EQ(at.rd_Dim2, 12.0);
 }
 
+TEST(SectionProperties, TaperedRectangleAndPipeWithTheirOwnOrEquivalentDimensions) {
+    // Section 2 (120 .. 240 in) tapers from its top to its bottom dimensions;
+    // at 150 in a quarter of the way down. The table rows (A, I) of the section
+    // agree with the shape or not: when not, the equivalent dimensions of the
+    // areas and inertias are interpolated instead.
+    constexpr double kQ4 = 0.7853981633974483, kQ64 = 0.04908738521234052;
+    const double x = 150.0, f = 0.25;
+    auto lerp = [f](double top, double bottom) { return top + f * (bottom - top); };
+    auto pipe_area = [&](double D, double t) { return kQ4 * (D * D - (D - 2 * t) * (D - 2 * t)); };
+    auto pipe_inertia = [&](double D, double t) { return kQ64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)); };
+    struct Row {
+        const char* name;
+        int shape;
+        double bt, bb, dt, db;  // widths (diameters) and depths (wall thicknesses), top and bottom
+        bool consistent;
+        double at, ab, it, ib;  // the section's areas and inertias when not consistent
+        double width, area, inertia;
+    };
+    const double b = lerp(20, 12), d = lerp(30, 18), D = lerp(36, 24), t = lerp(1.0, 0.5);
+    // Inconsistent rectangle: depths A/b(x) and cbrt(12 I / b(x)) at top and bottom, interpolated.
+    const double da = lerp(700.0 / b, 300.0 / b), di = lerp(std::cbrt(12 * 50000.0 / b), std::cbrt(12 * 9000.0 / b));
+    // Inconsistent pipe: wall ratio r(x), equivalent diameters of areas and inertias.
+    const double rt = 1.0 / 36, rb = 0.5 / 24, r = lerp(rt, rb);
+    auto dia_a = [](double a, double q) { return std::sqrt((4 * a / Pi) / (1 - (1 - 2 * q) * (1 - 2 * q))); };
+    auto dia_i = [](double in, double q) { return std::pow((64 * in / Pi) / (1 - std::pow(1 - 2 * q, 4)), 0.25); };
+    const double DA = lerp(dia_a(120.0, rt), dia_a(40.0, rb)), DI = lerp(dia_i(20000.0, rt), dia_i(2500.0, rb));
+    const Row rows[] = {
+        {"rectangle, consistent", 1, 20, 12, 30, 18, true, 0, 0, 0, 0, b, b * d, b * d * d * d / 12},
+        {"rectangle, equivalent depths", 1, 20, 12, 30, 18, false, 700, 300, 50000, 9000, b, da * b, b * di * di * di / 12},
+        {"pipe, consistent", 3, 36, 24, 1.0, 0.5, true, 0, 0, 0, 0, D, pipe_area(D, t), pipe_inertia(D, t)},
+        {"pipe, equivalent diameters", 3, 36, 24, 1.0, 0.5, false, 120, 40, 20000, 2500, D, pipe_area(DA, r * DA),
+         pipe_inertia(DI, r * DI)},
+    };
+    for (const Row& row : rows) {
+        two_sections(12, row.shape);
+        auto& sec = model().sections(2);
+        sec.ElasticModulus = 29e6;
+        sec.WidthTop = row.bt;
+        sec.WidthBottom = row.bb;
+        sec.SectionDepthTop = row.dt;
+        sec.SectionDepthBottom = row.db;
+        if (row.consistent && row.shape == 1) {
+            sec.AreaTop = row.bt * row.dt;
+            sec.AreaBottom = row.bb * row.db;
+            sec.InertiaTop = row.bt * std::pow(row.dt, 3) / 12;
+            sec.InertiaBottom = row.bb * std::pow(row.db, 3) / 12;
+        } else if (row.consistent) {
+            sec.AreaTop = pipe_area(row.bt, row.dt);
+            sec.AreaBottom = pipe_area(row.bb, row.db);
+            sec.InertiaTop = pipe_inertia(row.bt, row.dt);
+            sec.InertiaBottom = pipe_inertia(row.bb, row.db);
+        } else {
+            sec.AreaTop = row.at;
+            sec.AreaBottom = row.ab;
+            sec.InertiaTop = row.it;
+            sec.InertiaBottom = row.ib;
+        }
+        const auto& sp = model().section_at_depth;
+        Interpolate_Section_Properties(x);
+        EXPECT_DOUBLE_EQ(sp.rd_Width, row.width) << row.name;
+        EXPECT_NEAR(sp.rd_Area, row.area, 1e-9 * row.area) << row.name;
+        EXPECT_NEAR(sp.rd_Inertia, row.inertia, 1e-9 * row.inertia) << row.name;
+        EXPECT_NEAR(sp.rd_EI, 29e6 * row.inertia, 1e-9 * 29e6 * row.inertia) << row.name;
+    }
+}
+
 TEST(ThrustIndex, LevelBelowTheThrust) {
     reset_model();
     auto& t = model().thrusts;

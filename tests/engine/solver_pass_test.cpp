@@ -5,8 +5,10 @@
 // shear, the change measures and the singular head system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/state.hpp"
 #include "engine/nodal_response.hpp"
@@ -287,6 +289,33 @@ TEST(SolverPass, TipShearFromTheCurveWithTheSignOfTheTipDeflection) {
     }
 }
 
+TEST(SolverPass, OnePointTipShearCurveKeepsItsForceAgainstTheTipDeflection) {
+    // Curve of one point (0.01 in, 100 lb): beyond it the force is 100 lb; below
+    // it the force of the previous pass is kept, always resisting the tip deflection.
+    struct Row {
+        double previous_shear, y_tip, shear;
+    };
+    const Row rows[] = {
+        {0.0, -0.05, -100.0},    // beyond the point, negative tip deflection
+        {-100.0, -0.005, -100.0}, // below the point: kept, still against the deflection
+        {-100.0, 0.005, 100.0},   // below the point, tip moved to the other side
+        {0.0, 0.005, 0.0},        // below the point from the start of the case: none
+    };
+    for (const Row& r : rows) {
+        set_up_pile(100);
+        auto& m = model();
+        m.options.b_UseTipShear = true;
+        m.tip_shear.i_Number_of_TipShear_Points = 1;
+        m.tip_shear.TipShear_y(1) = 0.01;
+        m.tip_shear.TipShear_V(1) = 100.0;
+        head(1, 1000.0, 0.0);
+        m.head.rd_Tip_Shear = r.previous_shear;
+        m.nodes.YAtNode(101) = r.y_tip;
+        Solve_Pile_Deflections(2);
+        EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, r.shear) << r.previous_shear << " " << r.y_tip;
+    }
+}
+
 TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
     // A pile with no soil held only by a constant tip shear of 1000 lb against
     // a head shear of 1000 lb: the deflections must give back V = Vt at the tip
@@ -365,6 +394,121 @@ TEST(GaussSolve, SolvesWithoutRowExchangeAndLeavesTheSolutionOnFailure) {
     EXPECT_EQ(model().status.i_Run_Status, 211);
     EXPECT_DOUBLE_EQ(x(1), 1.0);  // the previous solution stays
     EXPECT_NE(model().io.report.contents().find("          Node number = 1\n"), std::string::npos);
+}
+
+
+// The five-point difference equations of every node with the head and tip
+// conditions, assembled as one dense system over y(-1) .. y(n+2) and solved by
+// elimination with partial pivoting: the tip-to-head recursion of the pass must
+// give the same deflections for stiffness, soil modulus and load that vary
+// from node to node, with axial load and tip shear.
+std::vector<double> dense_deflections(int type, double P, double vt) {
+    const auto& m = model();
+    const int n = m.grid.i_Number_of_Nodes;
+    const double h = m.grid.rd_Increment_Length, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    const auto& hd = m.head;
+    const int size = n + 4;                       // unknowns y(-1) .. y(n+2)
+    auto col = [](int node) { return node + 1; };  // y(-1) in column 0
+    auto R = [&](int j) { return j < 1 ? m.nodes.EIAtNode(1) : j > n ? m.nodes.EIAtNode(n) : m.nodes.EIAtNode(j); };
+    std::vector<std::vector<double>> a(size, std::vector<double>(size + 1, 0.0));
+    int row = 0;
+    // Node rows: (M(m-1) - 2M(m) + M(m+1)) + P h^2 y'' + k h^4 y = W h^4, M(j) h^2 = R(j)(y(j-1) - 2y(j) + y(j+1)).
+    for (int node = 1; node <= n; ++node, ++row) {
+        const double w[3] = {1.0, -2.0, 1.0};
+        for (int d = -1; d <= 1; ++d)
+            for (int e = -1; e <= 1; ++e) a[row][col(node + d + e)] += w[d + 1] * R(node + d) * w[e + 1];
+        for (int e = -1; e <= 1; ++e) a[row][col(node + e)] += P * h2 * w[e + 1];
+        a[row][col(node)] += m.nodes.EsAtNode(node) * h4;
+        a[row][size] = m.nodes.QAtNode(node) * h4;
+    }
+    // Tip: zero moment and the shear Vt.
+    a[row][col(n - 1)] = 1.0; a[row][col(n)] = -2.0; a[row][col(n + 1)] = 1.0; ++row;
+    a[row][col(n + 2)] = R(n) / (2 * h3); a[row][col(n + 1)] = -2 * R(n) / (2 * h3) + P / (2 * h);
+    a[row][col(n - 1)] = 2 * R(n) / (2 * h3) - P / (2 * h); a[row][col(n - 2)] = -R(n) / (2 * h3);
+    a[row][size] = vt; ++row;
+    // Head: the two conditions of the load type.
+    const double r1 = R(1);
+    auto shear_row = [&](double V) {
+        a[row][col(3)] = r1 / (2 * h3); a[row][col(2)] = -2 * r1 / (2 * h3) + P / (2 * h);
+        a[row][col(0)] = 2 * r1 / (2 * h3) - P / (2 * h); a[row][col(-1)] = -r1 / (2 * h3);
+        a[row][size] = V; ++row;
+    };
+    auto moment_row = [&](double M) {
+        a[row][col(0)] = r1 / h2; a[row][col(1)] = -2 * r1 / h2; a[row][col(2)] = r1 / h2;
+        a[row][size] = M; ++row;
+    };
+    auto slope_row = [&](double S) {
+        a[row][col(2)] = 1 / (2 * h); a[row][col(0)] = -1 / (2 * h);
+        a[row][size] = S; ++row;
+    };
+    auto deflection_row = [&](double y) { a[row][col(1)] = 1.0; a[row][size] = y; ++row; };
+    switch (type) {
+        case 1: shear_row(hd.rd_Head_V); moment_row(hd.rd_Head_M); break;
+        case 2: shear_row(hd.rd_Head_V); slope_row(hd.rd_Head_S); break;
+        case 3:  // M - Rr S = 0
+            shear_row(hd.rd_Head_V);
+            a[row][col(0)] = r1 / h2 + hd.rd_Head_R / (2 * h); a[row][col(1)] = -2 * r1 / h2;
+            a[row][col(2)] = r1 / h2 - hd.rd_Head_R / (2 * h); ++row;
+            break;
+        case 4: deflection_row(hd.rd_Head_y); moment_row(hd.rd_Head_M); break;
+        case 5: deflection_row(hd.rd_Head_y); slope_row(hd.rd_Head_S); break;
+    }
+    for (int k = 0; k < size; ++k) {
+        int p = k;
+        for (int i = k + 1; i < size; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+        std::swap(a[k], a[p]);
+        for (int i = k + 1; i < size; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (int j = k; j <= size; ++j) a[i][j] -= f * a[k][j];
+        }
+    }
+    std::vector<double> y(size);
+    for (int i = size - 1; i >= 0; --i) {
+        double s = a[i][size];
+        for (int j = i + 1; j < size; ++j) s -= a[i][j] * y[j];
+        y[i] = s / a[i][i];
+    }
+    return y;
+}
+
+TEST(SolverPass, RecursionAgreesWithTheDenseDifferenceSystemForVaryingProperties) {
+    struct Row {
+        int type;
+        double load1, load2, axial;
+    };
+    const Row rows[] = {
+        {1, 20000.0, 3.0e6, 0.0},  {1, -15000.0, 1.0e6, 4.0e5}, {2, 20000.0, -0.002, 2.0e5}, {2, 20000.0, 0.0, -3.0e5},
+        {3, 20000.0, 8.0e8, 3.0e5}, {4, 0.4, 2.0e6, 3.0e5},      {5, 0.4, -0.003, 3.0e5},    {5, 0.4, 0.0, 0.0},
+    };
+    for (const Row& r : rows) {
+        set_up_pile(40);
+        auto& m = model();
+        const int n = 41;
+        for (int i = 1; i <= n; ++i) {
+            m.nodes.EIAtNode(i) = kEI * (1.0 + 0.6 * std::sin(0.37 * i) + (i > 20 ? 0.8 : 0.0));
+            m.nodes.EsAtNode(i) = i < 4 ? 0.0 : kEs * (0.2 + 0.05 * i);
+            m.nodes.QAtNode(i) = i < 15 ? 40.0 * std::cos(0.5 * i) : 0.0;
+        }
+        m.options.b_UseTipShear = true;
+        m.tip_shear.i_Number_of_TipShear_Points = 2;
+        m.tip_shear.TipShear_y(1) = 0.0;
+        m.tip_shear.TipShear_y(2) = 1.0;
+        m.tip_shear.TipShear_V(1) = 0.0;
+        m.tip_shear.TipShear_V(2) = 5000.0;
+        m.nodes.YAtNode(n) = -0.01;  // previous tip deflection: Vt = -50 lb
+        head(r.type, r.load1, r.load2, r.axial);
+        Solve_Pile_Deflections(1);
+        ASSERT_EQ(m.status.i_Run_Status, 0);
+        EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, -50.0);
+        const std::vector<double> y = dense_deflections(r.type, r.axial, m.head.rd_Tip_Shear);
+        double scale = 0.0;
+        for (double v : y) scale = std::max(scale, std::fabs(v));
+        const double tol = 1e-8 * scale;
+        EXPECT_NEAR(m.solver.rd_Y_Above_Head_2, y[0], tol) << "type " << r.type;
+        EXPECT_NEAR(m.solver.rd_Y_Above_Head_1, y[1], tol) << "type " << r.type;
+        for (int i = 1; i <= n + 1; ++i) EXPECT_NEAR(m.nodes.YAtNode(i), y[i + 1], tol) << "type " << r.type << " node " << i;
+    }
 }
 
 }  // namespace
