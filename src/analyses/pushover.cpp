@@ -30,8 +30,12 @@ const char* const kHeading[8][4] = {
     {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
 };
 
+// Steps of the analysis: n, or 2n with both head conditions. A head-condition
+// code outside 0..2 names neither fixity and gives no step, so that "Line 16"
+// never counts steps that no table row and no "Line 17" record follow.
 int step_count() {
     const auto& p = model().pushover;
+    if (p.i_Pushover_BC < 0 || p.i_Pushover_BC > 2) return 0;
     return p.i_Pushover_BC == 2 ? 2 * p.i_Num_Pushover_Steps : p.i_Num_Pushover_Steps;
 }
 

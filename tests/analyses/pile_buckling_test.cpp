@@ -157,6 +157,27 @@ TEST_F(PileBuckling, NoPointWritesRuntimeError47AndTheZeroRecord) {
                                         "Line 18: Number of buckling points computed, Vtop, Mtop\n");
 }
 
+// A head-condition code outside 0..2 defines no pile-head fixity: no trial is
+// solved on whatever head values an earlier analysis left, and the run ends with
+// the no-point error that asks for the buckling control data to be revised.
+TEST_F(PileBuckling, UndefinedHeadConditionSolvesNoTrial) {
+    for (int code : {-1, 3, 4, 7}) {
+        SetUp();
+        auto& m = model();
+        m.buckling.i_Buckling_BC = code;
+        m.buckling.rd_Buckling_Max_Compression = 1.0e5;
+        // head values left by an earlier analysis (a pushover step)
+        m.head.rd_Head_y = 2.0;
+        m.head.rd_Head_M = 0.0;
+        Pile_Buckling_Analysis();
+        EXPECT_EQ(m.status.i_Run_Status, 247) << code;
+        EXPECT_EQ(m.buckling_trials.i_Num_Buckling_Points, 0) << code;
+        EXPECT_EQ(msg().contents().find("Computing lateral response of pile buckling trial"), std::string::npos) << code;
+        EXPECT_NE(report().contents().find("**** Runtime Error No. 47 ****"), std::string::npos) << code;
+        EXPECT_EQ(report().contents().find("Hyperbolic Fit"), std::string::npos) << code;
+    }
+}
+
 TEST_F(PileBuckling, PmaxAboveTheAxialCapacityIsLoweredWithWarning356) {
     auto& m = model();
     // a concrete section 1 (stiffness from the section table); no thrust levels:

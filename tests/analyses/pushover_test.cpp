@@ -9,6 +9,7 @@
 
 #include "analyses/pushover.hpp"
 #include "analyses/special_fixture.hpp"
+#include "core/format.hpp"
 
 namespace qorel {
 namespace {
@@ -97,6 +98,23 @@ TEST_F(Pushover, IterationLimitWritesError248AndNoResults) {
     EXPECT_NE(report().contents().find("**** Runtime Error No. 248 ****"), std::string::npos);
     EXPECT_EQ(report().contents().find("Results of Push-over Analysis"), std::string::npos);
     EXPECT_EQ(m.io.plot.contents(), "");
+}
+
+// A head-condition code outside 0..2 names neither fixity: no step is solved, so
+// "Line 16" never counts steps that no "Line 17" record and no table row follow.
+TEST_F(Pushover, UndefinedHeadConditionSolvesNoStep) {
+    for (int code : {-1, 3, 7}) {
+        SetUp();
+        auto& m = model();
+        m.pushover.i_Pushover_BC = code;
+        Pushover_Analysis();
+        EXPECT_EQ(m.status.i_Run_Status, 0) << code;
+        EXPECT_EQ(m.pushover_steps.i_Num_Pinned_Steps + m.pushover_steps.i_Num_Fixed_Steps, 0) << code;
+        EXPECT_EQ(msg().contents().find("Computing pile response for pushover case"), std::string::npos) << code;
+        const std::string plot = m.io.plot.contents();
+        EXPECT_EQ(plot.substr(0, 15), "    0    0" + fmt::integer(code, 5)) << code;
+        EXPECT_EQ(plot.find("Line 17:"), std::string::npos) << code;
+    }
 }
 
 TEST_F(Pushover, LrfdRunWritesTheLoadTypeTablesEveryStepAndAppliesNoLoad) {
