@@ -144,6 +144,21 @@ TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
     EXPECT_NE(model().io.report.contents().find("Layering Correction"), std::string::npos);  // the chapter is still written
 }
 
+// Below a layer without ultimate resistance (elastic subgrade, F0 = 0) a sand
+// layer keeps its physical depth before its friction angle is looked at: a
+// zero friction angle raises no error here (the p-y model reports it).
+TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionCheck) {
+    for (int lower : {kSand, 7, 15}) {
+        SCOPED_TRACE(lower);
+        two_layers(16, lower);
+        set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
+        Compute_Layering_Corrections();
+        EXPECT_EQ(model().layering.F0Integral(2), 0.0);
+        EXPECT_EQ(model().status.i_Run_Status, 0);
+        EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    }
+}
+
 TEST(LayerResistanceIntegral, SimpsonOfAConstantIsTheThicknessTimesIt) {
     PanelValues pu;
     pu.fill(7.0);
