@@ -124,6 +124,9 @@ template <class Resist>
 void march_sand(int a, int phi_error, Resist resist) {
     auto& m = model();
     m.layering.XLayerTop_Eq_bgs(a) = m.layers.XLayerTop(a) - m.site.XGroundSurface;
+    // nothing above supplies resistance: the layer keeps its physical depth
+    // before its friction angle is looked at
+    if (std::fabs(m.layering.F0Integral(a)) <= 1e-14) return;
     double phi;
     if (!layer_phi(a, phi_error, phi)) return;
     const TopValues v = top_values(a);

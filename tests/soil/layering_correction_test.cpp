@@ -51,6 +51,24 @@ TEST(LayeringCorrection, ClayOverSand) {
     EXPECT_EQ(lc.XLayerTop_Eq_bgs(1), 0.0);
 }
 
+// Clay over the other two sand families, F0 = 129312 lb as above; the 1 cm
+// march worked separately: API sand (A = max(0.9, 3 - 0.8 z / b), R(0) = 0)
+// and cemented silt (A from the ten-point static table, frictional part only),
+// both with the deep term at the depth scaled by the part of F0 still missing.
+TEST(LayeringCorrection, ClayOverApiSandAndCementedSilt) {
+    const struct {
+        int lower;
+        double eq;
+    } cases[] = {{7, 137.07141912902102}, {15, 135.56176057108596}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.lower);
+        two_layers(kStiffClayNoWater, k.lower);
+        Compute_Layering_Corrections();
+        EXPECT_REL(model().layering.F0Integral(2), 129312.0, 1e-12);
+        EXPECT_NEAR(model().layering.XLayerTop_Eq_bgs(2), k.eq, 1e-8);
+    }
+}
+
 // Sand over clay. F1 of the sand: Simpson over the Reese resistance with the
 // fitted A, worked separately: 95061.509 lb. The clay below builds up
 // 720 z + 2.98 z^2 = F0 from the surface: z = 94.8188 in (the march's linear
@@ -124,6 +142,21 @@ TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
     EXPECT_EQ(model().status.i_Run_Status, 108);
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_NE(model().io.report.contents().find("Layering Correction"), std::string::npos);  // the chapter is still written
+}
+
+// Below a layer without ultimate resistance (elastic subgrade, F0 = 0) a sand
+// layer keeps its physical depth before its friction angle is looked at: a
+// zero friction angle raises no error here (the p-y model reports it).
+TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionCheck) {
+    for (int lower : {kSand, 7, 15}) {
+        SCOPED_TRACE(lower);
+        two_layers(16, lower);
+        set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
+        Compute_Layering_Corrections();
+        EXPECT_EQ(model().layering.F0Integral(2), 0.0);
+        EXPECT_EQ(model().status.i_Run_Status, 0);
+        EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
+    }
 }
 
 TEST(LayerResistanceIntegral, SimpsonOfAConstantIsTheThicknessTimesIt) {

@@ -165,6 +165,54 @@ TEST(ReeseSand, SlopingGroundRaisesTheWedgeOnTheUphillSide) {
     EXPECT_NE(same.Pst, level);
 }
 
+// Sloping ground, effective slope 10 degrees, phi = 35 degrees, g' = 0.0361 pci,
+// b = 24 in, z = zg = 60 in: T = tan 10 tan 62.5 = 0.338721; Ka' = 0.281743;
+// Psd = 2796.399 at the level Ka. Worked by hand from the wedge with G, d (and
+// for API sand q): F = 1 + T: r = T / F, G = 1 + (4r - 3) r^2, d = q = 1 / F;
+// F = 1 - T: G = 1 + 3T / (F (1 + T)), d = (1 + T) / F, where Reese sand
+// squares d on the z term and API sand keeps q = 1 there.
+struct SlopeCase {
+    const char* name;
+    double s, F, reese_Pst, api_Pus;
+};
+const SlopeCase kSlope[] = {
+    {"movement downhill (F = 1 + T)", 1.0, 1.3387209784437508, 374.13050813201437, 374.1305081320144},
+    {"movement uphill (F = 1 - T)", -1.0, 0.6612790215562492, 1769.4245223851676, 869.4409680433984},
+};
+
+TEST(SandSlopingGround, WedgeOnBothSidesOfTheSlope) {
+    for (const SlopeCase& k : kSlope) {
+        SCOPED_TRACE(k.name);
+        ReeseSandInput r;
+        r.phi = 35.0 * kRad;
+        r.g = 0.0361;
+        r.b = 24.0;
+        r.z = r.zg = 60.0;
+        r.k = 90.0;
+        r.t = 10.0 * kRad;
+        r.s = k.s;
+        const ReeseSandCurve rc = reese_sand_curve(r);
+        EXPECT_REL(rc.F, k.F, 1e-13);
+        EXPECT_REL(rc.Pst, k.reese_Pst, 1e-11);
+        EXPECT_REL(rc.Psd, 2796.3988771349364, 1e-12);
+        EXPECT_REL(rc.ps, k.reese_Pst, 1e-11);
+        ApiSandInput a;
+        a.phi = 35.0 * kRad;
+        a.g = 0.0361;
+        a.b = 24.0;
+        a.z = a.zg = 60.0;
+        a.t = 10.0 * kRad;
+        a.s = k.s;
+        const ApiSandCurve ac = api_sand_curve(a);
+        EXPECT_REL(ac.F, k.F, 1e-13);
+        EXPECT_REL(ac.C2, 3.4084214657381544, 1e-12);  // tan^2(beta) - Ka'
+        EXPECT_REL(ac.C3, 53.78269250286906, 1e-12);
+        EXPECT_REL(ac.Pud, 2796.3988771349364, 1e-12);  // level Ka on the deep term
+        EXPECT_REL(ac.Pus, k.api_Pus, 1e-11);
+        EXPECT_REL(ac.pu, k.api_Pus, 1e-11);
+    }
+}
+
 // API sand, same sand: C1 = 2.97045, C2 = 3.41918, C3 = 53.79345.
 struct ApiCase {
     const char* name;

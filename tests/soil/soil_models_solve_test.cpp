@@ -154,6 +154,32 @@ TEST(SoilModelsSolve, WeakRock) {
     EXPECT_NEAR(p_at(7, 0.1), 42136.29727115523, 1e-4);
 }
 
+// The depth into rock continues through vuggy limestone or massive rock above
+// and starts afresh below Piedmont soil. Weak rock 120..600 in below a 10 ft
+// layer; node 31 at 15 ft lies 60 in into the weak rock: below vuggy limestone
+// xr = 180 in > 3b, kir = 500; below Piedmont xr = 60 in, kir = 100 + 400 (60 / 72).
+TEST(SoilModelsSolve, WeakRockDepthIntoRockBelowOtherLayers) {
+    const struct {
+        int upper;
+        double kir;
+    } cases[] = {{11, 500.0}, {12, 100.0 + 400.0 * 60.0 / 72.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.upper);
+        soil_model(1, 24.0, 600.0, 100);
+        const int up = add_layer(k.upper, 0.0, 120.0);
+        const int rock = add_layer(10, 120.0, 600.0);
+        auto& s = model().profile;
+        uniform(s.Cohesion, up, 2000.0);
+        uniform(s.EffUnitWeight, up, 0.05);
+        uniform(s.Cohesion, rock, 1000.0);
+        uniform(s.RQD, rock, 50.0);
+        uniform(s.krm, rock, 0.0005);
+        uniform(s.EffUnitWeight, rock, 0.05);
+        model().layers.kpyTop(rock) = model().layers.kpyBottom(rock) = 1e5;
+        EXPECT_REL(Es_at(31, 0.0), k.kir * 1e5, 1e-9);  // Mir = kir Eir below yA
+    }
+}
+
 // Weak rock below sand with zero strength at its top: the first node of the
 // rock lies on the interface, which raises no error; the node gets no
 // resistance instead of 0 / 0.
