@@ -457,7 +457,11 @@ void Read_Sections() {
             Input_Error_Code("section type", type);
             return;
         }
+        // A fresh record: a field the section's type does not read (a shear
+        // capacity, a core, strands) must not keep a value of an earlier run,
+        // where the LRFD checks and the section chapters would still find it.
         auto& s = m.sections(k);
+        s = PileSection{};
         if (type == i_Type_Input_MEI || type == -i_Type_Input_MEI) {
             s.b_MEI_vs_EI = type > 0;
             s.b_MEI_vs_Curvature = type < 0;

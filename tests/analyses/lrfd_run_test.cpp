@@ -9,6 +9,7 @@
 #include "analyses/special_fixture.hpp"
 #include "engine/load_case_loop.hpp"
 #include "engine/pile_head_summary.hpp"
+#include "support/run_fixture.hpp"
 
 namespace qorel {
 namespace {
@@ -78,6 +79,19 @@ TEST(LrfdRun, OneCasePerCombinationAndThePerformanceTables) {
     // shear against 0.9 (15000) = 13500 lb
     EXPECT_NEAR(m.lrfd_perf.LrfdShearFraction(1, 2), m.results.Max_Shear_Section(1, 2) / 13500.0, 1e-9);
     EXPECT_NE(rep.find("All LRFD load combinations have passed for all pile sections."), std::string::npos) << rep;
+}
+
+// A field a section's type does not read (here the shear capacity of a steel
+// pipe in the call before) must not reach a later run: the LRFD performance
+// table of an elastic pile has no shear columns, whatever ran before it.
+TEST(LrfdRun, PerformanceTableTakesNothingFromASectionOfTheCallBefore) {
+    const std::string pipe = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/sand_over_stiff_clay_si.qin");
+    const std::string lrfd = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_lrfd_us.qin");
+    const auto r = testing::run_alone_and_after(pipe, lrfd);
+    ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+    EXPECT_EQ(r.after.value, 0);
+    EXPECT_EQ(r.alone.report.find("Fac. Shear"), std::string::npos);
+    EXPECT_EQ(testing::without_date_line(r.after.report), testing::without_date_line(r.alone.report));
 }
 
 }  // namespace

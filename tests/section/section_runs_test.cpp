@@ -174,13 +174,6 @@ TEST(SectionRuns, StiffnessOnlyRunAfterAnLrfdRunUsesItsOwnThrusts) {
 namespace qorel {
 namespace {
 
-std::string without_date_line(const std::string& report) {
-    const std::size_t at = report.find("Date:  ");
-    if (at == std::string::npos) return report;
-    const std::size_t end = report.find('\n', at);
-    return report.substr(0, at) + report.substr(end);
-}
-
 // The stress columns of a curve table are the largest values over all slices;
 // slices that the section's materials do not occupy must not show the stresses
 // of another section: here a steel H pile analysed in the call before a shaft
@@ -188,20 +181,11 @@ std::string without_date_line(const std::string& report) {
 TEST(SectionRuns, CurveTablesShowNoStressOfTheSectionBefore) {
     const std::string h_pile = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/steel_h_pile_ei_only.qin");
     const std::string mixed = testing::read_file(std::string(QOREL_TEST_DATA_DIR) + "/../fuzz/seeds/ei_only_mixed_sections_us.qin");
-    // the run alone and the run after the H pile, in one folder (the report names its path)
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
-    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
-    testing::write_file(dir + "/input.qin", mixed);
-    const auto alone = testing::run_in(dir);
-    ASSERT_EQ(alone.value, 0) << alone.messages;
-    ASSERT_NE(alone.report.find("Max Core"), std::string::npos);
-    testing::write_file(dir + "/input.qin", h_pile);
-    ASSERT_EQ(testing::run_in(dir).value, 0);
-    testing::write_file(dir + "/input.qin", mixed);
-    const auto row = testing::run_in_current_model(dir);
-    EXPECT_EQ(row.value, 0);
-    EXPECT_EQ(without_date_line(row.report), without_date_line(alone.report));
+    const auto r = testing::run_alone_and_after(h_pile, mixed);
+    ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+    ASSERT_NE(r.alone.report.find("Max Core"), std::string::npos);
+    EXPECT_EQ(r.after.value, 0);
+    EXPECT_EQ(testing::without_date_line(r.after.report), testing::without_date_line(r.alone.report));
 }
 
 }  // namespace

@@ -55,6 +55,27 @@ RunResult run_in(const std::string& dir, int decimal_mode, int version) { return
 
 RunResult run_in_current_model(const std::string& dir, int decimal_mode) { return call_zuv(dir, false, decimal_mode, 10002); }
 
+AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input) {
+    const std::string dir = temp_dir();
+    write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
+    write_file(dir + "/M_vs_EI_report_names.txt", "");
+    AloneAndAfter r;
+    write_file(dir + "/input.qin", input);
+    r.alone = run_in(dir);
+    write_file(dir + "/input.qin", earlier);
+    run_in(dir);
+    write_file(dir + "/input.qin", input);
+    r.after = run_in_current_model(dir);
+    return r;
+}
+
+std::string without_date_line(const std::string& report) {
+    const std::size_t at = report.find("Date:  ");
+    if (at == std::string::npos) return report;
+    const std::size_t end = report.find('\n', at);
+    return report.substr(0, at) + (end == std::string::npos ? std::string() : report.substr(end));
+}
+
 RunResult run_input(const std::string& input, int decimal_mode, int version) {
     const std::string dir = temp_dir();
     write_file(dir + "/input.qin", input);

@@ -25,6 +25,17 @@ RunResult run_in(const std::string& dir, int decimal_mode = 1, int version = 100
 // The same as a later call in the same process: the model as the call before left it.
 RunResult run_in_current_model(const std::string& dir, int decimal_mode = 1);
 
+// `input` run alone in a fresh model, and run again in the same folder right
+// after `earlier` in the same process: what a later call must not inherit.
+struct AloneAndAfter {
+    RunResult alone;
+    RunResult after;
+};
+AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input);
+
+// The report without its date and time line, which tells two runs apart.
+std::string without_date_line(const std::string& report);
+
 // A fresh empty temporary directory.
 std::string temp_dir();
 
