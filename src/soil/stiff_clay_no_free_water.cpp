@@ -166,11 +166,14 @@ bool stiff_clay_soil_values(PyPoint& pt, bool first, int warn, bool with_k, Stif
     return true;
 }
 
-void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v) {
+void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v, bool unit_factor_off_table = false) {
     const auto& m = model();
     if (pt.layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
     const double t = m.site.SlopeMinusBatter;
     v.slope = py_slope_factors(pt.s, t, 0.70710678119, true);
+    // a deflection sign or slope of exactly 1e-20 is neither side of the
+    // table; the curve with the initial line takes no factor there
+    if (unit_factor_off_table && (pt.s == 1e-20 || t == 1e-20)) v.slope.f = 1.0;
     v.r = stiff_clay_no_water_pu(v.c, v.g, pt.b, pt.z, v.slope.f, std::fabs(t) > 1e-20);
     v.curve.pu = v.r.pu;
     v.curve.y50 = 2.5 * v.eps50 * pt.b;
@@ -325,7 +328,7 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
         } else {
             v.k = py_layer_k(layer, pt.X);
         }
-        stiff_clay_resistance(pt, v);
+        stiff_clay_resistance(pt, v, true);
         v.curve.initial = true;
         v.curve.Ei = v.k * pt.zg;  // at the physical depth
         if (pt.print) {

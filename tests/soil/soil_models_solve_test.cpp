@@ -63,6 +63,25 @@ TEST(SoilModelsSolve, StiffClayWithInitialK) {
     EXPECT_EQ(model().layers.kpyBottom(a), 300.0);
 }
 
+// Sloping ground (t = 0.2 rad) with the soil moving 8 in past a node that has
+// not moved: y = 8 in > 16 y50 = 6.72 in, so p = pu = the smaller of f Pct and
+// Pcd = 2160, Pct = 1077.6 lb/in at 5 ft. A deflection sign of exactly 1e-20
+// selects no side of the sloping-ground table: no factor (f = 1); a positive
+// one, on the side of the positive slope, takes A = 1 / (1 + tan t).
+TEST(SoilModelsSolve, StiffClayWithInitialKOffTheSlopeTable) {
+    const int a = us_layer(5);
+    auto& m = model();
+    uniform(m.profile.Cohesion, a, 10.0);
+    uniform(m.profile.EffUnitWeight, a, 0.04);
+    m.site.GroundSlope = 0.2;
+    m.site.SlopeMinusBatter = 0.2;
+    m.options.b_UseSoilMovement_ONE = true;
+    m.nodes.SoilMovementAtNode.fill(0.0);
+    m.nodes.SoilMovementAtNode(11) = -8.0;
+    EXPECT_REL(Es_at(11, 1e-20) * 8.0, 1077.6, 1e-12);
+    EXPECT_REL(Es_at(11, 2e-20) * 8.0, 1077.6 / (1.0 + std::tan(0.2)), 1e-12);
+}
+
 // phi = 35, g' = 0.0361 pci, k = 90 pci: at 5 ft Pm = 484.853 lb/in at b/60.
 TEST(SoilModelsSolve, ReeseAndApiSand) {
     for (int type : {6, 7}) {
