@@ -15,10 +15,10 @@
 
 #include "allocation_counter.hpp"
 #include "core/state.hpp"
-#include "engine/load_case_loop.hpp"
-#include "engine/run_driver.hpp"
-#include "engine/solver_pass.hpp"
+#include "driver/run_driver.hpp"
 #include "soil/py_dispatch.hpp"
+#include "solver/load_case_loop.hpp"
+#include "solver/solver_pass.hpp"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "analyses/special_solution.hpp"
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "engine/nodal_response.hpp"
-#include "engine/report_writers.hpp"
 #include "soil/py_dispatch.hpp"
+#include "solver/nodal_response.hpp"
 
 namespace qorel {
 

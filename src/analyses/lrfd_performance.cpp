@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/warnings.hpp"
+#include "core/warnings.hpp"
 
 namespace qorel {
 

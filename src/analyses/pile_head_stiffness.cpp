@@ -9,10 +9,10 @@
 #include <string>
 
 #include "analyses/special_solution.hpp"
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/nodal_response.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/run_status.hpp"
+#include "solver/nodal_response.hpp"
 
 namespace qorel {
 

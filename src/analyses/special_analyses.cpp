@@ -6,8 +6,8 @@
 #include "analyses/pile_buckling.hpp"
 #include "analyses/pile_head_stiffness.hpp"
 #include "analyses/pushover.hpp"
+#include "core/plot_records.hpp"
 #include "core/state.hpp"
-#include "engine/control_files.hpp"
 
 namespace qorel {
 

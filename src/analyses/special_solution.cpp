@@ -8,14 +8,14 @@
 
 #include <cmath>
 
-#include "analyses/lrfd_distributed_loads.hpp"
 #include "core/state.hpp"
-#include "engine/load_case_loop.hpp"
-#include "engine/nodal_loads.hpp"
-#include "engine/node_grid.hpp"
-#include "engine/nonlinear_ei.hpp"
-#include "engine/solver_pass.hpp"
 #include "soil/py_dispatch.hpp"
+#include "solver/load_case_loop.hpp"
+#include "solver/lrfd_distributed_loads.hpp"
+#include "solver/nodal_loads.hpp"
+#include "solver/node_grid.hpp"
+#include "solver/nonlinear_ei.hpp"
+#include "solver/solver_pass.hpp"
 
 namespace qorel {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 

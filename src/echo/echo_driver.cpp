@@ -7,16 +7,16 @@
 
 #include <string>
 
-#include "analyses/lrfd_factored_loads.hpp"
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/control_data_echo.hpp"
 #include "echo/echo_lines.hpp"
+#include "echo/lrfd_factored_loads.hpp"
 #include "echo/pile_properties_echo.hpp"
 #include "echo/report_header.hpp"
 #include "echo/soil_layering_echo.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 

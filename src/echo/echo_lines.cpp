@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "engine/report_writers.hpp"
 
 namespace qorel {
 

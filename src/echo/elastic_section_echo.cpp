@@ -3,10 +3,10 @@
 // elastic bending stiffness E I computed for the report only.
 #include <string>
 
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/pile_properties_echo.hpp"
-#include "engine/report_writers.hpp"
 
 namespace qorel {
 

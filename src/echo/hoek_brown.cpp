@@ -6,8 +6,8 @@
 
 #include <array>
 
+#include "core/input_errors.hpp"
 #include "core/state.hpp"
-#include "input/input_errors.hpp"
 
 namespace qorel {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/format.hpp"
+#include "core/input_errors.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
+#include "core/warnings.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/hoek_brown.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/warnings.hpp"
-#include "input/input_errors.hpp"
 
 namespace qorel {
 

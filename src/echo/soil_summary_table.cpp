@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/py_table_writers.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/soil_layering_echo.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/py_table_writers.hpp"
 
 namespace qorel {
 

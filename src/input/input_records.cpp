@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/input_errors.hpp"
 #include "core/state.hpp"
-#include "input/input_errors.hpp"
 
 namespace qorel {
 

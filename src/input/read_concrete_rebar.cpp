@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 #include "input/read_input_file.hpp"
 #include "input/read_sections.hpp"

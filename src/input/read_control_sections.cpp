@@ -7,8 +7,8 @@
 
 #include <string_view>
 
+#include "core/input_errors.hpp"
 #include "core/state.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 
 namespace qorel {

@@ -4,9 +4,9 @@
 // rows of the section property table follow from the shape.
 #include "input/read_elastic_sections.hpp"
 
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 #include "input/read_sections.hpp"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "input/input_records.hpp"
 #include "input/read_control_sections.hpp"

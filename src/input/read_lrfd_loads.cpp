@@ -4,9 +4,9 @@
 // must come in sequence; each fault writes its block to the report and stops.
 #include "input/read_lrfd_loads.hpp"
 
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 
 namespace qorel {

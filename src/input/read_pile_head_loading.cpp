@@ -4,8 +4,8 @@
 // per case (ALL). US customary depths are given in feet and stored in inches.
 #include "input/read_pile_head_loading.hpp"
 
+#include "core/input_errors.hpp"
 #include "core/state.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 
 namespace qorel {

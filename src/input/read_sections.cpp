@@ -9,9 +9,9 @@
 #include <climits>
 #include <string>
 
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 #include "input/read_concrete_rebar.hpp"
 #include "input/read_elastic_sections.hpp"

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/format.hpp"
+#include "core/input_errors.hpp"
 #include "core/state.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 
 namespace qorel {

@@ -4,9 +4,9 @@
 // stay as read until the unit conversion.
 #include "input/read_soil_movements.hpp"
 
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "input/input_records.hpp"
 
 namespace qorel {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 

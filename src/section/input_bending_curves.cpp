@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
 #include "section/section_input_errors.hpp"
 
 namespace qorel {

@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "core/format.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/warnings.hpp"
 #include "section/bending_setup.hpp"
 #include "section/mphi_output.hpp"
 #include "section/neutral_axis.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "engine/report_writers.hpp"
 #include "section/mei_file_names.hpp"
 #include "section/mphi_output.hpp"
 #include "section/neutral_axis.hpp"

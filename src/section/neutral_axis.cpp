@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
 #include "section/section_forces.hpp"
 
 namespace qorel {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "engine/report_writers.hpp"
 
 namespace qorel {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/format.hpp"
+#include "core/input_errors.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
-#include "input/input_errors.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/concrete_constants.hpp"
 #include "section/elastic_section_stiffness.hpp"

@@ -2,8 +2,8 @@
 // message file and then to the report, then the error stop stores 100 + n.
 #include "section/section_input_errors.hpp"
 
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
 
 namespace qorel {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/py_table_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/py_table_writers.hpp"
-#include "engine/run_status.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 

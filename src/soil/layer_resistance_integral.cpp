@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "core/format.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/run_status.hpp"
 #include "soil/loess.hpp"
 #include "soil/soil_profiles.hpp"
 #include "soil/solver_links.hpp"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/run_status.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/soil_profiles.hpp"
 #include "soil/solver_links.hpp"

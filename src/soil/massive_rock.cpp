@@ -12,13 +12,13 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/py_table_writers.hpp"
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/section_properties.hpp"
-#include "engine/py_table_writers.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/warnings.hpp"
+#include "section/section_properties.hpp"
 #include "soil/one_direction_block.hpp"
-#include "engine/report_writers.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {

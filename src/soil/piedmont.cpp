@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/py_table_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/py_table_writers.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/run_status.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/solver_links.hpp"
 

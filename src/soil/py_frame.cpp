@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/format.hpp"
-#include "engine/run_status.hpp"
+#include "core/run_status.hpp"
 #include "soil/solver_links.hpp"
 
 namespace qorel {

@@ -8,8 +8,8 @@
 
 #include <string_view>
 
+#include "core/py_table_writers.hpp"
 #include "core/state.hpp"
-#include "engine/py_table_writers.hpp"
 #include "soil/py_curve_points.hpp"
 
 namespace qorel {

@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "core/format.hpp"
+#include "core/py_table_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/py_table_writers.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/warnings.hpp"
 #include "soil/api_sand.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/py_frame.hpp"

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "core/format.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/run_status.hpp"
+#include "core/warnings.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/format.hpp"
-#include "engine/run_status.hpp"
+#include "core/run_status.hpp"
 #include "soil/soft_clay.hpp"
 #include "soil/soil_profiles.hpp"
 

@@ -1,13 +1,13 @@
-// Links from the soil models to the node grid and the section properties of
-// the lateral solver, and the stand-in for the layering correction (marked SEAM)
-// until that lands: the physical layer depths.
+// Links from the soil models to the pile: the width at a depth from the section
+// properties, the node depths the printed p-y curves borrow, and the physical
+// layer depths used where no layering correction applies.
 #include "soil/solver_links.hpp"
 
 #include <cmath>
 
 #include "core/state.hpp"
-#include "engine/node_grid.hpp"
-#include "engine/section_properties.hpp"
+#include "section/section_properties.hpp"
+#include "soil/layer_nodes.hpp"
 
 namespace qorel {
 
@@ -38,7 +38,7 @@ void py_rebuild_node_grid() {
     Assign_Nodes_To_Sections(g.i_Number_of_Nodes);
 }
 
-// SEAM: Compute_Layering_Corrections().
+// Equivalent layer tops at the physical depths below the ground surface.
 void py_layer_tops_without_correction() {
     auto& m = model();
     m.layering.XLayerTop_Eq_bgs(1) = 0.0;

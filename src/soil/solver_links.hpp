@@ -1,6 +1,6 @@
-// Links from the soil models to the node grid, the section properties and the
-// layering correction (a stand-in, marked SEAM in solver_links.cpp, until the
-// layering correction lands).
+// Links from the soil models to the pile: the width at a depth, the node depths
+// the printed p-y curves borrow, and the physical layer tops used where no
+// layering correction applies.
 #pragma once
 
 namespace qorel {

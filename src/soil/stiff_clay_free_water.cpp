@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "core/format.hpp"
-#include "engine/report_writers.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/report_writers.hpp"
+#include "core/run_status.hpp"
+#include "core/warnings.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/py_table_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "engine/py_table_writers.hpp"
-#include "engine/run_status.hpp"
-#include "engine/warnings.hpp"
+#include "core/warnings.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/format.hpp"
-#include "engine/run_status.hpp"
+#include "core/run_status.hpp"
 #include "soil/py_frame.hpp"
 
 namespace qorel {

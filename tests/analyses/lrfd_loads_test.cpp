@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/lrfd_distributed_loads.hpp"
-#include "analyses/lrfd_factored_loads.hpp"
 #include "core/state.hpp"
+#include "echo/lrfd_factored_loads.hpp"
+#include "solver/lrfd_distributed_loads.hpp"
 
 namespace qorel {
 namespace {

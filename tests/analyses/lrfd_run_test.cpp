@@ -5,10 +5,12 @@
 
 #include <string>
 
-#include "analyses/lrfd_factored_loads.hpp"
+#include "analyses/lrfd_performance.hpp"
 #include "analyses/special_fixture.hpp"
-#include "engine/load_case_loop.hpp"
-#include "engine/pile_head_summary.hpp"
+#include "driver/run_driver.hpp"
+#include "echo/lrfd_factored_loads.hpp"
+#include "solver/load_case_loop.hpp"
+#include "solver/pile_head_summary.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -68,6 +70,7 @@ TEST(LrfdRun, OneCasePerCombinationAndThePerformanceTables) {
     ASSERT_TRUE(Run_Load_Case_Loop(kSpecialLength, converged)) << report().contents();
     EXPECT_EQ(converged, 2);
     Write_Pile_Head_Summary();
+    Write_LRFD_Performance_Chapter();
     ASSERT_EQ(m.status.i_Run_Status, 0);
     EXPECT_NEAR(m.results.LoadCase_Vtop(1), 5000.0, 1.0);
     // the head shear of combination 2 is its factored shear; its distributed load adds deflection

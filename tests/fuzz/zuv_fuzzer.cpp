@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "core/state.hpp"
+#include "driver/run_driver.hpp"
 #include "echo/platform.hpp"
-#include "engine/run_driver.hpp"
 
 namespace {
 

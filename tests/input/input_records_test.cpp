@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/state.hpp"
-#include "support/comma_locale.hpp"
 #include "input/input_records.hpp"
+#include "support/comma_locale.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {

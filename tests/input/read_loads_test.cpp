@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/state.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/run_driver.hpp"
 #include "input/read_lrfd_loads.hpp"
 #include "input/read_pile_head_loading.hpp"
 #include "input/read_soil_movements.hpp"

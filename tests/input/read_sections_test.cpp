@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/state.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/run_driver.hpp"
 #include "input/read_sections.hpp"
 #include "support/run_fixture.hpp"
 

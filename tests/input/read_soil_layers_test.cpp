@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/state.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/run_driver.hpp"
 #include "input/read_soil_layers.hpp"
 #include "support/run_fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/state.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/run_driver.hpp"
 #include "input/unit_conversion.hpp"
 #include "support/run_fixture.hpp"
 

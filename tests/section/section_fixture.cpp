@@ -1,7 +1,7 @@
 #include "section/section_fixture.hpp"
 
 #include "core/state.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/run_driver.hpp"
 
 namespace qorel::testing {
 

@@ -1,7 +1,7 @@
 #include "soil/soil_fixture.hpp"
 
-#include "engine/control_files.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/control_files.hpp"
+#include "driver/run_driver.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/solver_links.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "core/format.hpp"
 #include "core/state.hpp"
+#include "driver/control_files.hpp"
 #include "echo/echo_driver.hpp"
-#include "engine/control_files.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel::testing {

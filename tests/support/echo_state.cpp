@@ -1,8 +1,8 @@
 #include "support/echo_state.hpp"
 
 #include "core/state.hpp"
-#include "engine/control_files.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/control_files.hpp"
+#include "driver/run_driver.hpp"
 
 namespace qorel::testing {
 

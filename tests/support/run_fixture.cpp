@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/state.hpp"
-#include "engine/run_driver.hpp"
+#include "driver/run_driver.hpp"
 #include "input/read_input_file.hpp"
 
 namespace fs = std::filesystem;

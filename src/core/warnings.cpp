@@ -1,0 +1,111 @@
+// Warning log and warning summary. Each code is counted (at most 10,000 times)
+// and its explanatory text is printed once in the summary chapter.
+#include "core/warnings.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/format.hpp"
+#include "core/internal_error.hpp"
+#include "core/report_writers.hpp"
+#include "core/state.hpp"
+
+namespace qorel {
+
+namespace {
+
+struct WarningText {
+    int code;
+    std::vector<const char*> lines;  // "" is an empty line
+};
+
+// The explanatory text of each warning code, line by line, trailing blanks kept.
+const std::vector<WarningText>& warning_texts() {
+    static const std::vector<WarningText> texts = {
+        {302, {"", "**** Warning ****", "", "An unreasonable value was input for friction angle has been specified", "for a soil layer defined uisng the sand criteria. The input value is", "either smaller than 20 degrees or higher than 48 degrees. The input", "data should be checked for correctness.", ""}},
+        {303, {"**** Warning ****", "", "An unreasonable value was input for friction angle has been specified for a", "soil layer defined uisng the API sand criteria. The input value is either", "smaller than 20 degrees or higher than 48 degrees. The input data should", "be checked for correctness.", ""}},
+        {305, {"***** Warning *****", "", "Too many values were calculated for moment-curvature.", "This may indicate that the pile is too weak or is under-reinforced, ", "where all reinforcing steel has yielded. Please examine your input ", "data and increase the amount of steel reinforcement if necessary."}},
+        {308, {"", "**** Warning ****", "", "This warning is for an input value for uniaxial compressive strength that ", "has been specified for a soil defined using the vuggy limestone criteria.", "The input value is outside of the range of 1,000 to 2,500 psi ", "(6,895 to 17,237 kPa) which were used in actual field tests", "on which this theory is based. Higher or lower values may be applicable", "but the user is warned about the theoretical and testing limitations.", ""}},
+        {316, {"***** Warning *****", "", "The input value for k_rm used by the weak rock criteria is smaller than ", "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.", "Please check your input data for accuracy.", ""}},
+        {317, {"**** Warning - Possible Input Data Error ****", "", "The input value for k_rm used by the weak rock criteria is greater than ", "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.", "Please check your input data for accuracy.", ""}},
+        {330, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ", "          for massive rock appears to be outside the usual range of values. ", ""}},
+        {331, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ", "          for massive rock appears to be outside the usual range of values. ", ""}},
+        {354, {"**** Warning - Possible Modelling Error ****", "", "The depth of this liquefied sand layer is deeper than the recommended depth ", "limit of 6 meters for using the p-y criteria for liquefied sand.", "Please consult the Qorel Technical Manual for additional background ", "information regarding limitations on the use of the liquefied sand criteria.", ""}},
+        {355, {"", "**** Warning - Possible Design Error ****", "", "Maximum moment capacity was reached at maximum compressive strains that are", "smaller than 0.003. This usually indicates that the pile section is under-", "reinforced. The user should carefully examine the moment-curve results to", "determine if additional reinforcement or higher prestressing force is needed", "to achieve the necessary moment capacity.", ""}},
+        {356, {"WARNING:  The maximum compression loading specified for the pile buckling ", "          analysis exceeds the structural capacity of the pile. The maximum ", "          compression loading has been reduced to the axial compression ", "          capacity of the pile.", ""}},
+        {400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "", "This warning message is provided to alert the user that one or more of ", "LRFD load cases has overloaded the moment capacity of the pile."}},
+        {3041, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a soil", "defined using the soft clay criteria. The input value is greater than 1250 psf. ", "Please check your input data for correctness.", ""}},
+        {3042, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a soil", "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ", "Please check your input data for correctness.", ""}},
+        {3051, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "less than 500 psf. Please check your input data for correctness.", ""}},
+        {3052, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "greater than 8000 psf. Please check your input data for", "correctness.", ""}},
+        {3053, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "less than 23.94kPa. Please check your input data for correctness.", ""}},
+        {3054, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer. ", "defined using the stiff clay with free water criteria. The input value is ", "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+        {3061, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer. ", "defined using the stiff clay without free water criteria. The input value is ", "less than 500 psf. Please check your input data for correctness.", ""}},
+        {3062, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "greater than 8000 psf. Please check your input data for correctness.", ""}},
+        {3063, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "less than 23.94 kPa. Please check your input data for correctness.", ""}},
+        {3064, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+        {3071, {"", "**** Warning ****", "", "An unreasonable input value for compressive strength has been specified", "for a soil defined using the weak rock criteria. The input value is less ", "than 100 psi. Please check your input data for correctness.", ""}},
+        {3072, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been ", "specified for a soil defined using the weak rock criteria. The input value", "is greater than 500 psi. Please check your input data for correctness.", ""}},
+        {3073, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been ", "specified for a soil defined using the weak rock criteria. The input value", "is less than 689.5 kPa. Please check your input data for correctness.", ""}},
+        {3074, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been", "specified for a soil defined using the weak rock criteria. The input value", "is greater than 3447.5 kPa. Please check your input data for correctness.", ""}},
+        {3261, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 500 psf.", "Please check your input data for correctness.", ""}},
+        {3262, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 8,000 psf.", "Please check your input data for correctness.", ""}},
+        {3263, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
+        {3264, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+    };
+    return texts;
+}
+
+const WarningText* text_of(int code) {
+    for (const auto& t : warning_texts())
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+void Record_Warning(int code) {
+    auto& w = model().warnings;
+    const long long magnitude = std::llabs(static_cast<long long>(code));  // no overflow for the most negative code
+    if (magnitude < 1 || magnitude > kMaxWarningCode)
+        internal_failure("warning code " + fmt::int0(code) + " has no counter");
+    const int c = static_cast<int>(magnitude);
+    if (w.i_Warning_Count(c) >= kMaxWarningCode) {
+        w.i_Num_Warnings = kMaxWarningCode;
+        return;
+    }
+    const int n = ++w.i_Warning_Count(c);
+    w.i_Num_Warnings = n;
+    w.i_Warning_Log(n) = code;
+}
+
+void Write_Warning_Summary() {
+    auto& w = model().warnings;
+    auto& rep = report();
+    int codes = 0;
+    for (int c = 1; c <= kMaxWarningCode; ++c)
+        if (w.i_Warning_Count(c) > 0) ++codes;
+    w.i_Num_Warnings = codes;
+    if (codes == 0) {
+        rep.empty(2);
+        rep.line("No error or warning messages were generated by this analysis.");
+        rep.empty();
+        return;
+    }
+    Write_Centered_Heading("Summary of Warning Messages");
+    for (int c = 1; c <= kMaxWarningCode; ++c) {
+        if (w.i_Warning_Count(c) <= 0) continue;
+        rep.text("The following warning was reported ").int0(w.i_Warning_Count(c)).text(" times").end_line();
+        rep.empty();
+        const WarningText* t = text_of(c);
+        if (t && !w.b_Warning_Text_Printed(c)) {
+            for (const char* l : t->lines) rep.line(l);
+            w.b_Warning_Text_Printed(c) = true;
+        }
+    }
+}
+
+void Clear_Warning_Text_Flags() { model().warnings.b_Warning_Text_Printed.fill(false); }
+
+}  // namespace qorel

@@ -1,0 +1,105 @@
+// Which nodes each soil layer holds, by the vertical depth of the nodes: the
+// first node at or below the layer top, the last node above the next layer
+// that holds a node. The nodes of a layer get their soil springs from the
+// layer's p-y model.
+#include "soil/layer_nodes.hpp"
+
+#include "core/state.hpp"
+
+namespace qorel {
+
+namespace {
+
+// First and last node of every layer from the vertical depths v(1..n). Returns
+// false with the layer pair when a layer has no later layer to end it.
+struct LayerAssignment {
+    int layer = 0;       // layer whose bottom could not be found
+    int next = 0;        // the layer searched for
+    int last_layer = 0;  // last layer with a node
+};
+
+bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, LayerAssignment& failure,
+                      void (*report_failure)(int n, const LayerAssignment&)) {
+    auto& layers = model().layers;
+    const int count = layers.i_Number_of_Layers;
+    layers.i_TopNodeInLayer.fill(0);
+    layers.i_BottomNodeInLayer.fill(0);
+    if (n < 1) return true;
+
+    int last_layer = 0;
+    for (int k = 1; k <= count; ++k) {
+        // A layer whose top lies below the deepest node holds no node.
+        int i = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (v(j) >= layers.XLayerTop(k)) {
+                i = j;
+                break;
+            }
+        }
+        if (i == 0) continue;
+        if (v(i) <= layers.XLayerBottom(k)) {
+            layers.i_TopNodeInLayer(k) = i;
+            last_layer = k;
+            if (layers.XLayerBottom(k) >= v(n)) break;  // the layer holds the pile tip
+        }
+    }
+    if (last_layer == 0) return true;
+    layers.i_BottomNodeInLayer(last_layer) = n;
+
+    bool ok = true;
+    for (int k = 1; k < last_layer; ++k) {
+        if (layers.i_TopNodeInLayer(k) == 0) continue;
+        int next = 0;
+        for (int j = k + 1; j <= last_layer; ++j) {
+            if (layers.i_TopNodeInLayer(j) != 0) {
+                next = j;
+                break;
+            }
+        }
+        if (next == 0) {
+            failure = {k, next, last_layer};
+            report_failure(n, failure);
+            ok = false;
+            continue;
+        }
+        layers.i_BottomNodeInLayer(k) = layers.i_TopNodeInLayer(next) - 1;
+    }
+    return ok;
+}
+
+void error_2(int n, const LayerAssignment& f) {
+    auto& rep = report();
+    rep.line("ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
+    rep.text("Num_Nodes_To_Assign = ").int0(n).end_line();
+    rep.text("i_layer             = ").int0(f.layer).end_line();
+    rep.text("k_layer             = ").int0(f.next).end_line();
+    rep.text("JLastLayer          = ").int0(f.last_layer).end_line();
+    rep.text("i_Number_of_Layers  = ").int0(model().layers.i_Number_of_Layers).end_line();
+}
+
+void error_3(int n, const LayerAssignment& f) {
+    auto& rep = report();
+    rep.line("ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");
+    rep.text("Num_Nodes_To_Assign = ").int0(n).end_line();
+    rep.text("ILAYER              = ").int0(f.layer).end_line();
+    rep.text("KLAYER              = ").int0(f.next).end_line();
+    rep.text("Jlayer              = ").int0(f.last_layer).end_line();
+    rep.text("i_Number_of_Layers  = ").int0(model().layers.i_Number_of_Layers).end_line();
+}
+
+}  // namespace
+
+void Assign_Nodes_To_Layers(int& n) {
+    model().py_cache.clear();  // the values at the old nodes' depths
+    LayerAssignment failure;
+    assign_to_layers(n, model().grid.XNodeVertical, failure, error_2);
+}
+
+void Assign_PY_Output_Depths_To_Layers(int& n) {
+    // The printed p-y curves place their points in the node depth arrays.
+    model().py_cache.clear();
+    LayerAssignment failure;
+    assign_to_layers(n, model().grid.XNodeVertical, failure, error_3);
+}
+
+}  // namespace qorel

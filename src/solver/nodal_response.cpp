@@ -1,0 +1,85 @@
+// Nodal response of the finite-difference solution: bending moment M = EI y'',
+// shear V = dM/dx + P y', slope y' and the combined axial and bending stress,
+// from the deflections of a finished solver pass. The pile head writes the
+// quantities its load type does not prescribe back into the head condition.
+#include "solver/nodal_response.hpp"
+
+#include <cmath>
+
+#include "core/state.hpp"
+#include "section/section_properties.hpp"
+
+namespace qorel {
+
+void Compute_Nodal_Response(int i) {
+    auto& m = model();
+    auto& nodes = m.nodes;
+    auto& head = m.head;
+    auto& out = m.response;
+    auto& R = nodes.EIAtNode;
+    auto& y = nodes.YAtNode;
+    const int n = m.grid.i_Number_of_Nodes;
+    const double h = m.grid.rd_Increment_Length;
+    const double h2 = h * h;
+    const double P = head.rd_Axial_Load;
+
+    if (i <= 2) R(2) = R(1);
+
+    double M = 0.0, V = 0.0, S = 0.0;
+    if (i == 1) {
+        const double y0 = m.solver.rd_Y_Above_Head_1, ym1 = m.solver.rd_Y_Above_Head_2;
+        // M = R(1) (y(0) - 2y(1) + y(2)) / h^2
+        M = R(1) * (y0 - 2.0 * y(1) + y(2)) / h2;
+        if (head.i_Type_BC == 5) {
+            // The prescribed slope the solver imposed; shear by a one-sided
+            // difference of the moment, V = P S + (4 M2 - 3 M1 - M3) / (2h).
+            S = head.rd_Head_S;
+            const double m2 = R(2) * (y(1) - 2.0 * y(2) + y(3)) / h2;
+            const double m3 = R(3) * (y(2) - 2.0 * y(3) + y(4)) / h2;
+            V = P * S + (4.0 * m2 - 3.0 * M - m3) / (2.0 * h);
+        } else {
+            S = (y(2) - y0) / (2.0 * h);
+            // V = R(1) (y(3) - 2y(2) + 2y(0) - y(-1)) / (2h^3) + P S
+            V = R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
+        }
+        if (head.i_Type_BC == 4 || head.i_Type_BC == 5) head.rd_Head_V = V;
+        if (head.i_Type_BC == 2 || head.i_Type_BC == 3 || head.i_Type_BC == 5) head.rd_Head_M = M;
+        out.rd_Head_Slope = S;
+    } else if (i < n) {
+        M = R(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
+        S = (y(i + 1) - y(i - 1)) / (2.0 * h);
+        // V = P S + (M(i+1) - M(i-1)) / (2h)
+        const double m_below = R(i + 1) * (y(i) - 2.0 * y(i + 1) + y(i + 2)) / h2;
+        V = P * S + (m_below - nodes.MAtNode(i - 1)) / (2.0 * h);
+    } else {
+        // Tip: zero moment, the tip shear of the pass, backward slope.
+        M = 0.0;
+        V = head.rd_Tip_Shear;
+        S = (y(n) - y(n - 1)) / h;
+    }
+    nodes.MAtNode(i) = M;
+    nodes.VAtNode(i) = V;
+    nodes.SlopeAtNode(i) = S;
+    out.rd_Node_M = M;
+    out.rd_Node_V = V;
+    out.rd_Node_Slope = S;
+
+    // Combined stress |P| / A + |M| c / I; c is half the pole diameter for an
+    // embedded pole, half the width otherwise.
+    Interpolate_Section_Properties(m.grid.XNode(i));
+    const auto& sp = m.section_at_depth;
+    double stress = 0.0;
+    if (sp.rd_Inertia != 0.0 && sp.rd_Area != 0.0) {
+        double c = sp.rd_Width / 2.0;
+        const int s = m.node_sections.i_Section_of_Node(i);
+        if (s >= 1 && s <= 20) {
+            const auto& sec = m.sections(s);
+            if ((sec.i_Section_Type == 11 || sec.i_Section_Type == 12) && sec.i_Elastic_Shape == 6) c = sp.rd_Dim2 / 2.0;
+        }
+        stress = std::fabs(P) / sp.rd_Area + std::fabs(M) * c / sp.rd_Inertia;
+    }
+    out.rd_Node_Stress = stress;
+    if (std::fabs(stress) > std::fabs(out.rd_Max_Stress)) out.rd_Max_Stress = stress;
+}
+
+}  // namespace qorel

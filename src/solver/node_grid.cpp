@@ -1,0 +1,67 @@
+// Node grid of the pile: node depths along the pile and below the pile head,
+// the starting bending stiffness and distributed load of every node, and the
+// nodes' pile sections and soil layers.
+#include "solver/node_grid.hpp"
+
+#include <cmath>
+
+#include "core/run_status.hpp"
+#include "core/state.hpp"
+#include "section/section_properties.hpp"
+#include "soil/layer_nodes.hpp"
+#include "solver/nodal_loads.hpp"
+
+namespace qorel {
+
+bool Check_Pile_Tip_Below_Ground() {
+    auto& m = model();
+    // A pile whose tip is above the ground surface has no soil spring at any
+    // node: its lateral solution has no equilibrium.
+    const double tip = std::cos(m.site.PileBatter) * m.pile.PileLength;
+    if (!(m.site.XGroundSurface > tip)) return true;
+    for (Channel* ch : {&msg(), &report()}) {
+        ch->empty(2);
+        ch->line("**** Input Data Error No. 41 ****");
+        ch->empty();
+        ch->line("Problem:  The ground surface is below the pile tip.");
+        ch->line("Solution: Correct the pile length or the depth of the ground surface in the input data.");
+        ch->empty();
+    }
+    Stop_With_Input_Error(41);
+    return false;
+}
+
+int fn_Node_at_Depth_X(double& x) {
+    auto& g = model().grid;
+    for (int i = 1; i <= kNodeSlots; ++i)
+        if (std::fabs(x - g.XNode(i)) < g.rd_Increment_Length / 1000.0) return i;
+    return 0;
+}
+
+void Set_Up_Node_Grid(bool node_loads, bool distributed) {
+    auto& m = model();
+    auto& g = m.grid;
+    auto& nodes = m.nodes;
+    const int n = g.i_Number_of_Nodes;
+    const double h = g.rd_Increment_Length;
+    const double cos_batter = std::cos(m.site.PileBatter);
+    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
+    g.XNode(n) = m.pile.PileLength;
+    for (int i = 1; i <= n; ++i) g.XNodeVertical(i) = cos_batter * g.XNode(i);
+    for (int i = 1; i <= n; ++i) {
+        if (node_loads) {
+            double x = g.XNode(i);
+            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
+            nodes.QAtNode(i) = q;
+            nodes.Q2AtNode(i) = q;
+        }
+        Interpolate_Section_Properties(g.XNode(i));
+        nodes.EIAtNode(i) = m.section_at_depth.rd_EI;
+        nodes.EIInitialAtNode(i) = m.section_at_depth.rd_EI;
+    }
+    int count = n;
+    Assign_Nodes_To_Sections(count);
+    Assign_Nodes_To_Layers(count);
+}
+
+}  // namespace qorel

@@ -1,0 +1,325 @@
+// Finite-difference solver pass of the beam-column on soil springs,
+//     EI y'''' + P y'' + Es y = W,
+// with central differences at every node: the five-point rows are eliminated
+// from the tip upward into the recursion y(m) = E(m) y(m-1) - A(m) y(m-2) +
+// C(m) + D(m), the head closes it with the two conditions of the load type, and
+// the deflections follow by back-substitution from the head down. Within a pass
+// EI, Es and W are fixed; the load-case loop iterates the passes to convergence.
+// All working storage is fixed: nothing is allocated per pass.
+#include "solver/solver_pass.hpp"
+
+#include <cmath>
+
+#include "core/run_status.hpp"
+#include "core/state.hpp"
+
+namespace qorel {
+
+namespace {
+
+constexpr int kCoefficientSlots = 576;
+
+// Working storage of the pass, kept between calls (the error dump prints the
+// head tables as the last solve left them).
+struct RecursionCoefficients {
+    Table<double, 1, kCoefficientSlots> A{"A"}, B{"B"}, C{"C"}, D{"D"}, E{"E"};
+};
+struct HeadSystem {
+    HeadMatrix matrix{"HeadMatrix"};
+    HeadVector rhs{"HeadRhs"};
+    HeadVector solution{"HeadSolution"};
+};
+
+RecursionCoefficients& coefficients() {
+    static RecursionCoefficients c;
+    return c;
+}
+HeadSystem& head_system() {
+    static HeadSystem s;
+    return s;
+}
+
+inline double& at(HeadMatrix& a, int i, int j) { return a((j - 1) * 5 + i); }
+
+// Tip shear from the tip-shear curve at |y(n)|, with the sign of y(n).
+double tip_shear(double y_tip, double previous) {
+    auto& m = model();
+    if (!m.options.b_UseTipShear) return 0.0;
+    const auto& curve = m.tip_shear;
+    const int points = curve.i_Number_of_TipShear_Points;
+    const double u = std::fabs(y_tip);
+    // A one-point curve below its point keeps the force of the last pass; its
+    // sign follows the tip deflection of this pass (taken as a magnitude, the
+    // kept force would change sign on every pass of a negative tip deflection).
+    double vt = std::fabs(previous);
+    if (points >= 2) {
+        if (u > curve.TipShear_y(points)) {
+            vt = curve.TipShear_V(points);
+        } else {
+            // first segment also below the first point
+            int k = 2;
+            while (k < points && u > curve.TipShear_y(k)) ++k;
+            const double y1 = curve.TipShear_y(k - 1), y2 = curve.TipShear_y(k);
+            const double v1 = curve.TipShear_V(k - 1), v2 = curve.TipShear_V(k);
+            vt = v1 + (u - y1) * (v2 - v1) / (y2 - y1);
+        }
+    } else if (points == 1) {
+        if (u > curve.TipShear_y(1)) vt = curve.TipShear_V(1);
+    } else {
+        vt = 0.0;  // no curve given: no tip shear
+    }
+    if (y_tip < 0.0) vt = -vt;
+    return vt;
+}
+
+void write_pivot_block(Channel& ch, bool to_report, int k, double pivot, HeadMatrix& a, HeadVector& b, HeadVector& x) {
+    ch.empty(2);
+    ch.line("**** Runtime Error No. 11 ****");
+    ch.empty();
+    ch.line(to_report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                      : "Problem:  Solution failed due to small pivot value.");
+    ch.text("          Node number = ").int0(k).end_line();
+    ch.text("          Pivot value = ").sci(pivot, 12, 5).end_line();
+    ch.empty();
+    ch.line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+    ch.line("          Reduce the load on the pile and repeat the analysis.");
+    ch.line("          You may also consider increasing pile diameter or pile length.");
+    ch.empty(2);
+    ch.line("[A] matrix ");
+    ch.empty();
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 5; ++j) ch.text("A[").int0(i).text(",").int0(j).text("] = ").sci(at(a, i, j), 12, 4).blank(5);
+        ch.end_line();
+    }
+    ch.empty();
+    ch.empty(2);
+    ch.line("{b} vector ");
+    ch.empty();
+    for (int i = 1; i <= 5; ++i) ch.text("b{").int0(i).text("} = ").sci(b(i), 12, 4).end_line();
+    ch.empty();
+    ch.empty(2);
+    ch.line("{x} vector ");
+    ch.empty();
+    for (int i = 1; i <= 5; ++i) ch.text("x{").int0(i).text("} = ").sci(x(i), 12, 4).end_line();
+    ch.empty();
+}
+
+}  // namespace
+
+bool Gauss_Solve(HeadMatrix& a, HeadVector& b, HeadVector& x, int size) {
+    for (int k = 1; k <= size - 1; ++k) {
+        const double pivot = at(a, k, k);
+        if (std::fabs(pivot) < 1e-50) {
+            write_pivot_block(report(), true, k, pivot, a, b, x);
+            write_pivot_block(msg(), false, k, pivot, a, b, x);
+            Stop_With_Error("RUN00011", 211);
+            return false;
+        }
+        for (int i = k + 1; i <= size; ++i) {
+            if (at(a, i, k) == 0.0) continue;
+            const double f = at(a, i, k) / pivot;
+            for (int j = k + 1; j <= size; ++j) at(a, i, j) -= f * at(a, k, j);
+            b(i) -= f * b(k);
+        }
+    }
+    // The last pivot is not tested: a zero gives an infinity that the caller's
+    // not-a-number test reports.
+    x(size) = b(size) / at(a, size, size);
+    for (int i = size - 1; i >= 1; --i) {
+        double sum = b(i);
+        for (int j = i + 1; j <= size; ++j) sum -= at(a, i, j) * x(j);
+        x(i) = sum / at(a, i, i);
+    }
+    return true;
+}
+
+void Solve_Pile_Deflections(int iteration) {
+    auto& m = model();
+    auto& nodes = m.nodes;
+    auto& solver = m.solver;
+    auto& head = m.head;
+    auto& R = nodes.EIAtNode;
+    auto& k = nodes.EsAtNode;
+    auto& W = nodes.QAtNode;
+    auto& y = nodes.YAtNode;
+    auto& cf = coefficients();
+    auto& A = cf.A;
+    auto& B = cf.B;
+    auto& C = cf.C;
+    auto& D = cf.D;
+    auto& E = cf.E;
+
+    const int n = m.grid.i_Number_of_Nodes;
+    const double h = m.grid.rd_Increment_Length;
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double h4 = h2 * h2;
+    const double P = head.rd_Axial_Load;
+    const double ph2 = P * h2;
+
+    // 1. Start of the pass: the head increment takes the stiffness of the head.
+    R(2) = R(1);
+    if (iteration == 1) solver.rd_dYmax_Previous = 0.0;
+    const double y_old_1 = y(1);
+    const double y_old_2 = y(2);
+
+    // 2. Tip shear from the tip deflection of the previous pass.
+    const double vt = tip_shear(y(n), head.rd_Tip_Shear);
+    head.rd_Tip_Shear = vt;
+
+    // 4. Recursion coefficients from the tip upward.
+    // Tip: zero moment, y(n+1) = 2y(n) - y(n-1), R(n+1) = R(n), shear Vt.
+    {
+        const double b = k(n) * h4 + R(n) + R(n - 1) - 2.0 * ph2;
+        B(n) = b;
+        A(n) = (R(n) + R(n - 1)) / b;
+        E(n) = 2.0 * (R(n) + R(n - 1) - ph2) / b;
+        C(n) = W(n) * h4 / b;
+        D(n) = -2.0 * vt * h3 / b;
+    }
+    // Node n-1: the zero-moment condition removes R(n) from the row.
+    {
+        const int i = n - 1;
+        const double g = 2.0 * R(i) - ph2;
+        const double b = 4.0 * R(i) + R(i - 1) + k(i) * h4 - 2.0 * ph2 - E(n) * g;
+        B(i) = b;
+        A(i) = R(i - 1) / b;
+        E(i) = (2.0 * R(i) * (1.0 - A(n)) + 2.0 * R(i - 1) - (1.0 - A(n)) * ph2) / b;
+        C(i) = (W(i) * h4 + C(n) * g) / b;
+        D(i) = D(n) * g / b;
+    }
+    // Nodes n-2 .. 1; R(0) = R(1) above the head.
+    for (int i = n - 2; i >= 1; --i) {
+        const double r_above = i > 1 ? R(i - 1) : R(1);
+        const double r = R(i);
+        const double r_below = R(i + 1);
+        // G(m) = 2R(m) + (2 - E(m+2)) R(m+1) - P h^2
+        const double g = 2.0 * r + (2.0 - E(i + 2)) * r_below - ph2;
+        // B(m) = (2R(m) - P h^2)(2 - E(m+1)) + k h^4 + R(m-1) + (1 - A(m+2) - E(m+1)(2 - E(m+2))) R(m+1)
+        const double b = (2.0 * r - ph2) * (2.0 - E(i + 1)) + k(i) * h4 + r_above +
+                         (1.0 - A(i + 2) - E(i + 1) * (2.0 - E(i + 2))) * r_below;
+        B(i) = b;
+        A(i) = r_above / b;
+        E(i) = (2.0 * (r + r_above) - ph2 - g * A(i + 1)) / b;
+        C(i) = (W(i) * h4 + g * C(i + 1) - r_below * C(i + 2)) / b;
+        D(i) = (g * D(i + 1) - r_below * D(i + 2)) / b;
+    }
+
+    // 5. Pile-head system for y(2), y(1), y(0), y(-1).
+    double y1 = y(1), y2 = y(2), y0 = solver.rd_Y_Above_Head_1, ym1 = solver.rd_Y_Above_Head_2;
+    const int type = head.i_Type_BC;
+    auto& hs = head_system();
+    auto& a = hs.matrix;
+    auto& rhs = hs.rhs;
+    auto& x = hs.solution;
+    const double r1 = R(1);
+    if (type >= 1 && type <= 3) {
+        const double c = 2.0 - ph2 / r1;
+        a.fill(0.0);
+        // shear: y(3) - c y(2) + c y(0) - y(-1) = 2 V h^3 / R(1)
+        at(a, 1, 1) = 1.0;
+        at(a, 1, 2) = -c;
+        at(a, 1, 4) = c;
+        at(a, 1, 5) = -1.0;
+        rhs(1) = 2.0 * head.rd_Head_V * h3 / r1;
+        // recursion row of node 3
+        at(a, 2, 1) = 1.0;
+        at(a, 2, 2) = -E(3);
+        at(a, 2, 3) = A(3);
+        rhs(2) = C(3) + D(3);
+        // recursion row of node 2
+        at(a, 3, 2) = 1.0;
+        at(a, 3, 3) = -E(2);
+        at(a, 3, 4) = A(2);
+        rhs(3) = C(2) + D(2);
+        // second head condition
+        if (type == 1) {  // moment: y(2) - 2y(1) + y(0) = M h^2 / R(1)
+            at(a, 4, 2) = 1.0;
+            at(a, 4, 3) = -2.0;
+            at(a, 4, 4) = 1.0;
+            rhs(4) = head.rd_Head_M * h2 / r1;
+        } else if (type == 2) {  // slope: y(2) - y(0) = 2 h S
+            at(a, 4, 2) = 1.0;
+            at(a, 4, 4) = -1.0;
+            rhs(4) = 2.0 * h * head.rd_Head_S;
+        } else {  // rotational restraint, M = Rr S
+            const double t = h * head.rd_Head_R / (2.0 * r1);
+            at(a, 4, 2) = 1.0 - t;
+            at(a, 4, 3) = -2.0;
+            at(a, 4, 4) = 1.0 + t;
+            rhs(4) = 0.0;
+        }
+        // recursion row of node 1
+        at(a, 5, 3) = 1.0;
+        at(a, 5, 4) = -E(1);
+        at(a, 5, 5) = A(1);
+        rhs(5) = C(1) + D(1);
+        if (!Gauss_Solve(a, rhs, x, 5)) return;
+        y2 = x(2);
+        y1 = x(3);
+        y0 = x(4);
+        ym1 = x(5);
+    } else if (type == 4) {
+        // Only the upper left 4 x 4 block and four right-hand sides are set.
+        for (int i = 1; i <= 4; ++i)
+            for (int j = 1; j <= 4; ++j) at(a, i, j) = 0.0;
+        at(a, 1, 1) = 1.0;  // moment
+        at(a, 1, 2) = -2.0;
+        at(a, 1, 3) = 1.0;
+        rhs(1) = head.rd_Head_M * h2 / r1;
+        at(a, 2, 2) = 1.0;  // deflection
+        rhs(2) = head.rd_Head_y;
+        at(a, 3, 1) = 1.0;  // node 2
+        at(a, 3, 2) = -E(2);
+        at(a, 3, 3) = A(2);
+        rhs(3) = C(2) + D(2);
+        at(a, 4, 2) = 1.0;  // node 1
+        at(a, 4, 3) = -E(1);
+        at(a, 4, 4) = A(1);
+        rhs(4) = C(1) + D(1);
+        if (!Gauss_Solve(a, rhs, x, 4)) return;
+        y2 = x(1);
+        y1 = x(2);
+        y0 = x(3);
+        ym1 = x(4);
+    } else if (type == 5) {
+        const double yt = head.rd_Head_y, s = head.rd_Head_S;
+        y1 = yt;
+        y2 = (C(2) + D(2) + E(2) * yt + 2.0 * h * s * A(2)) / (1.0 + A(2));
+        y0 = y2 - 2.0 * h * s;
+        ym1 = (E(1) * y0 + C(1) + D(1) - y1) / A(1);
+    }
+    y(1) = y1;
+    y(2) = y2;
+    solver.rd_Y_Above_Head_1 = y0;
+    solver.rd_Y_Above_Head_2 = ym1;
+
+    // 6. Back-substitution and the largest change of deflection; a largest
+    // change at the head is reported at node 2, of equal changes the upper wins.
+    const double change_1 = std::fabs(y_old_1 - y1);
+    const double change_2 = std::fabs(y_old_2 - y2);
+    double dymax = change_1 > change_2 ? change_1 : change_2;
+    bool not_a_number = std::isnan(change_1) || std::isnan(change_2);
+    int node = 2;
+    for (int i = 3; i <= n; ++i) {
+        const double y_new = C(i) + D(i) + E(i) * y(i - 1) - A(i) * y(i - 2);
+        const double change = std::fabs(y(i) - y_new);
+        y(i) = y_new;
+        if (change > dymax) {
+            dymax = change;
+            node = i;
+        }
+        not_a_number = not_a_number || std::isnan(change);
+    }
+    // A change that is not a number makes dYmax not a number, for the loop's test.
+    if (not_a_number) dymax = std::nan("");
+    solver.dYmax = dymax;
+    solver.i_Node_dYmax = node;
+    solver.rd_Delta_dYmax = std::fabs(dymax - solver.rd_dYmax_Previous);
+    solver.rd_dYmax_Previous = dymax;
+
+    // 7. The node below the tip, on the straight line of zero moment.
+    y(n + 1) = 2.0 * y(n) - y(n - 1);
+}
+
+}  // namespace qorel
