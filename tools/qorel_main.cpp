@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -81,6 +82,21 @@ std::string curve_file_name(const std::string& stem, int k) {
     std::string number = std::to_string(k);
     number.insert(0, 4 - std::min<std::size_t>(4, number.size()), '0');
     return stem + "-mphi-" + number + ".txt";
+}
+
+// k when `name` is the name of moment-curvature file k (1..2000) of the run,
+// else 0.
+int curve_file_number(const std::string& name, const std::string& stem) {
+    const std::string head = stem + "-mphi-", tail = ".txt";
+    if (name.size() != head.size() + 4 + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return 0;
+    int k = 0;
+    for (std::size_t i = head.size(); i < head.size() + 4; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        k = 10 * k + (name[i] - '0');
+    }
+    return k <= kMomentCurvatureNames ? k : 0;
 }
 
 // Holds an exclusive lock on the output folder for the life of the runner; a
@@ -219,12 +235,19 @@ int main(int argc, char** argv) {
     }
 
     // --- the input must not be one of the files this run writes ---
-    std::vector<std::string> written = {"NAMES.DAT", "M_vs_EI_report_names.txt", report, plot, messages};
-    for (int k = 1; k <= kMomentCurvatureNames; ++k) written.push_back(curve_file_name(stem, k));
-    if (fs::exists(input_path, ec)) {
-        for (const std::string& name : written) {
-            const fs::path target = dir / name;
-            if (fs::exists(target, ec) && fs::equivalent(input_path, target, ec) && !ec)
+    // Only a file already in the output folder under one of those names can be
+    // the input: the folder is listed once and only such files are compared.
+    const std::vector<std::string> written = {"NAMES.DAT", "M_vs_EI_report_names.txt", report, plot, messages};
+    auto written_by_run = [&](const std::string& name) {
+        return std::find(written.begin(), written.end(), name) != written.end() ||
+               curve_file_number(name, stem) > 0;
+    };
+    if (fs::exists(input_path, ec) && fs::is_directory(dir, ec)) {
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path target = it->path();
+            if (!written_by_run(target.filename().string())) continue;
+            std::error_code same_ec;
+            if (fs::equivalent(input_path, target, same_ec) && !same_ec)
                 return refuse("the input file " + input + " is the file " + target.string() +
                               " that this run would write; copy or rename the input");
         }
