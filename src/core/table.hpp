@@ -144,8 +144,10 @@ private:
     TableStorage<T, static_cast<std::size_t>(size1) * size2> data_;
 };
 
-// Three-dimensional table, (Lo1..Hi1) x (Lo2..Hi2) x (Lo3..Hi3); the first
-// index varies fastest in storage.
+// Three-dimensional table, (Lo1..Hi1) x (Lo2..Hi2) x (Lo3..Hi3); the last
+// index varies fastest in storage, so the points of one curve (s, t, 1..n) of
+// the bending-stiffness tables lie side by side: a run touches one page for a
+// few curves, not one page per point.
 template <typename T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
 class Table3 {
 public:
@@ -167,7 +169,7 @@ private:
         if (i < Lo1 || i > Hi1) table_index_failure(name_, i, Lo1, Hi1);
         if (j < Lo2 || j > Hi2) table_index_failure(name_, j, Lo2, Hi2);
         if (k < Lo3 || k > Hi3) table_index_failure(name_, k, Lo3, Hi3);
-        return static_cast<std::size_t>((i - Lo1) + size1 * ((j - Lo2) + static_cast<long long>(size2) * (k - Lo3)));
+        return static_cast<std::size_t>(((i - Lo1) * static_cast<long long>(size2) + (j - Lo2)) * size3 + (k - Lo3));
     }
     const char* name_ = "unnamed table";
     TableStorage<T, static_cast<std::size_t>(size1) * size2 * size3> data_;
