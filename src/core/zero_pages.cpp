@@ -43,13 +43,14 @@ struct KeptBlock {
     std::size_t bytes;
 };
 
+// Both outlive every table, even one of static storage destroyed at exit.
 std::mutex& kept_mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex();
+    return *m;
 }
 
 std::vector<KeptBlock>& kept_blocks() {
-    static auto* blocks = new std::vector<KeptBlock>();  // outlives every table, even those of static storage
+    static auto* blocks = new std::vector<KeptBlock>();
     return *blocks;
 }
 
