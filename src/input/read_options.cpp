@@ -293,6 +293,12 @@ const OptionLine kVocabulary[] = {
 
 }  // namespace
 
+std::vector<std::string> Option_Lines() {
+    std::vector<std::string> out;
+    for (const OptionLine& option : kVocabulary) out.emplace_back(option.text);
+    return out;
+}
+
 // At END OPTIONS (and at END of a file without an OPTIONS section): the controls
 // that neither this file nor an earlier call set are still 0; stop with the
 // error of the control instead of running with it.
