@@ -78,7 +78,8 @@ struct SoilLayer {
 // A 24-in elastic pipe (E = 29e6 psi, A = 36.91 in2, I = 2549.3 in4), 60 ft
 // long, 120 increments, head at the ground surface, under a head shear of
 // `shear` lb and no moment; convergence within 1e-6 in.
-std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double shear, const std::string& options) {
+std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double shear, const std::string& options,
+                       const std::string& site) {
     const double E = si ? to_si(U::Psi, 29.0e6) : 29.0e6;
     const double D = si ? 24.0 * 25.4 : 24.0;
     const double A = si ? 36.91 * 25.4 * 25.4 : 36.91;
@@ -97,7 +98,7 @@ std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double she
              num(si ? l.bottom_ft * kFt : l.bottom_ft) + "\n";
         s += write_lines(l.top, si) + write_lines(l.bottom, si);
     }
-    s += "LOADING\n1\n1, 1, " + num(si ? shear * kLbf : shear) + ", 0.0, 0.0, 1\nEND\n";
+    s += site + "LOADING\n1\n1, 1, " + num(si ? shear * kLbf : shear) + ", 0.0, 0.0, 1\nEND\n";
     return s;
 }
 
@@ -131,6 +132,7 @@ struct RelationCase {
     std::vector<SoilLayer> layers;
     std::string options = "";
     double shear = 10000.0;
+    std::string site = "";  // ground slope and batter, in degrees in either system
 };
 
 // Relative agreement asked of the two runs. They take the same iterations on
@@ -201,6 +203,49 @@ std::vector<RelationCase> relation_cases() {
            {L({{W, 62.4}, {S, 1200.0}, {N, 32.0}, {N, 0.0}, {K, 0.0}})}}}},
         {"hybrid liquefied sand with a residual strength",
          {sand_crust(), {9, 4.0, 60.0, {L({{W, 60.0}, {N, 12.0}, {S, 5.0}, {N, 0.0}})}, {L({{W, 60.0}, {N, 14.0}, {S, 10.0}, {N, 0.0}})}}}},
+        // cyclic loading, sloping ground and batter, and layered soil with the
+        // layering correction
+        {"stiff clay with free water, cyclic",
+         {{3, 0.0, 60.0, {L({{W, 60.0}, {S, 1500.0}, {N, 0.005}, {K, 500.0}})}, {L({{W, 60.0}, {S, 2500.0}, {N, 0.005}, {K, 1000.0}})}}},
+         "Loading CYCLIC\n100.0\n", 40000.0},
+        {"stiff clay without free water, cyclic",
+         {{4, 0.0, 60.0, {L({{W, 60.0}, {S, 1500.0}, {N, 0.007}})}, {L({{W, 60.0}, {S, 2500.0}, {N, 0.007}})}}},
+         "Loading CYCLIC\n100.0\n", 40000.0},
+        {"Reese sand, cyclic", {{6, 0.0, 60.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}}},
+         "Loading CYCLIC\n100.0\n", 40000.0},
+        {"API sand, cyclic", {{7, 0.0, 60.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}}},
+         "Loading CYCLIC\n100.0\n", 40000.0},
+        {"loess, cyclic", {{14, 0.0, 60.0, {L({{W, 100.0}, {P, 1000.0}})}, {L({{W, 100.0}, {P, 1200.0}})}}},
+         "Loading CYCLIC\n10.0\n", 40000.0},
+        {"cemented silt, cyclic",
+         {{15, 0.0, 60.0, {L({{W, 62.4}, {S, 1000.0}, {N, 30.0}, {N, 0.0}, {K, 0.0}})},
+           {L({{W, 62.4}, {S, 1200.0}, {N, 32.0}, {N, 0.0}, {K, 0.0}})}}},
+         "Loading CYCLIC\n100.0\n", 40000.0},
+        {"soft clay on sloping ground with a battered pile",
+         {{1, 0.0, 60.0, {L({{W, 55.0}, {S, 500.0}, {N, 0.01}})}, {L({{W, 55.0}, {S, 1000.0}, {N, 0.01}})}}},
+         "", 10000.0, "PILE BATTER AND SLOPE\n10.0\n5.0\n"},
+        {"stiff clay without free water on sloping ground",
+         {{4, 0.0, 60.0, {L({{W, 60.0}, {S, 1500.0}, {N, 0.007}})}, {L({{W, 60.0}, {S, 2500.0}, {N, 0.007}})}}},
+         "", 10000.0, "PILE BATTER AND SLOPE\n10.0\n0.0\n"},
+        {"Reese sand on sloping ground", {{6, 0.0, 60.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}}},
+         "", 10000.0, "PILE BATTER AND SLOPE\n10.0\n0.0\n"},
+        {"API sand on sloping ground", {{7, 0.0, 60.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}}},
+         "", 10000.0, "PILE BATTER AND SLOPE\n-10.0\n0.0\n"},
+        {"cemented silt on sloping ground",
+         {{15, 0.0, 60.0, {L({{W, 62.4}, {S, 1000.0}, {N, 30.0}, {N, 0.0}, {K, 500.0}})},
+           {L({{W, 62.4}, {S, 1200.0}, {N, 32.0}, {N, 0.0}, {K, 500.0}})}}},
+         "", 10000.0, "PILE BATTER AND SLOPE\n10.0\n0.0\n"},
+        {"sand over soft clay over API sand, layering correction",
+         {{6, 0.0, 8.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}},
+          {1, 8.0, 20.0, {L({{W, 55.0}, {S, 500.0}, {N, 0.01}})}, {L({{W, 55.0}, {S, 800.0}, {N, 0.01}})}},
+          {7, 20.0, 60.0, {L({{W, 62.4}, {N, 36.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 36.0}, {K, 90.0}})}}},
+         "UseLayeringCorrection YES\n", 30000.0},
+        {"soft clay over stiff clay over weak rock, layering correction",
+         {{2, 0.0, 10.0, {L({{W, 55.0}, {S, 400.0}, {N, 0.01}, {N, 0.5}})}, {L({{W, 55.0}, {S, 600.0}, {N, 0.01}, {N, 0.5}})}},
+          {3, 10.0, 30.0, {L({{W, 60.0}, {S, 1500.0}, {N, 0.005}, {K, 500.0}})}, {L({{W, 60.0}, {S, 2000.0}, {N, 0.005}, {K, 500.0}})}},
+          {10, 30.0, 60.0, {L({{W, 120.0}, {P, 1000.0}, {P, 100000.0}, {N, 50.0}, {N, 0.0005}})},
+           {L({{W, 120.0}, {P, 1000.0}, {P, 100000.0}, {N, 50.0}, {N, 0.0005}})}}},
+         "UseLayeringCorrection YES\n", 30000.0},
         {"user p-y",
          {{17, 0.0, 60.0,
            {L({{W, 60.0}, {N, 3}}), L({{U::In, 0.0}, {U::LbIn, 0.0}}), L({{U::In, 0.5}, {U::LbIn, 500.0}}),
@@ -227,8 +272,8 @@ TEST(UnitSystemRelation, SamePileInUsAndSiUnitsGivesTheSameResponse) {
     for (const RelationCase& c : relation_cases()) {
         SCOPED_TRACE(c.name);
         std::string msg_us, msg_si;
-        const Response us = run_case(pile_input(false, c.layers, c.shear, c.options), false, msg_us);
-        const Response si = run_case(pile_input(true, c.layers, c.shear, c.options), true, msg_si);
+        const Response us = run_case(pile_input(false, c.layers, c.shear, c.options, c.site), false, msg_us);
+        const Response si = run_case(pile_input(true, c.layers, c.shear, c.options, c.site), true, msg_si);
         EXPECT_EQ(us.completion, 1) << tail(msg_us);
         EXPECT_EQ(si.completion, 1) << tail(msg_si);
         if (us.completion != 1 || si.completion != 1) continue;
