@@ -14,6 +14,7 @@
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/warnings.hpp"
 #include "input/input_records.hpp"
 #include "input/read_input_file.hpp"
 
@@ -315,12 +316,20 @@ void Read_Options() {
             Check_Required_Options();
             return;
         }
-        for (const OptionLine& option : kVocabulary) {
-            if (line != option.text) continue;
-            option.effect(m);
-            if (option.value && !option.value()) return;
-            break;
+        const OptionLine* known = nullptr;
+        for (const OptionLine& option : kVocabulary)
+            if (line == option.text) {
+                known = &option;
+                break;
+            }
+        if (!known) {
+            // Not an option line: ignored, as stored files rely on, but quoted in
+            // the warning summary. An empty line is only spacing.
+            if (!line.empty()) Record_Ignored_Option_Line(line);
+            continue;
         }
+        known->effect(m);
+        if (known->value && !known->value()) return;
     }
 }
 
