@@ -31,8 +31,7 @@
 #include <string_view>
 #include <vector>
 
-// The library's one export, as a front end declares it.
-extern "C" int ZUV(int version, int decimal_mode);
+#include "qorel/qorel.h"  // the library's one export, as a front end declares it
 
 namespace fs = std::filesystem;
 
@@ -40,8 +39,8 @@ namespace {
 
 constexpr int kMomentCurvatureNames = 2000;
 constexpr std::size_t kNameField = 256;  // characters of a name in the control files
-constexpr int kInterfaceVersion = 10002;
-constexpr int kNoSolution = -500;  // one or more load cases without solution
+constexpr int kInterfaceVersion = QOREL_INTERFACE_VERSION;
+constexpr int kNoSolution = QOREL_NO_SOLUTION;  // one or more load cases without solution
 
 int usage(const std::string& why) {
     std::cerr << "qorel: " << why << "\n"
