@@ -331,6 +331,8 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(dir, ec)) return refuse("cannot create the output folder " + out_dir);
     FolderLock lock(dir);
     if (!lock.acquire(dir)) return refuse("cannot lock the output folder " + dir.string());
+    if (version == kInterfaceVersion && !remove_own_curve_files(dir, stem))
+        return refuse("cannot remove the moment-curvature files of an earlier run in " + dir.string());
 
     {
         std::ofstream names(dir / "NAMES.DAT");
@@ -339,8 +341,6 @@ int main(int argc, char** argv) {
         for (int k = 1; k <= kMomentCurvatureNames; ++k) mphi << curve_file_name(stem, k) << "\n";
         if (!names || !mphi) return refuse("cannot write the control files in " + dir.string());
     }
-    if (version == kInterfaceVersion && !remove_own_curve_files(dir, stem))
-        return refuse("cannot remove the moment-curvature files of an earlier run in " + dir.string());
     if (::chdir(dir.c_str()) != 0) return refuse("cannot change to " + dir.string());
 
     const FileMark messages_before = mark_of(dir / messages);
