@@ -4,7 +4,8 @@
 // numeric controls are range-checked as they are read; at END OPTIONS the
 // controls the file left out are checked too, so that no run starts with an
 // increment count, iteration limit, deflection limit, unit system or analysis
-// type of zero.
+// type of zero. A line outside the vocabulary is ignored, as stored files rely
+// on, and recorded as warning 301 with the line quoted in the warning summary.
 #include "input/read_options.hpp"
 
 #include <string>

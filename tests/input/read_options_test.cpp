@@ -321,6 +321,12 @@ std::string pipe_run(const std::string& options) {
            "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\nEND\n";
 }
 
+std::string many_unknown_lines(int n) {
+    std::string lines;
+    for (int k = 1; k <= n; ++k) lines += "unknown " + std::to_string(k) + "\n";
+    return lines;
+}
+
 const std::string kIgnoredHeading = "**** Warning - Option Line Ignored ****";
 
 TEST(ReadOptions, IgnoredOptionLinesAreQuotedInTheWarningSummary) {
@@ -343,6 +349,10 @@ TEST(ReadOptions, IgnoredOptionLinesAreQuotedInTheWarningSummary) {
           "The analysis ended normally. "}},
         {"a leading blank and a tab are part of the quoted line", " Units USCS\nUnits USCS\nLoading\tSTATIC\n", -301,
          {"The following warning was reported 2 times", "     \" Units USCS\"", "     \"Loading\tSTATIC\""}},
+        {"more ignored lines than are kept: all counted, the first ones quoted", "Units USCS\n" + many_unknown_lines(101),
+         -301,
+         {"The following warning was reported 101 times", "     \"unknown 1\"", "     \"unknown 100\"",
+          "     (only the first 100 ignored lines are quoted)", "The analysis ended normally. "}},
         {"empty lines and trailing blanks are not ignored option lines", "\nUnits USCS   \n\nLoading STATIC\n", 0,
          {" - Static loading specified", "The analysis ended normally. "}},
     };
