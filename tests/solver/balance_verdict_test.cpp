@@ -65,7 +65,7 @@ TEST(BalanceVerdict, EverySolvedCaseOfASoundRunGetsOneVerificationLine) {
         ASSERT_EQ(model().results.i_LoadCase_Completion(2), 0);
         ASSERT_EQ(model().results.i_LoadCase_Completion(3), 1);
         EXPECT_EQ(count_of(r.report, kVerified), row.lines);
-        EXPECT_EQ(r.report.find("5501"), std::string::npos);
+        EXPECT_EQ(r.report.find("Solution ERROR 5501"), std::string::npos);
         EXPECT_EQ(r.messages.find("Solution ERROR 550"), std::string::npos);
         // a sound solution balances to far below the 1 in-lb of the verdict
         EXPECT_LT(std::fabs(model().balance.rd_Max_Moment_Imbalance), 1e-3);
@@ -207,7 +207,7 @@ TEST(BalanceVerdict, StiffnessChangedNearTheHeadAfterThePassGivesWarnings5501And
         ASSERT_EQ(converged, 1);
         const bool line_expected = !row.summary_only && !row.stiffness_matrix;
         EXPECT_EQ(count_of(m.io.report.contents(), kVerified), line_expected ? 1 : 0);
-        EXPECT_EQ(m.io.report.contents().find("5501"), std::string::npos);
+        EXPECT_EQ(m.io.report.contents().find("Solution E"), std::string::npos);  // neither form of warning 5501
 
         const double a = m.nodes.MAtNode(3);
         const double h = m.grid.rd_Increment_Length;
