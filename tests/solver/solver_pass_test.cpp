@@ -160,21 +160,30 @@ TEST(SolverPass, FiveLoadTypesAgreeWithTheClosedForms) {
     }
 }
 
-TEST(SolverPass, DeflectionAndRotatedSlopeGiveTheHeadShearByAOneSidedDifference) {
-    // Load type 5 takes the head shear from (4 M2 - 3 M1 - M3) / (2h), whose
-    // truncation error is about (h^2 / 3) Es |S| (here 21 lb of 10000 lb): the
-    // shear agrees within 0.5 %, deflection, slope and moment within 0.2 %.
-    const double V = 10000.0, M = 2.0e5;
-    const HeadResponse vm = beam_column(V, M, 0.0);
+TEST(SolverPass, DeflectionAndRotatedSlopeOfAShearCaseGiveBackItsShearAndMoment) {
+    // A shear-and-moment case (with axial load), then a deflection-and-slope
+    // case given its head deflection and slope: the same discrete pile, so the
+    // head shear and moment come back to rounding, and both stay within 0.2 %
+    // of the closed form.
+    const double V = 10000.0, M = 2.0e5, P = 1.0e6;
     set_up_pile();
-    head(5, vm.y, vm.slope);
+    head(1, V, M, P);
+    solve();
+    const double y1 = model().nodes.YAtNode(1), s1 = model().response.rd_Head_Slope;
+    const HeadResponse vm = beam_column(V, M, P);
+    expect_close(y1, vm.y, kTol, "head deflection of the shear case");
+    expect_close(s1, vm.slope, kTol, "head slope of the shear case");
+
+    set_up_pile();
+    head(5, y1, s1, P);
     solve();
     const auto& m = model();
-    EXPECT_EQ(m.nodes.YAtNode(1), vm.y);
-    EXPECT_EQ(m.response.rd_Head_Slope, vm.slope);
-    expect_close(m.nodes.MAtNode(1), M, kTol, "head moment");
-    expect_close(m.head.rd_Head_M, M, kTol, "written-back moment");
-    expect_close(m.head.rd_Head_V, V, 0.005, "written-back shear");
+    EXPECT_EQ(m.nodes.YAtNode(1), y1);
+    EXPECT_EQ(m.response.rd_Head_Slope, s1);
+    expect_close(m.nodes.MAtNode(1), M, 1e-9, "head moment");
+    expect_close(m.head.rd_Head_M, M, 1e-9, "written-back moment");
+    expect_close(m.nodes.VAtNode(1), V, 1e-9, "head shear");
+    expect_close(m.head.rd_Head_V, V, 1e-9, "written-back shear");
 }
 
 TEST(SolverPass, AxialCompressionAndTensionOnABeamColumn) {
