@@ -18,18 +18,24 @@ namespace {
 std::string example(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
 std::string test_data(const char* file) { return testing::read_file(std::string(QOREL_TEST_DATA_DIR) + "/" + file); }
 
-// The keyword block of `input` from the line `from` up to (not including) the line `to`.
+// The keyword block of `input` from the line `from` up to (not including) the
+// line `to`; empty when either line is missing.
 std::string block(const std::string& input, const std::string& from, const std::string& to) {
     const std::size_t a = input.find("\n" + from + "\n");
+    if (a == std::string::npos) return "";
     const std::size_t b = input.find("\n" + to + "\n", a + 1);
-    if (a == std::string::npos || b == std::string::npos) return "<no " + from + " block>";
+    if (b == std::string::npos) return "";
     return input.substr(a + 1, b - a);
 }
 
-// The drilled shaft in soft clay with the pile sections of another input.
+// The drilled shaft in soft clay with the pile sections of another input;
+// empty when either has no sections block where it is looked for.
 std::string shaft_with_sections_of(const std::string& other) {
     const std::string shaft = test_data("drilled_shaft_soft_clay_us.qin");
-    return testing::replace_all(shaft, block(shaft, "SECTIONS", "SOIL LAYERS"), block(other, "SECTIONS", "AXIAL THRUST LOADS"));
+    const std::string own = block(shaft, "SECTIONS", "SOIL LAYERS");
+    const std::string given = block(other, "SECTIONS", "AXIAL THRUST LOADS");
+    if (own.empty() || given.empty()) return "";
+    return testing::replace_all(shaft, own, given);
 }
 
 // The layered sand and clay example with its top layer (Reese sand, 0 to 10 ft) replaced.
@@ -58,9 +64,10 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
          shaft_with_sections_of(example("prestressed_square_pile.qin")), "Line 12: pile length (in)"},
         {"pile given by its bending curves after a steel pipe in SI units", example("sand_over_stiff_clay_si.qin"),
          shaft_with_sections_of(example("user_curves_and_elastic_plastic_ei_only.qin")), "Line 12: pile length (in)"},
-        // Vuggy limestone on top marks the layers under it as below rock; the
-        // p-y curve printed at 15 ft in stiff clay keeps its equivalent depth
-        // of 12.091 ft below Reese sand (15.000 ft, the true depth, below rock).
+        // Vuggy limestone on top marks the layers under it as below rock. The
+        // p-y curve printed at 15 ft in the stiff clay under Reese sand keeps
+        // its equivalent depth of 12.091 ft; a layer marked below rock would
+        // take its true depth, 15.000 ft.
         {"layered sand and clay after rock over the same layers",
          layered_with_top_layer("11, 0.0, 10.0\n130.0, 2000.0\n130.0, 2200.0\n"), example("layered_sand_clay_us.qin"),
          "Equiv. depth of p-y curve below ground surface         =       12.091 ft"},
@@ -72,6 +79,7 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
     };
     for (const LaterRun& row : rows) {
         SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.input.empty());
         ASSERT_NE(row.earlier, row.input);
         const auto r = testing::run_alone_and_after(row.earlier, row.input);
         ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
