@@ -115,10 +115,12 @@ void set_up_run() {
     m.results.Max_Shear_Section.fill(0.0);
     m.results.i_Node_Max_Shear_Section.fill(0);
     m.layering.XLayerTop_Eq_bgs(1) = 0.0;
-    for (int k = 2; k <= 40; ++k) {
-        m.layering.XLayerTop_Eq_bgs(k) = -10000.0;
-        m.layering.b_LayerBelowRock(k) = false;
-    }
+    for (int k = 2; k <= 40; ++k) m.layering.XLayerTop_Eq_bgs(k) = -10000.0;
+    // No layer of this run has been found below rock yet: only its own p-y
+    // passes mark them. The top layer too, which a weak-rock layer of an earlier
+    // call marks as its own; a sand curve printed there would otherwise be
+    // taken as lying below rock.
+    m.layering.b_LayerBelowRock.fill(false);
 }
 
 // Steps 7.6 and 9.1: every layer top is the bottom of the layer above; the

@@ -119,13 +119,16 @@ run "$deep/empty.qin" --out "$deep/out"
 [ "$returned" = "125" ] || fail "input path over 256 characters: ZUV returned '$returned', expected 125"
 
 # --- the examples run to a clean end of the run (no internal failure) ---
+ran=0
 for example in "$examples"/*.qin; do
     [ -e "$example" ] || continue
+    ran=$((ran + 1))
     name=$(basename "$example" .qin)
     run "$example" --out "o/examples/$name"
     check_exit_rule "example $name"
     [ "$returned" != "999" ] || fail "example $name ended with an internal failure"
 done
+[ "$ran" -gt 0 ] || fail "no example input (*.qin) in $examples"
 
 # --- inputs the runner refuses before it writes anything: exit 2, one line saying why ---
 mkdir -p refuse/keep
@@ -290,9 +293,14 @@ p1=$!
 "$runner" in/second.qin --out o/both >"$work/both2.out" 2>/dev/null &
 p2=$!
 wait "$p1" "$p2"
-grep -q 'elastic_pipe\|Elastic steel pipe' o/both/first-report.txt 2>/dev/null || [ -s o/both/first-messages.txt ] ||
-    fail "concurrent runs: the first run's output is missing"
-[ -s o/both/second-messages.txt ] || fail "concurrent runs: the second run's output is missing"
+grep -q 'Elastic steel pipe pile in soft clay' o/both/first-report.txt 2>/dev/null ||
+    fail "concurrent runs: the first run's report does not hold its title"
+grep -q 'Drilled shaft, 36 in diameter' o/both/second-report.txt 2>/dev/null ||
+    fail "concurrent runs: the second run's report does not hold its title"
+for f in first second; do
+    grep -q '^The analysis ended normally' "o/both/$f-messages.txt" 2>/dev/null ||
+        fail "concurrent runs: the $f run's message file does not end normally"
+done
 [ "$(sed -n 1p o/both/NAMES.DAT)" = "$work/in/first.qin" ] || [ "$(sed -n 1p o/both/NAMES.DAT)" = "$work/in/second.qin" ] ||
     fail "concurrent runs: NAMES.DAT holds $(sed -n 1p o/both/NAMES.DAT)"
 

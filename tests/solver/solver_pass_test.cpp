@@ -326,9 +326,14 @@ TEST(SolverPass, OnePointTipShearCurveKeepsItsForceAgainstTheTipDeflection) {
 }
 
 TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
-    // A pile with no soil held only by a constant tip shear of 1000 lb against
-    // a head shear of 1000 lb: the deflections must give back V = Vt at the tip
-    // side, i.e. a finite solution whose head shear is the applied one.
+    // A pile with soil springs only on its lowest five increments, and a
+    // constant tip shear of 1000 lb (the tip deflected positively in the pass
+    // before) against a head shear of 1000 lb. The pile is in equilibrium when
+    // the head shear equals the tip shear plus the resultant of the soil
+    // reactions, Vhead = Vt + sum of Es y h (half weights at the two end nodes,
+    // the trapezoid of the difference system): here the tip carries the whole
+    // head shear and the soil reactions sum to nothing. A tip shear acting the
+    // wrong way would leave the soil a resultant of twice the head shear.
     set_up_pile(100, 0.0);
     auto& m = model();
     m.options.b_UseTipShear = true;
@@ -345,6 +350,12 @@ TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
     EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, 1000.0);
     for (int i = 1; i <= 101; ++i) Compute_Nodal_Response(i);
     EXPECT_NEAR(m.nodes.VAtNode(1), 1000.0, 1.0);
+    const double h = m.grid.rd_Increment_Length;
+    double soil = 0.0;  // resultant of the soil reactions, in the direction of the deflection
+    for (int i = 1; i <= 101; ++i) soil += (i == 1 || i == 101 ? 0.5 : 1.0) * m.nodes.EsAtNode(i) * m.nodes.YAtNode(i) * h;
+    EXPECT_NEAR(m.nodes.VAtNode(1) - soil, m.head.rd_Tip_Shear, 1e-6 * 1000.0) << "soil resultant " << soil;
+    // the springs do work: the tip moved through them
+    EXPECT_GT(std::fabs(m.nodes.YAtNode(96)), 0.1);
 }
 
 TEST(SolverPass, SingularHeadSystemStopsWithRuntimeError11AndKeepsThePreviousPass) {
