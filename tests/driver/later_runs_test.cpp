@@ -33,7 +33,8 @@ std::string block(const std::string& input, const std::string& from, const std::
 std::string shaft_with_sections_of(const std::string& other) {
     const std::string shaft = test_data("drilled_shaft_soft_clay_us.qin");
     const std::string own = block(shaft, "SECTIONS", "SOIL LAYERS");
-    const std::string given = block(other, "SECTIONS", "AXIAL THRUST LOADS");
+    std::string given = block(other, "SECTIONS", "AXIAL THRUST LOADS");
+    if (given.empty()) given = block(other, "SECTIONS", "AXIAL THRUST LOADING");
     if (own.empty() || given.empty()) return "";
     return testing::replace_all(shaft, own, given);
 }
