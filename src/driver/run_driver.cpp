@@ -86,6 +86,9 @@ void set_up_run() {
     auto& m = model();
     Assign_Code_Tables();
     m.warnings.i_Warning_Count.fill(0);
+    // The count read at the end of the run is this run's: a run without
+    // warnings after one with warnings must not say it ended with warnings.
+    m.warnings.i_Num_Warnings = 0;
     // The printed-text flags belong to one summary: a text printed by an earlier
     // call must be printed again in this run's summary.
     Clear_Warning_Text_Flags();

@@ -77,6 +77,10 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         {"layered sand and clay after weak rock over the same layers",
          layered_with_top_layer("10, 0.0, 10.0\n125.0, 400.0, 50000.0, 40.0, 0.0005\n125.0, 450.0, 60000.0, 50.0, 0.0005\n"),
          example("layered_sand_clay_us.qin"), "This p-y curve is computed using the equivalent depth."},
+        // The rock and special soils record warnings; a run without any must
+        // not say in its message file that it ended with warning messages.
+        {"a run without warnings after one with warnings", example("rock_and_special_soils_us.qin"),
+         test_data("drilled_shaft_soft_clay_us.qin"), "The analysis ended normally."},
     };
     for (const LaterRun& row : rows) {
         SCOPED_TRACE(row.name);
