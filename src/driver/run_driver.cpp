@@ -86,9 +86,13 @@ void set_up_run() {
     auto& m = model();
     Assign_Code_Tables();
     m.warnings.i_Warning_Count.fill(0);
+    // The count read at the end of the run is this run's: a run without
+    // warnings after one with warnings must not say it ended with warnings.
+    m.warnings.i_Num_Warnings = 0;
     // The printed-text flags belong to one summary: a text printed by an earlier
     // call must be printed again in this run's summary.
     Clear_Warning_Text_Flags();
+    Clear_Ignored_Option_Lines();
     m.nodes.YAtNode.fill(0.0);
     m.py_cache.clear();  // values at the nodes of an earlier call's grid
     // The working record of the section analysis keeps, from one section to the
@@ -114,10 +118,12 @@ void set_up_run() {
     m.results.Max_Shear_Section.fill(0.0);
     m.results.i_Node_Max_Shear_Section.fill(0);
     m.layering.XLayerTop_Eq_bgs(1) = 0.0;
-    for (int k = 2; k <= 40; ++k) {
-        m.layering.XLayerTop_Eq_bgs(k) = -10000.0;
-        m.layering.b_LayerBelowRock(k) = false;
-    }
+    for (int k = 2; k <= 40; ++k) m.layering.XLayerTop_Eq_bgs(k) = -10000.0;
+    // No layer of this run has been found below rock yet: only its own p-y
+    // passes mark them. The top layer too, which a weak-rock layer of an earlier
+    // call marks as its own; a sand curve printed there would otherwise be
+    // taken as lying below rock.
+    m.layering.b_LayerBelowRock.fill(false);
 }
 
 // Steps 7.6 and 9.1: every layer top is the bottom of the layer above; the

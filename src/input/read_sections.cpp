@@ -73,6 +73,22 @@ void section_out_of_order(int expected, int found) {
     Stop_With_Error("INP00099", 199);
 }
 
+// Rows 2k-1 and 2k of section k start empty. Concrete, prestressed and
+// curve-given sections write no stiffness there (their EI comes from the
+// moment-curvature tables), so a row of an earlier call's steel or elastic
+// section would otherwise give the nodes of this section its E I, its area for
+// the combined stress and its second dimension.
+void start_section_rows(int k) {
+    auto& t = model().section_table;
+    for (int r : {2 * k - 1, 2 * k}) {
+        t.SectionWidth(r) = 0.0;
+        t.SectionDim2(r) = 0.0;
+        t.SectionInertia(r) = 0.0;
+        t.SectionModulus(r) = 0.0;
+        t.SectionArea(r) = 0.0;
+    }
+}
+
 // Type codes read: 0..18 and -13 (type 13 given as moment against curvature);
 // the micropile (14) has no section analysis and is refused with the others.
 bool section_type_known(int code) { return code == -13 || (code >= 0 && code <= 18 && code != i_Type_Micropile); }
@@ -462,6 +478,7 @@ void Read_Sections() {
         // where the LRFD checks and the section chapters would still find it.
         auto& s = m.sections(k);
         s = PileSection{};
+        start_section_rows(k);
         if (type == i_Type_Input_MEI || type == -i_Type_Input_MEI) {
             s.b_MEI_vs_EI = type > 0;
             s.b_MEI_vs_Curvature = type < 0;

@@ -339,9 +339,13 @@ void Write_Load_Case_Results(int c, int iterations, bool completed) {
         if (std::isnan(p) && y == 0.0) p = 0.0;
         nodes.PAtNode(i) = p;
 
+        // The call at node i checks the segment from node i-2 to node i-1.
+        // It is made down to the tip node, so that the closing call past the
+        // tip checks the last segment, from node n-1 to the tip, with the
+        // moment and shear of node n-1.
         if (i <= 2)
             m.balance.Mb = M;
-        else if (i < n)
+        else
             Verify_Force_Moment_Balance(i, 1);
 
         res.YAtNodeByCase(i, c) = y;
@@ -360,6 +364,10 @@ void Write_Load_Case_Results(int c, int iterations, bool completed) {
         const bool printed_row = step > 0 ? (i - 1) % step == 0 : i == 1;
         if (printed_row && table) write_table_row(i);
     }
+
+    // The last segment, down to the tip's zero moment and tip shear, and the
+    // verdict on the balance of the case.
+    Verify_Force_Moment_Balance(n + 1, 1);
 
     res.LoadCase_Ytop(c) = nodes.YAtNode(1);
     res.LoadCase_Rotation(c) = res.Kmatrix_Theta(c);

@@ -30,18 +30,16 @@ void Compute_Nodal_Response(int i) {
         const double y0 = m.solver.rd_Y_Above_Head_1, ym1 = m.solver.rd_Y_Above_Head_2;
         // M = R(1) (y(0) - 2y(1) + y(2)) / h^2
         M = R(1) * (y0 - 2.0 * y(1) + y(2)) / h2;
-        if (head.i_Type_BC == 5) {
-            // The prescribed slope the solver imposed; shear by a one-sided
-            // difference of the moment, V = P S + (4 M2 - 3 M1 - M3) / (2h).
-            S = head.rd_Head_S;
-            const double m2 = R(2) * (y(1) - 2.0 * y(2) + y(3)) / h2;
-            const double m3 = R(3) * (y(2) - 2.0 * y(3) + y(4)) / h2;
-            V = P * S + (4.0 * m2 - 3.0 * M - m3) / (2.0 * h);
-        } else {
-            S = (y(2) - y0) / (2.0 * h);
-            // V = R(1) (y(3) - 2y(2) + 2y(0) - y(-1)) / (2h^3) + P S
-            V = R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
-        }
+        // Under deflection and slope the slope is the prescribed one the
+        // solver imposed; otherwise the central difference about the head.
+        S = head.i_Type_BC == 5 ? head.rd_Head_S : (y(2) - y0) / (2.0 * h);
+        // The shear of the finite-difference system at the head, for every
+        // load type (the closed form of deflection and slope gives y(-1) from
+        // the row of node 1 as the head system of the other types does), so
+        // that a case prescribed by the deflection and slope of another case
+        // gives back that case's shear:
+        // V = R(1) (y(3) - 2y(2) + 2y(0) - y(-1)) / (2h^3) + P S
+        V = R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
         if (head.i_Type_BC == 4 || head.i_Type_BC == 5) head.rd_Head_V = V;
         if (head.i_Type_BC == 2 || head.i_Type_BC == 3 || head.i_Type_BC == 5) head.rd_Head_M = M;
         out.rd_Head_Slope = S;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "analyses/length_study.hpp"
@@ -53,6 +54,22 @@ TEST_F(LengthStudy, LongTrialsKeepTheClosedFormDeflectionAndShortOnesGrow) {
     EXPECT_EQ(plot.substr(0, 5), "   19");
     EXPECT_NE(plot.find("Line 11a: Num. points on Ytop vs. pile length curve for load case 2\n"), std::string::npos);
     EXPECT_NE(plot.find(" 1.2000000E+03"), std::string::npos);  // lengths in inches
+    // One Line 12 record per point, its four columns the study's own results:
+    // length, head deflection, largest moment, largest shear (4 x sci 15.7).
+    std::istringstream records(plot);
+    int p = 0;
+    for (std::string line; std::getline(records, line);) {
+        if (line.find("Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)") != 104) continue;
+        ++p;
+        ASSERT_LE(p, 19);
+        SCOPED_TRACE("point " + std::to_string(p));
+        const double expected[] = {st.LengthStudyPileLength(p), st.LengthStudyYtop(p), st.LengthStudyMaxM(p), st.LengthStudyMaxV(p)};
+        for (int k = 0; k < 4; ++k) {
+            const double v = std::stod(line.substr(static_cast<std::size_t>(15 * k), 15));
+            EXPECT_NEAR(v, expected[k], 1e-7 * std::fabs(expected[k])) << "column " << k + 1 << ": " << line;
+        }
+    }
+    EXPECT_EQ(p, 19);
 }
 
 TEST_F(LengthStudy, GroundBelowTheHeadSkipsTheShortestTrials) {

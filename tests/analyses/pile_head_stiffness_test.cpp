@@ -56,8 +56,9 @@ TEST_F(PileHeadStiffness, ElasticPileGivesTheClosedFormTermsAndReciprocity) {
         EXPECT_NEAR(ks.Kmatrix_K32(j), k32, 0.01 * k32) << j;
         EXPECT_NEAR(ks.Kmatrix_K23(2 + j), k32, 0.01 * k32) << j;
         EXPECT_NEAR(ks.Kmatrix_K33(2 + j), k33, 0.01 * k33) << j;
-        // reciprocity K32 = K23 within the difference error of the head shear (0.6 % at beta h = 0.08)
-        EXPECT_NEAR(ks.Kmatrix_K32(j), ks.Kmatrix_K23(2 + j), 0.01 * k32) << j;
+        // reciprocity K32 = K23 of the discrete pile: the head shear of a
+        // deflection-and-slope case is that of the difference system itself
+        EXPECT_NEAR(ks.Kmatrix_K32(j), ks.Kmatrix_K23(2 + j), 1e-9 * k32) << j;
     }
     // the prescribed slope of the rotational cases is the stored rotation
     EXPECT_DOUBLE_EQ(m.results.Kmatrix_Theta(4), 0.001);

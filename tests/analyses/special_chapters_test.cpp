@@ -3,43 +3,20 @@
 // with golden files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "analyses/pile_buckling.hpp"
 #include "analyses/pile_head_stiffness.hpp"
 #include "analyses/pushover.hpp"
 #include "analyses/special_fixture.hpp"
+#include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
 namespace {
 
 using namespace qorel::testing;
-
-// Exact comparison with a golden file; a failure names the first differing line.
-void expect_golden(const std::string& actual, const std::string& name) {
-    const std::string path = (std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / name).string();
-    // QOREL_UPDATE_GOLDEN=1 rewrites the file (to be checked by hand before committing).
-    if (std::getenv("QOREL_UPDATE_GOLDEN") != nullptr) write_file(path, actual);
-    const std::string expected = read_file(path);
-    if (actual == expected) return;
-    std::istringstream a(actual), e(expected);
-    std::string la, le;
-    for (int line = 1;; ++line) {
-        const bool ga = static_cast<bool>(std::getline(a, la)), ge = static_cast<bool>(std::getline(e, le));
-        if (!ga && !ge) break;
-        if (!ga || !ge || la != le) {
-            ADD_FAILURE() << name << " differs at line " << line << "\n  actual:   [" << (ga ? la : "<end>") << "]\n  expected: ["
-                          << (ge ? le : "<end>") << "]";
-            return;
-        }
-    }
-    ADD_FAILURE() << name << " differs (line ends)";
-}
 
 // The three analyses on the elastic pile; `si` gives the same pile in kN and m
 // (EI = 1e10 lb-in2 = 28.7 kN-m2 would be too soft: the SI pile keeps the numbers,
@@ -83,14 +60,14 @@ void run_special_analyses(bool si, bool narrow, bool comma) {
 TEST(SpecialChapters, StiffnessPushoverAndBucklingOfTheElasticPile) {
     run_special_analyses(false, false, false);
     ASSERT_EQ(model().status.i_Run_Status, 0);
-    expect_golden(model().io.report.contents(), "special_analyses_us.txt");
-    expect_golden(model().io.plot.contents(), "special_analyses_us.plot");
+    EXPECT_TRUE(MatchesGolden(model().io.report.contents(), "special_analyses_us.txt"));
+    EXPECT_TRUE(MatchesGolden(model().io.plot.contents(), "special_analyses_us.plot"));
 }
 
 TEST(SpecialChapters, SiNarrowLayoutWithDecimalCommaInTheReportOnly) {
     run_special_analyses(true, true, true);
     ASSERT_EQ(model().status.i_Run_Status, 0);
-    expect_golden(model().io.report.contents(), "special_analyses_si_narrow.txt");
+    EXPECT_TRUE(MatchesGolden(model().io.report.contents(), "special_analyses_si_narrow.txt"));
     // the plot file never takes the decimal comma
     EXPECT_FALSE(std::regex_search(model().io.plot.contents(), std::regex("[0-9],[0-9]")));
     EXPECT_NE(model().io.plot.contents().find(" 1.0000000E-01"), std::string::npos);

@@ -227,30 +227,33 @@ TEST(RunDriver, LongNameIsCutTo256Characters) {
     EXPECT_NE(r.messages.find("The analysis ended due to input error No. 25."), std::string::npos);
 }
 
-TEST(RunDriver, MissingInputFileEndsWithARuntimeError) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/NAMES.DAT", dir + "/no-such-input.qin\n" + kNames);
-    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
-    const auto r = testing::run_in(dir);
-    EXPECT_GT(r.value, 200);
-    EXPECT_LT(r.value, 300);
-    EXPECT_NE(r.messages.find("no-such-input.qin"), std::string::npos) << r.messages;
-    EXPECT_NE(r.messages.find("The analysis ended due to runtime error No. " + std::to_string(r.value - 200) + "."),
-              std::string::npos)
-        << r.messages;
-}
-
-TEST(RunDriver, MissingNameListEndsWithARuntimeError) {
-    const std::string dir = testing::temp_dir();
-    testing::write_file(dir + "/input.qin", "QORELP10\nEND\n");
-    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\n" + kNames);
-    const auto r = testing::run_in(dir);
-    EXPECT_GT(r.value, 200);
-    EXPECT_LT(r.value, 300);
-    EXPECT_NE(r.messages.find("M_vs_EI_report_names.txt"), std::string::npos) << r.messages;
-    EXPECT_NE(r.messages.find("The analysis ended due to runtime error No. " + std::to_string(r.value - 200) + "."),
-              std::string::npos)
-        << r.messages;
+TEST(RunDriver, MissingFileEndsWithARuntimeErrorNamingIt) {
+    struct Case {
+        const char* name;
+        bool input;      // the input data file is there
+        bool name_list;  // M_vs_EI_report_names.txt is there
+        int value;       // 200 + the runtime error number
+        const char* named;
+    };
+    const Case cases[] = {
+        {"input data file missing", false, true, 207, "no-such-input.qin"},
+        {"moment-curvature name list missing", true, false, 208, "M_vs_EI_report_names.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = testing::temp_dir();
+        const std::string input = dir + (c.input ? "/input.qin" : "/no-such-input.qin");
+        if (c.input) testing::write_file(input, "QORELP10\nEND\n");
+        if (c.name_list) testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+        testing::write_file(dir + "/NAMES.DAT", input + "\n" + kNames);
+        const auto r = testing::run_in(dir);
+        EXPECT_EQ(r.value, c.value);
+        const std::string number = std::to_string(c.value - 200);
+        EXPECT_NE(r.messages.find("**** Runtime Error No. " + number + " ****"), std::string::npos) << r.messages;
+        EXPECT_NE(r.messages.find(c.named), std::string::npos) << r.messages;
+        EXPECT_NE(r.messages.find("The analysis ended due to runtime error No. " + number + "."), std::string::npos)
+            << r.messages;
+    }
 }
 
 TEST(RunDriver, NameListCountsTheLinesRead) {

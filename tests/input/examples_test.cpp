@@ -1,7 +1,9 @@
 // The example input files shipped with the engine read without error, load the
-// model they describe, and run through ZUV to a normal end of the reading.
+// model they describe, and run through ZUV to a normal end of the reading, some
+// with lines of their report held exactly, one with the decimal comma.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "core/state.hpp"
@@ -21,24 +23,43 @@ struct Example {
     int load_cases;
     int thrusts;        // axial thrust levels after END
     int sections = 1;   // pile sections
+    const char* report_lines = nullptr;  // lines the report holds exactly, blank lines around them included
+    bool decimal_comma = false;          // run with the decimal comma, as the runner's --decimal-comma asks
 };
+
+// The note under the nodal results table (wide layout) of a pile with a
+// section other than an elastic one: its total stress is not the stress in
+// concrete or steel.
+const char kNonlinearStressNote[] =
+    "\n\n"
+    "* This analysis computed pile response using nonlinear moment-curvature rela-  \n"
+    "  tionships. Values of total stress due to combined axial and bending stresses \n"
+    "  are computed only for elastic sections only and do not equal the actual      \n"
+    "  stresses in concrete and steel. Stresses in concrete and steel may be inter- \n"
+    "  polated from the output for nonlinear bending properties relative to the     \n"
+    "  magnitude of bending moment developed in the pile.\n"
+    "\n";
 
 const Example kExamples[] = {
     // 20 kips of shear, 50 kips axial: one thrust level of 50 kips
     {"elastic_pipe_soft_clay_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
-    // three cases all at 500 kN axial: one level (kN, not divided in SI runs)
-    {"sand_over_stiff_clay_si.qin", 2, 3, 4, 0.61, 15.0, 2, 3, 1},
+    // three cases all at 500 kN axial: one level (kN, not divided in SI runs);
+    // a steel pipe section, so each case's table ends with the nonlinear note
+    {"sand_over_stiff_clay_si.qin", 2, 3, 4, 0.61, 15.0, 2, 3, 1, 1, kNonlinearStressNote},
     {"drilled_shaft_ei_only.qin", 1, 2, 1, 36.0, 50.0, 0, 3, 3},
     // five cases without axial load: one thrust level of 0
     {"elastic_pile_five_load_types_us.qin", 1, 3, 11, 24.0, 40.0, 1, 5, 1},
     {"prestressed_square_pile.qin", 1, 2, 7, 18.0, 60.0, 0, 2, 2},
-    {"elastic_pipe_special_analyses_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1},
+    // every special analysis writes its plot records, which keep the decimal point
+    {"elastic_pipe_special_analyses_us.qin", 1, 3, 11, 24.0, 40.0, 1, 1, 1, 1, nullptr, true},
     // LRFD: no pile-head load cases; the thrust levels come from the combinations later
     {"elastic_pipe_lrfd_us.qin", 1, 3, 11, 24.0, 40.0, 1, 0, 0},
     {"py_curves_five_soils_us.qin", 1, 3, 11, 24.0, 60.0, 5, 1, 1},
     {"user_curves_and_elastic_plastic_ei_only.qin", 1, 2, 13, 30.0, 50.0, 0, 2, 2, 2},
     {"layered_sand_clay_us.qin", 1, 3, 11, 24.0, 60.0, 4, 1, 1},
     {"rock_and_special_soils_us.qin", 1, 3, 11, 24.0, 60.0, 8, 1, 1},
+    // three cases all at 150 kips axial: one thrust level
+    {"drilled_shaft_two_layers_us.qin", 1, 3, 1, 36.0, 60.0, 2, 3, 1},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }
@@ -61,12 +82,22 @@ TEST(Examples, ReadIntoTheModelTheyDescribe) {
 }
 
 TEST(Examples, RunThroughTheEngineWithoutAnError) {
+    const std::regex digit_comma_digit("[0-9],[0-9]");
     for (const Example& e : kExamples) {
         SCOPED_TRACE(e.file);
-        const auto r = testing::run_input(example_text(e.file));
+        const auto r = testing::run_input(example_text(e.file), e.decimal_comma ? 2 : 1);
         EXPECT_LE(r.value, 0) << r.messages;
         EXPECT_NE(r.messages.find("Reading of input data completed\n"), std::string::npos) << r.messages;
         EXPECT_EQ(r.messages.find("Error"), std::string::npos) << r.messages;
+        if (e.report_lines) {
+            EXPECT_NE(r.report.find(e.report_lines), std::string::npos) << r.report;
+        }
+        // The report takes the decimal comma, the plot file always keeps the point.
+        EXPECT_FALSE(std::regex_search(r.plot, digit_comma_digit));
+        if (e.decimal_comma) {
+            EXPECT_TRUE(std::regex_search(r.report, digit_comma_digit));
+            EXPECT_TRUE(std::regex_search(r.plot, std::regex("[0-9]\\.[0-9]")));
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "driver/run_driver.hpp"
 #include "solver/load_case_loop.hpp"
 #include "solver/pile_head_summary.hpp"
+#include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -92,29 +92,6 @@ LoopResult run_loop(bool with_summary = true) {
     return r;
 }
 
-// Exact comparison with a golden file; a failure names the first differing line.
-void expect_golden(const std::string& actual, const std::string& name) {
-    const std::string path = (std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / name).string();
-    // QOREL_UPDATE_GOLDEN=1 rewrites the file (to be checked by hand before committing).
-    if (std::getenv("QOREL_UPDATE_GOLDEN") != nullptr) testing::write_file(path, actual);
-    const std::string expected = testing::read_file(path);
-    if (actual == expected) return;
-    std::istringstream a(actual), e(expected);
-    std::string la, le;
-    int line = 0;
-    while (true) {
-        ++line;
-        const bool ga = static_cast<bool>(std::getline(a, la)), ge = static_cast<bool>(std::getline(e, le));
-        if (!ga && !ge) break;
-        if (!ga || !ge || la != le) {
-            ADD_FAILURE() << name << " differs at line " << line << "\n  actual:   [" << (ga ? la : "<end>") << "]\n  expected: ["
-                          << (ge ? le : "<end>") << "]";
-            return;
-        }
-    }
-    ADD_FAILURE() << name << " differs (line ends)";
-}
-
 // Lines holding `label` in the plot file.
 std::string plot_lines(const std::string& label) {
     std::istringstream in(model().io.plot.contents());
@@ -133,8 +110,8 @@ TEST(LoadCaseResults, WideUsCustomaryChapterSummaryAndPlotRecords) {
     const LoopResult r = run_loop();
     EXPECT_TRUE(r.all_cases_ran);
     EXPECT_EQ(r.converged, 3);
-    expect_golden(model().io.report.contents(), "load_case_results_us_wide.txt");
-    expect_golden(model().io.plot.contents(), "load_case_results_us_wide.plot");
+    EXPECT_TRUE(testing::MatchesGolden(model().io.report.contents(), "load_case_results_us_wide.txt"));
+    EXPECT_TRUE(testing::MatchesGolden(model().io.plot.contents(), "load_case_results_us_wide.plot"));
     // the closed form of the long pile (beta = 0.020278 /in, 0.3 % off at 40
     // increments): fixed head y = V beta / Es = 0.00811 in
     EXPECT_NEAR(model().results.LoadCase_Ytop(2), 20000.0 * 0.020278 / 50000.0, 0.03 * 0.00811);
@@ -154,8 +131,8 @@ TEST(LoadCaseResults, NarrowSiChapterSummaryAndPlotRecords) {
     elastic_pipe(2, {{1, 90.0, 100.0, 200.0}, {2, 90.0, 0.0, 0.0}, {4, 0.001, 0.0, 0.0}}, true);
     const LoopResult r = run_loop();
     EXPECT_EQ(r.converged, 3);
-    expect_golden(model().io.report.contents(), "load_case_results_si_narrow.txt");
-    expect_golden(model().io.plot.contents(), "load_case_results_si_narrow.plot");
+    EXPECT_TRUE(testing::MatchesGolden(model().io.report.contents(), "load_case_results_si_narrow.txt"));
+    EXPECT_TRUE(testing::MatchesGolden(model().io.plot.contents(), "load_case_results_si_narrow.plot"));
 }
 
 TEST(LoadCaseResults, PrintSummaryOnlyKeepsPlotRecordsAndResults) {

@@ -160,21 +160,30 @@ TEST(SolverPass, FiveLoadTypesAgreeWithTheClosedForms) {
     }
 }
 
-TEST(SolverPass, DeflectionAndRotatedSlopeGiveTheHeadShearByAOneSidedDifference) {
-    // Load type 5 takes the head shear from (4 M2 - 3 M1 - M3) / (2h), whose
-    // truncation error is about (h^2 / 3) Es |S| (here 21 lb of 10000 lb): the
-    // shear agrees within 0.5 %, deflection, slope and moment within 0.2 %.
-    const double V = 10000.0, M = 2.0e5;
-    const HeadResponse vm = beam_column(V, M, 0.0);
+TEST(SolverPass, DeflectionAndRotatedSlopeOfAShearCaseGiveBackItsShearAndMoment) {
+    // A shear-and-moment case (with axial load), then a deflection-and-slope
+    // case given its head deflection and slope: the same discrete pile, so the
+    // head shear and moment come back to rounding, and both stay within 0.2 %
+    // of the closed form.
+    const double V = 10000.0, M = 2.0e5, P = 1.0e6;
     set_up_pile();
-    head(5, vm.y, vm.slope);
+    head(1, V, M, P);
+    solve();
+    const double y1 = model().nodes.YAtNode(1), s1 = model().response.rd_Head_Slope;
+    const HeadResponse vm = beam_column(V, M, P);
+    expect_close(y1, vm.y, kTol, "head deflection of the shear case");
+    expect_close(s1, vm.slope, kTol, "head slope of the shear case");
+
+    set_up_pile();
+    head(5, y1, s1, P);
     solve();
     const auto& m = model();
-    EXPECT_EQ(m.nodes.YAtNode(1), vm.y);
-    EXPECT_EQ(m.response.rd_Head_Slope, vm.slope);
-    expect_close(m.nodes.MAtNode(1), M, kTol, "head moment");
-    expect_close(m.head.rd_Head_M, M, kTol, "written-back moment");
-    expect_close(m.head.rd_Head_V, V, 0.005, "written-back shear");
+    EXPECT_EQ(m.nodes.YAtNode(1), y1);
+    EXPECT_EQ(m.response.rd_Head_Slope, s1);
+    expect_close(m.nodes.MAtNode(1), M, 1e-9, "head moment");
+    expect_close(m.head.rd_Head_M, M, 1e-9, "written-back moment");
+    expect_close(m.nodes.VAtNode(1), V, 1e-9, "head shear");
+    expect_close(m.head.rd_Head_V, V, 1e-9, "written-back shear");
 }
 
 TEST(SolverPass, AxialCompressionAndTensionOnABeamColumn) {
@@ -317,9 +326,14 @@ TEST(SolverPass, OnePointTipShearCurveKeepsItsForceAgainstTheTipDeflection) {
 }
 
 TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
-    // A pile with no soil held only by a constant tip shear of 1000 lb against
-    // a head shear of 1000 lb: the deflections must give back V = Vt at the tip
-    // side, i.e. a finite solution whose head shear is the applied one.
+    // A pile with soil springs only on its lowest five increments, and a
+    // constant tip shear of 1000 lb (the tip deflected positively in the pass
+    // before) against a head shear of 1000 lb. The pile is in equilibrium when
+    // the head shear equals the tip shear plus the resultant of the soil
+    // reactions, Vhead = Vt + sum of Es y h (half weights at the two end nodes,
+    // the trapezoid of the difference system): here the tip carries the whole
+    // head shear and the soil reactions sum to nothing. A tip shear acting the
+    // wrong way would leave the soil a resultant of twice the head shear.
     set_up_pile(100, 0.0);
     auto& m = model();
     m.options.b_UseTipShear = true;
@@ -336,6 +350,12 @@ TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
     EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, 1000.0);
     for (int i = 1; i <= 101; ++i) Compute_Nodal_Response(i);
     EXPECT_NEAR(m.nodes.VAtNode(1), 1000.0, 1.0);
+    const double h = m.grid.rd_Increment_Length;
+    double soil = 0.0;  // resultant of the soil reactions, in the direction of the deflection
+    for (int i = 1; i <= 101; ++i) soil += (i == 1 || i == 101 ? 0.5 : 1.0) * m.nodes.EsAtNode(i) * m.nodes.YAtNode(i) * h;
+    EXPECT_NEAR(m.nodes.VAtNode(1) - soil, m.head.rd_Tip_Shear, 1e-6 * 1000.0) << "soil resultant " << soil;
+    // the springs do work: the tip moved through them
+    EXPECT_GT(std::fabs(m.nodes.YAtNode(96)), 0.1);
 }
 
 TEST(SolverPass, SingularHeadSystemStopsWithRuntimeError11AndKeepsThePreviousPass) {

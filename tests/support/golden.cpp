@@ -12,6 +12,13 @@ namespace {
 
 std::string golden_path(const std::string& name) { return std::string(QOREL_GOLDEN_DIR) + "/" + name; }
 
+// QOREL_UPDATE_GOLDEN=1 asks for the golden files to be rewritten; unset, empty,
+// 0 or any other value compares.
+bool update_requested() {
+    const char* update = std::getenv("QOREL_UPDATE_GOLDEN");
+    return update != nullptr && std::string(update) == "1";
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -24,14 +31,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 std::string golden_text(const std::string& name) { return read_file(golden_path(name)); }
 
-::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& name) {
-    const char* update = std::getenv("QOREL_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        write_file(golden_path(name), actual);
-        return ::testing::AssertionSuccess();
-    }
-    const std::string expected = golden_text(name);
-    if (expected.empty()) return ::testing::AssertionFailure() << "golden file " << name << " is missing or empty";
+::testing::AssertionResult MatchesText(const std::string& actual, const std::string& expected, const std::string& name) {
     if (actual == expected) return ::testing::AssertionSuccess();
     const auto a = lines_of(actual);
     const auto e = lines_of(expected);
@@ -42,8 +42,18 @@ std::string golden_text(const std::string& name) { return read_file(golden_path(
     };
     if (k == a.size() && k == e.size())
         return ::testing::AssertionFailure() << name << ": the texts differ only in their last newline";
-    return ::testing::AssertionFailure() << name << ": first difference at line " << (k + 1) << "\n  golden: " << shown(e, k)
-                                         << "\n  actual: " << shown(a, k);
+    return ::testing::AssertionFailure() << name << ": first difference at line " << (k + 1) << "\n  expected: " << shown(e, k)
+                                         << "\n  actual:   " << shown(a, k);
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& name) {
+    if (update_requested()) {
+        write_file(golden_path(name), actual);
+        return ::testing::AssertionSuccess();
+    }
+    const std::string expected = golden_text(name);
+    if (expected.empty()) return ::testing::AssertionFailure() << "golden file " << name << " is missing or empty";
+    return MatchesText(actual, expected, name);
 }
 
 std::string first_lines(const std::string& text, std::size_t lines) {

@@ -15,6 +15,10 @@ std::string golden_text(const std::string& name);
 // Success when `actual` equals the golden file line for line.
 ::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& name);
 
+// Success when `actual` equals `expected`; a failure names the first differing
+// line of both. `name` says which text is compared.
+::testing::AssertionResult MatchesText(const std::string& actual, const std::string& expected, const std::string& name);
+
 // The first `lines` lines of `text`, each with its newline.
 std::string first_lines(const std::string& text, std::size_t lines);
 

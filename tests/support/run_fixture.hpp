@@ -36,6 +36,9 @@ AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string&
 // The report without its date and time line, which tells two runs apart.
 std::string without_date_line(const std::string& report);
 
+// The runtime message file without its two run-time lines (wall-clock seconds).
+std::string without_run_time_lines(const std::string& messages);
+
 // A fresh empty temporary directory.
 std::string temp_dir();
 
