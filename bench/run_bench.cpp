@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 
@@ -81,14 +82,20 @@ private:
     fs::path dir_, home_;
 };
 
-// One run per iteration from a fresh model; `expected` is what ZUV must return.
+// One run per iteration from a fresh model, with its heap allocations counted;
+// `expected` is what ZUV must return.
 void time_whole_run(benchmark::State& state, const std::string& input, int expected) {
     RunFolder folder(input);
     int value = 0;
+    long long allocations = 0;
     for (auto _ : state) {
+        const long long before = bench::allocations();
         reset_model();
         value = ZUV(10002, 1);
+        allocations += bench::allocations() - before;
     }
+    state.counters["allocations_per_run"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (value != expected) state.SkipWithError(("ZUV returned " + std::to_string(value)).c_str());
 }
 
