@@ -261,6 +261,15 @@ bool read_casing(PileSection& s) {
            read_steel("casing yield stress", s.SteelYieldStress, "casing modulus", s.SteelModulus);
 }
 
+// A steel pipe pile reads the lines of a casing. The wall is the whole pipe:
+// without it the pile has no stiffness.
+bool read_steel_pipe(PileSection& s) {
+    return read_length_and_shear(s) && read_outer_dimension("pipe diameter", s.SectionDiameter) &&
+           read_length("wall thickness", s.WallThickness) &&
+           check_positive_section_value("wall thickness", s.WallThickness, SectionValueUnit::Dimension) &&
+           read_steel("steel yield stress", s.SteelYieldStress, "steel modulus", s.SteelModulus);
+}
+
 // The lines of one section type after its type code; false when a read failed
 // or a sub-reader set the status.
 bool read_type_body(PileSection& s, int type, SectionRows& rows) {
@@ -285,10 +294,7 @@ bool read_type_body(PileSection& s, int type, SectionRows& rows) {
             rows.width = s.SectionDiameter;
             return read_reinforced_concrete(false);
         case i_Type_Steel_Pipe:
-            // The wall is the whole pipe: without it the pile has no stiffness.
-            if (!read_casing(s) ||
-                !check_positive_section_value("wall thickness", s.WallThickness, SectionValueUnit::Dimension))
-                return false;
+            if (!read_steel_pipe(s)) return false;
             pipe_rows(s, rows);
             return true;
         case i_Type_Round_Prestressed:
