@@ -7,7 +7,6 @@
 #include "input/read_sections.hpp"
 
 #include <climits>
-#include <cmath>
 #include <string>
 
 #include "core/format.hpp"

@@ -91,7 +91,7 @@ const Seed kSeeds[] = {
     {"lrfd_elastic_plastic_and_input_curves_us.qin",
      {"LRFD Performance by Load Case Combination", "Distributed Lateral Loads for LRFD:",
       "Layering Correction Equivalent Depths of Soil & Rock Layers", "Computed Pile-head Stiffness Matrix Values",
-      "Fixed-head", "Results of Pile Buckling Analysis",
+      "Results of Push-over Analysis", "    5    Fixed-head ", "Results of Pile Buckling Analysis",
       "Axial thrust force values were determined from LRFD load combinations"}},
     {"lrfd_every_soil_type_us.qin",
      {"LRFD Performance by Load Case Combination", "Distributed Lateral Loads for LRFD:",
