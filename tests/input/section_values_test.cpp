@@ -224,7 +224,13 @@ TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
         {"zero deflection, no matrix asked", "ComputeKmatrix NO\n", k2 + "0.0\n0.0\n", 0, ""},
         // the levels are kept from an earlier call: a fresh process has none
         {"thrust levels kept, none there", "ComputeInteraction YES\nACI318\n", "", 145,
-         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"},
+         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
+         "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load "
+         "cases.\n"},
+        // the levels come from the load cases, and the one case is taken away
+        {"no load case", "", "LOADING\n0\n", 145,
+         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
+         "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
