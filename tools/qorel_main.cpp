@@ -4,17 +4,21 @@
 //
 //   qorel INPUT [--out DIR] [--decimal-comma] [--interface-version N]
 //
-// Exit status: 0 when ZUV returned 0 or less (normal end, warnings, or load
-// cases without solution), 1 when it returned an error, 2 for a usage error.
+// Exit status: 0 for a normal end and for warnings only (ZUV returned 0 or a
+// negated warning code), 3 when one or more load cases have no solution (-500),
+// 1 for an error (a positive value), 2 for a usage error of the runner.
 //
 // Nothing is written before the input has been checked: a name that NAMES.DAT
 // cannot carry unchanged, or an input that is itself one of the files of the
 // run, is refused. One run at a time works in an output folder: the runner
 // holds a lock on the folder from writing the control files until ZUV returns.
+// Moment-curvature files of an earlier run of the same input are removed
+// before the run, so that none is left beside an output it does not belong to.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -24,10 +28,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The library's one export, as a front end declares it.
-extern "C" int ZUV(int version, int decimal_mode);
+#include "qorel/qorel.h"  // the library's one export, as a front end declares it
 
 namespace fs = std::filesystem;
 
@@ -35,7 +39,8 @@ namespace {
 
 constexpr int kMomentCurvatureNames = 2000;
 constexpr std::size_t kNameField = 256;  // characters of a name in the control files
-constexpr int kInterfaceVersion = 10002;
+constexpr int kInterfaceVersion = QOREL_INTERFACE_VERSION;
+constexpr int kNoSolution = QOREL_NO_SOLUTION;  // one or more load cases without solution
 
 int usage(const std::string& why) {
     std::cerr << "qorel: " << why << "\n"
@@ -131,30 +136,122 @@ bool written_since(const fs::path& p, const FileMark& before) {
     return !before.exists || now.time != before.time || now.size != before.size;
 }
 
-// The header of the error block that ended the run and its Problem line (with
-// the lines that continue it), from the first of the files that holds it.
+// Case-insensitive search of `word` (lower case) in `line`.
+std::size_t find_word(const std::string& line, std::string_view word) {
+    for (std::size_t i = 0; i + word.size() <= line.size(); ++i) {
+        std::size_t k = 0;
+        while (k < word.size() && std::tolower(static_cast<unsigned char>(line[i + k])) == word[k]) ++k;
+        if (k == word.size()) return i;
+    }
+    return std::string::npos;
+}
+
+// The line, leading blanks passed over, begins with the asterisks of a block header.
+bool starred(const std::string& line) {
+    const std::size_t i = line.find_first_not_of(' ');
+    return i != std::string::npos && line.compare(i, 4, "****") == 0;
+}
+
+// The error number of a header such as "**** Input Data Error No. 25 ****",
+// "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44 ****" or
+// "  ****  Runtime Error No. 10  ****  "; -1 when the line is not one.
+int header_number(const std::string& line) {
+    if (!starred(line)) return -1;
+    std::size_t i = find_word(line, "error no");
+    if (i == std::string::npos) return -1;
+    i += 8;
+    while (i < line.size() && (line[i] == '.' || line[i] == ' ')) ++i;
+    int n = 0;
+    std::size_t digits = 0;
+    for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && digits < 6; ++i, ++digits)
+        n = 10 * n + (line[i] - '0');
+    return digits > 0 ? n : -1;
+}
+
+// The header of the block that ended a run returning r.
+bool is_error_header(const std::string& line, int r) {
+    if (r == 999) return starred(line) && find_word(line, "internal error") != std::string::npos;
+    const int n = header_number(line);
+    if (n < 0) return false;
+    if (r > 100 && r < 200) return n == r - 100 && find_word(line, "input") != std::string::npos;
+    if (r > 200 && r < 300) return (n == r - 200 || n == r) && find_word(line, "runtime") != std::string::npos;
+    return false;
+}
+
+bool is_rule(const std::string& line) { return line.size() >= 8 && line.find_first_not_of('-') == std::string::npos; }
+
+// Where the block starting at `from` ends: before the run's end lines, the next
+// block header, a chapter heading (a rule of 80 dashes) or the end of the file;
+// empty lines at its end do not belong to it.
+std::size_t block_end(const std::vector<std::string>& lines, std::size_t from) {
+    constexpr std::size_t kMostLines = 60;  // a console view, not the report
+    std::size_t k = from + 1;
+    for (; k < lines.size() && k < from + kMostLines; ++k) {
+        const std::string& l = lines[k];
+        if (l.rfind("The analysis ended", 0) == 0 || l.rfind("Qorel ended prematurely", 0) == 0) break;
+        if (starred(l) && (find_word(l, "error") != std::string::npos || find_word(l, "warning") != std::string::npos)) break;
+        if (l.size() >= 80 && is_rule(l)) break;
+    }
+    while (k > from + 1 && lines[k - 1].find_first_not_of(' ') == std::string::npos) --k;
+    return k;
+}
+
+// The whole error block that ended the run, as the engine wrote it (trailing
+// blanks removed), from the first of the files that holds it: header, the
+// Problem and Solution lines and any input line it quotes. A header framed by
+// rules keeps the rule above it.
 std::optional<std::vector<std::string>> error_lines(const std::vector<fs::path>& files, int r) {
-    std::string wanted;
-    if (r > 100 && r < 200) wanted = "Error No. " + std::to_string(r - 100) + " ";
-    else if (r > 200 && r < 300) wanted = "Error No. " + std::to_string(r - 200) + " ";
-    else if (r == 999) wanted = "Internal Error";
-    else return std::nullopt;
     for (const fs::path& file : files) {
         std::ifstream in(file);
         std::vector<std::string> lines;
         std::string line;
-        while (std::getline(in, line)) lines.push_back(line);
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
         for (std::size_t i = lines.size(); i-- > 0;) {
-            if (lines[i].rfind("****", 0) != 0 || lines[i].find(wanted) == std::string::npos) continue;
-            std::vector<std::string> out{lines[i]};
-            std::size_t k = i + 1;
-            while (k < lines.size() && lines[k].empty()) ++k;
-            if (k < lines.size()) out.push_back(lines[k++]);
-            while (k < lines.size() && !lines[k].empty() && lines[k][0] == ' ') out.push_back(lines[k++]);
+            if (!is_error_header(lines[i], r)) continue;
+            const std::size_t first = i > 0 && is_rule(lines[i - 1]) ? i - 1 : i;
+            std::vector<std::string> out;
+            for (std::size_t k = first, end = block_end(lines, i); k < end; ++k) {
+                const std::size_t last = lines[k].find_last_not_of(' ');
+                out.push_back(last == std::string::npos ? std::string() : lines[k].substr(0, last + 1));
+            }
             return out;
         }
     }
     return std::nullopt;
+}
+
+// The moment-curvature files the run is about to own, named as in
+// M_vs_EI_report_names.txt: STEM-mphi-NNNN.txt with NNNN from 0001 to the
+// last entry. A file of an earlier run of this input is removed, so that a run
+// that ends early leaves none beside its report; any other file stays.
+bool is_own_curve_file(const std::string& name, const std::string& stem) {
+    const std::string head = stem + "-mphi-";
+    if (name.size() != head.size() + 8 || name.compare(0, head.size(), head) != 0) return false;
+    if (name.compare(head.size() + 4, 4, ".txt") != 0) return false;
+    int k = 0;
+    for (std::size_t i = head.size(); i < head.size() + 4; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+        k = 10 * k + (name[i] - '0');
+    }
+    return k >= 1 && k <= kMomentCurvatureNames;
+}
+
+bool remove_own_curve_files(const fs::path& dir, const std::string& stem) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!is_own_curve_file(it->path().filename().string(), stem)) continue;
+        std::error_code kind;
+        const fs::file_status st = it->symlink_status(kind);
+        if (!kind && (fs::is_regular_file(st) || fs::is_symlink(st))) stale.push_back(it->path());
+    }
+    if (ec) return false;
+    for (const fs::path& p : stale)
+        if (!fs::remove(p, ec) && ec) return false;
+    return true;
 }
 
 }  // namespace
@@ -234,6 +331,8 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(dir, ec)) return refuse("cannot create the output folder " + out_dir);
     FolderLock lock(dir);
     if (!lock.acquire(dir)) return refuse("cannot lock the output folder " + dir.string());
+    if (version == kInterfaceVersion && !remove_own_curve_files(dir, stem))
+        return refuse("cannot remove the moment-curvature files of an earlier run in " + dir.string());
 
     {
         std::ofstream names(dir / "NAMES.DAT");
@@ -252,9 +351,9 @@ int main(int argc, char** argv) {
         std::cerr << "qorel: ZUV refused interface version " << version << " and wrote nothing\n";
     } else {
         if (r > 0) {
-            // Say why on the console: the block's header and Problem line, from the
-            // files this run wrote (blocks written before they were open are on
-            // standard error already).
+            // Say why on the console: the whole error block, from the files this
+            // run wrote (blocks written before they were open are on standard
+            // error already).
             std::vector<fs::path> files;
             if (written_since(dir / messages, messages_before)) files.push_back(dir / messages);
             if (written_since(dir / report, report_before)) files.push_back(dir / report);
@@ -269,5 +368,6 @@ int main(int argc, char** argv) {
                   << "messages: " << (dir / messages).string() << "\n";
     }
     std::cout << "ZUV returned " << r << std::endl;
-    return r > 0 ? 1 : 0;
+    if (r > 0) return 1;
+    return r == kNoSolution ? 3 : 0;
 }

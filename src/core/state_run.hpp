@@ -11,6 +11,7 @@ namespace qorel {
 constexpr int kMaxWarningCode = 10000;  // warning codes 1..10000
 constexpr int kMaxNameLength = 256;     // file names and input lines
 constexpr int kMaxMEIReportNames = 2000;  // 20 sections x 100 thrusts
+constexpr int kMaxIgnoredOptionLines = 100;  // ignored option lines quoted in the warning summary
 
 struct RunStatus {
     int i_Run_Status = 0;  // 0 normal; 100+n input error n; 200+n runtime error n; 999 internal; 99
@@ -21,6 +22,8 @@ struct WarningLog {
     int i_Num_Warnings = 0;                                                     // count of the code just recorded / number of codes
     Table<int, 1, kMaxWarningCode> i_Warning_Log{"i_Warning_Log"};              // negated code that brought its count to n
     Table<bool, 1, kMaxWarningCode> b_Warning_Text_Printed{"b_Warning_Text_Printed"};  // text already in the summary
+    Table<std::string, 1, kMaxIgnoredOptionLines> c_Ignored_Option_Line{"c_Ignored_Option_Line"};  // option lines of this run the reader did not know
+    int i_Num_Ignored_Option_Lines = 0;                                         // entries of c_Ignored_Option_Line in use
 };
 
 struct RunOptions {

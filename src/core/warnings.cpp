@@ -23,6 +23,9 @@ struct WarningText {
 // The explanatory text of each warning code, line by line, trailing blanks kept.
 const std::vector<WarningText>& warning_texts() {
     static const std::vector<WarningText> texts = {
+        {301, {"", "**** Warning - Option Line Ignored ****", "", "The following lines of the OPTIONS section are not option lines of this",
+               "program and were ignored: the options they may have been meant to set keep",
+               "their previous values. Option lines must be written exactly as listed, in", "the same letter case and with one blank between words.", ""}},
         {302, {"", "**** Warning ****", "", "An unreasonable value was input for friction angle has been specified", "for a soil layer defined uisng the sand criteria. The input value is", "either smaller than 20 degrees or higher than 48 degrees. The input", "data should be checked for correctness.", ""}},
         {303, {"**** Warning ****", "", "An unreasonable value was input for friction angle has been specified for a", "soil layer defined uisng the API sand criteria. The input value is either", "smaller than 20 degrees or higher than 48 degrees. The input data should", "be checked for correctness.", ""}},
         {305, {"***** Warning *****", "", "Too many values were calculated for moment-curvature.", "This may indicate that the pile is too weak or is under-reinforced, ", "where all reinforcing steel has yielded. Please examine your input ", "data and increase the amount of steel reinforcement if necessary."}},
@@ -63,7 +66,33 @@ const WarningText* text_of(int code) {
     return nullptr;
 }
 
+// The ignored option lines, each as read between double quotes, so that
+// leading blanks and tabs show.
+void write_ignored_option_lines() {
+    const auto& w = model().warnings;
+    auto& rep = report();
+    for (int k = 1; k <= w.i_Num_Ignored_Option_Lines; ++k) rep.text("     \"").text(w.c_Ignored_Option_Line(k)).text("\"").end_line();
+    if (w.i_Warning_Count(kWarningIgnoredOptionLine) > w.i_Num_Ignored_Option_Lines)
+        rep.text("     (only the first ").int0(kMaxIgnoredOptionLines).text(" ignored lines are quoted)").end_line();
+    rep.empty();
+}
+
 }  // namespace
+
+void Record_Ignored_Option_Line(const std::string& line) {
+    auto& w = model().warnings;
+    if (w.i_Num_Ignored_Option_Lines < kMaxIgnoredOptionLines) {
+        ++w.i_Num_Ignored_Option_Lines;
+        w.c_Ignored_Option_Line(w.i_Num_Ignored_Option_Lines) = line;
+    }
+    Record_Warning(-kWarningIgnoredOptionLine);
+}
+
+void Clear_Ignored_Option_Lines() {
+    auto& w = model().warnings;
+    for (int k = 1; k <= w.i_Num_Ignored_Option_Lines; ++k) w.c_Ignored_Option_Line(k).clear();
+    w.i_Num_Ignored_Option_Lines = 0;
+}
 
 void Record_Warning(int code) {
     auto& w = model().warnings;
@@ -101,6 +130,7 @@ void Write_Warning_Summary() {
         const WarningText* t = text_of(c);
         if (t && !w.b_Warning_Text_Printed(c)) {
             for (const char* l : t->lines) rep.line(l);
+            if (c == kWarningIgnoredOptionLine) write_ignored_option_lines();
             w.b_Warning_Text_Printed(c) = true;
         }
     }

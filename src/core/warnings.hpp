@@ -2,10 +2,21 @@
 // the run.
 #pragma once
 
+#include <string>
+
 namespace qorel {
 
 // Records one occurrence of a warning; code is the negated warning number.
 void Record_Warning(int code);
+
+// Warning 301: an OPTIONS line that is not in the vocabulary is ignored, as
+// stored input files may rely on, but recorded with the line as read so that
+// the warning summary quotes it.
+constexpr int kWarningIgnoredOptionLine = 301;
+void Record_Ignored_Option_Line(const std::string& line);
+
+// Clears the ignored option lines quoted by the summary (set-up of every run).
+void Clear_Ignored_Option_Lines();
 
 // Writes the chapter "Summary of Warning Messages" (or the no-warning line) and
 // leaves i_Num_Warnings as the number of codes with a non-zero count.

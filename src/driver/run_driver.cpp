@@ -89,6 +89,7 @@ void set_up_run() {
     // The printed-text flags belong to one summary: a text printed by an earlier
     // call must be printed again in this run's summary.
     Clear_Warning_Text_Flags();
+    Clear_Ignored_Option_Lines();
     m.nodes.YAtNode.fill(0.0);
     m.py_cache.clear();  // values at the nodes of an earlier call's grid
     // The working record of the section analysis keeps, from one section to the

@@ -99,6 +99,13 @@ void Write_Unrecognized_Line_Block(Channel& ch, const std::string& line) {
     ch.empty(2);
 }
 
+std::vector<std::string> Input_Section_Keywords() {
+    std::vector<std::string> out;
+    for (const Keyword& k : kKeywords) out.emplace_back(k.text);
+    out.emplace_back("END");
+    return out;
+}
+
 void Read_Input_File() {
     msg().line("Input of data begun");
     msg().empty();

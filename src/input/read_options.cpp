@@ -4,7 +4,8 @@
 // numeric controls are range-checked as they are read; at END OPTIONS the
 // controls the file left out are checked too, so that no run starts with an
 // increment count, iteration limit, deflection limit, unit system or analysis
-// type of zero.
+// type of zero. A line outside the vocabulary is ignored, as stored files rely
+// on, and recorded as warning 301 with the line quoted in the warning summary.
 #include "input/read_options.hpp"
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/warnings.hpp"
 #include "input/input_records.hpp"
 #include "input/read_input_file.hpp"
 
@@ -293,6 +295,12 @@ const OptionLine kVocabulary[] = {
 
 }  // namespace
 
+std::vector<std::string> Option_Lines() {
+    std::vector<std::string> out;
+    for (const OptionLine& option : kVocabulary) out.emplace_back(option.text);
+    return out;
+}
+
 // At END OPTIONS (and at END of a file without an OPTIONS section): the controls
 // that neither this file nor an earlier call set are still 0; stop with the
 // error of the control instead of running with it.
@@ -315,12 +323,20 @@ void Read_Options() {
             Check_Required_Options();
             return;
         }
-        for (const OptionLine& option : kVocabulary) {
-            if (line != option.text) continue;
-            option.effect(m);
-            if (option.value && !option.value()) return;
-            break;
+        const OptionLine* known = nullptr;
+        for (const OptionLine& option : kVocabulary)
+            if (line == option.text) {
+                known = &option;
+                break;
+            }
+        if (!known) {
+            // Not an option line: ignored, as stored files rely on, but quoted in
+            // the warning summary. An empty line is only spacing.
+            if (!line.empty()) Record_Ignored_Option_Line(line);
+            continue;
         }
+        known->effect(m);
+        if (known->value && !known->value()) return;
     }
 }
 

@@ -1,9 +1,15 @@
 // The OPTIONS section: analysis options up to END OPTIONS.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace qorel {
 
 void Read_Options();
+
+// Every option line of the vocabulary, as the reader compares it.
+std::vector<std::string> Option_Lines();
 
 // The numeric controls, units and analysis type must all hold valid values.
 void Check_Required_Options();

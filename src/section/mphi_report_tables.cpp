@@ -106,6 +106,21 @@ double largest_magnitude(const SliceTable& a) {
     return v;
 }
 
+// Bar or strand stress of the first slice holding bar area with the largest
+// magnitude, with its sign; slices of concrete alone carry no steel.
+double largest_bar_stress() {
+    const auto& sl = model().bending.slices;
+    const int N = model().section_control.i_Number_of_Slices;
+    double v = 0.0;
+    bool found = false;
+    for (int i = 1; i <= N; ++i) {
+        if (!(sl.RebarSliceArea(i) > 0.0)) continue;
+        if (!found || std::fabs(sl.RebarSliceStress(i)) > std::fabs(v)) v = sl.RebarSliceStress(i);
+        found = true;
+    }
+    return v;
+}
+
 }  // namespace
 
 void Write_Concrete_Properties() {
@@ -262,7 +277,7 @@ void Record_Slice_Maxima() {
     const int p = cv.i_MPhi_Point, t = cv.i_MPhi_Thrust;
     const int kind = m.section_control.i_Section_Kind, cls = m.section_control.i_Section_Class;
     auto conc = [&] { cv.MPhi_Max_Conc_Stress(p, t) = largest(sl.ConcreteSliceStress); };
-    auto steel = [&] { cv.MPhi_Max_Steel_Stress(p, t) = largest_magnitude(sl.RebarSliceStress); };
+    auto steel = [&] { cv.MPhi_Max_Steel_Stress(p, t) = largest_bar_stress(); };
     auto casing = [&] { cv.MPhi_Max_Casing_Stress(p, t) = largest_magnitude(sl.CasingSliceStress); };
     auto core = [&] { cv.MPhi_Max_Core_Stress(p, t) = largest_magnitude(sl.CoreSliceStress); };
     if (cls >= 3) {

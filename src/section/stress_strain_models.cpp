@@ -96,15 +96,17 @@ void bars_elastic_plastic() {
     auto& sl = m.bending.slices;
     auto& st = m.bending.state;
     const double Es = m.work.rd_Es_Bar, fy = m.work.rd_fy_Bar;
-    const bool has_bars = m.work.NumBars > 0;
     for (int i = 1; i <= slice_count(); ++i) {
         double s = Es * sl.SliceStrain(i);
+        // steel has yielded only where a slice holds bar area: the cover
+        // beyond the outermost bars carries no bar
+        const bool bar = sl.RebarSliceArea(i) > 0.0;
         if (s > fy) {
             s = fy;
-            if (has_bars) st.b_Steel_Yielded = true;
+            if (bar) st.b_Steel_Yielded = true;
         } else if (s < -fy) {
             s = -fy;
-            if (has_bars) st.b_Steel_Yielded = true;
+            if (bar) st.b_Steel_Yielded = true;
         }
         sl.RebarSliceStress(i) = s;
     }
@@ -199,7 +201,12 @@ void Compute_Rebar_Slice_Stresses() {
         } else s = sign_of(eps) * fsu;
         sl.RebarSliceStress(i) = s;
     }
-    st.b_Steel_Yielded = std::fabs(sl.SliceStrain(N)) > eps_y;
+    // yield at the outermost bar on the tension side: the last slice that
+    // holds bar area (the slices below it are concrete cover)
+    int last = 0;
+    for (int i = N; i >= 1 && !last; --i)
+        if (sl.RebarSliceArea(i) > 0.0) last = i;
+    st.b_Steel_Yielded = last > 0 && std::fabs(sl.SliceStrain(last)) > eps_y;
 }
 
 double fn_Strand_Stress_ksi(int section_class, double eps_s, double fpu_class9) {

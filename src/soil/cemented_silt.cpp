@@ -102,7 +102,12 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
     v.Yur = fn_Two_Point_Slope(v.kx, zero, zero, v.Pu);
     v.Pmu = v.kx * v.Ymu;
     v.Pk = v.kx * v.yk;
-    if (v.ym <= v.Ymu && v.Ymu < v.yu)
+    if (v.kx == 0.0 && 0.0 <= v.yk && v.yk < v.ym)
+        // No initial line (the ground surface, z = 0): the parabola starts at
+        // y = 0 (yk = 0). The tests below would compare Ymu with yu, which are
+        // equal in exact arithmetic when Pu = 0, and so decide on rounding.
+        v.type = 1;
+    else if (v.ym <= v.Ymu && v.Ymu < v.yu)
         v.type = v.Yur >= v.yu ? 3 : 2;
     else if (v.Yur >= v.yu)
         v.type = 3;

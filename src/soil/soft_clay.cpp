@@ -46,7 +46,7 @@ double soft_clay_transition_depth(double b, double c, double g, double J) {
     return std::max(2.5 * b, 6.0 * b * c / (c * J + b * g));
 }
 
-void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor) {
+void soft_clay_curve(const PyPoint& pt, SoftClayValues& v) {
     const double b = pt.b;
     const double c = v.c;
     // Np = 3 + g' z / c + J z / b
@@ -63,8 +63,10 @@ void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor) {
     k.z = pt.z;
     k.pe = std::min(k.pc, k.pc * pt.z / v.Xr);
     k.y50 = 2.5 * v.eps50 * b;
-    // slope of the static curve at 1e-5 y50
-    k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50) * si_factor;
+    // slope of the static curve at 1e-5 y50. pu and y50 are in the units of
+    // the run (lb/in and in, or kN/m and m), so the modulus needs no factor
+    // of its own in either system.
+    k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50);
     k.cyclic = model().options.b_CyclicLoading;
 }
 
@@ -176,7 +178,7 @@ bool cache_matches(const Model& m, const SoftClayNodeValues& e, const PyPoint& p
 // SOLVE pass: the soil values and the curve of the point from an earlier pass
 // of the case, with the node values and warnings the full computation leaves.
 // False when they must be computed.
-bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v, double si_factor) {
+bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v) {
     const SoftClayNodeValues& e = m.py_cache.soft_clay(pt.node);
     if (!cache_matches(m, e, pt, v.J)) return false;
     pt.b = e.b;
@@ -203,7 +205,7 @@ bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v, double si_
         k.Xr = e.Xr;
         k.cyclic = m.options.b_CyclicLoading;
     } else {
-        soft_clay_curve(pt, v, si_factor);
+        soft_clay_curve(pt, v);
     }
     return true;
 }
@@ -261,11 +263,10 @@ void Compute_py_Soft_Clay(int& layer) {
     m.py_node.rd_py_J = m.options.J_Default;
     if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
-    const double si_factor = m.units.IUNITS != 1 ? 0.1751268 : 1.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
-        if (!pt.print && soil_values_from_cache(m, pt, v, si_factor)) return store_modulus(m, pt, v);
+        if (!pt.print && soil_values_from_cache(m, pt, v)) return store_modulus(m, pt, v);
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = v.c;
@@ -294,7 +295,7 @@ void Compute_py_Soft_Clay(int& layer) {
         if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
         if (pt.zg > v.Xr) pt.z = pt.zg;
 
-        soft_clay_curve(pt, v, si_factor);
+        soft_clay_curve(pt, v);
         if (pt.print) {
             print_block(pt, v);
             return true;

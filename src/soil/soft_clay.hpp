@@ -39,9 +39,8 @@ bool soft_clay_default_eps50(double c, double& eps50);
 // Transition depth Xr of the point.
 double soft_clay_transition_depth(double b, double c, double g, double J);
 
-// Np, pu, pc, pe, y50 and Eslim at the working depth pt.z (Xr already set);
-// si_factor multiplies the limiting modulus.
-void soft_clay_curve(const PyPoint& pt, SoftClayValues& v, double si_factor);
+// Np, pu, pc, pe, y50 and Eslim at the working depth pt.z (Xr already set).
+void soft_clay_curve(const PyPoint& pt, SoftClayValues& v);
 
 // The 17 printed deflections of the static curve: y50 (2 (k - 1)/15)^3 up to
 // 8 y50 at point 16, then 8.5 y50.

@@ -136,7 +136,7 @@ void Compute_py_Soft_Clay_J(int& layer) {
         }
         v.Xr = soft_clay_transition_depth(pt.b, v.c, v.g, v.J);
         if (layer > 1) pt.z = py_equivalent_depth(pt, py_default_tolerance());
-        soft_clay_curve(pt, v, m.units.IUNITS == 2 ? 0.1751268 : 1.0);
+        soft_clay_curve(pt, v);
 
         if (pt.print) {
             print_block(pt, v);

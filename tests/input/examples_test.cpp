@@ -42,6 +42,8 @@ const Example kExamples[] = {
     {"user_curves_and_elastic_plastic_ei_only.qin", 1, 2, 13, 30.0, 50.0, 0, 2, 2, 2},
     {"layered_sand_clay_us.qin", 1, 3, 11, 24.0, 60.0, 4, 1, 1},
     {"rock_and_special_soils_us.qin", 1, 3, 11, 24.0, 60.0, 8, 1, 1},
+    // three cases all at 150 kips axial: one thrust level
+    {"drilled_shaft_two_layers_us.qin", 1, 3, 1, 36.0, 60.0, 2, 3, 1},
 };
 
 std::string example_text(const char* file) { return testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/" + file); }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/state.hpp"
 #include "input/read_input_file.hpp"
@@ -306,6 +307,73 @@ TEST(ReadOptions, UnreadableValueOrEndOfFileIsInputError34) {
         EXPECT_EQ(testing::read_input_only(c.text), 134);
         EXPECT_NE(report().contents().find(c.problem), std::string::npos) << report().contents();
     }
+}
+
+
+// A complete pile run (elastic pipe in soft clay, one load case) whose OPTIONS
+// section holds `options`: what the run reports about option lines it ignored.
+std::string pipe_run(const std::string& options) {
+    return "QORELP10\nTITLE\nIgnored option lines\n\n\n\n\nOPTIONS\n" + options +
+           "ComputeEIOnly NO\nUseLRFD NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\n"
+           "ConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n"
+           "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"
+           "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\nEND\n";
+}
+
+std::string many_unknown_lines(int n) {
+    std::string lines;
+    for (int k = 1; k <= n; ++k) lines += "unknown " + std::to_string(k) + "\n";
+    return lines;
+}
+
+const std::string kIgnoredHeading = "**** Warning - Option Line Ignored ****";
+
+TEST(ReadOptions, IgnoredOptionLinesAreQuotedInTheWarningSummary) {
+    struct Case {
+        const char* name;
+        std::string options;
+        int value;                          // what ZUV returns
+        std::vector<std::string> report;    // lines, in this order, of the report
+    };
+    const Case cases[] = {
+        {"cyclic loading in other case: static curves, the line and its value quoted",
+         "Units USCS\nLoading Cyclic\n100\n", -301,
+         {" - Static loading specified", "The following warning was reported 2 times", kIgnoredHeading,
+          "     \"Loading Cyclic\"", "     \"100\"", "The analysis ended normally. "}},
+        {"units line misspelt: no unit system, and the line is quoted", "Unit USCS\n", 133,
+         {"Problem:  Invalid units code 0.", "The following warning was reported 1 times", kIgnoredHeading,
+          "     \"Unit USCS\""}},
+        {"a misspelt line beside the right one", "Unit USCS\nUnits USCS\n", -301,
+         {"The following warning was reported 1 times", kIgnoredHeading, "     \"Unit USCS\"",
+          "The analysis ended normally. "}},
+        {"a leading blank and a tab are part of the quoted line", " Units USCS\nUnits USCS\nLoading\tSTATIC\n", -301,
+         {"The following warning was reported 2 times", "     \" Units USCS\"", "     \"Loading\tSTATIC\""}},
+        {"more ignored lines than are kept: all counted, the first ones quoted", "Units USCS\n" + many_unknown_lines(101),
+         -301,
+         {"The following warning was reported 101 times", "     \"unknown 1\"", "     \"unknown 100\"",
+          "     (only the first 100 ignored lines are quoted)", "The analysis ended normally. "}},
+        {"empty lines and trailing blanks are not ignored option lines", "\nUnits USCS   \n\nLoading STATIC\n", 0,
+         {" - Static loading specified", "The analysis ended normally. "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::RunResult r = testing::run_input(pipe_run(c.options));
+        EXPECT_EQ(r.value, c.value) << r.report;
+        std::size_t at = 0;
+        for (const std::string& line : c.report) {
+            at = r.report.find("\n" + line + "\n", at);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << r.report;
+        }
+        EXPECT_EQ(r.report.find(kIgnoredHeading) != std::string::npos, c.value != 0);
+    }
+}
+
+TEST(ReadOptions, IgnoredLinesOfAnEarlierCallAreNotQuotedAgain) {
+    const auto r = testing::run_alone_and_after(pipe_run("Units USCS\nLoading Cyclic\n"), pipe_run("Unit USCS\nUnits USCS\n"));
+    EXPECT_EQ(r.after.value, -301);
+    EXPECT_EQ(testing::without_date_line(r.after.report), testing::without_date_line(r.alone.report));
+    EXPECT_EQ(r.after.report.find("Loading Cyclic"), std::string::npos);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ run() {
     returned=$(printf '%s\n' "$out" | tail -n 1 | sed -n 's/^ZUV returned \(-\{0,1\}[0-9]\{1,\}\)$/\1/p')
 }
 
-# The exit status follows the value ZUV returned: 0 for R <= 0, 1 for R > 0.
+# The exit status follows the value ZUV returned: 1 for an error (R > 0), 3 for
+# load cases without solution (R = -500), 0 for a normal end or warnings only.
 check_exit_rule() {
     local what=$1
     if [ -z "$returned" ]; then
@@ -41,6 +42,7 @@ check_exit_rule() {
     fi
     local want=0
     [ "$returned" -gt 0 ] && want=1
+    [ "$returned" -eq -500 ] && want=3
     [ "$status" -eq "$want" ] || fail "$what: exit status $status for ZUV returned $returned (expected $want)"
 }
 
@@ -190,6 +192,76 @@ run in/stale.qin --out o/stale
 [ "$returned" = "207" ] || fail "message file not creatable: ZUV returned '$returned', expected 207"
 printf '%s\n' "$err" | grep -q 'stale text' && fail "a stale report was quoted: $err"
 printf '%s\n' "$err" | grep -q 'runtime message file cannot be opened' || fail "message file not creatable: no reason on standard error: $err"
+
+# --- an error: the whole block as the engine wrote it reaches standard error ---
+# (header in any letter case, Problem and Solution lines, the quoted input line)
+sed '40s/^3.0$/20.0/' "$examples/drilled_shaft_ei_only.qin" >in/cover.qin   # cover beyond the shaft radius
+printf 'QORELP10\nNOT A KEYWORD LINE\nEND\n' >in/unknown.qin
+printf 'QORELP10\nOPTIONS\nNumberPileIncrements\nabc\nEND OPTIONS\nEND\n' >in/unreadable.qin
+# check_error_block WHAT INPUT RETURNED LINE...: each LINE, in order, is a whole line of standard error
+check_error_block() {
+    local what=$1 input=$2 want=$3
+    shift 3
+    run "$input" --out "o/blocks"
+    [ "$returned" = "$want" ] || fail "$what: ZUV returned '$returned', expected $want"
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1"
+    local rest=$err line at
+    for line in "$@"; do
+        at=$(printf '%s\n' "$rest" | grep -nxF -- "$line" | head -n 1 | cut -d: -f1)
+        if [ -z "$at" ]; then
+            fail "$what: standard error lacks, in order, the line '$line': $err"
+            return
+        fi
+        rest=$(printf '%s\n' "$rest" | tail -n +"$((at + 1))")
+    done
+    printf '%s\n' "$err" | grep -q 'ended with error code' && fail "$what: only the error code was said: $err"
+}
+check_error_block "runtime error with a capital header" in/cover.qin 244 \
+    '**** RUNTIME ERROR NO. 44 ****' \
+    'Problem:  Computed diameter of rebar circle is less than or equal to zero.' \
+    'Solution: Correct pile geometry data.'
+check_error_block "unrecognized line" in/unknown.qin 199 \
+    '***** Input Error No. 99 *****' \
+    'The following line is unrecognized or is out-of-order' \
+    'NOT A KEYWORD LINE'
+check_error_block "unreadable value" in/unreadable.qin 134 \
+    '**** Input Data Error No. 34 ****' \
+    'Problem:  Unable to read number of pile increments from input line:' \
+    'abc' \
+    'Solution: Correct the input data file.'
+printf '%s\n' "$err" | grep -q 'The analysis ended' && fail "unreadable value: the end lines were printed as part of the block: $err"
+
+# --- exit status: 3 when a load case has no solution, 0 for warnings only ---
+sed 's/^1, 1, 20000.0, 0.0, 50000.0, 1$/1, 1, 2000000.0, 0.0, 50000.0, 1/' "$examples/elastic_pipe_soft_clay_us.qin" >in/overload.qin
+run in/overload.qin --out o/exit
+[ "$returned" = "-500" ] || fail "overloaded pile: ZUV returned '$returned', expected -500"
+[ "$status" -eq 3 ] || fail "overloaded pile: exit status $status, expected 3"
+sed 's/^Loading STATIC$/Loading Static/' "$examples/elastic_pipe_soft_clay_us.qin" >in/warned.qin
+run in/warned.qin --out o/exit
+[ "$returned" = "-301" ] || fail "ignored option line: ZUV returned '$returned', expected -301"
+[ "$status" -eq 0 ] || fail "ignored option line: exit status $status, expected 0"
+
+# --- moment-curvature files of an earlier run of the same input are removed before the run ---
+mkdir -p o/curves/kept
+cp "$examples/drilled_shaft_ei_only.qin" in/shaft.qin
+run in/shaft.qin --out o/curves
+[ -f o/curves/shaft-mphi-0001.txt ] || fail "bending-stiffness run: no curve file shaft-mphi-0001.txt"
+printf 'stale\n' >o/curves/shaft-mphi-0150.txt
+printf 'stale\n' >o/curves/shaft-mphi-2000.txt
+ln -sf shaft-mphi-0001.txt o/curves/shaft-mphi-0151.txt
+keep="shaft-mphi-2001.txt shaft-mphi-0000.txt shaft-mphi-01.txt shaft-mphi-00001.txt shaft-mphi-0001.txt.bak Shaft-mphi-0001.txt other-mphi-0001.txt shaft-mphi-0001.dat kept/shaft-mphi-0001.txt"
+for f in $keep; do printf 'keep\n' >"o/curves/$f"; done
+mkdir -p o/curves/shaft-mphi-0152.txt
+printf 'QORELP10\nNOT A KEYWORD LINE\nEND\n' >in/shaft.qin   # the same input, now ending in an error
+run in/shaft.qin --out o/curves
+[ "$returned" = "199" ] || fail "failed rerun: ZUV returned '$returned', expected 199"
+for f in shaft-mphi-0001.txt shaft-mphi-0002.txt shaft-mphi-0003.txt shaft-mphi-0150.txt shaft-mphi-2000.txt shaft-mphi-0151.txt; do
+    [ ! -e "o/curves/$f" ] && [ ! -L "o/curves/$f" ] || fail "failed rerun: the earlier run's $f is still there"
+done
+for f in $keep; do
+    [ "$(cat "o/curves/$f" 2>/dev/null)" = keep ] || fail "failed rerun: $f, not a curve file of this run, was touched"
+done
+[ -d o/curves/shaft-mphi-0152.txt ] || fail "failed rerun: a folder with a curve file name was removed"
 
 # --- two runs in one output folder: the second waits for the first ---
 mkdir -p o/shared o/other

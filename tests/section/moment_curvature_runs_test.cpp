@@ -33,6 +33,8 @@ std::string si_shaft() {
     s = replace_all(s, "50.0\n0.0\n36.0\n4000.0\n0.75", "15.24\n0.0\n914.4\n27579.0291\n19.05");
     s = replace_all(s, "60000.0\n29000000.0\n12\n1\n0\n1.128\n1.0\n3.0\n0.0",
                     "413685.437\n199947961.4\n12\n1\n0\n28.6512\n645.16\n76.2\n0.0");
+    // 200 and 500 kips in kN
+    s = replace_all(s, "2, 200000.0\n3, 500000.0", "2, 889.6443\n3, 2224.1108");
     return s;
 }
 
@@ -51,15 +53,19 @@ ShaftRun run_shaft(const std::string& input) {
     return s;
 }
 
-// Nominal moment of the first row of the capacity summary.
-double capacity(const std::string& report) {
+// Nominal moment of row `level` of the capacity summary.
+double capacity(const std::string& report, int level = 1) {
     const std::string head = " ----         ----------------     ------------------     ------------\n";
     const auto p = report.find(head);
     if (p == std::string::npos) return NAN;
-    std::istringstream row(report.substr(p + head.size(), 80));
+    std::istringstream rows(report.substr(p + head.size()));
+    std::string line;
+    for (int k = 1; k <= level; ++k)
+        if (!std::getline(rows, line)) return NAN;
+    std::istringstream row(line);
     int t = 0;
     double P = 0, M = 0;
-    row >> t >> P >> M;
+    if (!(row >> t >> P >> M) || t != level) return NAN;
     return M;
 }
 
@@ -68,10 +74,15 @@ TEST(MomentCurvatureRuns, SameShaftInBothUnitSystems) {
     const ShaftRun si = run_shaft(si_shaft());
     ASSERT_EQ(us.r.value, 0) << us.r.report;
     ASSERT_EQ(si.r.value, 0) << si.r.report;
-    const double M_us = capacity(us.r.report), M_si = capacity(si.r.report);
-    // 1 in-kip = 0.1129848 kN-m
-    EXPECT_NEAR(M_si, M_us * 0.11298483, 2e-4 * M_si) << M_us << " " << M_si;
-    EXPECT_GT(M_us, 9000.0);
+    // the three thrust levels 0, 200 and 500 kips; 1 in-kip = 0.1129848 kN-m
+    for (int level = 1; level <= 3; ++level) {
+        const double M_us = capacity(us.r.report, level), M_si = capacity(si.r.report, level);
+        EXPECT_NEAR(M_si, M_us * 0.11298483, 2e-4 * M_si) << "level " << level << ": " << M_us << " " << M_si;
+    }
+    EXPECT_GT(capacity(us.r.report, 1), 9000.0);
+    // compression raises the capacity of the shaft below its balance point
+    EXPECT_GT(capacity(us.r.report, 3), capacity(us.r.report, 2));
+    EXPECT_GT(capacity(us.r.report, 2), capacity(us.r.report, 1));
     EXPECT_NE(us.r.report.find("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     4139.978 kips    \n"),
               std::string::npos);
 }

@@ -165,9 +165,9 @@ TEST(PyModels, SmallDeflectionModuliIgnoreTheMultipliers) {
     const double eslim = 0.010772173450159421 * 400.0 / (3.0000000000000004e-05 * 0.6);
     const std::vector<Case> cases = {
         {"soft clay: Eslim", [] { soft_clay(kSoftClay); }, 11, eslim},
-        // SI: the same slope times 0.1751268 (pu = 70.95, y50 = 0.015).
-        {"SI soft clay: Eslim x 0.1751268", si_soft_clay, 11,
-         0.010772173450159421 * 70.95 / (3.0000000000000004e-05 * 0.015) * 0.1751268},
+        // SI: the same slope from pu in kN/m and y50 in m (pu = 70.95, y50 = 0.015),
+        // with no unit factor: both are already in the units of the run.
+        {"SI soft clay: Eslim", si_soft_clay, 11, 0.010772173450159421 * 70.95 / (3.0000000000000004e-05 * 0.015)},
         {"stiff clay: Esi = k zg", [] { stiff_clay(false); }, 9, 500.0 * 48.0},
         // User curves: secant to the second points, (200 + 600) / 2.
         {"user curves: interpolated secant", user_curves, 51, 400.0},

@@ -379,6 +379,45 @@ TEST(CementedSilt, ZeroStrengthAtTheSurfaceGivesAZeroCurve) {
     for (double v : y) EXPECT_FALSE(std::isnan(v));
 }
 
+// At the ground surface (z = 0) the initial line has no slope and Pu = A
+// Pu,phi = 0, while Pm = Pu,c = 3 c b is not: Ymu = P0 / (kx - m) equals yu in
+// exact arithmetic. The curve is the parabola from the origin to Pm at ym
+// (type 1, yk = 0), then the line down to Pu = 0 at yu, on level ground and
+// under any small slope, in either direction, for any strength.
+TEST(CementedSilt, AtTheSurfaceTheCurveIsTheParabolaWhateverTheSlope) {
+    // 1000 psf, 1389 psf and 10 psi
+    const double strengths[] = {6.944444444444445, 9.645833333333334, 10.0};
+    const double slopes[] = {0.0, 1.7453292519943295e-8, -1.7453292519943295e-8, 1e-6, -1e-6, 1e-3, -1e-3};
+    for (double strength : strengths) {
+        for (double t : slopes) {
+            for (double s : {1.0, -1.0}) {
+                SCOPED_TRACE(::testing::Message() << "c = " << strength << ", t = " << t << ", s = " << s);
+                CementedSiltInput in;
+                in.c = strength;
+                in.phi = 30.0 * kRad;
+                in.g = 0.036111111111111111;  // 62.4 pcf
+                in.b = 24.0;
+                in.k = 520.0;
+                in.t = t;
+                in.s = s;
+                const CementedSiltCurve c = cemented_silt_curve(in);
+                ASSERT_EQ(c.type, 1);
+                EXPECT_EQ(c.kx, 0.0);
+                EXPECT_EQ(c.yk, 0.0);
+                EXPECT_EQ(c.Pu, 0.0);
+                // Pm = 3 c b times the sloping factor 1/(1 + tan|t|) or
+                // cos|t| / (sqrt 2 cos(pi/4 + |t|)), both 1 + O(|t|)
+                EXPECT_REL(c.Pm, 72.0 * strength, 2.0 * std::fabs(t) + 1e-15);
+                // p = Pm (y / ym)^(1/n), n = (yu - ym) / ym = 1.25: p(0.2) = Pm 0.5^0.8
+                EXPECT_REL(c(0.2), c.Pm * std::pow(0.5, 0.8), 1e-12);
+                EXPECT_REL(c(0.4), c.Pm, 1e-12);
+                EXPECT_NEAR(c(0.9), 0.0, 1e-9 * c.Pm);
+                EXPECT_EQ(c(2.0), 0.0);
+            }
+        }
+    }
+}
+
 TEST(CementedSilt, TwoPointSlope) {
     double a1 = 2.0, b1 = 0.0, a2 = -1.0, b2 = 6.0;
     EXPECT_EQ(fn_Two_Point_Slope(a1, b1, a2, b2), 2.0);

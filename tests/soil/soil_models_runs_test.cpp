@@ -3,8 +3,10 @@
 // depth of its lower layer in the layering-correction chapter.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "core/state.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel::testing {
@@ -218,6 +220,54 @@ TEST(SoilModelRuns, LowerLayerEnteredBelowAGapStartsAtItsContiguousTop) {
         EXPECT_TRUE(has_line(r.report, c.report_line)) << r.report;
         EXPECT_NE(r.plot.find(c.plot_text), std::string::npos) << r.plot;
         EXPECT_EQ(r.report.find("-"  "50.000 pci"), std::string::npos);
+    }
+}
+
+// Cemented silt from the ground surface: at the surface node the initial line
+// has no slope (kx = k z = 0) and no ultimate resistance (Pu = 0), while the
+// cohesive resistance Pm = 3 c b is not zero. The curve there is the parabola
+// to Pm (type 1) whatever tiny slope or batter the input gives; a level pile
+// and the same pile with a batter or ground slope of 1e-6 degree have the
+// same head deflection.
+TEST(SoilModelRuns, CementedSiltAtTheSurfaceKeepsItsCurveUnderATinySlope) {
+    const std::string elastic = "1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n";
+    // 36-in shaft, f'c 4000 psi, 12 No. 9 bars with 3 in cover
+    const std::string shaft =
+        "1\n1\n1\n60.0\n0.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+        "60000.0\n29000000.0\n12\n1\n0\n1.128\n1.0\n3.0\n0.0\nUnconfined Section\n";
+    auto input = [](const std::string& section, const char* slope, const char* batter) {
+        std::string s = "QORELP10\nTITLE\nCemented silt at the surface\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+                        "UseLRFD NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\n"
+                        "IterationsLimit\n200\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.0000001\n"
+                        "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n" +
+                        section +
+                        "SOIL LAYERS\n1\n15, 0.0, 60.0\n62.4, 1000.0, 30.0, 0.0, 0.0\n62.4, 1200.0, 32.0, 0.0, 0.0\n";
+        if (slope) s += std::string("PILE BATTER AND SLOPE\n") + slope + "\n" + batter + "\n";
+        return s + "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\nEND\n";
+    };
+    struct Pair {
+        const char* name;
+        const std::string* section;
+        const char* slope;   // degrees
+        const char* batter;  // degrees
+    };
+    const Pair pairs[] = {
+        {"elastic pile, batter", &elastic, "0.0", "0.000001"},
+        {"elastic pile, ground slope", &elastic, "0.000001", "0.0"},
+        {"elastic pile, batter the other way", &elastic, "0.0", "-0.000001"},
+        {"drilled shaft, batter", &shaft, "0.0", "0.000001"},
+        {"drilled shaft, ground slope", &shaft, "-0.000001", "0.0"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        const RunResult level = run_input(input(*p.section, nullptr, nullptr));
+        ASSERT_EQ(level.value, 0) << level.messages;
+        const double y_level = model().results.LoadCase_Ytop(1);
+        const RunResult tilted = run_input(input(*p.section, p.slope, p.batter));
+        ASSERT_EQ(tilted.value, 0) << tilted.messages;
+        const double y_tilted = model().results.LoadCase_Ytop(1);
+        EXPECT_NEAR(y_tilted, y_level, 1e-6 * std::fabs(y_level));
     }
 }
 
