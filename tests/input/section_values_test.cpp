@@ -165,6 +165,8 @@ TEST(SectionValues, RefusedWhileReadingOrAnalysed) {
         {"elastic pipe", {{"A", "0.0"}}, 0, ""},
         {"steel pipe", {}, 0, ""},
         {"strong-axis H-pile", {{"tw", "0.0"}}, 0, ""},
+        {"cased shaft", {{"t", "0.0"}}, 0, ""},
+        {"round prestressed with a void", {{"void", "0.0"}}, 0, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.section) + ": " + (r.values.empty() ? "" : r.values.begin()->first + " = " + r.values.begin()->second));
