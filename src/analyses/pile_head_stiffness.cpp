@@ -126,6 +126,19 @@ void Compute_Pile_Head_Stiffness() {
         }
         return;
     }
+    // A head that load case 1 leaves without deflection or without rotation
+    // gives cases of no displacement, whose stiffness terms divide by zero.
+    if (m.kmatrix.i_Kmatrix_Method == 1 && (res.LoadCase_Ytop(1) == 0.0 || res.LoadCase_Rotation(1) == 0.0)) {
+        ks.b_Kmatrix_Not_Solved = true;
+        for (Channel* ch : {&msg(), &report()}) {
+            ch->empty();
+            ch->line("The pile-head stiffness matrix was not computed: it is based on the displacements");
+            ch->line("of load case 1, whose pile-head deflection or rotation is zero. The stiffness matrix");
+            ch->line("needs a load case 1 that moves and rotates the pile head.");
+            ch->empty();
+        }
+        return;
+    }
     // Method 0 takes the shear and moment of load case 1; a case of another load
     // type gives them by its solution (its Load 1 and Load 2 are no shear and moment).
     if (m.kmatrix.i_Kmatrix_Method == 0 && m.options.b_UseLRFD == false) {

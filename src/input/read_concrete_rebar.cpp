@@ -69,9 +69,23 @@ bool set_layout_bars(PileSection& s) {
     return true;
 }
 
+// Yield stress and modulus of the bars: the yield strain is their quotient.
+bool read_bar_steel(PileSection& s) {
+    return read_values("rebar yield stress", s.RebarYieldStress) &&
+           check_positive_section_value("rebar yield stress", s.RebarYieldStress, SectionValueUnit::Stress) &&
+           read_values("rebar modulus", s.RebarModulus) &&
+           check_positive_section_value("rebar modulus", s.RebarModulus, SectionValueUnit::Stress);
+}
+
+bool check_bar_size(double diameter, double area) {
+    return check_positive_section_value("bar diameter", diameter, SectionValueUnit::Dimension) &&
+           check_positive_section_value("bar area", area, SectionValueUnit::Area);
+}
+
 bool read_bar_size_cover_offset(PileSection& s) {
     return read_length("bar diameter", s.BarDiameter) && read_area("bar area", s.BarArea) &&
-           read_length("cover thickness", s.CoverThickness) && read_length("rebar cage offset", s.RebarCageOffset);
+           check_bar_size(s.BarDiameter, s.BarArea) && read_length("cover thickness", s.CoverThickness) &&
+           read_length("rebar cage offset", s.RebarCageOffset);
 }
 
 // The cage offset moves the placed bars along y.
@@ -84,8 +98,7 @@ void read_rebar_circle(PileSection& s) {
     s.b_Rebar_Circle = true;
     s.b_Rebar_Rectangular = false;
     int unused = 0;
-    if (!read_values("rebar yield stress", s.RebarYieldStress) || !read_values("rebar modulus", s.RebarModulus) ||
-        !read_values("number of bar bundles", s.i_Num_Bundles) ||
+    if (!read_bar_steel(s) || !read_values("number of bar bundles", s.i_Num_Bundles) ||
         !read_values("bars per bundle", s.i_Bars_Per_Bundle) || !read_values("rebar layout code", unused) ||
         !read_bar_size_cover_offset(s) || !set_layout_bars(s))
         return;
@@ -102,8 +115,7 @@ void read_rebar_rectangle(PileSection& s) {
     s.b_Rebar_Circle = false;
     s.b_Rebar_Rectangular = true;
     int unused = 0;
-    if (!read_values("rebar yield stress", s.RebarYieldStress) || !read_values("rebar modulus", s.RebarModulus) ||
-        !read_values("number of bar bundles", s.i_Num_Bundles) ||
+    if (!read_bar_steel(s) || !read_values("number of bar bundles", s.i_Num_Bundles) ||
         !read_values("bars per bundle", s.i_Bars_Per_Bundle) ||
         !read_values("bars along width", s.i_Bars_Along_Width) ||
         !read_values("bars along depth", s.i_Bars_Along_Depth) || !read_values("rebar layout code", unused) ||
@@ -120,9 +132,7 @@ void read_rebar_manual(PileSection& s) {
     s.b_Rebar_Circle = false;
     s.b_Rebar_Rectangular = false;
     int n = 0;
-    if (!read_values("rebar yield stress", s.RebarYieldStress) || !read_values("rebar modulus", s.RebarModulus) ||
-        !read_values("number of bars", n))
-        return;
+    if (!read_bar_steel(s) || !read_values("number of bars", n)) return;
     if (!check_count("bars", n, kMaxBars)) return;
     s.i_Number_of_Bars = n;
     for (int i = 1; i <= n; ++i) {
@@ -134,6 +144,7 @@ void read_rebar_manual(PileSection& s) {
             s.BarX(i) /= 1000.0;
             s.BarY(i) /= 1000.0;
         }
+        if (!check_bar_size(s.BarDiameters(i), s.BarAreas(i))) return;
     }
 }
 
@@ -142,7 +153,11 @@ void read_rebar_manual(PileSection& s) {
 void Read_Concrete_Properties() {
     auto& s = current_section();
     section_progress_line("Reading concrete property data for Section ");
-    if (!read_values("concrete strength", s.ConcreteStrength)) return;
+    // The concrete modulus is taken from the square root of f'c and the strain
+    // at the peak stress divides by it.
+    if (!read_values("concrete strength", s.ConcreteStrength) ||
+        !check_positive_section_value("concrete strength f'c", s.ConcreteStrength, SectionValueUnit::Stress))
+        return;
     if (!read_length("maximum aggregate size", s.MaxAggregateSize)) return;
 
     std::string line;
@@ -228,10 +243,16 @@ void Read_Confinement_Properties() {
     if (s.i_Transverse_Type == 1) {
         if (!read_values("tie legs along x", s.i_Tie_Legs_X) || !read_values("tie legs along y", s.i_Tie_Legs_Y)) return;
     }
+    // The confining pressure comes from the volumetric ratio of the transverse
+    // steel, which divides by the bar spacing and the core size.
     if (!read_values("transverse yield stress", s.TransverseYieldStress) ||
+        !check_positive_section_value("transverse yield stress", s.TransverseYieldStress, SectionValueUnit::Stress) ||
         !read_length("transverse bar diameter", s.TransverseBarDiameter) ||
+        !check_positive_section_value("transverse bar diameter", s.TransverseBarDiameter, SectionValueUnit::Dimension) ||
         !read_area("transverse bar area", s.TransverseBarArea) ||
-        !read_length("transverse bar spacing", s.TransverseSpacing))
+        !check_positive_section_value("transverse bar area", s.TransverseBarArea, SectionValueUnit::Area) ||
+        !read_length("transverse bar spacing", s.TransverseSpacing) ||
+        !check_positive_section_value("transverse bar spacing", s.TransverseSpacing, SectionValueUnit::Dimension))
         return;
     if (!Read_Keyword_Line(line, "strain hardening option")) return;
     s.b_Strain_Hardening = line == "Strain Hardening for Longitudinal Reinforcement";

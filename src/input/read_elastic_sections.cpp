@@ -124,6 +124,44 @@ void write_rows(PileSection& s) {
     s.b_Tapered = may_taper && !(s.InertiaTop == s.InertiaBottom);  // a NaN inertia counts as different
 }
 
+// The values a stiffness given directly is divided by or made of: the
+// modulus, the moments of inertia at top and bottom, and the outside
+// dimensions of the shape (the p-y width, and the depth over which the
+// elastic-plastic section spreads its plastic moment).
+bool elastic_values_usable(const PileSection& s) {
+    using U = SectionValueUnit;
+    auto positive = [](const char* what, double v, U unit) { return check_positive_section_value(what, v, unit); };
+    if (!positive("modulus of elasticity", s.ElasticModulus, U::Stress)) return false;
+    bool dims = true;
+    switch (s.i_Elastic_Shape) {
+        case kRectangular:
+            dims = positive("width at the top", s.WidthTop, U::Dimension) &&
+                   positive("width at the bottom", s.WidthBottom, U::Dimension) &&
+                   positive("depth at the top", s.SectionDepthTop, U::Dimension) &&
+                   positive("depth at the bottom", s.SectionDepthBottom, U::Dimension);
+            break;
+        case kCircular:
+        case kCircularPipe:
+            dims = positive("diameter at the top", s.WidthTop, U::Dimension) &&
+                   positive("diameter at the bottom", s.WidthBottom, U::Dimension);
+            break;
+        case kEmbeddedPole:
+            dims = positive("pole diameter at the top", s.WidthTop, U::Dimension) &&
+                   positive("pole diameter at the bottom", s.WidthBottom, U::Dimension) &&
+                   positive("drilled hole diameter", s.SectionDiameter, U::Dimension);
+            break;
+        default: {  // H and AISC shapes: flange width and depth, or the diameter of an AISC pipe
+            const bool pipe = s.i_Elastic_Shape >= kStrongAISC && s.i_AISC_Subtype == 12;
+            dims = pipe ? positive("pipe diameter", s.WidthTop, U::Dimension)
+                        : positive("flange width", s.WidthTop, U::Dimension) &&
+                              positive("section depth", s.SectionDepthTop, U::Dimension);
+            break;
+        }
+    }
+    return dims && positive("moment of inertia at the top", s.InertiaTop, U::Inertia) &&
+           positive("moment of inertia at the bottom", s.InertiaBottom, U::Inertia);
+}
+
 void read_elastic(bool plastic) {
     auto& s = model().sections(model().counters.i_Section);
     section_progress_line(plastic ? "Reading elastic-plastic section properties for Section "
@@ -133,6 +171,7 @@ void read_elastic(bool plastic) {
     if (!check_code("elastic shape", shape, kRectangular, kWeakAISC)) return;
     s.i_Elastic_Shape = shape;
     if (!read_shape_data(s, plastic)) return;
+    if (!elastic_values_usable(s)) return;
     write_rows(s);
 }
 

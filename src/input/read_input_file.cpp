@@ -67,6 +67,25 @@ void build_axial_thrust_list() {
     if (!lrfd_combinations_analysed()) Collect_Axial_Thrusts_From_Load_Cases();
 }
 
+// A stiffness matrix from input displacements divides the head shear and
+// moment by the largest deflection and rotation: a zero would leave every term
+// without a value. Checked once the options and the control data are known.
+bool stiffness_displacements_usable() {
+    const auto& m = model();
+    const auto& kc = m.kmatrix;
+    if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != 2) return true;
+    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    auto refuse = [](const std::string& what) {
+        Input_Error_Block(44, "The pile-head stiffness matrix is to be computed from a maximum " + what + " of zero.",
+                          "Give a maximum pile-head deflection and rotation other than zero in FOUNDATION STIFFNESS.");
+        return false;
+    };
+    if (kc.rd_Kmatrix_Max_Deflection == 0.0)
+        return refuse(std::string("pile-head deflection (") + (us ? "in" : "m") + ")");
+    if (kc.rd_Kmatrix_Max_Rotation == 0.0) return refuse("pile-head rotation (radians)");
+    return true;
+}
+
 }  // namespace
 
 void Write_Unrecognized_Line_Block(Channel& ch, const std::string& line) {
@@ -95,6 +114,7 @@ void Read_Input_File() {
         std::string line;
         if (!Read_Keyword_Line(line, "keyword line")) return;
         if (line == "END") {
+            if (!stiffness_displacements_usable()) return;
             build_axial_thrust_list();
             return;
         }

@@ -9,6 +9,7 @@
 #include <climits>
 #include <string>
 
+#include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
@@ -100,12 +101,27 @@ bool read_shear(PileSection& s, double& v) {
     return true;
 }
 
-bool read_length_and_shear(PileSection& s) {
-    return read_values("section length", s.SectionLength) && read_shear(s, s.ShearCapacityTop);
+// The section length sets the depths of the section's rows, between which the
+// stiffness and the width are interpolated: a section without length divides
+// by zero there.
+bool read_section_length(PileSection& s) {
+    return read_values("section length", s.SectionLength) &&
+           check_positive_section_value("section length", s.SectionLength, SectionValueUnit::SectionLength);
 }
 
+bool read_length_and_shear(PileSection& s) { return read_section_length(s) && read_shear(s, s.ShearCapacityTop); }
+
+// An outside dimension: the p-y width, the slice height of the section and
+// the room of the bar layout all follow from it.
+bool read_outer_dimension(std::string_view what, double& v) {
+    return read_length(what, v) && check_positive_section_value(what, v, SectionValueUnit::Dimension);
+}
+
+// Yield stress and modulus of steel: the yield strain is their quotient, and
+// a steel without strength would give a pile without bending stiffness.
 bool read_steel(std::string_view what_fy, double& fy, std::string_view what_e, double& e) {
-    return read_values(what_fy, fy) && read_values(what_e, e);
+    return read_values(what_fy, fy) && check_positive_section_value(what_fy, fy, SectionValueUnit::Stress) &&
+           read_values(what_e, e) && check_positive_section_value(what_e, e, SectionValueUnit::Stress);
 }
 
 // Concrete, then bars, then (types 0 and 1) confinement; false as soon as a
@@ -220,8 +236,9 @@ void h_pile_rows(const PileSection& s, bool strong, SectionRows& rows) {
 }
 
 bool read_h_pile(PileSection& s) {
-    return read_length_and_shear(s) && read_length("flange width", s.SectionWidth_b) &&
-           read_length("section depth", s.SectionDepth_d) && read_length("flange thickness", s.FlangeThickness) &&
+    return read_length_and_shear(s) && read_outer_dimension("flange width", s.SectionWidth_b) &&
+           read_outer_dimension("section depth", s.SectionDepth_d) &&
+           read_length("flange thickness", s.FlangeThickness) &&
            read_length("web thickness", s.WebThickness) &&
            read_steel("steel yield stress", s.SteelYieldStress, "steel modulus", s.SteelModulus);
 }
@@ -231,16 +248,18 @@ bool read_aisc_section(PileSection& s, SectionRows& rows) {
     if (!read_length_and_shear(s) || !read_aisc_names(s)) return false;
     if (s.i_AISC_Subtype == kAISCPipeFamily) {
         s.b_Steel_Pipe = true;
-        if (!read_length("pipe diameter", s.SectionDiameter) || !read_length("wall thickness", s.WallThickness))
+        if (!read_outer_dimension("pipe diameter", s.SectionDiameter) || !read_length("wall thickness", s.WallThickness))
             return false;
         rows.width = s.SectionDiameter;
     } else {
-        if (!read_length("flange width", s.SectionWidth_b) || !read_length("section depth", s.SectionDepth_d) ||
+        if (!read_outer_dimension("flange width", s.SectionWidth_b) ||
+            !read_outer_dimension("section depth", s.SectionDepth_d) ||
             !read_length("flange thickness", s.FlangeThickness) || !read_length("web thickness", s.WebThickness))
             return false;
         rows.width = s.SectionWidth_b;
     }
     if (!read_area("section area", s.AreaTop) || !read_inertia("moment of inertia", s.InertiaTop) ||
+        !check_positive_section_value("moment of inertia", s.InertiaTop, SectionValueUnit::Inertia) ||
         !read_plastic_modulus("plastic section modulus", s.PlasticModulusZ) ||
         !read_steel("steel yield stress", s.SteelYieldStress, "steel modulus", s.SteelModulus))
         return false;
@@ -252,9 +271,18 @@ bool read_aisc_section(PileSection& s, SectionRows& rows) {
 }
 
 bool read_casing(PileSection& s) {
-    return read_length_and_shear(s) && read_length("casing diameter", s.SectionDiameter) &&
+    return read_length_and_shear(s) && read_outer_dimension("casing diameter", s.SectionDiameter) &&
            read_length("casing wall thickness", s.WallThickness) &&
            read_steel("casing yield stress", s.SteelYieldStress, "casing modulus", s.SteelModulus);
+}
+
+// A steel pipe pile reads the lines of a casing. The wall is the whole pipe:
+// without it the pile has no stiffness.
+bool read_steel_pipe(PileSection& s) {
+    return read_length_and_shear(s) && read_outer_dimension("pipe diameter", s.SectionDiameter) &&
+           read_length("wall thickness", s.WallThickness) &&
+           check_positive_section_value("wall thickness", s.WallThickness, SectionValueUnit::Dimension) &&
+           read_steel("steel yield stress", s.SteelYieldStress, "steel modulus", s.SteelModulus);
 }
 
 // The lines of one section type after its type code; false when a read failed
@@ -262,14 +290,14 @@ bool read_casing(PileSection& s) {
 bool read_type_body(PileSection& s, int type, SectionRows& rows) {
     switch (type) {
         case i_Type_Rectangular_Concrete:
-            if (!read_length_and_shear(s) || !read_length("section depth", s.SectionDepth_d) ||
-                !read_length("section width", s.SectionWidth_b))
+            if (!read_length_and_shear(s) || !read_outer_dimension("section depth", s.SectionDepth_d) ||
+                !read_outer_dimension("section width", s.SectionWidth_b))
                 return false;
             s.SectionDiameter = s.SectionDepth_d;
             rows.width = s.SectionWidth_b;
             return read_reinforced_concrete(true);
         case i_Type_Drilled_Shaft:
-            if (!read_length_and_shear(s) || !read_length("section diameter", s.SectionDiameter)) return false;
+            if (!read_length_and_shear(s) || !read_outer_dimension("section diameter", s.SectionDiameter)) return false;
             rows.width = s.SectionDiameter;
             return read_reinforced_concrete(true);
         case i_Type_Drilled_Shaft_Casing:
@@ -281,62 +309,64 @@ bool read_type_body(PileSection& s, int type, SectionRows& rows) {
             rows.width = s.SectionDiameter;
             return read_reinforced_concrete(false);
         case i_Type_Steel_Pipe:
-            if (!read_casing(s)) return false;
+            if (!read_steel_pipe(s)) return false;
             pipe_rows(s, rows);
             return true;
         case i_Type_Round_Prestressed:
-            if (!read_length_and_shear(s) || !read_length("section diameter", s.SectionDiameter)) return false;
+            if (!read_length_and_shear(s) || !read_outer_dimension("section diameter", s.SectionDiameter)) return false;
             rows.width = s.SectionDiameter;
             return read_prestressed_concrete();
         case i_Type_Round_Prestressed_Void:
-            if (!read_length_and_shear(s) || !read_length("section diameter", s.SectionDiameter) ||
+            if (!read_length_and_shear(s) || !read_outer_dimension("section diameter", s.SectionDiameter) ||
                 !read_length("void diameter", s.VoidDiameter))
                 return false;
             rows.width = s.SectionDiameter;
             return read_prestressed_concrete();
         case i_Type_Square_Prestressed:
-            if (!read_length_and_shear(s) || !read_length("section width", s.SectionDiameter) ||
+            if (!read_length_and_shear(s) || !read_outer_dimension("section width", s.SectionDiameter) ||
                 !read_length("corner chamfer", s.CornerChamfer))
                 return false;
             rows.width = s.SectionDiameter;
             return read_prestressed_concrete();
         case i_Type_Square_Prestressed_Void:
-            if (!read_length_and_shear(s) || !read_length("section width", s.SectionDiameter) ||
+            if (!read_length_and_shear(s) || !read_outer_dimension("section width", s.SectionDiameter) ||
                 !read_length("void diameter", s.VoidDiameter) || !read_length("corner chamfer", s.CornerChamfer))
                 return false;
             rows.width = s.SectionDiameter;
             return read_prestressed_concrete();
         case i_Type_Octagonal_Prestressed:
-            if (!read_length_and_shear(s) || !read_length("section width", s.SectionDiameter)) return false;
+            if (!read_length_and_shear(s) || !read_outer_dimension("section width", s.SectionDiameter)) return false;
             rows.width = s.SectionDiameter;
             return read_prestressed_concrete();
         case i_Type_Octagonal_Prestressed_Void:
-            if (!read_length_and_shear(s) || !read_length("section width", s.SectionDiameter) ||
+            if (!read_length_and_shear(s) || !read_outer_dimension("section width", s.SectionDiameter) ||
                 !read_length("void diameter", s.VoidDiameter))
                 return false;
             rows.width = s.SectionDiameter;
             return read_prestressed_concrete();
         case i_Type_Elastic:
-            if (!read_values("section length", s.SectionLength)) return false;
+            if (!read_section_length(s)) return false;
             rows.elastic = true;
             Read_Elastic_Section();
             return !run_failed();
         case i_Type_Elastic_Plastic:
-            if (!read_values("section length", s.SectionLength) || !read_shear(s, s.ShearCapacityTop) ||
+            if (!read_section_length(s) || !read_shear(s, s.ShearCapacityTop) ||
                 !read_shear(s, s.ShearCapacityBottom))
                 return false;
             rows.elastic = true;
             Read_Elastic_Plastic_Section();
             return !run_failed();
         case i_Type_Input_MEI:
-            if (!read_length_and_shear(s) || !read_length("section diameter", s.SectionDiameter)) return false;
+            if (!read_length_and_shear(s) || !read_outer_dimension("section diameter", s.SectionDiameter)) return false;
             rows.width = s.SectionDiameter;
             return true;
         case i_Type_Steel_H_Strong:
         case i_Type_Steel_H_Weak:
             if (!read_h_pile(s)) return false;
             h_pile_rows(s, type == i_Type_Steel_H_Strong, rows);
-            return true;
+            // Flanges and web of no thickness leave a section without inertia.
+            return check_positive_section_value("moment of inertia (from the flanges and the web)", rows.inertia,
+                                                SectionValueUnit::Inertia);
         case i_Type_AISC_Strong:
         case i_Type_AISC_Weak:
             return read_aisc_section(s, rows);
@@ -427,7 +457,49 @@ bool read_input_curves(PileSection& s) {
     return true;
 }
 
+// The value as read: SI dimensions were given in millimetres (areas in mm2,
+// moments of inertia in mm4), section lengths in feet or metres.
+std::string value_as_read(double v, SectionValueUnit unit) {
+    const bool si = si_input();
+    double scale = 1.0;
+    const char* label = "";
+    switch (unit) {
+        case SectionValueUnit::SectionLength:
+            label = si ? "m" : "ft";
+            break;
+        case SectionValueUnit::Dimension:
+            scale = 1000.0;
+            label = si ? "mm" : "in";
+            break;
+        case SectionValueUnit::Area:
+            scale = 1.0e6;
+            label = si ? "mm2" : "in2";
+            break;
+        case SectionValueUnit::Inertia:
+            scale = 1.0e12;
+            label = si ? "mm4" : "in4";
+            break;
+        case SectionValueUnit::Stress:
+            label = si ? "kPa" : "psi";
+            break;
+    }
+    // Six decimals, then the trailing zeros dropped down to one decimal.
+    std::string shown = fmt::fixed0(si ? v * scale : v, 6);
+    while (shown.size() > 2 && shown.back() == '0' && shown[shown.size() - 2] != '.') shown.pop_back();
+    return shown + " " + label;
+}
+
 }  // namespace
+
+bool check_positive_section_value(std::string_view what, double value, SectionValueUnit unit) {
+    if (value > 0.0) return true;  // false for zero, negatives and not-a-number
+    const int k = model().counters.i_Section;
+    Input_Error_Block(43,
+                      "Section " + fmt::int0(k) + " has a " + std::string(what) + " of " + value_as_read(value, unit) +
+                          ", which must be greater than zero.",
+                      "Correct the properties of section " + fmt::int0(k) + " in the input data.");
+    return false;
+}
 
 bool si_input() {
     const auto& m = model();

@@ -611,9 +611,23 @@ bool Start_Section_Stage() {
             if (sec.i_Num_MEI_Thrusts < 1) continue;  // refused by the section itself
             has_input_curves = true;
             current = input_curve_thrusts(sec);
-        } else if (computed_by_moment_curvature(sec.i_Section_Type)) {
-            computed.push_back(m.options.b_UseLRFD ? initial : current);
+            continue;
         }
+        // Every other section gets one stiffness curve per thrust level of the
+        // list it takes: with no level it has no curve, and every node in it
+        // would have a bending stiffness of no value.
+        const ThrustList& taken = m.options.b_UseLRFD ? initial : current;
+        if (taken.empty()) {
+            // The levels are kept from an earlier run ("ComputeInteraction YES")
+            // or taken from the load cases, of which there are none.
+            Input_Error_Block(45,
+                              "There is no axial thrust level for the bending stiffness of section " + fmt::int0(k) + ".",
+                              m.options.b_ComputeInteraction
+                                  ? "Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load cases."
+                                  : "Give at least one pile-head load case, whose axial load sets the thrust level.");
+            return false;
+        }
+        if (computed_by_moment_curvature(sec.i_Section_Type)) computed.push_back(taken);
     }
     if (!has_input_curves) return true;
     for (const ThrustList& list : computed) {

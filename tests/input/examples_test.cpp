@@ -3,8 +3,11 @@
 // with lines of their report held exactly, one with the decimal comma.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "core/state.hpp"
 #include "support/run_fixture.hpp"
@@ -98,6 +101,62 @@ TEST(Examples, RunThroughTheEngineWithoutAnError) {
             EXPECT_TRUE(std::regex_search(r.report, digit_comma_digit));
             EXPECT_TRUE(std::regex_search(r.plot, std::regex("[0-9]\\.[0-9]")));
         }
+    }
+}
+
+// The seed inputs of the fuzz targets: each was written to reach some part of
+// the engine that the examples leave out, and a seed that stops at an input
+// error or leaves a case without solution never fuzzes that part. Each runs
+// to its end with every case solved and shows the chapters it was written for.
+struct Seed {
+    const char* file;
+    std::vector<const char*> reaches;  // texts of the report that show the parts reached
+};
+
+const Seed kSeeds[] = {
+    {"concrete_sections_soil_movement_si.qin",
+     {"Confined Section", "Lateral Soil Movements Applied to Individual Load Cases",
+      "Profile of soil movement with depth for load case 2 defined using 2 points",
+      "Axial thrust force values were determined from pile-head loading conditions"}},
+    {"ei_only_mixed_sections_us.qin", {"Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness"}},
+    {"lrfd_elastic_plastic_and_input_curves_us.qin",
+     {"LRFD Performance by Load Case Combination", "Distributed Lateral Loads for LRFD:",
+      "Layering Correction Equivalent Depths of Soil & Rock Layers", "Computed Pile-head Stiffness Matrix Values",
+      "Results of Push-over Analysis", "    5    Fixed-head ", "Results of Pile Buckling Analysis",
+      "Axial thrust force values were determined from LRFD load combinations"}},
+    {"lrfd_every_soil_type_us.qin",
+     {"LRFD Performance by Load Case Combination", "Distributed Lateral Loads for LRFD:",
+      "Layering Correction Equivalent Depths of Soil & Rock Layers", "Computed Pile-head Stiffness Matrix Values",
+      "Results of Push-over Analysis", "Results of Pile Buckling Analysis",
+      "Analysis includes tip shear resistance for short pile or shaft"}},
+};
+
+const std::string kSeedDir = std::string(QOREL_TEST_DATA_DIR) + "/../fuzz/seeds";
+
+TEST(FuzzSeeds, EverySeedIsListedHere) {
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(kSeedDir))
+        if (f.path().extension() == ".qin") files.push_back(f.path().filename().string());
+    ASSERT_FALSE(files.empty()) << kSeedDir;
+    for (const std::string& f : files) {
+        const bool listed = std::any_of(std::begin(kSeeds), std::end(kSeeds), [&](const Seed& s) { return f == s.file; });
+        EXPECT_TRUE(listed) << f;
+    }
+}
+
+TEST(FuzzSeeds, RunToTheirEndWithEveryCaseSolved) {
+    for (const Seed& seed : kSeeds) {
+        SCOPED_TRACE(seed.file);
+        const auto r = testing::run_input(testing::read_file(kSeedDir + "/" + seed.file));
+        EXPECT_LE(r.value, 0) << r.messages;
+        EXPECT_NE(r.value, -500) << r.messages;
+        // warnings of possible input errors are allowed, error blocks are not
+        EXPECT_EQ(r.messages.find("Error No."), std::string::npos) << r.messages;
+        EXPECT_EQ(r.messages.find("ERROR"), std::string::npos) << r.messages;
+        EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(r.plot.find("NaN"), std::string::npos);
+        EXPECT_EQ(r.report.find("computational error"), std::string::npos);
+        for (const char* text : seed.reaches) EXPECT_NE(r.report.find(text), std::string::npos) << text;
     }
 }
 

@@ -521,7 +521,8 @@ TEST(LoadCaseLoop, RunWithACaseWithoutSolutionReturnsMinus500) {
         const char* end_line;
     };
     const Row rows[] = {
-        {"a section without stiffness: not-a-number deflections", example_with("29000000.0", "0.0"), -500,
+        {"a head shear the soil cannot carry: the deflection limit is reached",
+         example_with("1, 1, 20000.0", "1, 1, 2000000.0"), -500,
          "\nThe analysis ended with one or more load cases with no solution. \n\n"},
     };
     for (const Row& r : rows) {

@@ -1,0 +1,266 @@
+// Section values that a later computation divides by (or takes a root of) are
+// refused while the section is read, with a block that names the section and
+// the value as it was given; values that nothing divides by stay legal and the
+// pile is analysed. The stiffness matrix from a zero input displacement and a
+// pile without any axial thrust level end in their own input errors.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/run_fixture.hpp"
+
+namespace qorel {
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+// `text` with every "{name}" replaced by its value: the row's own values first,
+// then the defaults of the section.
+std::string fill(std::string text, const Values& row, const Values& defaults) {
+    for (const Values* v : {&row, &defaults}) {
+        for (const auto& [name, value] : *v) {
+            const std::string key = "{" + name + "}";
+            for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+                text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+const std::string kConcrete =
+    "{fc}\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+const std::string kBarCircle =
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n{fy}\n{Es}\n12\n1\n0\n{db}\n{Ab}\n3.0\n{offset}\n";
+
+// One pile section per kind, each value a placeholder with a sound default.
+const std::map<std::string, std::string> kSections = {
+    {"rectangular concrete",
+     "0\n{L}\n0.0\n{d}\n{b}\n" + kConcrete +
+         "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n{fy}\n{Es}\n8\n1\n3\n3\n0\n{db}\n{Ab}\n"
+         "3.0\n0.0\nUnconfined Section\n"},
+    {"confined drilled shaft",
+     "1\n{L}\n0.0\n{D}\n" + kConcrete + kBarCircle +
+         "Confined Section\n2\n0\n1\n{fyh}\n{dh}\n{Ah}\n{sh}\nNo strain hardening\n"},
+    {"drilled shaft, bars by hand",
+     "1\n{L}\n0.0\n36.0\n" + kConcrete +
+         "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n{fy}\n{Es}\n4\n"
+         "1, 0, {db}, {Ab}, 12.0, 0.0\n2, 0, 1.128, 1.0, 0.0, 12.0\n3, 0, 1.128, 1.0, -12.0, 0.0\n"
+         "4, 0, 1.128, 1.0, 0.0, -12.0\nUnconfined Section\n"},
+    {"cased shaft", "2\n{L}\n0.0\n{D}\n{t}\n{Fy}\n{E}\n" + kConcrete + kBarCircle},
+    {"cased shaft with a pipe core",
+     "3\n{L}\n0.0\n36.0\n0.5\n36000.0\n29000000.0\nSteel Pipe Section Core\n12.0\n0.5\n{cFy}\n{cE}\n"
+     "Core filled with concrete\n" +
+         kConcrete + kBarCircle},
+    {"steel pipe", "4\n{L}\n0.0\n{D}\n{t}\n{Fy}\n{E}\n"},
+    {"round prestressed with a void",
+     "6\n{L}\n0.0\n{D}\n{void}\n" + kConcrete + "Autoposition strands\n1\n{size}\n12\n347000.0\n0.2\n3.0\n0\n"},
+    {"square prestressed",
+     "7\n{L}\n0.0\n{w}\n{chamfer}\n" + kConcrete + "Autoposition strands\n1\n3\n12\n347000.0\n0.2\n3.0\n1\n"},
+    {"elastic pipe", "11\n{L}\n3\n{E}\n{D}\n24.0\n0.5\n0.5\n{A}\n36.91\n{I}\n{Ib}\n"},
+    {"elastic-plastic pipe",
+     "12\n{L}\n0.0\n0.0\n3\n{E}\n1.2e7\n1.2e7\n{D}\n24.0\n0.5\n0.5\n36.91\n36.91\n{I}\n2549.3\n"},
+    {"input bending curves", "13\n{L}\n0.0\n{D}\n1\n0.0\n3\n0.0\n7.4e10\n4.0e6\n7.4e10\n8.0e6\n5.0e10\n"},
+    {"strong-axis H-pile", "15\n{L}\n0.0\n{bf}\n{d}\n{tf}\n{tw}\n{Fy}\n{E}\n"},
+    {"strong-axis AISC section",
+     "17\n{L}\n0.0\n1\n0\nW\nW14X89\n{bf}\n14.7\n0.615\n0.615\n26.1\n{I}\n163.0\n{Fy}\n{E}\n"},
+};
+
+const Values kDefaults = {
+    {"L", "40.0"},    {"D", "24.0"},         {"d", "24.0"},    {"b", "18.0"},       {"w", "18.0"},
+    {"fc", "5000.0"}, {"fy", "60000.0"},     {"Es", "29000000.0"}, {"db", "1.0"},  {"Ab", "0.79"},
+    {"offset", "0.0"}, {"fyh", "60000.0"},   {"dh", "0.5"},    {"Ah", "0.2"},       {"sh", "4.0"},
+    {"t", "0.5"},     {"Fy", "36000.0"},     {"E", "29000000.0"}, {"cFy", "36000.0"}, {"cE", "29000000.0"},
+    {"void", "8.0"},  {"size", "3"},         {"chamfer", "1.0"}, {"A", "36.91"},     {"I", "2549.3"},
+    {"Ib", "2549.3"}, {"bf", "14.585"},      {"tf", "0.615"},  {"tw", "0.615"},
+};
+
+// A lateral run of one section in soft clay under one head shear, without axial load.
+std::string pile_input(const std::string& section, const Values& row, const std::string& extra_options = "",
+                       const std::string& extra_sections = "") {
+    return "QORELP10\nTITLE\nsection values\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\n" +
+           extra_options +
+           "NumberPileIncrements\n80\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.0001\n"
+           "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n" +
+           fill(kSections.at(section), row, kDefaults) +
+           "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\nLOADING\n1\n1, 1, 10000.0, 0.0, 0.0, 0\n" +
+           extra_sections + "END\n";
+}
+
+std::string refused(const std::string& what, const std::string& value) {
+    return "Problem:  Section 1 has a " + what + " of " + value + ", which must be greater than zero.\n";
+}
+
+struct Row {
+    const char* section;    // the kind of section (a key of kSections)
+    Values values;          // the values that differ from the defaults
+    int value;              // what ZUV returns: 143 refused, <= 0 analysed
+    std::string problem;    // the Problem line of the block ("" when analysed)
+};
+
+TEST(SectionValues, RefusedWhileReadingOrAnalysed) {
+    const Row rows[] = {
+        // Section length: the stiffness and width are interpolated over it.
+        {"elastic pipe", {{"L", "0.0"}}, 143, refused("section length", "0.0 ft")},
+        {"confined drilled shaft", {{"L", "-10.0"}}, 143, refused("section length", "-10.0 ft")},
+        // was refused only in the section analysis (Input Data Error No. 39)
+        {"elastic-plastic pipe", {{"L", "0.0"}}, 143, refused("section length", "0.0 ft")},
+        // Outside dimensions: p-y width, slice height, room of the bar layout.
+        // A shaft of no diameter stopped at the bar layout (Runtime Error No. 39).
+        {"confined drilled shaft", {{"D", "0.0"}}, 143, refused("section diameter", "0.0 in")},
+        {"rectangular concrete", {{"d", "0.0"}}, 143, refused("section depth", "0.0 in")},
+        {"rectangular concrete", {{"b", "-18.0"}}, 143, refused("section width", "-18.0 in")},
+        {"cased shaft", {{"D", "0.0"}}, 143, refused("casing diameter", "0.0 in")},
+        {"steel pipe", {{"D", "0.0"}}, 143, refused("pipe diameter", "0.0 in")},
+        {"round prestressed with a void", {{"D", "0.0"}}, 143, refused("section diameter", "0.0 in")},
+        {"square prestressed", {{"w", "0.0"}}, 143, refused("section width", "0.0 in")},
+        {"elastic pipe", {{"D", "0.0"}}, 143, refused("diameter at the top", "0.0 in")},
+        {"elastic-plastic pipe", {{"D", "-24.0"}}, 143, refused("diameter at the top", "-24.0 in")},
+        {"input bending curves", {{"D", "0.0"}}, 143, refused("section diameter", "0.0 in")},
+        {"strong-axis H-pile", {{"bf", "0.0"}}, 143, refused("flange width", "0.0 in")},
+        {"strong-axis H-pile", {{"d", "0.0"}}, 143, refused("section depth", "0.0 in")},
+        {"strong-axis AISC section", {{"bf", "0.0"}}, 143, refused("flange width", "0.0 in")},
+        // A steel pipe without a wall has no stiffness.
+        {"steel pipe", {{"t", "0.0"}}, 143, refused("wall thickness", "0.0 in")},
+        // f'c: the concrete modulus is its square root (-4000 psi stopped at the
+        // axial capacity check, Runtime Error No. 24).
+        {"confined drilled shaft", {{"fc", "-4000.0"}}, 143, refused("concrete strength f'c", "-4000.0 psi")},
+        {"rectangular concrete", {{"fc", "0.0"}}, 143, refused("concrete strength f'c", "0.0 psi")},
+        {"square prestressed", {{"fc", "0.0"}}, 143, refused("concrete strength f'c", "0.0 psi")},
+        // Yield stresses and moduli of bars, casings, cores and steel piles.
+        {"confined drilled shaft", {{"fy", "0.0"}}, 143, refused("rebar yield stress", "0.0 psi")},
+        {"confined drilled shaft", {{"Es", "0.0"}}, 143, refused("rebar modulus", "0.0 psi")},
+        {"drilled shaft, bars by hand", {{"fy", "-60000.0"}}, 143, refused("rebar yield stress", "-60000.0 psi")},
+        {"cased shaft", {{"Fy", "0.0"}}, 143, refused("casing yield stress", "0.0 psi")},
+        {"cased shaft", {{"E", "0.0"}}, 143, refused("casing modulus", "0.0 psi")},
+        {"cased shaft with a pipe core", {{"cFy", "0.0"}}, 143, refused("core yield stress", "0.0 psi")},
+        {"cased shaft with a pipe core", {{"cE", "0.0"}}, 143, refused("core modulus", "0.0 psi")},
+        {"steel pipe", {{"Fy", "0.0"}}, 143, refused("steel yield stress", "0.0 psi")},
+        {"strong-axis H-pile", {{"E", "0.0"}}, 143, refused("steel modulus", "0.0 psi")},
+        {"strong-axis AISC section", {{"Fy", "0.0"}}, 143, refused("steel yield stress", "0.0 psi")},
+        {"elastic pipe", {{"E", "0.0"}}, 143, refused("modulus of elasticity", "0.0 psi")},
+        {"elastic-plastic pipe", {{"E", "-29000000.0"}}, 143, refused("modulus of elasticity", "-29000000.0 psi")},
+        // Bar and strand sizes.
+        {"confined drilled shaft", {{"db", "0.0"}}, 143, refused("bar diameter", "0.0 in")},
+        {"confined drilled shaft", {{"Ab", "0.0"}}, 143, refused("bar area", "0.0 in2")},
+        {"drilled shaft, bars by hand", {{"db", "0.0"}}, 143, refused("bar diameter", "0.0 in")},
+        {"drilled shaft, bars by hand", {{"Ab", "-1.0"}}, 143, refused("bar area", "-1.0 in2")},
+        {"round prestressed with a void", {{"size", "9"}}, 133, "Problem:  Invalid strand size code 9.\n"},
+        // Transverse steel of a confined section: its volumetric ratio divides
+        // by the spacing and the bar size.
+        {"confined drilled shaft", {{"sh", "0.0"}}, 143, refused("transverse bar spacing", "0.0 in")},
+        {"confined drilled shaft", {{"dh", "0.0"}}, 143, refused("transverse bar diameter", "0.0 in")},
+        {"confined drilled shaft", {{"Ah", "0.0"}}, 143, refused("transverse bar area", "0.0 in2")},
+        {"confined drilled shaft", {{"fyh", "0.0"}}, 143, refused("transverse yield stress", "0.0 psi")},
+        // Moments of inertia, given or made of the dimensions.
+        {"elastic pipe", {{"I", "0.0"}}, 143, refused("moment of inertia at the top", "0.0 in4")},
+        {"elastic pipe", {{"Ib", "-2549.3"}}, 143, refused("moment of inertia at the bottom", "-2549.3 in4")},
+        {"elastic-plastic pipe", {{"I", "0.0"}}, 143, refused("moment of inertia at the top", "0.0 in4")},
+        {"strong-axis AISC section", {{"I", "0.0"}}, 143, refused("moment of inertia", "0.0 in4")},
+        {"strong-axis H-pile", {{"tf", "0.0"}, {"tw", "0.0"}}, 143,
+         refused("moment of inertia (from the flanges and the web)", "0.0 in4")},
+        // Zeros that nothing divides by stay legal and the pile is analysed.
+        {"square prestressed", {{"chamfer", "0.0"}}, 0, ""},
+        {"confined drilled shaft", {{"offset", "0.0"}}, 0, ""},
+        {"elastic pipe", {{"A", "0.0"}}, 0, ""},
+        {"steel pipe", {}, 0, ""},
+        {"strong-axis H-pile", {{"tw", "0.0"}}, 0, ""},
+        {"cased shaft", {{"t", "0.0"}}, 0, ""},
+        {"round prestressed with a void", {{"void", "0.0"}}, 0, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.section) + ": " + (r.values.empty() ? "" : r.values.begin()->first + " = " + r.values.begin()->second));
+        const auto run = testing::run_input(pile_input(r.section, r.values));
+        if (r.value > 0) {
+            EXPECT_EQ(run.value, r.value) << run.messages;
+            // The block in both files, and nothing computed: no section
+            // chapter, no load case.
+            EXPECT_NE(run.messages.find(r.problem), std::string::npos) << r.problem << run.messages;
+            EXPECT_NE(run.report.find(r.problem), std::string::npos) << r.problem;
+            EXPECT_EQ(run.messages.find("Output of input data begun"), std::string::npos);
+            EXPECT_EQ(run.messages.find("Computing lateral response"), std::string::npos);
+        } else {
+            EXPECT_LE(run.value, 0) << run.messages;
+            EXPECT_NE(run.value, -500);
+            EXPECT_EQ(run.messages.find("Error"), std::string::npos) << run.messages;
+            EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+        }
+    }
+}
+
+// SI dimensions are quoted in the millimetres they were given in.
+TEST(SectionValues, SiValueQuotedAsGiven) {
+    const std::string input =
+        "QORELP10\nTITLE\nSI pipe\n\n\n\n\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n80\nIterationsLimit\n100\n"
+        "MaxDeflectionLimit\n0.25\nEND OPTIONS\nSECTIONS\n1\n1\n4\n12.0\n0.0\n"
+        "610.0\n-12.7\n248000.0\n200000000.0\nEND\n";
+    const auto run = testing::run_input(input);
+    EXPECT_EQ(run.value, 143);
+    EXPECT_NE(run.messages.find("\n\n**** Input Data Error No. 43 ****\n\n" + refused("wall thickness", "-12.7 mm") +
+                                "Solution: Correct the properties of section 1 in the input data.\n\n"),
+              std::string::npos)
+        << run.messages;
+}
+
+// The stiffness terms divide the head reactions by the largest deflection and
+// rotation: an input zero is refused at the end of the input; a head that the
+// first load case leaves without rotation gives no stiffness table.
+TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
+    struct Case {
+        const char* name;
+        std::string options;
+        std::string sections;
+        int value;
+        std::string text;  // in the message file
+    };
+    const std::string k2 = "FOUNDATION STIFFNESS\n2\n3\n1\n";
+    const Case cases[] = {
+        {"zero deflection", "ComputeKmatrix YES\n", k2 + "0.0\n0.005\n", 144,
+         "Problem:  The pile-head stiffness matrix is to be computed from a maximum pile-head deflection (in) of zero.\n"},
+        {"zero rotation", "ComputeKmatrix YES\n", k2 + "0.5\n0.0\n", 144,
+         "Problem:  The pile-head stiffness matrix is to be computed from a maximum pile-head rotation (radians) of "
+         "zero.\n"},
+        // only the size matters: the terms are absolute values
+        {"negative displacements", "ComputeKmatrix YES\n", k2 + "-0.5\n-0.005\n", 0, "Computing pile-head stiffness"},
+        // the control data are read but the matrix is not asked for
+        {"zero deflection, no matrix asked", "ComputeKmatrix NO\n", k2 + "0.0\n0.0\n", 0, ""},
+        // the levels are kept from an earlier call: a fresh process has none
+        {"thrust levels kept, none there", "ComputeInteraction YES\nACI318\n", "", 145,
+         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
+         "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load "
+         "cases.\n"},
+        // the levels come from the load cases, and the one case is taken away
+        {"no load case", "", "LOADING\n0\n", 145,
+         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
+         "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = testing::run_input(pile_input("elastic pipe", {}, c.options, c.sections));
+        EXPECT_EQ(run.value, c.value) << run.messages;
+        EXPECT_NE(run.messages.find(c.text), std::string::npos) << run.messages;
+        EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
+        if (c.value > 0) {
+            EXPECT_EQ(run.messages.find("Computing lateral response"), std::string::npos);
+        }
+    }
+}
+
+// Method 1 takes the largest displacements from load case 1: a case that
+// moves the head without rotating it gives no stiffness table, not a table of
+// values that are not numbers.
+TEST(SectionValues, StiffnessFromALoadCaseWithoutRotation) {
+    std::string input = pile_input("elastic pipe", {}, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n1\n3\n1\n");
+    const std::string load = "1, 1, 10000.0, 0.0, 0.0, 0";
+    input.replace(input.find(load), load.size(), "1, 5, 0.5, 0.0, 0.0, 0");  // deflection 0.5 in, slope 0
+    const auto run = testing::run_input(input);
+    EXPECT_LE(run.value, 0) << run.messages;
+    EXPECT_NE(run.report.find("of load case 1, whose pile-head deflection or rotation is zero."), std::string::npos);
+    EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+    EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
+    EXPECT_NE(run.plot.find("    0" + std::string(99, ' ') + "Line 14"), std::string::npos) << run.plot;
+}
+
+}  // namespace
+}  // namespace qorel
