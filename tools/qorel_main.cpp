@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -316,12 +317,19 @@ int main(int argc, char** argv) {
     }
 
     // --- the input must not be one of the files this run writes ---
-    std::vector<std::string> written = {"NAMES.DAT", "M_vs_EI_report_names.txt", report, plot, messages};
-    for (int k = 1; k <= kMomentCurvatureNames; ++k) written.push_back(curve_file_name(stem, k));
-    if (fs::exists(input_path, ec)) {
-        for (const std::string& name : written) {
-            const fs::path target = dir / name;
-            if (fs::exists(target, ec) && fs::equivalent(input_path, target, ec) && !ec)
+    // Only a file already in the output folder under one of those names can be
+    // the input: the folder is listed once and only such files are compared.
+    const std::vector<std::string> written = {"NAMES.DAT", "M_vs_EI_report_names.txt", report, plot, messages};
+    auto written_by_run = [&](const std::string& name) {
+        return std::find(written.begin(), written.end(), name) != written.end() ||
+               is_own_curve_file(name, stem);
+    };
+    if (fs::exists(input_path, ec) && fs::is_directory(dir, ec)) {
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path target = it->path();
+            if (!written_by_run(target.filename().string())) continue;
+            std::error_code same_ec;
+            if (fs::equivalent(input_path, target, same_ec) && !same_ec)
                 return refuse("the input file " + input + " is the file " + target.string() +
                               " that this run would write; copy or rename the input");
         }

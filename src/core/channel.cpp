@@ -45,7 +45,15 @@ Channel& Channel::number(std::string s) {
 
 Channel& Channel::fixed(double x, int w, int d) { return number(fmt::fixed(x, w, d)); }
 Channel& Channel::fixed0(double x, int d) { return number(fmt::fixed0(x, d)); }
-Channel& Channel::sci(double x, int w, int d) { return number(fmt::sci(x, w, d)); }
+Channel& Channel::sci(double x, int w, int d) {
+    text("");
+    const std::size_t from = buf_.size();
+    fmt::append_sci(buf_, x, w, d);
+    if (comma_)
+        for (std::size_t i = from; i < buf_.size(); ++i)
+            if (buf_[i] == '.') buf_[i] = ',';
+    return *this;
+}
 Channel& Channel::integer(long long i, int w) { return text(fmt::integer(i, w)); }
 Channel& Channel::int0(long long i) { return text(fmt::int0(i)); }
 Channel& Channel::real_auto(double x, int w) { return number(fmt::real_auto(x, w)); }

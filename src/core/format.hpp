@@ -28,6 +28,9 @@ std::string fixed0(double x, int d);
 // exponent fills the field with asterisks.
 std::string sci(double x, int w, int d);
 
+// The same field appended to `out` (the output channels build their lines so).
+void append_sci(std::string& out, double x, int w, int d);
+
 // int w: integer right-aligned in w characters.
 std::string integer(long long i, int w);
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -90,6 +92,56 @@ TEST(FormatSci, HandWorkedFields) {
         {"rounding into a three-digit exponent", fmt::sci(9.999999999e99, 15, 7), "***************"},
         {"exponent 99 still fits", fmt::sci(1.25e99, 15, 7), "  1.2500000E+99"},
     });
+}
+
+// The sci field against the C library's correctly rounded "%.*E" digits:
+// random values over the decades a field can show, values next to a rounding
+// midpoint of the field's last digit (just below, on, just above), values that
+// round up a decade, and values around the three-digit exponents.
+std::string c_library_sci(double x, int w, int d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*E", d, x);
+    std::string s = buf;
+    const std::size_t e = s.find('E');
+    if (s.size() - e > 4) return std::string(static_cast<std::size_t>(w), '*');  // E+100 and beyond
+    if (d == 0) s.insert(e, ".");
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+TEST(FormatSci, AgreesWithTheCorrectlyRoundedDigitsOfTheCLibrary) {
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    std::uniform_int_distribution<int> decade(-101, 101);
+    std::vector<double> values = {1.0, 9.5, 0.5, 2.5e-7, 1e22, 1e23, 9.999999995e99, 9.9999999949e99,
+                                  9.99999995e-100, 1.0e-99, 123456785.0, 0.125, 5e-324, 1.7976931348623157e308};
+    for (int k = 0; k < 20000; ++k) {
+        const double x = unit(random) * std::pow(10.0, decade(random));
+        values.push_back(x);
+        values.push_back(-x);
+    }
+    // x = (m + 1/2) 10^(E-p+1), the midpoint of two p-digit fields, and its
+    // neighbours; some are exact binary ties (12345678.5), most are not.
+    for (int k = 0; k < 4000; ++k) {
+        const int p = 1 + k % 9;
+        const double m = std::floor(unit(random) * std::pow(10.0, p - 1));
+        const double mid = (m + 0.5) * std::pow(10.0, decade(random) / 2 - p + 1);
+        for (double x : {std::nextafter(mid, 0.0), mid, std::nextafter(mid, 1e308)}) values.push_back(x);
+        // 9.99...95 10^E: rounds up a decade
+        const double top = (std::pow(10.0, p) - 0.5) * std::pow(10.0, decade(random) / 2 - p + 1);
+        for (double x : {std::nextafter(top, 0.0), top, std::nextafter(top, 1e308)}) values.push_back(x);
+    }
+    int checked = 0;
+    for (double x : values) {
+        for (int d : {0, 3, 4, 5, 6, 7, 8, 11, 14}) {
+            const int w = d + 8;
+            const std::string want = c_library_sci(x, w, d);
+            ASSERT_EQ(fmt::sci(x, w, d), want) << "x = " << std::hexfloat << x << std::defaultfloat << " (" << x
+                                              << "), d = " << d;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(FormatInteger, HandWorkedFields) {

@@ -141,6 +141,11 @@ printf 'control\n' >refuse/NAMES.DAT
 printf 'list\n' >refuse/M_vs_EI_report_names.txt
 printf 'QORELP10\nEND\n' >refuse/linked.qin
 ln -f refuse/linked.qin refuse/linked-messages.txt
+# Inputs linked to the first and the last moment-curvature file of their run.
+for k in 0001 2000; do
+    printf 'QORELP10\nEND\n' >"refuse/curve$k.qin"
+    ln -f "refuse/curve$k.qin" "refuse/curve$k-mphi-$k.txt"
+done
 # check_refusal WHAT REASON INPUT OUTDIR
 check_refusal() {
     local what=$1 reason=$2 arg=$3 outdir=$4
@@ -163,6 +168,8 @@ check_refusal "output names over the limit" "too long" "refuse/$long_stem.qin" r
 check_refusal "the input is NAMES.DAT of the run" "that this run would write" refuse/NAMES.DAT refuse
 check_refusal "the input is the name list of the run" "that this run would write" refuse/M_vs_EI_report_names.txt refuse
 check_refusal "the input is its own message file" "that this run would write" refuse/linked.qin refuse
+check_refusal "the input is its own first moment-curvature file" "that this run would write" refuse/curve0001.qin refuse
+check_refusal "the input is its own last moment-curvature file" "that this run would write" refuse/curve2000.qin refuse
 [ "$(cat refuse/keep/precious.qin)" = precious ] || fail "line break in the name: precious.qin was changed"
 [ "$(cat refuse/NAMES.DAT)" = control ] || fail "an input called NAMES.DAT was overwritten"
 [ "$(cat refuse/M_vs_EI_report_names.txt)" = list ] || fail "an input called M_vs_EI_report_names.txt was overwritten"
