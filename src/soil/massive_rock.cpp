@@ -313,16 +313,25 @@ void rock_modulus_warnings(double qu, double Ei, double Erm) {
 }
 
 // What a node keeps between the passes of a case: the strength and moduli
-// (for the warnings), the pile's bending stiffness there and the curve.
+// (for the warnings), the pile's bending stiffness there, and the two values
+// of the hyperbolic curve (its ultimate resistance and initial modulus).
 struct KeptRock {
     double qu = 0.0, Ei = 0.0, Erm = 0.0, EI = 0.0;
-    MassiveRockCurve curve;
+    double pu = 0.0, Ki = 0.0;
 };
 
 // SOLVE mode: the secant modulus of the curve at the point's deflection.
 void store_modulus(const PyPoint& pt, const MassiveRockCurve& c) {
     const double y = std::fabs(pt.yr) / pt.ym;
     model().nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : c.Ki / pt.ym;
+}
+
+// The same from the kept values: the curve needs only pu and Ki.
+void store_modulus(const PyPoint& pt, const KeptRock& kept) {
+    MassiveRockCurve c;
+    c.pu = kept.pu;
+    c.Ki = kept.Ki;
+    store_modulus(pt, c);
 }
 
 }  // namespace
@@ -334,12 +343,19 @@ void Compute_py_Massive_Rock(int& layer) {
     const bool us = py_us_units();
     double EI_prev = 0.0;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        // The initial modulus depends on the pile's bending stiffness, which a
+        // pile of nonlinear sections takes from its moment-curvature curves
+        // after the first pass: kept values serve only at the same stiffness.
         KeptRock kept;
         if (py_find_kept(pt, kept)) {
-            EI_prev = kept.EI;
-            rock_modulus_warnings(kept.qu, kept.Ei, kept.Erm);
-            store_modulus(pt, kept.curve);
-            return true;
+            double EI = py_pile_bending_stiffness(pt);
+            if (std::isnan(EI)) EI = EI_prev;
+            if (EI == kept.EI) {
+                EI_prev = EI;
+                rock_modulus_warnings(kept.qu, kept.Ei, kept.Erm);
+                store_modulus(pt, kept);
+                return true;
+            }
         }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
@@ -488,7 +504,8 @@ void Compute_py_Massive_Rock(int& layer) {
         kept.Ei = Ei;
         kept.Erm = Erm;
         kept.EI = EI;
-        kept.curve = c;
+        kept.pu = c.pu;
+        kept.Ki = c.Ki;
         py_keep(pt, kept);
         store_modulus(pt, c);
         return true;
