@@ -120,7 +120,7 @@ struct SoftClayNodeValues {
 };
 
 // Room for the values and curve one p-y model keeps at a node (bytes).
-constexpr int kKeptModelBytes = 512;
+constexpr int kKeptModelBytes = 256;
 
 // The values of any other p-y model at a node's depth, kept between the SOLVE
 // passes of a case: the depths, width and multipliers of the point, the shared
