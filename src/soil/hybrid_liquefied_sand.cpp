@@ -289,7 +289,6 @@ void closing_note(int case_no, bool us) {
     }
 }
 
-
 // What a node keeps between the passes of a case: its curve, and the state
 // of the layer's call after it (the curve of a point builds on the points
 // above it).

@@ -184,7 +184,6 @@ void input_error_63(int layer, double X) {
     Stop_With_Error("INP00163", 163);
 }
 
-
 // What a node keeps between the passes of a case: the strength, whether the
 // node lies on an interface, and krm (for the warnings), and the curve.
 struct KeptRock {
