@@ -119,6 +119,26 @@ struct SoftClayNodeValues {
     double pu = 0.0, pc = 0.0, pe = 0.0, y50 = 0.0, Eslim = 0.0;
 };
 
+// Room for the values and curve one p-y model keeps at a node (bytes).
+constexpr int kKeptModelBytes = 256;
+
+// The values of any other p-y model at a node's depth, kept between the SOLVE
+// passes of a case: the depths, width and multipliers of the point, the shared
+// node record and profile flag as the model left them, and the model's own
+// soil values and curve parameters (everything it computes from the depth and
+// not from the deflection), stored as the bytes of the model's record.
+struct PyKeptNode {
+    long long stamp = 0;         // the cache's stamp when filled; 0 never filled
+    double x = 0.0, X = 0.0;     // key: depths along the pile and below the head (in|m)
+    int layer = 0;               // key: layer of the node
+    int soil_type = 0;           // key: soil type number of the layer
+    int rock_layers_above = 0;   // key: rock layers passed (moves the working depth)
+    double b = 0.0, pm = 1.0, ym = 1.0, z = 0.0;  // width, multipliers, working depth (in|m)
+    PyNodeValues node;           // the shared node record after the node was built
+    bool at_interface = false;   // b_AtNode after the node was built
+    Table<unsigned char, 1, kKeptModelBytes> values{"PyKeptNode values"};  // the model's record
+};
+
 // Per-node caches of the SOLVE pass of the p-y models. They hold values that
 // depend only on the node grid and the run's input, so they are cleared
 // whenever the grid is rebuilt or its layers assigned again (every case set-up,
@@ -128,9 +148,14 @@ struct PyNodeCache {
     Table<double, 1, kNodeSlots> XAtWidth{"XAtWidth"};            // depth along the pile of the cached width (in|m)
     Table<double, 1, kNodeSlots> Width{"Width"};                  // pile width facing the soil (in|m)
     Table<SoftClayNodeValues, 1, kNodeSlots> soft_clay{"SoftClayNodeValues"};
+    // Entries of the other models are valid while their stamp equals this
+    // one: clearing moves the stamp on instead of touching every entry.
+    long long stamp = 1;
+    Table<PyKeptNode, 1, kNodeSlots> kept{"PyKeptNode"};
     void clear() {
         b_WidthValid.fill(false);
         for (int i = 1; i <= kNodeSlots; ++i) soft_clay(i).valid = false;
+        ++stamp;
     }
 };
 

@@ -191,6 +191,23 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
     }
 }
 
+// What a node keeps between the passes of a case on flat effective slope:
+// the friction angle (for the warning) and the whole curve.
+struct KeptSand {
+    double phi_deg = 0.0;
+    ApiSandCurve curve;
+};
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection; the
+// initial slope k zg at rest.
+void store_modulus(const PyPoint& pt, const ApiSandCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    if (y < 1e-14)
+        py_store_modulus(pt, c.k * pt.zg);
+    else
+        py_store_modulus(pt, c(y) * pt.pm / (y * pt.ym));
+}
+
 }  // namespace
 
 void write_slope_above_friction(Channel& ch, int layer, double slope_deg, double phi_deg) {
@@ -207,6 +224,12 @@ void Compute_py_API_Sand(int& layer) {
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     double F_prev = 0.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
+        KeptSand kept;
+        if (py_find_kept(pt, kept)) {
+            if (kept.phi_deg < 20.0 || kept.phi_deg > 48.0) Record_Warning(-303);
+            store_modulus(pt, kept.curve);
+            return true;
+        }
         if (!py_width(pt)) return false;
         double g = fn_Avg_Eff_Unit_Weight(pt.X);
         m.py_node.rd_py_Avg_Unit_Weight = g;
@@ -256,11 +279,14 @@ void Compute_py_API_Sand(int& layer) {
             print_block(pt, c, phi_deg, g, default_k);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        if (y < 1e-14)
-            py_store_modulus(pt, k * pt.zg);
-        else
-            py_store_modulus(pt, c(y) * pt.pm / (y * pt.ym));
+        // On sloping ground the wedge depends on the direction of the
+        // deflection and on the point before: only a flat curve is kept.
+        if (theta <= 1e-10) {
+            kept.phi_deg = phi_deg;
+            kept.curve = c;
+            py_keep(pt, kept);
+        }
+        store_modulus(pt, c);
         return true;
     });
 }

@@ -360,6 +360,15 @@ void print_block(const PyPoint& pt, const SiltPoint& v) {
     py_curve_table(pt, label, label, yk, c, us ? "): y(in), p(lb/in), for cemented c-phi" : "): y(m),  p(kN/m),  for cemented c-phi");
 }
 
+// SOLVE mode: the secant modulus of the curve at the point's deflection.
+bool store_modulus(const PyPoint& pt, const CementedSiltCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    const double Es = y < 1e-14 ? c.kx : c(y) * pt.pm / y / pt.ym;
+    if (Es < 0.0) msg().line("An error ocurred");
+    py_store_modulus(pt, Es);
+    return true;
+}
+
 }  // namespace
 
 void Compute_py_Cemented_Silt(int& layer) {
@@ -367,6 +376,7 @@ void Compute_py_Cemented_Silt(int& layer) {
     auto& layers = m.layers;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SiltPoint v;
+        if (py_find_kept(pt, v)) return store_modulus(pt, v.curve);
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         v.g = fn_Avg_Eff_Unit_Weight(pt.X);
@@ -424,11 +434,9 @@ void Compute_py_Cemented_Silt(int& layer) {
             print_block(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        const double Es = y < 1e-14 ? v.curve.kx : v.curve(y) * pt.pm / y / pt.ym;
-        if (Es < 0.0) msg().line("An error ocurred");
-        py_store_modulus(pt, Es);
-        return true;
+        // On sloping ground the curve depends on the direction of the deflection.
+        if (std::fabs(t) <= 1e-20) py_keep(pt, v);
+        return store_modulus(pt, v.curve);
     });
 }
 

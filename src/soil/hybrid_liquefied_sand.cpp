@@ -289,6 +289,33 @@ void closing_note(int case_no, bool us) {
     }
 }
 
+// What a node keeps between the passes of a case: its curve, and the state
+// of the layer's call after it (the curve of a point builds on the points
+// above it).
+struct KeptHybrid {
+    HybridCurve curve;
+    HybridCallState state;
+};
+
+// SOLVE mode: the secant modulus of the curve (worked in SI) at the point's
+// deflection, and the soil-movement load.
+void store_modulus(const PyPoint& pt, const HybridCurve& c, bool us) {
+    auto& m = model();
+    double y = std::fabs(pt.yr) / pt.ym;
+    if (us) y *= 0.0254;
+    double p = c(y);
+    if (us) {
+        p *= 5.710146660845636;
+        y /= 0.0254;
+    }
+    const double Es = y == 0.0 ? 0.0 : pt.pm / pt.ym * p / y;
+    auto& nodes = m.nodes;
+    nodes.EsAtNode(pt.node) = Es;
+    // the soil movement loads the pile at the node's own distributed load
+    if (m.options.b_UseSoilMovement_ONE || m.options.b_UseSoilMovement_ALL)
+        nodes.QAtNode(pt.node) = nodes.Q2AtNode(pt.node) + nodes.SoilMovementAtNode(pt.node) * Es;
+}
+
 }  // namespace
 
 void Compute_py_Hybrid_Liq_Sand(int& layer) {
@@ -303,6 +330,12 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
     const double top = layers.XLayerTop(layer), bottom = layers.XLayerBottom(layer);
     const bool sr_input = !(s.ResidualStrength(2 * layer - 1) <= 0.0 && s.ResidualStrength(2 * layer) <= 0.0);
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        KeptHybrid kept;
+        if (py_find_kept(pt, kept)) {
+            state = kept.state;
+            store_modulus(pt, kept.curve, us);
+            return true;
+        }
         if (!py_multipliers(pt)) return false;
         if (!py_width(pt)) return false;
         const double g = fn_Avg_Eff_Unit_Weight(pt.X);
@@ -334,19 +367,10 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
             printed = true;
             return true;
         }
-        double y = std::fabs(pt.yr) / pt.ym;
-        if (us) y *= 0.0254;
-        double p = c(y);
-        if (us) {
-            p *= 5.710146660845636;
-            y /= 0.0254;
-        }
-        const double Es = y == 0.0 ? 0.0 : pt.pm / pt.ym * p / y;
-        auto& nodes = m.nodes;
-        nodes.EsAtNode(pt.node) = Es;
-        // the soil movement loads the pile at the node's own distributed load
-        if (m.options.b_UseSoilMovement_ONE || m.options.b_UseSoilMovement_ALL)
-            nodes.QAtNode(pt.node) = nodes.Q2AtNode(pt.node) + nodes.SoilMovementAtNode(pt.node) * Es;
+        kept.curve = c;
+        kept.state = state;
+        py_keep(pt, kept);
+        store_modulus(pt, c, us);
         return true;
     });
     if (printed && !run_failed() && !zero_residual) closing_note(last_case, us);

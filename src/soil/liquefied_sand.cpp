@@ -65,11 +65,27 @@ void LiquefiedSandCurve::points(PyCurvePoints& y) const {
 }
 
 
+namespace {
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection; the
+// curve is kept at the node between the passes of a case.
+void store_modulus(const PyPoint& pt, const LiquefiedSandCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    py_store_modulus(pt, y == 0.0 ? 0.0 : pt.pm / pt.ym * c(y) / y);
+}
+
+}  // namespace
+
 void Compute_py_Liquefied_Sand(int& layer) {
     auto& m = model();
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
     const bool us = py_us_units();
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        LiquefiedSandCurve kept;
+        if (py_find_kept(pt, kept)) {
+            store_modulus(pt, kept);
+            return true;
+        }
         if (!py_width(pt)) return false;
         const double g = fn_Avg_Eff_Unit_Weight(pt.X);
         m.py_node.rd_py_Avg_Unit_Weight = g;
@@ -118,8 +134,8 @@ void Compute_py_Liquefied_Sand(int& layer) {
             report().end_line();
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        py_store_modulus(pt, y == 0.0 ? 0.0 : pt.pm / pt.ym * c(y) / y);
+        py_keep(pt, c);
+        store_modulus(pt, c);
         return true;
     });
 }

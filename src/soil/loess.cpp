@@ -46,6 +46,18 @@ double fn_qc_at_Depth_X(int a, int /*unused*/, double X) {
     return qt + (X - zt) * (qb - qt) / (zb - zt);
 }
 
+namespace {
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection; at
+// zero deflection its limit, the initial slope. The curve is kept at the node
+// between the passes of a case.
+void store_modulus(const PyPoint& pt, const LoessCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    model().nodes.EsAtNode(pt.node) = y == 0.0 ? pt.pm * c.Ki / pt.ym : pt.pm / pt.ym * c(y) / y;
+}
+
+}  // namespace
+
 void Compute_py_Loess(int& layer) {
     auto& m = model();
     const bool us = py_us_units();
@@ -65,6 +77,11 @@ void Compute_py_Loess(int& layer) {
         return;
     }
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        LoessCurve kept;
+        if (py_find_kept(pt, kept)) {
+            store_modulus(pt, kept);
+            return true;
+        }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         const double qc = fn_qc_at_Depth_X(layer, m.units.IUNITS, pt.X);
@@ -88,9 +105,8 @@ void Compute_py_Loess(int& layer) {
                                   us ? "): y(in), p(lb/in), for Loess" : "): y(m),  p(kN/m),  for Loess");
             return true;
         }
-        // at zero deflection the secant modulus takes its limit, the initial slope
-        const double y = std::fabs(pt.yr) / pt.ym;
-        m.nodes.EsAtNode(pt.node) = y == 0.0 ? pt.pm * c.Ki / pt.ym : pt.pm / pt.ym * c(y) / y;
+        py_keep(pt, c);
+        store_modulus(pt, c);
         return true;
     });
 }

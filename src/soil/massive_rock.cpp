@@ -306,6 +306,34 @@ bool layer_value(const Table<double, 1, 80>& col, int layer, double X, int e_ran
     return true;
 }
 
+// The moduli against the compressive strength outside their usual ranges.
+void rock_modulus_warnings(double qu, double Ei, double Erm) {
+    if (Erm <= 0.0 && (Ei / qu < 75.0 || Ei / qu > 350.0)) Record_Warning(-331);
+    if (Erm > 0.0 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Record_Warning(-330);
+}
+
+// What a node keeps between the passes of a case: the strength and moduli
+// (for the warnings), the pile's bending stiffness there, and the two values
+// of the hyperbolic curve (its ultimate resistance and initial modulus).
+struct KeptRock {
+    double qu = 0.0, Ei = 0.0, Erm = 0.0, EI = 0.0;
+    double pu = 0.0, Ki = 0.0;
+};
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection.
+void store_modulus(const PyPoint& pt, const MassiveRockCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    model().nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : c.Ki / pt.ym;
+}
+
+// The same from the kept values: the curve needs only pu and Ki.
+void store_modulus(const PyPoint& pt, const KeptRock& kept) {
+    MassiveRockCurve c;
+    c.pu = kept.pu;
+    c.Ki = kept.Ki;
+    store_modulus(pt, c);
+}
+
 }  // namespace
 
 void Compute_py_Massive_Rock(int& layer) {
@@ -315,6 +343,20 @@ void Compute_py_Massive_Rock(int& layer) {
     const bool us = py_us_units();
     double EI_prev = 0.0;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        // The initial modulus depends on the pile's bending stiffness, which a
+        // pile of nonlinear sections takes from its moment-curvature curves
+        // after the first pass: kept values serve only at the same stiffness.
+        KeptRock kept;
+        if (py_find_kept(pt, kept)) {
+            double EI = py_pile_bending_stiffness(pt);
+            if (std::isnan(EI)) EI = EI_prev;
+            if (EI == kept.EI) {
+                EI_prev = EI;
+                rock_modulus_warnings(kept.qu, kept.Ei, kept.Erm);
+                store_modulus(pt, kept);
+                return true;
+            }
+        }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         // bending stiffness of the pile at the point: the value the load-case
@@ -346,8 +388,7 @@ void Compute_py_Massive_Rock(int& layer) {
                        Erm, "Interpolated value of rock mass modulus = ");
             return false;
         }
-        if (Erm <= 0.0 && (Ei / qu < 75.0 || Ei / qu > 350.0)) Record_Warning(-331);
-        if (Erm > 0.0 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Record_Warning(-330);
+        rock_modulus_warnings(qu, Ei, Erm);
         if (Ei <= 0.0 && Erm <= 0.0) {
             for (Channel* ch : {&report(), &msg()}) {
                 ch->line("**** Input Data Error No. 82 ****");
@@ -459,8 +500,14 @@ void Compute_py_Massive_Rock(int& layer) {
                                   us ? "): y (in), p (lb/in), for Massive Rock" : "): y (m),  p (kN/m),  for Massive Rock");
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        m.nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : c.Ki / pt.ym;
+        kept.qu = qu;
+        kept.Ei = Ei;
+        kept.Erm = Erm;
+        kept.EI = EI;
+        kept.pu = c.pu;
+        kept.Ki = c.Ki;
+        py_keep(pt, kept);
+        store_modulus(pt, c);
         return true;
     });
 }

@@ -53,6 +53,18 @@ void PiedmontCurve::points(PyCurvePoints& y) const {
 }
 
 
+namespace {
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection; the
+// initial modulus at rest. The curve is kept at the node between the passes
+// of a case.
+void store_modulus(const PyPoint& pt, const PiedmontCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    model().nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : c.Esi * pt.b / pt.ym;
+}
+
+}  // namespace
+
 void Compute_py_Piedmont(int& layer) {
     auto& m = model();
     const auto& s = m.profile;
@@ -64,6 +76,11 @@ void Compute_py_Piedmont(int& layer) {
                                          : type == 4 ? &s.PMT_Modulus
                                                      : nullptr;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        PiedmontCurve kept;
+        if (py_find_kept(pt, kept)) {
+            store_modulus(pt, kept);
+            return true;
+        }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         double v = 0.0;
@@ -98,8 +115,8 @@ void Compute_py_Piedmont(int& layer) {
                                      : "): y(m),  p(kN/m),  for Piedmont residual soil");
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        m.nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : c.Esi * pt.b / pt.ym;
+        py_keep(pt, c);
+        store_modulus(pt, c);
         return true;
     });
 }

@@ -131,6 +131,45 @@ bool py_check_effective_slope() {
     return false;
 }
 
+const PyKeptNode* py_kept_entry(const PyPoint& pt) {
+    if (pt.print) return nullptr;
+    const auto& m = model();
+    const PyKeptNode& e = m.py_cache.kept(pt.node);
+    if (e.stamp != m.py_cache.stamp) return nullptr;
+    if (e.x != pt.x || e.X != pt.X || e.layer != pt.layer) return nullptr;
+    if (e.soil_type != m.layers.i_SoilLayer_py_Type(pt.layer)) return nullptr;
+    if (e.rock_layers_above != m.layering.i_NumRockLayersAbove) return nullptr;
+    return &e;
+}
+
+void py_restore_kept(PyPoint& pt, const PyKeptNode& e) {
+    auto& m = model();
+    pt.b = e.b;
+    pt.pm = e.pm;
+    pt.ym = e.ym;
+    pt.z = e.z;
+    m.py_node = e.node;
+    m.profile.b_AtNode = e.at_interface;
+}
+
+PyKeptNode& py_keep_entry(const PyPoint& pt) {
+    auto& m = model();
+    PyKeptNode& e = m.py_cache.kept(pt.node);
+    e.stamp = m.py_cache.stamp;
+    e.x = pt.x;
+    e.X = pt.X;
+    e.layer = pt.layer;
+    e.soil_type = m.layers.i_SoilLayer_py_Type(pt.layer);
+    e.rock_layers_above = m.layering.i_NumRockLayersAbove;
+    e.b = pt.b;
+    e.pm = pt.pm;
+    e.ym = pt.ym;
+    e.z = pt.z;
+    e.node = m.py_node;
+    e.at_interface = m.profile.b_AtNode;
+    return e;
+}
+
 void py_store_modulus(const PyPoint& pt, double Es) {
     auto& m = model();
     auto& nodes = m.nodes;

@@ -6,7 +6,9 @@
 // thresholds and its texts.
 #pragma once
 
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "core/py_table_writers.hpp"
 #include "core/state.hpp"
@@ -110,6 +112,44 @@ SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positi
 // and negative beyond; a model with the correction refuses such a slope with
 // Input Data Error No. 37. False when the status is set.
 bool py_check_effective_slope();
+
+// --- values kept per node between the SOLVE passes of a case ---
+// A model keeps, at a node, what it computes from the depth and not from the
+// deflection (its soil values and, where it does not depend on the direction
+// of the deflection, its curve) in a trivially copyable record of its own.
+
+// The entry of the point's node when it was kept since the cache was last
+// cleared, at the same depths, in the same layer and soil type and below as
+// many rock layers; nullptr otherwise, and always in PRINT mode.
+const PyKeptNode* py_kept_entry(const PyPoint& pt);
+// Gives the point the width, multipliers and working depth of the entry, and
+// the shared node record and interface flag the full computation left.
+void py_restore_kept(PyPoint& pt, const PyKeptNode& e);
+// The entry of the point's node, filled with its key, the point's values and
+// the shared node record and interface flag as they stand now.
+PyKeptNode& py_keep_entry(const PyPoint& pt);
+
+// SOLVE mode: the model's record kept at the point's node in this case, with
+// the point and node state restored; false when it must be computed.
+template <class Values>
+bool py_find_kept(PyPoint& pt, Values& v) {
+    static_assert(std::is_trivially_copyable_v<Values> && sizeof(Values) <= kKeptModelBytes);
+    const PyKeptNode* e = py_kept_entry(pt);
+    if (!e) return false;
+    py_restore_kept(pt, *e);
+    std::memcpy(&v, &e->values(1), sizeof(Values));
+    return true;
+}
+
+// SOLVE mode: keeps the model's record of a point that passed every check;
+// called when the node state is as the model leaves it.
+template <class Values>
+void py_keep(const PyPoint& pt, const Values& v) {
+    static_assert(std::is_trivially_copyable_v<Values> && sizeof(Values) <= kKeptModelBytes);
+    if (pt.print) return;
+    PyKeptNode& e = py_keep_entry(pt);
+    std::memcpy(&e.values(1), &v, sizeof(Values));
+}
 
 // SOLVE mode: stores the modulus of the point's node and, with soil movement,
 // the node's load: movement x modulus + the case's own distributed load.

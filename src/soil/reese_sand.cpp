@@ -309,6 +309,33 @@ void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, dou
     }
 }
 
+// What a node keeps between the passes of a case on flat effective slope:
+// the friction angle (for the warning and the messages) and the whole curve.
+struct KeptSand {
+    double phi_deg = 0.0;
+    ReeseSandCurve curve;
+};
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection.
+bool store_modulus(const PyPoint& pt, const ReeseSandCurve& c, int layer, double phi_deg) {
+    auto& m = model();
+    const double y = std::fabs(pt.yr) / pt.ym;
+    if (y >= 1e-14) {
+        py_store_modulus(pt, c(y) * pt.pm / (y * pt.ym));
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(31, pt.node, pt.X, layer, phi_deg);
+            return false;
+        }
+    } else {
+        py_store_modulus(pt, c.kx);
+        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
+            not_a_number(32, pt.node, pt.X, layer, phi_deg);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_py_Reese_Sand(int& layer) {
@@ -316,6 +343,11 @@ void Compute_py_Reese_Sand(int& layer) {
     auto& layers = m.layers;
     double F_prev = 0.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
+        KeptSand kept;
+        if (py_find_kept(pt, kept)) {
+            if (kept.phi_deg < 20.0 || kept.phi_deg > 48.0) warning_302();
+            return store_modulus(pt, kept.curve, layer, kept.phi_deg);
+        }
         if (!py_width(pt)) return false;
         const double g = fn_Avg_Eff_Unit_Weight(pt.X);
         m.py_node.rd_py_Avg_Unit_Weight = g;
@@ -365,21 +397,14 @@ void Compute_py_Reese_Sand(int& layer) {
             print_block(pt, c, phi_deg, g, k, default_k);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        if (y >= 1e-14) {
-            py_store_modulus(pt, c(y) * pt.pm / (y * pt.ym));
-            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-                not_a_number(31, pt.node, pt.X, layer, phi_deg);
-                return false;
-            }
-        } else {
-            py_store_modulus(pt, c.kx);
-            if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-                not_a_number(32, pt.node, pt.X, layer, phi_deg);
-                return false;
-            }
+        // On sloping ground the wedge depends on the direction of the
+        // deflection and on the point before: only a flat curve is kept.
+        if (theta <= 1e-15) {
+            kept.phi_deg = phi_deg;
+            kept.curve = c;
+            py_keep(pt, kept);
         }
-        return true;
+        return store_modulus(pt, c, layer, phi_deg);
     });
 }
 

@@ -100,6 +100,19 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
                    yk, v.curve, us ? "): y(in), p(lb/in), for API soft clay" : "): y(m),  p(kN/m),  for API soft clay");
 }
 
+// SOLVE mode: the secant modulus of the curve at the point's deflection, the
+// limiting modulus below 1e-5 y50.
+bool store_modulus(const PyPoint& pt, const SoftClayValues& v) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    const bool limiting = y < 1e-5 * v.curve.y50;
+    py_store_modulus(pt, limiting ? v.curve.Eslim : v.curve(y) * pt.pm / (y * pt.ym));
+    if (std::isnan(model().nodes.EsAtNode(pt.node))) {
+        not_a_number(limiting ? 35 : 36, pt.node);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_py_Soft_Clay_J(int& layer) {
@@ -108,6 +121,10 @@ void Compute_py_Soft_Clay_J(int& layer) {
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         SoftClayValues v;
+        if (py_find_kept(pt, v)) {
+            soft_clay_strength_warnings(v.c);
+            return store_modulus(pt, v);
+        }
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = v.c;
@@ -142,14 +159,10 @@ void Compute_py_Soft_Clay_J(int& layer) {
             print_block(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        const bool limiting = y < 1e-5 * v.curve.y50;
-        py_store_modulus(pt, limiting ? v.curve.Eslim : v.curve(y) * pt.pm / (y * pt.ym));
-        if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-            not_a_number(limiting ? 35 : 36, pt.node);
-            return false;
-        }
-        return true;
+        // On sloping ground the ultimate resistance depends on the direction
+        // of the deflection: the node keeps its values on flat slope only.
+        if (std::fabs(m.site.SlopeMinusBatter) <= 1e-20) py_keep(pt, v);
+        return store_modulus(pt, v);
     });
 }
 

@@ -180,6 +180,35 @@ void print_block(const PyPoint& pt, const StiffClayValues& v) {
     }
 }
 
+// What a node keeps between the passes of a case: its values and curve, and
+// whether its strength was taken at an interface (for the warnings).
+struct KeptClay {
+    StiffClayValues v;
+    bool at_interface = false;
+};
+
+// Strength outside the usual range of the criteria (not at an interface).
+void strength_warnings(double c, bool at_interface) {
+    if (at_interface) return;
+    const int units = model().units.IUNITS;
+    if (units == 1) {
+        if (c < 3.4722222222222223) Record_Warning(-3051);
+        if (c > 55.55555555555556) Record_Warning(-3052);
+    } else if (units == 2) {
+        if (c < 23.940129) Record_Warning(-3053);
+        if (c > 383.04206667) Record_Warning(-3054);
+    }
+}
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection; the
+// initial line at rest.
+void store_modulus(const PyPoint& pt, const StiffClayFreeWaterCurve& k) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    py_store_modulus(pt, y >= 1e-14 ? pt.pm * k(y) / (y * pt.ym) : k.Esi);
+    if (!k.cyclic && std::isnan(model().nodes.EsAtNode(pt.node)))
+        msg().line("Not-a-Number error in stiff clay with water at line 502");
+}
+
 }  // namespace
 
 void Compute_py_Stiff_Clay_Free_Water(int& layer) {
@@ -191,7 +220,15 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
     bool first = true;
     double c_previous = 0.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
-        StiffClayValues v;
+        KeptClay kept;
+        if (py_find_kept(pt, kept)) {
+            first = false;
+            c_previous = kept.v.c;
+            strength_warnings(kept.v.c, kept.at_interface);
+            store_modulus(pt, kept.v.curve);
+            return true;
+        }
+        StiffClayValues& v = kept.v;
         if (!py_multipliers(pt)) return false;
         if (!py_width(pt)) return false;
         v.c = fn_c(pt.X);
@@ -203,15 +240,8 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
             input_error_14();
             return false;
         }
-        if (!m.profile.b_AtNode) {
-            if (m.units.IUNITS == 1) {
-                if (v.c < 3.4722222222222223) Record_Warning(-3051);
-                if (v.c > 55.55555555555556) Record_Warning(-3052);
-            } else if (m.units.IUNITS == 2) {
-                if (v.c < 23.940129) Record_Warning(-3053);
-                if (v.c > 383.04206667) Record_Warning(-3054);
-            }
-        }
+        kept.at_interface = m.profile.b_AtNode;
+        strength_warnings(v.c, kept.at_interface);
         v.g = fn_Avg_Eff_Unit_Weight(pt.X);
         m.py_node.rd_py_Avg_Unit_Weight = v.g;
         if (run_failed()) return false;
@@ -259,10 +289,10 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
             print_block(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        py_store_modulus(pt, y >= 1e-14 ? pt.pm * k(y) / (y * pt.ym) : k.Esi);
-        if (!cyclic && std::isnan(m.nodes.EsAtNode(pt.node)))
-            msg().line("Not-a-Number error in stiff clay with water at line 502");
+        // On sloping ground the wedge depends on the direction of the
+        // deflection: the node keeps its values on flat slope only.
+        if (std::fabs(t) <= 1e-20) py_keep(pt, kept);
+        store_modulus(pt, k);
         return true;
     });
 }

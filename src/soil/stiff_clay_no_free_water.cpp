@@ -123,13 +123,52 @@ void input_error_13(bool with_k) {
     Stop_With_Error("INP00013", 113);
 }
 
-// Values of one point of either model.
+// Values of one point of either model; on flat effective slope the node
+// keeps them between the passes of a case.
 struct StiffClayPoint {
     double c = 0.0, g = 0.0, eps50 = 0.0, k = 0.0;
+    bool at_interface = false;  // the strength was taken at an interface
     SlopeFactors slope;
     StiffClayNoWaterResistance r;
     StiffClayNoWaterCurve curve;
 };
+
+// Strength outside the model's usual range (not at an interface); `warn` is
+// the first of the model's four warning codes.
+void strength_warnings(const StiffClayPoint& v, int warn) {
+    if (v.at_interface) return;
+    const int units = model().units.IUNITS;
+    if (units == 1 && v.c < 3.4722222222222223) Record_Warning(-warn);
+    if (units == 1 && v.c > 55.55555555555556) Record_Warning(-(warn + 1));
+    if (units == 2 && v.c < 23.94) Record_Warning(-(warn + 2));
+    if (units == 2 && v.c > 383.04) Record_Warning(-(warn + 3));
+}
+
+// The node keeps the point's values on flat effective slope only (elsewhere
+// its ultimate resistance depends on the direction of the deflection).
+void keep_on_flat_slope(const PyPoint& pt, const StiffClayPoint& v) {
+    if (std::fabs(model().site.SlopeMinusBatter) <= 1e-20) py_keep(pt, v);
+}
+
+// SOLVE mode, model without initial k: the secant modulus at the deflection;
+// below 2e-5 b the secant at that deflection.
+void store_modulus_aw(const PyPoint& pt, const StiffClayPoint& v) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    if (y < 2e-5 * pt.b)
+        py_store_modulus(pt, stiff_clay_no_water_Es0(v.curve.pu, v.curve.y50, pt.b) * pt.pm / pt.ym);
+    else
+        py_store_modulus(pt, v.curve(y) / y * pt.pm / pt.ym);
+}
+
+// SOLVE mode, model with initial k: the secant modulus at the deflection; the
+// initial line at rest.
+void store_modulus_ak(const PyPoint& pt, const StiffClayPoint& v) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    if (y < 1e-14)
+        py_store_modulus(pt, v.curve.Ei);
+    else
+        py_store_modulus(pt, v.curve(y) / y * pt.pm / pt.ym);
+}
 
 // Strength, unit weight and eps50 of the point with their checks; false when
 // the run stops. `first` is the layer's first point; `warn` the first of the
@@ -146,13 +185,8 @@ bool stiff_clay_soil_values(PyPoint& pt, bool first, int warn, bool with_k, Stif
         input_error_13(with_k);
         return false;
     }
-    if (!at_interface) {
-        const int units = m.units.IUNITS;
-        if (units == 1 && v.c < 3.4722222222222223) Record_Warning(-warn);
-        if (units == 1 && v.c > 55.55555555555556) Record_Warning(-(warn + 1));
-        if (units == 2 && v.c < 23.94) Record_Warning(-(warn + 2));
-        if (units == 2 && v.c > 383.04) Record_Warning(-(warn + 3));
-    }
+    v.at_interface = at_interface;
+    strength_warnings(v, warn);
     if (pt.layer == 1) {
         fn_Avg_Cu_to_Depth_X(pt.X);  // for its depth check only
         if (run_failed()) return false;
@@ -296,6 +330,11 @@ void Compute_py_Stiff_Clay_No_Free_Water(int& layer) {
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         StiffClayPoint v;
+        if (py_find_kept(pt, v)) {
+            strength_warnings(v, 3061);
+            store_modulus_aw(pt, v);
+            return true;
+        }
         if (!stiff_clay_soil_values(pt, pt.node == top, 3061, false, v)) return false;
         stiff_clay_resistance(pt, v);
         // where the flow-around value governs, the depth shown is the physical one
@@ -304,11 +343,8 @@ void Compute_py_Stiff_Clay_No_Free_Water(int& layer) {
             print_block_aw(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        if (y < 2e-5 * pt.b)
-            py_store_modulus(pt, stiff_clay_no_water_Es0(v.curve.pu, v.curve.y50, pt.b) * pt.pm / pt.ym);
-        else
-            py_store_modulus(pt, v.curve(y) / y * pt.pm / pt.ym);
+        keep_on_flat_slope(pt, v);
+        store_modulus_aw(pt, v);
         return true;
     });
 }
@@ -320,6 +356,11 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         StiffClayPoint v;
+        if (py_find_kept(pt, v)) {
+            strength_warnings(v, 3261);
+            store_modulus_ak(pt, v);
+            return true;
+        }
         if (!stiff_clay_soil_values(pt, pt.node == top, 3261, true, v)) return false;
         if (layers.kpyBottom(layer) <= 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
         const double kt = layers.kpyTop(layer);
@@ -335,11 +376,8 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
             print_block_ak(pt, v);
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        if (y < 1e-14)
-            py_store_modulus(pt, v.curve.Ei);
-        else
-            py_store_modulus(pt, v.curve(y) / y * pt.pm / pt.ym);
+        keep_on_flat_slope(pt, v);
+        store_modulus_ak(pt, v);
         return true;
     });
 }

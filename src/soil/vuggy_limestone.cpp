@@ -41,10 +41,35 @@ void VuggyLimestoneCurve::points(PyCurvePoints& y) const {
 }
 
 
+namespace {
+
+// What a node keeps between the passes of a case: its curve, and whether its
+// strength lies outside the range of the field tests (a warning per pass).
+struct KeptRock {
+    bool outside_range = false;
+    VuggyLimestoneCurve curve;
+};
+
+// SOLVE mode: the secant modulus of the curve at the node's own deflection
+// (this strong rock does not move with the soil).
+void store_modulus(const PyPoint& pt, const VuggyLimestoneCurve& c) {
+    auto& m = model();
+    const double y = std::fabs(m.nodes.YAtNode(pt.node)) / pt.ym;
+    m.nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : 2000.0 * c.s / pt.ym;
+}
+
+}  // namespace
+
 void Compute_py_Vuggy_Limestone(int& layer) {
     auto& m = model();
     const bool us = py_us_units();
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        KeptRock kept;
+        if (py_find_kept(pt, kept)) {
+            if (kept.outside_range) Record_Warning(-308);
+            store_modulus(pt, kept.curve);
+            return true;
+        }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         const double qu = fn_c(pt.X);
@@ -57,6 +82,7 @@ void Compute_py_Vuggy_Limestone(int& layer) {
         if (pt.X > m.layers.XLayerTop(layer)) {
             const bool outside = us ? (c.s < 500.0 || c.s > 2500.0) : (c.s < 3447.38 || c.s > 17236.89);
             if (outside) Record_Warning(-308);
+            kept.outside_range = outside;
         }
         if (pt.print) {
             py_title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
@@ -73,9 +99,9 @@ void Compute_py_Vuggy_Limestone(int& layer) {
                                      : "): y(m),  p(kN/m),  for vuggy limestone rock");
             return true;
         }
-        // the node's own deflection: this strong rock does not move with the soil
-        const double y = std::fabs(m.nodes.YAtNode(pt.node)) / pt.ym;
-        m.nodes.EsAtNode(pt.node) = y >= 1e-14 ? pt.pm / pt.ym * c(y) / y : 2000.0 * c.s / pt.ym;
+        kept.curve = c;
+        py_keep(pt, kept);
+        store_modulus(pt, c);
         return true;
     });
 }

@@ -184,6 +184,40 @@ void input_error_63(int layer, double X) {
     Stop_With_Error("INP00163", 163);
 }
 
+// What a node keeps between the passes of a case: the strength, whether the
+// node lies on an interface, and krm (for the warnings), and the curve.
+struct KeptRock {
+    double qu = 0.0, krm = 0.0;
+    bool at_interface = false;
+    WeakRockCurve curve;
+};
+
+// The warnings a node of a later pass records again, in the order of the
+// full computation: strength outside its usual range (not at an interface),
+// then krm outside its recommended range.
+void rock_warnings(const KeptRock& v, bool us) {
+    if (!v.at_interface) {
+        if (us && v.qu < 100.0) Record_Warning(-3071);
+        if (us && v.qu > 500.0) Record_Warning(-3072);
+        if (!us && v.qu < 689.5) Record_Warning(-3073);
+        if (!us && v.qu > 3447.5) Record_Warning(-3074);
+    }
+    if (v.krm < 0.00005) Record_Warning(-316);
+    if (v.krm > 0.0005) Record_Warning(-317);
+}
+
+// SOLVE mode: the secant modulus of the curve at the point's deflection.
+void store_modulus(const PyPoint& pt, const WeakRockCurve& c) {
+    const double y = std::fabs(pt.yr) / pt.ym;
+    // Without strength (zero qu at a layer's first node on an interface)
+    // the rock offers no resistance; yA would be 0 and the secant 0 / 0.
+    if (!(c.pur > 0.0)) {
+        py_store_modulus(pt, 0.0);
+        return;
+    }
+    py_store_modulus(pt, y < c.yA ? c.Mir : pt.pm * c(y) / y / pt.ym);
+}
+
 }  // namespace
 
 void Compute_py_Weak_Rock(int& layer) {
@@ -193,11 +227,19 @@ void Compute_py_Weak_Rock(int& layer) {
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
+        KeptRock kept;
+        if (py_find_kept(pt, kept)) {
+            rock_warnings(kept, us);
+            store_modulus(pt, kept.curve);
+            return true;
+        }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         const double qu = fn_c(pt.X);
         m.py_node.rd_py_Cohesion = qu;
         if (run_failed()) return false;
+        kept.qu = qu;
+        kept.at_interface = m.profile.b_AtNode;
         if (!m.profile.b_AtNode) {
             if (us && qu < 100.0) Record_Warning(-3071);
             if (us && qu > 500.0) Record_Warning(-3072);
@@ -298,14 +340,10 @@ void Compute_py_Weak_Rock(int& layer) {
             rep.end_line();
             return true;
         }
-        const double y = std::fabs(pt.yr) / pt.ym;
-        // Without strength (zero qu at a layer's first node on an interface)
-        // the rock offers no resistance; yA would be 0 and the secant 0 / 0.
-        if (!(c.pur > 0.0)) {
-            py_store_modulus(pt, 0.0);
-            return true;
-        }
-        py_store_modulus(pt, y < c.yA ? c.Mir : pt.pm * c(y) / y / pt.ym);
+        kept.krm = krm;
+        kept.curve = c;
+        py_keep(pt, kept);
+        store_modulus(pt, c);
         return true;
     });
 }
