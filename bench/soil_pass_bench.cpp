@@ -13,6 +13,7 @@
 #include <string>
 
 #include "allocation_counter.hpp"
+#include "py_pass_timing.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 #include "soil/py_dispatch.hpp"
@@ -102,26 +103,7 @@ void BM_SoilModelPass(benchmark::State& state) {
         state.SkipWithError("the run left no node grid");
         return;
     }
-    auto& m = model();
-    const int layers = m.layers.i_Number_of_Layers;
-    const bool first_pass = state.range(1) == 1;
-    int first = 1;
-    Compute_py_All_Layers(first);
-    long long allocations = 0;
-    for (auto _ : state) {
-        const long long before = bench::allocations();
-        if (first_pass) {
-            Compute_py_All_Layers(first);
-        } else {
-            m.layering.i_NumRockLayersAbove = 0;
-            for (int k = 1; k <= layers; ++k)
-                if (m.layers.i_TopNodeInLayer(k) != 0) Dispatch_py_Model(k, true);
-        }
-        allocations += bench::allocations() - before;
-        benchmark::DoNotOptimize(m.nodes.EsAtNode(1));
-    }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations));
-    if (m.status.i_Run_Status != 0) state.SkipWithError("p-y pass failed");
+    bench::time_py_passes(state, state.range(1) == 1);
 }
 BENCHMARK(BM_SoilModelPass)
     ->ArgNames({"soil", "first"})

@@ -147,26 +147,7 @@ TEST(BarStressColumns, LargestSteelStressOfAPrestressedPileIsAStrandStress) {
     auto& s = m.sections(1);
     s.i_Section_Type = 7;
     s.SectionLength = 600.0;
-    s.SectionDiameter = 18.0;
-    s.ConcreteStrength = 6000.0;
-    s.MaxAggregateSize = 0.75;
-    s.i_Number_of_Strands = 8;
-    s.i_Strand_Type = 1;
-    s.b_Autoposition_Strands = true;
-    s.StrandArea = 0.153;
-    s.StrandDiameter = 0.5;
-    s.StrandCover = 3.0;
-    s.StrandUltimateStrength = 270000.0;
-    s.RebarModulus = 28000.0;
-    s.InitialPrestressForce = 8 * 0.153 * 0.7 * 270000.0;
-    s.PrestressLossFraction = 0.2;
-    const double a = 5.75;
-    const double xy[8][2] = {{-a, -a}, {0, -a}, {a, -a}, {a, 0}, {a, a}, {0, a}, {-a, a}, {-a, 0}};
-    for (int i = 1; i <= 8; ++i) {
-        s.BarX(i) = xy[i - 1][0];
-        s.BarY(i) = xy[i - 1][1];
-        s.BarDiameters(i) = 0.5;
-    }
+    square_strands(s, 18.0, 0.0);
     m.thrusts.i_Number_of_Thrusts = 1;
     m.thrusts.AxialThrust(1) = 0.0;
     m.counters.i_Section = 1;

@@ -29,4 +29,29 @@ std::string plot_line(const std::string& values, const std::string& label) {
     return values + std::string(values.size() < 104 ? 104 - values.size() : 0, ' ') + label;
 }
 
+void square_strands(PileSection& s, double D, double void_d) {
+    s.SectionDiameter = D;
+    s.VoidDiameter = void_d;
+    s.ConcreteStrength = 6000.0;
+    s.MaxAggregateSize = 0.75;
+    s.i_Number_of_Strands = 8;
+    s.i_Strand_Type = 1;
+    s.b_Autoposition_Strands = true;
+    s.StrandArea = 0.153;
+    s.StrandDiameter = 0.5;
+    s.StrandCover = 3.0;
+    s.StrandUltimateStrength = 270000.0;
+    s.RebarModulus = 28000.0;
+    s.InitialPrestressForce = 8 * 0.153 * 0.7 * 270000.0;
+    s.PrestressLossFraction = 0.2;
+    const double a = D / 2 - 3.0 - 0.25;
+    const double xy[8][2] = {{-a, -a}, {0, -a}, {a, -a}, {a, 0}, {a, a}, {0, a}, {-a, a}, {-a, 0}};
+    for (int i = 1; i <= 8; ++i) {
+        s.BarX(i) = xy[i - 1][0];
+        s.BarY(i) = xy[i - 1][1];
+        s.BarDiameters(i) = 0.5;
+    }
+}
+
+
 }  // namespace qorel::testing

@@ -39,30 +39,6 @@ void casing(PileSection& s) {
     s.SteelModulus = 29e6;
 }
 
-void square_strands(PileSection& s, double D, double void_d) {
-    s.SectionDiameter = D;
-    s.VoidDiameter = void_d;
-    s.ConcreteStrength = 6000.0;
-    s.MaxAggregateSize = 0.75;
-    s.i_Number_of_Strands = 8;
-    s.i_Strand_Type = 1;
-    s.b_Autoposition_Strands = true;
-    s.StrandArea = 0.153;
-    s.StrandDiameter = 0.5;
-    s.StrandCover = 3.0;
-    s.StrandUltimateStrength = 270000.0;
-    s.RebarModulus = 28000.0;
-    s.InitialPrestressForce = 8 * 0.153 * 0.7 * 270000.0;
-    s.PrestressLossFraction = 0.2;
-    const double a = D / 2 - 3.0 - 0.25;
-    const double xy[8][2] = {{-a, -a}, {0, -a}, {a, -a}, {a, 0}, {a, a}, {0, a}, {-a, a}, {-a, 0}};
-    for (int i = 1; i <= 8; ++i) {
-        s.BarX(i) = xy[i - 1][0];
-        s.BarY(i) = xy[i - 1][1];
-        s.BarDiameters(i) = 0.5;
-    }
-}
-
 void confinement(PileSection& s) {
     s.b_Confined = true;
     s.i_Transverse_Type = 1;
@@ -123,9 +99,9 @@ TEST(SectionKindsCurves, EveryComputedTypeGivesCurvesAtEveryLevel) {
              s.CoreModulus = 29e6;
          }},
         {"steel pipe", 4, [](PileSection& s) { s.SectionDiameter = 24.0; casing(s); }},
-        {"square prestressed", 7, [](PileSection& s) { square_strands(s, 18.0, 0.0); }},
-        {"square prestressed with void", 8, [](PileSection& s) { square_strands(s, 18.0, 8.0); }},
-        {"octagonal prestressed", 9, [](PileSection& s) { square_strands(s, 18.0, 0.0); }},
+        {"square prestressed", 7, [](PileSection& s) { testing::square_strands(s, 18.0, 0.0); }},
+        {"square prestressed with void", 8, [](PileSection& s) { testing::square_strands(s, 18.0, 8.0); }},
+        {"octagonal prestressed", 9, [](PileSection& s) { testing::square_strands(s, 18.0, 0.0); }},
         {"H weak axis", 16, [](PileSection& s) {
              s.SectionWidth_b = 14.7; s.SectionDepth_d = 13.8; s.FlangeThickness = 0.615; s.WebThickness = 0.615;
              s.SteelYieldStress = 50000.0; s.SteelModulus = 29e6;

@@ -15,6 +15,7 @@
 #include "driver/control_files.hpp"
 #include "driver/run_driver.hpp"
 #include "solver/load_case_results.hpp"
+#include "support/elastic_pipe_model.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -88,42 +89,9 @@ TEST(BalanceVerdict, EverySolvedCaseOfASoundRunGetsOneVerificationLine) {
 // increments, on the starting modulus of 50000 (no soil layers), 20 kips (90
 // kN) at a free head.
 void elastic_pipe(int units) {
-    reset_model();
+    testing::elastic_pipe_model(units);
     auto& m = model();
-    m.io.report.to_memory();
-    m.io.msg.to_memory();
-    m.io.plot.to_memory();
-    m.units.IUNITS = units;
-    Set_Unit_Labels(units);
     const bool us = units == 1;
-    auto& o = m.options;
-    o.i_Analysis_Type = 3;
-    o.i_Iterations_Limit = 100;
-    o.rd_Convergence_Tolerance = us ? 1e-5 : 2.5e-7;
-    o.rd_Max_Deflection_Limit = us ? 10.0 : 0.25;
-    o.i_Printing_Increment = 10;
-    const double length = us ? 480.0 : 12.0;
-    m.pile.PileLength = length;
-    m.pile.i_Number_of_Increments = 40;
-    m.pile.i_Number_of_Sections = 1;
-    m.grid.i_Number_of_Nodes = 41;
-    auto& t = m.section_table;
-    t.i_Number_of_Section_Points = 2;
-    for (int r = 1; r <= 2; ++r) {
-        t.XSectionDepth(r) = r == 1 ? 0.0 : length;
-        t.SectionWidth(r) = us ? 24.0 : 0.61;
-        t.SectionInertia(r) = us ? 2549.3 : 0.001046;
-        t.SectionArea(r) = us ? 36.91 : 0.023463;
-        t.SectionModulus(r) = us ? 29.0e6 : 2.0e8;
-    }
-    auto& s = m.sections(1);
-    s.i_Section_Type = 11;
-    s.i_Elastic_Shape = 3;
-    s.ElasticModulus = t.SectionModulus(1);
-    s.WidthTop = s.WidthBottom = t.SectionWidth(1);
-    s.SectionDepthTop = s.SectionDepthBottom = us ? 0.5 : 0.0125;
-    s.AreaTop = s.AreaBottom = t.SectionArea(1);
-    s.InertiaTop = s.InertiaBottom = t.SectionInertia(1);
     m.load_cases.i_LoadCase_Type_BC(1) = 1;
     m.load_cases.LoadCase_Load1(1) = us ? 20000.0 : 90.0;
     m.load_cases.LoadCase_Load2(1) = 0.0;
