@@ -14,8 +14,9 @@
  * ZUV reads and writes in the current working directory, so a process runs one
  * analysis at a time, and concurrent runs need a folder each.
  *
- * Options an input file leaves out keep the values of the previous call in the
- * same process: start a process per run, or write every option in every input.
+ * Options and sections an input file leaves out keep the values of the previous
+ * call in the same process: start a process per run, or write every option and
+ * every section in every input.
  */
 #ifndef QOREL_QOREL_H
 #define QOREL_QOREL_H
@@ -49,7 +50,8 @@ extern "C" {
  *                 decimal point, and the input always reads a decimal point.
  *
  * Returns:
- *      0      normal end, every load case solved, no warning;
+ *      0      normal end, every load case solved, no warning in the warning
+ *             log (the balance warnings 5501/550 are not logged);
  *     -c      warning code c was the only warning recorded (for example -302);
  *   -300      warnings of several codes were recorded;
  *   -500      one or more load cases have no solution (this outranks warnings);
