@@ -317,22 +317,29 @@ int main(int argc, char** argv) {
     }
 
     // --- the input must not be one of the files this run writes ---
-    // Only a file already in the output folder under one of those names can be
-    // the input: the folder is listed once and only such files are compared.
-    const std::vector<std::string> written = {"NAMES.DAT", "M_vs_EI_report_names.txt", report, plot, messages};
-    auto written_by_run = [&](const std::string& name) {
-        return std::find(written.begin(), written.end(), name) != written.end() ||
-               is_own_curve_file(name, stem);
+    // The control files and the outputs are looked up by path (a folder that
+    // ignores case finds them under any case); the folder is listed once for
+    // the moment-curvature files, their names compared without regard to case.
+    auto same_as_input = [&](const fs::path& target) {
+        std::error_code same_ec;
+        return fs::equivalent(input_path, target, same_ec) && !same_ec;
     };
-    if (fs::exists(input_path, ec) && fs::is_directory(dir, ec)) {
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            const fs::path target = it->path();
-            if (!written_by_run(target.filename().string())) continue;
-            std::error_code same_ec;
-            if (fs::equivalent(input_path, target, same_ec) && !same_ec)
-                return refuse("the input file " + input + " is the file " + target.string() +
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    if (fs::exists(input_path, ec)) {
+        for (const std::string& name : {std::string("NAMES.DAT"), std::string("M_vs_EI_report_names.txt"), report, plot, messages})
+            if (same_as_input(dir / name))
+                return refuse("the input file " + input + " is the file " + (dir / name).string() +
                               " that this run would write; copy or rename the input");
-        }
+        if (fs::is_directory(dir, ec))
+            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+                const fs::path target = it->path();
+                if (is_own_curve_file(lower(target.filename().string()), lower(stem)) && same_as_input(target))
+                    return refuse("the input file " + input + " is the file " + target.string() +
+                                  " that this run would write; copy or rename the input");
+            }
     }
 
     fs::create_directories(dir, ec);

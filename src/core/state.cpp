@@ -1,5 +1,7 @@
 #include "core/state.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -17,10 +19,19 @@ Model& model() { return *instance(); }
 // Destroyed and built again in the same storage: the model holds several
 // megabytes of tables, and a fresh allocation on every reset costs more than
 // most of the runs it precedes (fuzzing resets it before every input).
+// The storage holds no model between the two steps, so a model that cannot be
+// built (no memory for its tables) ends the process rather than leave a
+// destroyed model to be destroyed again at exit. Only the test and fuzz
+// harnesses reset the model; a run through ZUV never does.
 void reset_model() {
     Model* m = instance().get();
     m->~Model();
-    ::new (static_cast<void*>(m)) Model();
+    try {
+        ::new (static_cast<void*>(m)) Model();
+    } catch (...) {
+        std::fputs("qorel: the model cannot be built again (out of memory)\n", stderr);
+        std::abort();
+    }
 }
 
 }  // namespace qorel

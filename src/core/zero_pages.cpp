@@ -54,9 +54,25 @@ std::vector<KeptBlock>& kept_blocks() {
     return *blocks;
 }
 
+// Set once the kept blocks are unmapped (process exit, library unload): a
+// table released after that unmaps its block at once.
+bool kept_closed = false;
+
+// Unmaps the kept blocks at exit or unload. Made by the first acquisition, so
+// destroyed after every table of static storage.
+struct KeptBlocksOwner {
+    ~KeptBlocksOwner() {
+        std::lock_guard<std::mutex> lock(kept_mutex());
+        for (const KeptBlock& b : kept_blocks()) ::munmap(b.p, b.bytes);
+        kept_blocks().clear();
+        kept_closed = true;
+    }
+};
+
 }  // namespace
 
 void* zero_pages_acquire(std::size_t bytes) {
+    static KeptBlocksOwner owner;
     {
         std::lock_guard<std::mutex> lock(kept_mutex());
         auto& kept = kept_blocks();
@@ -78,7 +94,7 @@ void zero_pages_release(void* p, std::size_t bytes) noexcept {
     {
         std::lock_guard<std::mutex> lock(kept_mutex());
         auto& kept = kept_blocks();
-        if (kept.size() < kKeptBlocksMax && give_back_pages(p, bytes)) {
+        if (!kept_closed && kept.size() < kKeptBlocksMax && give_back_pages(p, bytes)) {
             try {
                 kept.push_back({p, bytes});
                 return;
