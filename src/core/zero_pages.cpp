@@ -5,9 +5,7 @@
 // model reset neither unmaps nor maps anything.
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
-#include <vector>
 
 #include "core/table.hpp"
 
@@ -43,28 +41,23 @@ struct KeptBlock {
     std::size_t bytes;
 };
 
-// Both outlive every table, even one of static storage destroyed at exit.
-std::mutex& kept_mutex() {
-    static auto* m = new std::mutex();
-    return *m;
-}
-
-std::vector<KeptBlock>& kept_blocks() {
-    static auto* blocks = new std::vector<KeptBlock>();
-    return *blocks;
-}
+// The kept blocks: plain data, constant-initialised and never destroyed, so a
+// table released at any point of the process's or the library's end still
+// finds them (the engine has no threads, so no lock guards them).
+KeptBlock kept[kKeptBlocksMax];
+std::size_t kept_count = 0;
 
 // Set once the kept blocks are unmapped (process exit, library unload): a
 // table released after that unmaps its block at once.
 bool kept_closed = false;
 
-// Unmaps the kept blocks at exit or unload. Made by the first acquisition, so
-// destroyed after every table of static storage.
+// Unmaps the kept blocks at exit or unload, so that a front end that loads and
+// unloads the library does not lose the address space of every model. Made by
+// the first acquisition, so destroyed after every table of static storage.
 struct KeptBlocksOwner {
     ~KeptBlocksOwner() {
-        std::lock_guard<std::mutex> lock(kept_mutex());
-        for (const KeptBlock& b : kept_blocks()) ::munmap(b.p, b.bytes);
-        kept_blocks().clear();
+        for (std::size_t i = 0; i < kept_count; ++i) ::munmap(kept[i].p, kept[i].bytes);
+        kept_count = 0;
         kept_closed = true;
     }
 };
@@ -73,16 +66,11 @@ struct KeptBlocksOwner {
 
 void* zero_pages_acquire(std::size_t bytes) {
     static KeptBlocksOwner owner;
-    {
-        std::lock_guard<std::mutex> lock(kept_mutex());
-        auto& kept = kept_blocks();
-        for (std::size_t i = kept.size(); i-- > 0;) {
-            if (kept[i].bytes != bytes) continue;
-            void* p = kept[i].p;
-            kept[i] = kept.back();
-            kept.pop_back();
-            return p;
-        }
+    for (std::size_t i = kept_count; i-- > 0;) {
+        if (kept[i].bytes != bytes) continue;
+        void* p = kept[i].p;
+        kept[i] = kept[--kept_count];
+        return p;
     }
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
@@ -91,16 +79,9 @@ void* zero_pages_acquire(std::size_t bytes) {
 
 void zero_pages_release(void* p, std::size_t bytes) noexcept {
     if (!p) return;
-    {
-        std::lock_guard<std::mutex> lock(kept_mutex());
-        auto& kept = kept_blocks();
-        if (!kept_closed && kept.size() < kKeptBlocksMax && give_back_pages(p, bytes)) {
-            try {
-                kept.push_back({p, bytes});
-                return;
-            } catch (...) {
-            }
-        }
+    if (!kept_closed && kept_count < kKeptBlocksMax && give_back_pages(p, bytes)) {
+        kept[kept_count++] = {p, bytes};
+        return;
     }
     ::munmap(p, bytes);
 }
