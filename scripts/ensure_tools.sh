@@ -5,6 +5,8 @@ need=()
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
+# The installed-interface test builds a C program against the installed header.
+command -v cc >/dev/null 2>&1 || need+=(gcc)
 if [ "${1:-}" = "--tests" ] && [ ! -f /usr/include/gtest/gtest.h ]; then
   need+=(libgtest-dev libgmock-dev)
 fi

@@ -36,11 +36,19 @@ Channel& Channel::piece() {
     return *this;
 }
 
-Channel& Channel::number(std::string s) {
+Channel& Channel::number(std::string_view s) {
+    text("");
+    const std::size_t from = buf_.size();
+    buf_.append(s);
+    return decimal_comma_from(from);
+}
+
+// In decimal comma mode the points of the number written from `from` on become commas.
+Channel& Channel::decimal_comma_from(std::size_t from) {
     if (comma_)
-        for (char& ch : s)
-            if (ch == '.') ch = ',';
-    return text(s);
+        for (std::size_t i = from; i < buf_.size(); ++i)
+            if (buf_[i] == '.') buf_[i] = ',';
+    return *this;
 }
 
 Channel& Channel::fixed(double x, int w, int d) { return number(fmt::fixed(x, w, d)); }
@@ -49,10 +57,7 @@ Channel& Channel::sci(double x, int w, int d) {
     text("");
     const std::size_t from = buf_.size();
     fmt::append_sci(buf_, x, w, d);
-    if (comma_)
-        for (std::size_t i = from; i < buf_.size(); ++i)
-            if (buf_[i] == '.') buf_[i] = ',';
-    return *this;
+    return decimal_comma_from(from);
 }
 Channel& Channel::integer(long long i, int w) { return text(fmt::integer(i, w)); }
 Channel& Channel::int0(long long i) { return text(fmt::int0(i)); }

@@ -50,7 +50,8 @@ public:
     std::string contents() const { return memory_.str(); }   // memory sink only
 
 private:
-    Channel& number(std::string s);
+    Channel& number(std::string_view s);
+    Channel& decimal_comma_from(std::size_t from);
     void emit(const std::string& line);
 
     std::string buf_;

@@ -103,26 +103,10 @@ struct PyNodeValues {
     double rd_py_J = 0.0;                // J of the soft clay criteria
 };
 
-// Soft clay values at a node's depth, kept between the SOLVE passes of a case:
-// everything the model reads at the depth and not from the deflection.
-struct SoftClayNodeValues {
-    bool valid = false;          // computed for the key below since the cache was last cleared
-    double x = 0.0, X = 0.0;     // key: depths along the pile and below the head (in|m)
-    int layer = 0;               // key: layer of the node
-    int rock_layers_above = 0;   // key: rock layers passed (moves the working depth)
-    double b = 0.0, pm = 1.0, ym = 1.0, z = 0.0;  // width, multipliers, working depth
-    double c = 0.0, g = 0.0, J = 0.0, eps50 = 0.0, Xr = 0.0;
-    bool at_interface = false;   // the node lies on a profile point between layers
-    // The curve itself, kept on flat effective slope only (elsewhere its
-    // ultimate resistance depends on the direction of the deflection).
-    bool curve_kept = false;
-    double pu = 0.0, pc = 0.0, pe = 0.0, y50 = 0.0, Eslim = 0.0;
-};
-
 // Room for the values and curve one p-y model keeps at a node (bytes).
 constexpr int kKeptModelBytes = 256;
 
-// The values of any other p-y model at a node's depth, kept between the SOLVE
+// The values of a p-y model at a node's depth, kept between the SOLVE
 // passes of a case: the depths, width and multipliers of the point, the shared
 // node record and profile flag as the model left them, and the model's own
 // soil values and curve parameters (everything it computes from the depth and
@@ -147,14 +131,12 @@ struct PyNodeCache {
     Table<bool, 1, kNodeSlots> b_WidthValid{"b_WidthValid"};      // Width(i) holds the pile width at XAtWidth(i)
     Table<double, 1, kNodeSlots> XAtWidth{"XAtWidth"};            // depth along the pile of the cached width (in|m)
     Table<double, 1, kNodeSlots> Width{"Width"};                  // pile width facing the soil (in|m)
-    Table<SoftClayNodeValues, 1, kNodeSlots> soft_clay{"SoftClayNodeValues"};
-    // Entries of the other models are valid while their stamp equals this
+    // Entries are valid while their stamp equals this
     // one: clearing moves the stamp on instead of touching every entry.
     long long stamp = 1;
     Table<PyKeptNode, 1, kNodeSlots> kept{"PyKeptNode"};
     void clear() {
         b_WidthValid.fill(false);
-        for (int i = 1; i <= kNodeSlots; ++i) soft_clay(i).valid = false;
         ++stamp;
     }
 };

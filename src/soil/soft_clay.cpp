@@ -167,74 +167,37 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_curve_table(pt, label, label, yk, v.curve, us ? "): y(in), p(lb/in), for soft clay" : "): y(m),  p(kN/m),  for soft clay");
 }
 
-// The cache entry of the point's node holds its soil values when it was filled
-// at the same depths, in the same layer, below as many rock layers and with
-// the same J.
-bool cache_matches(const Model& m, const SoftClayNodeValues& e, const PyPoint& pt, double J) {
-    return e.valid && e.x == pt.x && e.X == pt.X && e.layer == pt.layer &&
-           e.rock_layers_above == m.layering.i_NumRockLayersAbove && e.J == J;
-}
+// What soft clay keeps at a node between the SOLVE passes of a case: its soil
+// values and, on flat effective slope only (elsewhere the ultimate resistance
+// depends on the direction of the deflection), its curve.
+struct KeptSoftClay {
+    SoftClayValues v;
+    bool curve_kept = false;
+};
 
 // SOLVE pass: the soil values and the curve of the point from an earlier pass
 // of the case, with the node values and warnings the full computation leaves.
 // False when they must be computed.
 bool soil_values_from_cache(Model& m, PyPoint& pt, SoftClayValues& v) {
-    const SoftClayNodeValues& e = m.py_cache.soft_clay(pt.node);
-    if (!cache_matches(m, e, pt, v.J)) return false;
-    pt.b = e.b;
-    pt.pm = e.pm;
-    pt.ym = e.ym;
-    pt.z = e.z;
-    v.c = e.c;
-    v.g = e.g;
-    v.eps50 = e.eps50;
-    v.Xr = e.Xr;
-    m.py_node.rd_py_Width = e.b;
-    m.py_node.rd_py_Cohesion = e.c;
-    m.py_node.rd_py_Avg_Unit_Weight = e.g;
-    m.profile.b_AtNode = e.at_interface;
-    soft_clay_strength_warnings(e.c);
-    if (e.curve_kept) {
-        SoftClayCurve& k = v.curve;
-        k.pu = e.pu;
-        k.pc = e.pc;
-        k.pe = e.pe;
-        k.y50 = e.y50;
-        k.Eslim = e.Eslim;
-        k.z = e.z;
-        k.Xr = e.Xr;
-        k.cyclic = m.options.b_CyclicLoading;
-    } else {
+    KeptSoftClay k;
+    if (!py_find_kept(pt, k)) return false;
+    v = k.v;
+    soft_clay_strength_warnings(v.c);
+    if (k.curve_kept)
+        v.curve.cyclic = m.options.b_CyclicLoading;
+    else
         soft_clay_curve(pt, v);
-    }
     return true;
 }
 
 // Keeps the soil values of a SOLVE point that passed every check, and its
-// curve on flat effective slope.
+// curve on flat effective slope, with the interface flag of its profile point.
 void keep_soil_values(const PyPoint& pt, const SoftClayValues& v, bool at_interface) {
-    SoftClayNodeValues& e = model().py_cache.soft_clay(pt.node);
-    e.valid = true;
-    e.x = pt.x;
-    e.X = pt.X;
-    e.layer = pt.layer;
-    e.rock_layers_above = model().layering.i_NumRockLayersAbove;
-    e.b = pt.b;
-    e.pm = pt.pm;
-    e.ym = pt.ym;
-    e.z = pt.z;
-    e.c = v.c;
-    e.g = v.g;
-    e.J = v.J;
-    e.eps50 = v.eps50;
-    e.Xr = v.Xr;
-    e.at_interface = at_interface;
-    e.curve_kept = std::fabs(model().site.SlopeMinusBatter) <= 1e-20;
-    e.pu = v.curve.pu;
-    e.pc = v.curve.pc;
-    e.pe = v.curve.pe;
-    e.y50 = v.curve.y50;
-    e.Eslim = v.curve.Eslim;
+    auto& m = model();
+    const bool flag = m.profile.b_AtNode;
+    m.profile.b_AtNode = at_interface;
+    py_keep(pt, KeptSoftClay{v, std::fabs(m.site.SlopeMinusBatter) <= 1e-20});
+    m.profile.b_AtNode = flag;
 }
 
 // SOLVE pass: the secant modulus of the point's curve at its deflection.

@@ -21,7 +21,7 @@ void dirty_the_model() {
     m.warnings.i_Warning_Count(302) = 3;
     m.soil_movement.SoilMovement(100, 100) = 0.5;
     m.nodes.YAtNode(1) = 0.3;
-    m.py_cache.soft_clay(7).pm = 0.5;
+    m.py_cache.kept(7).pm = 0.5;
     m.section_control.i_Number_of_Slices = 40;
     m.options.J_Default = 0.25;
     m.settings.c_Decimal_Mode = "COMMA";
@@ -42,7 +42,7 @@ TEST(ModelReset, EveryTableAndFieldHoldsItsValueAtLibraryLoad) {
     EXPECT_EQ(m.warnings.i_Warning_Count(302), 0);
     EXPECT_EQ(m.soil_movement.SoilMovement(100, 100), 0.0);
     EXPECT_EQ(m.nodes.YAtNode(1), 0.0);
-    EXPECT_EQ(m.py_cache.soft_clay(7).pm, 1.0);
+    EXPECT_EQ(m.py_cache.kept(7).pm, 1.0);
     EXPECT_EQ(m.section_control.i_Number_of_Slices, 100);
     EXPECT_EQ(m.options.J_Default, 0.5);
     EXPECT_EQ(m.settings.c_Decimal_Mode, "POINT");
