@@ -61,8 +61,11 @@ extern "C" {
  *             that wrote its files, a massive-rock property was asked for
  *             outside its layer;
  *    999      internal failure (the message file and the report say which).
- * The error block and the end lines are in the runtime message file and the
- * report. No exception leaves the call.
+ * The pushover's failure returns 248 (its block "Runtime Error No. 248", its
+ * end line "runtime error No. 48"). The end line is in the runtime message
+ * file and the report; the error block in the report for almost every error
+ * (some also or only in the message file; see docs/output-reference.md).
+ * No exception leaves the call.
  */
 int ZUV(int version, int decimal_mode);
 

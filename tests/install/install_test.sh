@@ -2,18 +2,20 @@
 # The installed library as a front end meets it: `cmake --install` into a
 # folder of its own, a C program built with the system C compiler against the
 # installed header and library alone, an example run through ZUV, and the
-# installed runner finding the installed library.
-# Usage: install_test.sh CMAKE BUILD_DIR FRONT_END_C EXAMPLES_DIR
+# installed runner finding the installed library. The C program is the sample
+# front end of the front-end guide, taken from the guide itself, so that the
+# guide's program and its compile line stay true.
+# Usage: install_test.sh CMAKE BUILD_DIR FRONT_END_GUIDE EXAMPLES_DIR
 
 set -u
 
 if [ $# -ne 4 ]; then
-    echo "usage: install_test.sh CMAKE BUILD_DIR FRONT_END_C EXAMPLES_DIR" >&2
+    echo "usage: install_test.sh CMAKE BUILD_DIR FRONT_END_GUIDE EXAMPLES_DIR" >&2
     exit 2
 fi
 cmake=$1
 build=$(realpath "$2")
-front_end_c=$(realpath "$3")
+guide=$(realpath "$3")
 examples=$(realpath "$4")
 
 failures=0
@@ -42,9 +44,14 @@ if readelf -d "$prefix/lib/libqorel.so" | grep -q 'libasan'; then
     flags+=(-fsanitize=address,undefined)
 fi
 
-# --- a C program against the installed header and library alone ---
+# --- the guide's C program against the installed header and library alone ---
 mkdir -p "$work/c"
-cp "$front_end_c" "$work/c/front_end.c"
+# the first C block after the heading "## A complete front end in C"
+awk '/^## A complete front end in C$/ { in_section = 1; next }
+     in_section && /^```c$/ { in_code = 1; next }
+     in_code && /^```$/ { exit }
+     in_code { print }' "$guide" >"$work/c/front_end.c"
+grep -q 'ZUV(' "$work/c/front_end.c" || fail "no sample front end in $guide"
 if ! cc "${flags[@]}" -std=c99 -Wall -Wextra -Werror -pedantic -I"$prefix/include" "$work/c/front_end.c" \
     -L"$prefix/lib" -lqorel -Wl,-rpath,"$prefix/lib" -o "$work/c/front_end" 2>"$work/cc.log"; then
     fail "the C front end does not build against the installed header and library: $(cat "$work/cc.log")"
@@ -60,6 +67,23 @@ else
     grep -qx 'The analysis ended normally. ' "$work/run/run-report.txt" 2>/dev/null ||
         fail "the C front end's run wrote no report that ended normally"
     [ -s "$work/run/run-plot.txt" ] || fail "the C front end's run wrote no plot file"
+    grep -qx 'normal end: every load case solved, no warning' "$work/run.out" ||
+        fail "the C front end does not say the run ended normally: $(cat "$work/run.out")"
+
+    # an input error: exit 1, the error named and its block printed from the report
+    printf 'QORELP10\nTITLE\n' >"$work/run/broken.qin"
+    (cd "$work/run" && "$work/c/front_end" broken.qin >"$work/broken.out" 2>&1)
+    status=$?
+    [ "$status" -eq 1 ] || fail "the C front end exited $status on an input error, not 1: $(cat "$work/broken.out")"
+    grep -qx 'ZUV returned 134' "$work/broken.out" && grep -qx 'input data error No. 34' "$work/broken.out" &&
+        grep -q 'Input Data Error No. 34' "$work/broken.out" &&
+        grep -q '^The analysis ended due to input error No. 34\.' "$work/broken.out" ||
+        fail "the C front end does not report input error 34 with its block: $(cat "$work/broken.out")"
+
+    # a usage error: exit 2, nothing written
+    (cd "$work/run" && "$work/c/front_end" >/dev/null 2>&1)
+    status=$?
+    [ "$status" -eq 2 ] || fail "the C front end exited $status without an input, not 2"
 fi
 
 # --- the installed runner finds the installed library, wherever the prefix is ---
