@@ -57,21 +57,18 @@ ApiSandCurve api_sand_curve(const ApiSandInput& in) {
         else if (s == 0.0 && t > 1e-14)
             c.F = 1.0 + T;
         // otherwise F keeps the previous point's value
-        double G = 1.0, d = 1.0, q = 1.0;
+        // Back-of-pile wedge on sloping ground, one form on both sides, with
+        // r = T / F, G = 4 r^3 - 3 r^2 + 1 and d = 1 / F: downhill (F = 1 + T)
+        // r = T / (1 + T) and d = 1 - r; uphill (F = 1 - T) r = T / (1 - T) and d = 1 + r.
+        double G = 1.0, d = 1.0;
         if (c.F > 1e-20) {
-            if (c.F > 1.0) {
-                const double r = T / c.F;
-                G = 1.0 + (4.0 * r - 3.0) * r * r;
-                d = q = 1.0 / c.F;
-            } else {
-                G = 1.0 + 3.0 * T / ((1.0 + T) * c.F);
-                d = (1.0 + T) / c.F;
-                q = 1.0;
-            }
+            const double r = T / c.F;
+            G = 1.0 + (4.0 * r - 3.0) * r * r;
+            d = 1.0 / c.F;
         }
-        // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta q^2) + G K0 z tb (tf sb - ta) - Ka' b]
+        // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta d^2) + G K0 z tb (tf sb - ta) - Ka' b]
         const double Pst = g * z *
-                           (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b * d + z * tb * ta * q * q) +
+                           (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b * d + z * tb * ta * d * d) +
                             G * K0 * z * tb * (tf * sb - ta) - c.Ka_wedge * b);
         c.C2 = tb * tb - c.Ka_wedge;
         c.C3 = std::pow(tb, 4) * (tb * tb + K0 * tf) - c.Ka_wedge;

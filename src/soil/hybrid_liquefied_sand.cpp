@@ -30,11 +30,13 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     const double N = in.N;
     if (!in.sr_input) {
         st.sr_from_N = true;
-        double psf = 0.0;
         if (N > 16.0) {
             c.Sr = us ? 5.15614817361111 : 35.55038871304321;
         } else {
-            if (N >= 5.0) psf = ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
+            // Sr (psf) = ((0.083467 N + 2.000777) N - 12.642774) N + 90.689977 from N = 5,
+            // below it the straight line 87.928907 N / 5 that meets the cubic at N = 5
+            const double psf =
+                N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
             c.Sr = us ? psf / 144.0 : psf / 20.8854351212083;
         }
     } else {
@@ -51,9 +53,10 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
         // the profile's eps50 falls to zero after a positive value: keep that value
         c.eps50 = st.eps50_input;
     }
-    // residual resistance at the depth below the pile head, in the run's units
+    // residual resistance at the depth below the ground surface, in the run's units:
+    // pu_res = (3 + g zg / Sr + 0.5 zg / b) Sr b, capped at 9 Sr b
     if (c.Sr > 0.0) {
-        c.pu_res = std::min(in.b * c.Sr * (3.0 + in.g * in.X / c.Sr + 0.5 * in.X / in.b), 9.0 * c.Sr * in.b);
+        c.pu_res = std::min(in.b * c.Sr * (3.0 + in.g * in.zg / c.Sr + 0.5 * in.zg / in.b), 9.0 * c.Sr * in.b);
         if (us) c.pu_res /= kLbInPerKNm;
     }
     const double zg_m = us ? in.zg * 0.0254 : in.zg;
@@ -346,7 +349,6 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
         in.us = us;
         in.layer1 = layer == 1;
         in.b = pt.b;
-        in.X = pt.X;
         in.zg = pt.zg;
         in.g = g;
         const double f = bottom != top ? (pt.X - top) / (bottom - top) : 0.0;

@@ -22,7 +22,6 @@ struct HybridPointInput {
     bool us = false;
     bool layer1 = true;
     double b = 0.0;         // pile width (in|m)
-    double X = 0.0;         // depth below the pile head (in|m)
     double zg = 0.0;        // depth below the ground surface (in|m)
     double g = 0.0;         // average effective unit weight (pci|kN/m3)
     double N = 0.0;         // (N1)60-cs at the point

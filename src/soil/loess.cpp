@@ -1,6 +1,6 @@
 // Loess p-y curves (Kansas loess): pu = 0.409 qc b / (1 + 0.24 ln N), a
-// hyperbolic curve with the initial slope pu / yref, qc reduced near the pile
-// head.
+// hyperbolic curve with the initial slope pu / yref, qc reduced near the ground
+// surface.
 #include "soil/loess.hpp"
 
 #include <cmath>
@@ -17,11 +17,13 @@
 
 namespace qorel {
 
-LoessCurve loess_curve(double qc, double x, double b, double N, bool us) {
+LoessCurve loess_curve(double qc, double zg, double b, double N, bool us) {
     LoessCurve c;
     c.yref = us ? 0.117 : 0.0029718;
-    c.adjusted = x < 2.0 * b;
-    c.qc_adj = c.adjusted ? qc * (x / (2.0 * b) + 0.5) : qc;
+    // near the ground surface qc' = qc (0.5 + zg / (4 b)): half at the ground,
+    // rising steadily to the full qc at zg = 2 b
+    c.adjusted = zg < 2.0 * b;
+    c.qc_adj = c.adjusted ? qc * (0.5 + zg / (4.0 * b)) : qc;
     c.pu0 = 0.409 * c.qc_adj;
     c.pu = b * c.pu0 / (1.0 + 0.24 * std::log(N));
     c.Ki = c.pu / c.yref;
@@ -85,7 +87,7 @@ void Compute_py_Loess(int& layer) {
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
         const double qc = fn_qc_at_Depth_X(layer, m.units.IUNITS, pt.X);
-        const LoessCurve c = loess_curve(qc, pt.x, pt.b, N, us);
+        const LoessCurve c = loess_curve(qc, pt.zg, pt.b, N, us);
         if (pt.print) {
             const std::string stress = fmt::trim_right(m.units.c_Unit_Stress);
             py_title("p-y Curve for Loess");

@@ -12,13 +12,13 @@ double fn_qc_at_Depth_X(int a, int unused, double X);
 
 struct LoessCurve {
     double qc_adj = 0.0, pu0 = 0.0, pu = 0.0, Ki = 0.0, yref = 0.0;
-    bool adjusted = false;  // the depth adjustment applied (x < 2 b)
+    bool adjusted = false;  // the near-surface reduction applied (zg < 2 b)
     double operator()(double y) const;
     void points(PyCurvePoints& y) const;
 };
 
-// qc cone tip resistance (psi|kPa) at the point, x depth along the pile below
-// the pile head, b width, N cycles (at least 1).
-LoessCurve loess_curve(double qc, double x, double b, double N, bool us);
+// qc cone tip resistance (psi|kPa) at the point, zg depth below the ground
+// surface, b width, N cycles (at least 1).
+LoessCurve loess_curve(double qc, double zg, double b, double N, bool us);
 
 }  // namespace qorel

@@ -53,17 +53,15 @@ ReeseSandCurve reese_sand_curve(const ReeseSandInput& in) {
         else
             c.F = in.F_prev;  // s or t exactly 1e-14
         if (c.F > 1e-20) {
-            double G, d;
-            if (c.F > 1.0) {
-                const double r = T / c.F;
-                G = 1.0 + (4.0 * r - 3.0) * r * r;
-                d = 1.0 / c.F;
-            } else {
-                G = 1.0 + 3.0 * T / (c.F * (1.0 + T));
-                d = (1.0 + T) / c.F;
-            }
+            // Back-of-pile wedge on sloping ground, one form on both sides:
+            // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta d^2) + G K0 z tb (tf sb - ta) - Ka' b]
+            // with r = T / F, G = 4 r^3 - 3 r^2 + 1 and d = 1 / F: downhill (F = 1 + T)
+            // r = T / (1 + T) and d = 1 - r; uphill (F = 1 - T) r = T / (1 - T) and d = 1 + r.
+            const double r = T / c.F;
+            const double G = 1.0 + (4.0 * r - 3.0) * r * r;
+            const double d = 1.0 / c.F;
             c.Pst = g * z *
-                    (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b + z * tb * ta * d) * d +
+                    (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b * d + z * tb * ta * d * d) +
                      G * K0 * z * tb * (tf * sb - ta) - c.Ka_wedge * b);
         }
     }

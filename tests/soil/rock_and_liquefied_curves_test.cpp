@@ -87,15 +87,15 @@ TEST(LiquefiedSand, CoefficientsCapAndCurve) {
     EXPECT_REL(liquefied_sand_curve(0.3, 10.0, 2.0, true, false).Pd, 1.0, 1e-14);
 }
 
-// N = 4 without an input residual strength: Sr = 0, so the residual curve and
+// N = 0 without an input residual strength: Sr = 0, so the residual curve and
 // the hybrid curve are zero; the curves do not cross (no 0/0 placement of the
 // intersection, every printed deflection defined and inside the 17 points).
 TEST(HybridLiquefiedSand, NoResidualStrengthGivesAZeroCurve) {
     HybridPointInput in;
     in.b = 0.6;
-    in.X = in.zg = 2.0;
+    in.zg = 2.0;
     in.g = 10.0;
-    in.N = 4.0;
+    in.N = 0.0;
     HybridCallState st;
     const HybridCurve c = hybrid_liquefied_sand_curve(in, st);
     EXPECT_EQ(c.pu_res, 0.0);
@@ -114,7 +114,7 @@ TEST(HybridLiquefiedSand, NoResidualStrengthGivesAZeroCurve) {
 TEST(HybridLiquefiedSand, SmallIntersectionRatioKeepsPointsInOrder) {
     HybridPointInput in;
     in.b = 0.6;
-    in.X = in.zg = 8.0;
+    in.zg = 8.0;
     in.g = 10.0;
     in.N = 5.0;
     HybridCallState st;
@@ -135,7 +135,7 @@ TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
     in.b = 0.6;
     in.g = 10.0;
     in.N = 10.0;
-    in.X = in.zg = 4.0;
+    in.zg = 4.0;
     HybridCallState st;
     const HybridCurve c4 = hybrid_liquefied_sand_curve(in, st);
     ASSERT_EQ(c4.case_no, 4);
@@ -147,7 +147,7 @@ TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
     EXPECT_REL(Y[15], c4.y2, 1e-14);
     EXPECT_REL(Y[16], 1.5 * c4.y2, 1e-14);
 
-    in.X = in.zg = 0.5;
+    in.zg = 0.5;
     in.eps50 = 0.001;
     HybridCallState st3;
     const HybridCurve c3 = hybrid_liquefied_sand_curve(in, st3);
@@ -164,7 +164,7 @@ TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
 TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCount) {
     HybridPointInput in;
     in.b = 0.6;
-    in.X = in.zg = 2.0;
+    in.zg = 2.0;
     in.g = 10.0;
     in.us = false;
     HybridCallState st;
@@ -175,6 +175,41 @@ TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCount) {
     EXPECT_NEAR(s16, 35.55038871304321, 1e-5);  // the cubic reaches the plateau at 16
     in.N = 10.0;
     EXPECT_REL(hybrid_liquefied_sand_curve(in, st).eps50, 0.1537 * std::exp(-2.29), 1e-14);
+}
+
+// Residual strength from (N1)60-cs without an input value: below N = 5 the
+// straight line 87.928907 N / 5 psf, which meets the cubic fit at N = 5
+// (87.928907 psf both ways); psi = psf / 144, kPa = psf / 20.8854351212083.
+struct SrCase {
+    const char* name;
+    bool us;
+    double N, Sr;
+};
+const SrCase kSr[] = {
+    {"US N = 4: 70.343126 psf", true, 4.0, 0.4884939277777777},
+    {"SI N = 4: 3.368047 kPa", false, 4.0, 3.368046928003403},
+    {"US N = 2: 35.171563 psf", true, 2.0, 0.24424696388888886},
+    {"SI N = 2: 1.684023 kPa", false, 2.0, 1.6840234640017016},
+    {"SI just below 5: the line meets the cubic", false, 4.999999, 4.210057817992522},
+    {"SI N = 5 on the cubic: 87.928907 psf", false, 5.0, 4.210058660004255},
+    {"US N = 0: no strength", true, 0.0, 0.0},
+};
+
+TEST(HybridLiquefiedSand, ResidualStrengthBelowFiveBlows) {
+    for (const SrCase& k : kSr) {
+        SCOPED_TRACE(k.name);
+        HybridPointInput in;
+        in.us = k.us;
+        in.b = k.us ? 24.0 : 0.6;
+        in.zg = k.us ? 78.74 : 2.0;
+        in.g = k.us ? 0.0368 : 10.0;
+        in.N = k.N;
+        HybridCallState st;
+        const HybridCurve c = hybrid_liquefied_sand_curve(in, st);
+        EXPECT_NEAR(c.Sr, k.Sr, 1e-9 * (1.0 + k.Sr));
+        EXPECT_TRUE(st.sr_from_N);
+        EXPECT_EQ(c.pu_res > 0.0, k.N > 0.0);
+    }
 }
 
 // Hoek-Brown: mi = 10, GSI = 100 (m_b = 10, s = 1, a = 0.5), qu = 1000, s3 = 0:
@@ -241,12 +276,40 @@ TEST(Loess, UltimateResistanceAndCurve) {
     EXPECT_REL(c.pu, 9816.0, 1e-14);
     EXPECT_REL(c.Ki, 83897.43589743589, 1e-13);
     EXPECT_REL(c(0.117), 4819.35295637995, 1e-12);  // Ki yref / (2 + 0.1 e^-1)
-    // near the pile head the tip resistance is reduced: x / 2b + 0.5 = 0.75 at 1 ft
-    EXPECT_REL(loess_curve(1000.0, 12.0, 24.0, 1.0, true).qc_adj, 750.0, 1e-14);
-    // at 2 b the unreduced branch applies
-    EXPECT_REL(loess_curve(1000.0, 48.0, 24.0, 1.0, true).qc_adj, 1000.0, 1e-14);
     // ten cycles: pu / (1 + 0.24 ln 10)
     EXPECT_REL(loess_curve(1000.0, 120.0, 24.0, 10.0, true).pu, 9816.0 / (1.0 + 0.24 * std::log(10.0)), 1e-14);
+}
+
+// Near the ground surface the cone tip resistance is reduced to qc (0.5 + zg / (4 b))
+// for zg < 2 b: half at the ground, rising without a step to the full value at 2 b.
+// SI: qc = 3000 kPa, b = 1 m; US: qc = 500 psi, b = 24 in.
+struct LoessDepthCase {
+    const char* name;
+    bool us;
+    double qc, zg, b, qc_adj;
+    bool adjusted;
+};
+const LoessDepthCase kLoessDepth[] = {
+    {"SI at the ground: half", false, 3000.0, 0.0, 1.0, 1500.0, true},
+    {"SI 0.5 m: 3000 (0.5 + 0.125)", false, 3000.0, 0.5, 1.0, 1875.0, true},
+    {"SI 1.5 m: 3000 (0.5 + 0.375)", false, 3000.0, 1.5, 1.0, 2625.0, true},
+    {"SI 1.99 m: 3000 (0.5 + 0.4975)", false, 3000.0, 1.99, 1.0, 2992.5, true},
+    {"SI 2.0 m = 2 b: unreduced", false, 3000.0, 2.0, 1.0, 3000.0, false},
+    {"SI 5 m: unreduced", false, 3000.0, 5.0, 1.0, 3000.0, false},
+    {"US 1 ft: 500 (0.5 + 12 / 96)", true, 500.0, 12.0, 24.0, 312.5, true},
+    {"US 3 ft: 500 (0.5 + 36 / 96)", true, 500.0, 36.0, 24.0, 437.5, true},
+    {"US 47 in: 500 (0.5 + 47 / 96)", true, 500.0, 47.0, 24.0, 494.7916666666667, true},
+    {"US 4 ft = 2 b: unreduced", true, 500.0, 48.0, 24.0, 500.0, false},
+};
+
+TEST(Loess, ConeResistanceReducedNearTheGroundSurface) {
+    for (const LoessDepthCase& k : kLoessDepth) {
+        SCOPED_TRACE(k.name);
+        const LoessCurve c = loess_curve(k.qc, k.zg, k.b, 1.0, k.us);
+        EXPECT_REL(c.qc_adj, k.qc_adj, 1e-14);
+        EXPECT_EQ(c.adjusted, k.adjusted);
+        EXPECT_REL(c.pu, 0.409 * k.b * k.qc_adj, 1e-14);  // static: N = 1
+    }
 }
 
 // SPT N60 = 20: Esi = 22 (20) = 440 pci; b = 24 in: y1 = 0.024, yu = 0.9 in.

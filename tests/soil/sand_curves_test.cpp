@@ -167,17 +167,17 @@ TEST(ReeseSand, SlopingGroundRaisesTheWedgeOnTheUphillSide) {
 
 // Sloping ground, effective slope 10 degrees, phi = 35 degrees, g' = 0.0361 pci,
 // b = 24 in, z = zg = 60 in: T = tan 10 tan 62.5 = 0.338721; Ka' = 0.281743;
-// Psd = 2796.399 at the level Ka. Worked by hand from the wedge with G, d (and
-// for API sand q): F = 1 + T: r = T / F, G = 1 + (4r - 3) r^2, d = q = 1 / F;
-// F = 1 - T: G = 1 + 3T / (F (1 + T)), d = (1 + T) / F, where Reese sand
-// squares d on the z term and API sand keeps q = 1 there.
+// Psd = 2796.399 at the level Ka. Worked by hand from the back-of-pile wedge
+// with r = T / F, G = 4 r^3 - 3 r^2 + 1, d = 1 / F on b and d^2 on the
+// z tan(beta) tan(alpha) term: downhill F = 1 + T, r = 0.253018, d = 0.746982;
+// uphill F = 1 - T, r = 0.512221, d = 1.512221. Both models share the wedge.
 struct SlopeCase {
     const char* name;
     double s, F, reese_Pst, api_Pus;
 };
 const SlopeCase kSlope[] = {
     {"movement downhill (F = 1 + T)", 1.0, 1.3387209784437508, 374.13050813201437, 374.1305081320144},
-    {"movement uphill (F = 1 - T)", -1.0, 0.6612790215562492, 1769.4245223851676, 869.4409680433984},
+    {"movement uphill (F = 1 - T)", -1.0, 0.6612790215562492, 1011.4142904524774, 1011.4142904524774},
 };
 
 TEST(SandSlopingGround, WedgeOnBothSidesOfTheSlope) {
@@ -210,6 +210,59 @@ TEST(SandSlopingGround, WedgeOnBothSidesOfTheSlope) {
         EXPECT_REL(ac.Pud, 2796.3988771349364, 1e-12);  // level Ka on the deep term
         EXPECT_REL(ac.Pus, k.api_Pus, 1e-11);
         EXPECT_REL(ac.pu, k.api_Pus, 1e-11);
+    }
+}
+
+// The wedge of both sand models on sloping ground against the published
+// back-of-pile wedge, worked by hand: effective slope 15 degrees, phi = 34
+// degrees, g' = 60 pcf, b = 24 in, z = zg = 3 ft and 6 ft; the same pile and sand
+// in SI (g' = 9.4252478 kN/m3, b = 0.6096 m, 0.9144 m and 1.8288 m), where the
+// values are the US ones over 5.710147 lb/in per kN/m. T = tan 15 tan 62 =
+// 0.503939; Ka' = 0.310760. Downhill: r = T / (1 + T) = 0.335079, d = 1 - r;
+// uphill: r = T / (1 - T) = 1.015882, d = 1 + r; G = 4 r^3 - 3 r^2 + 1.
+// Uphill the pile pushes against rising ground, so the wedge is the larger.
+struct WedgeCase {
+    const char* name;
+    bool us;
+    double z, s, t_deg, Pst;
+};
+const WedgeCase kWedge[] = {
+    {"US 3 ft downhill", true, 36.0, 1.0, 15.0, 126.8355412320669},
+    {"US 6 ft downhill", true, 72.0, 1.0, 15.0, 384.87306879983055},
+    {"US 3 ft uphill", true, 36.0, -1.0, 15.0, 641.320740639133},
+    {"US 6 ft uphill", true, 72.0, -1.0, 15.0, 2156.10218935937},
+    {"US 6 ft uphill, batter steeper than the slope", true, 72.0, 1.0, -15.0, 2156.10218935937},
+    {"SI 0.9144 m downhill", false, 0.9144, 1.0, 15.0, 22.212306860219503},
+    {"SI 1.8288 m downhill", false, 1.8288, 1.0, 15.0, 67.40160229043788},
+    {"SI 0.9144 m uphill", false, 0.9144, -1.0, 15.0, 112.31247131934148},
+    {"SI 1.8288 m uphill", false, 1.8288, -1.0, 15.0, 377.5913516576161},
+};
+
+TEST(SandSlopingGround, PublishedWedgeInBothModelsAndUnitSystems) {
+    for (const WedgeCase& k : kWedge) {
+        SCOPED_TRACE(k.name);
+        ReeseSandInput r;
+        r.phi = 34.0 * kRad;
+        r.g = k.us ? 60.0 / 1728.0 : 9.4252478;
+        r.b = k.us ? 24.0 : 0.6096;
+        r.z = r.zg = k.z;
+        r.k = k.us ? 90.0 : 24430.0;
+        r.t = k.t_deg * kRad;
+        r.s = k.s;
+        const ReeseSandCurve rc = reese_sand_curve(r);
+        EXPECT_REL(rc.Pst, k.Pst, 1e-12);
+        EXPECT_LT(rc.Pst, rc.Psd);  // the wedge governs at these depths
+        EXPECT_REL(rc.ps, k.Pst, 1e-12);
+        ApiSandInput a;
+        a.phi = r.phi;
+        a.g = r.g;
+        a.b = r.b;
+        a.z = a.zg = k.z;
+        a.t = r.t;
+        a.s = k.s;
+        const ApiSandCurve ac = api_sand_curve(a);
+        EXPECT_REL(ac.Pus, k.Pst, 1e-12);
+        EXPECT_REL(ac.pu, k.Pst, 1e-12);
     }
 }
 

@@ -53,7 +53,7 @@ const ModelCase kModels[] = {
     {7, "62.4, 35.0, 0.0", "62.4, 35.0, 0.0", "p-y Curve Computed Using API Sand Criteria for Static Loading",
      "API sand p-y"},
     {8, "60.0", "60.0", "p-y Curve Computed Using Liquefied Sand Criteria", "p-y curve depth in liquefied sand", true},
-    // N = 4 without a residual strength: the hybrid curve is zero
+    // N = 4 without a residual strength: Sr from the line below N = 5
     {9, "60.0, 4.0, 0.0, 0.0", "60.0, 4.0, 0.0, 0.0", "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
      "hybrid model for liquefied sand", true},
     {10, "120.0, 1000.0, 100000.0, 50.0, 0.0005", "120.0, 1000.0, 100000.0, 50.0, 0.0005",
@@ -103,6 +103,18 @@ TEST(SoilModelRuns, ReportLinesAtFiveFeet) {
     r = run_input(one_layer_input(15, kModels[11].top, kModels[11].bottom));
     EXPECT_TRUE(has_line(r.report, "k (interp. from input)                                 =      520.000 pci"));
     EXPECT_TRUE(has_line(r.report, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu."));
+}
+
+// Hybrid liquefied sand below a sand crust with N = 4 and no residual strength
+// given: Sr = 87.928907 (4) / 5 = 70.343126 psf = 0.488494 psi, at 15 ft the
+// cap 9 Sr b = 9 (0.488494) 24 = 105.515 lb/in governs the residual curve.
+TEST(SoilModelRuns, HybridResidualStrengthFromFewBlows) {
+    const ModelCase& k = kModels[5];
+    ASSERT_EQ(k.type, 9);
+    const RunResult r = run_input(one_layer_input(k.type, k.top, k.bottom, "", k.crust));
+    EXPECT_LT(r.value, 100) << r.messages;
+    EXPECT_TRUE(has_line(r.report, "Computed value for residual shear strength             =      70.3431 psf"));
+    EXPECT_TRUE(has_line(r.report, "Pu on Residual Curve                                   =      105.515 lb/in"));
 }
 
 // On sloping ground the sand and clay models print a (+) and a (-) curve per

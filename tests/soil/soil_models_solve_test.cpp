@@ -143,7 +143,13 @@ TEST(SoilModelsSolve, CementedSiltZeroCohesionBelowTheTopStops) {
     EXPECT_EQ(model().status.i_Run_Status, 148);
 }
 
-// SI: D = 0.6 m, node 21 at 2 m; N = 4 without residual strength for the hybrid.
+// SI: D = 0.6 m, node 21 at 2 m. The hybrid with N = 4 and no input residual
+// strength: Sr = 87.928907 (4) / 5 psf = 3.368047 kPa; eps50 = 0.1537 e^-0.916
+// limited to 0.05, y50 = 0.075 m, yu_res = 0.6 m; pu_res = the smaller of
+// (3 + 10 (2) / 3.368047 + 0.5 (2) / 0.6) 3.368047 (0.6) = 21.43 and
+// 9 Sr b = 18.187453 kN/m. The dilative curve (that of liquefied sand, pu_dil
+// 54.81 kN/m) governs at 0.01 m; the residual cube-root curve at 0.2 m:
+// 0.5 (18.187453) (0.2 / 0.075)^(1/3) = 12.610476 kN/m.
 TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
     soil_model(2, 0.6, 10.0, 100);
     int a = add_layer(8, 0.0, 10.0);
@@ -156,7 +162,76 @@ TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
     auto& s = model().profile;
     uniform(s.EffUnitWeight, a, 10.0);
     uniform(s.SPT_N, a, 4.0);
-    for (double y : {0.0, 0.01, 0.2}) EXPECT_EQ(Es_at(21, y), 0.0) << y;
+    EXPECT_EQ(Es_at(21, 0.0), 0.0);
+    EXPECT_REL(p_at(21, 0.01), 0.4471759186214539, 1e-10);
+    EXPECT_REL(p_at(21, 0.2), 12.610475874395169, 1e-10);
+    EXPECT_REL(p_at(21, 1.0), 18.187453411218375, 1e-10);
+}
+
+// The pile head above the ground surface: the hybrid residual curve and the
+// loess near-surface reduction take the depth below the ground, not below the
+// pile head.
+// Hybrid liquefied sand, N = 10 (Sr = 247.806937 psf), deflection beyond both
+// ultimate points, where p = the smaller of pu_dil and pu_res:
+// - SI: b = 1 m, g' = 9 kN/m3, head 2 m above the ground, node at 1 m below it:
+//   Sr = 11.865060 kPa, pu_res = (3 + 9 (1) / 11.865060 + 0.5 (1) / 1) 11.865060 (1)
+//   = 50.527709 kN/m, below pu_dil = 5.6 p150 = 55.51 (at the pile-head depth
+//   3 m it would be 80.39 kN/m);
+// - US: b = 36 in, g' = 60 pcf, head 6 ft above the ground, node 3 ft below it:
+//   Sr = 1.720882 psi, pu_res = (3 + 0.0347222 (36) / 1.720882 + 0.5) 1.720882 (36)
+//   = 261.831070 lb/in, below pu_dil = 286.65 lb/in.
+// Loess, static (N = 1): Es at zero deflection = pu / yref = 0.409 b qc' / yref,
+// qc' = qc (0.5 + zg / (4 b)) for zg < 2 b:
+// - SI: qc = 3000 kPa, b = 1 m, head 2 m above the ground, yref = 0.0029718 m;
+// - US: qc = 500 psi, b = 24 in, head 6 ft above the ground, yref = 0.117 in.
+TEST(SoilModelsSolve, DepthBelowTheGroundWithTheHeadAboveIt) {
+    struct HybridCase {
+        const char* name;
+        int units;
+        double b, L, ground, g;
+        int node;
+        double y, p;
+    };
+    const HybridCase hybrid[] = {
+        {"hybrid SI, 1 m below the ground", 2, 1.0, 12.0, 2.0, 9.0, 31, 1.0, 50.527709356616086},
+        {"hybrid US, 3 ft below the ground", 1, 36.0, 720.0, 72.0, 60.0 / 1728.0, 19, 20.0, 261.831069875},
+    };
+    for (const HybridCase& k : hybrid) {
+        SCOPED_TRACE(k.name);
+        soil_model(k.units, k.b, k.L, 120);
+        const int a = add_layer(9, k.ground, k.L);
+        auto& s = model().profile;
+        uniform(s.EffUnitWeight, a, k.g);
+        uniform(s.SPT_N, a, 10.0);
+        EXPECT_REL(p_at(k.node, k.y), k.p, 1e-10);
+    }
+    struct LoessCase {
+        const char* name;
+        int units;
+        double b, L, ground, qc;
+        int node;
+        double qc_adj, yref;
+    };
+    const LoessCase loess[] = {
+        // 500 increments of 0.01 m; node i at (i - 1) 0.01 m below the head
+        {"loess SI, 0.5 m below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 251, 1875.0, 0.0029718},
+        {"loess SI, 1.5 m below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 351, 2625.0, 0.0029718},
+        {"loess SI, 1.99 m below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 400, 2992.5, 0.0029718},
+        {"loess SI, 2 m = 2 b below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 401, 3000.0, 0.0029718},
+        // 500 increments of 0.6 in
+        {"loess US, 1 ft below the ground", 1, 24.0, 300.0, 72.0, 500.0, 141, 312.5, 0.117},
+        {"loess US, 3 ft below the ground", 1, 24.0, 300.0, 72.0, 500.0, 181, 437.5, 0.117},
+        {"loess US, 4 ft = 2 b below the ground", 1, 24.0, 300.0, 72.0, 500.0, 201, 500.0, 0.117},
+    };
+    for (const LoessCase& k : loess) {
+        SCOPED_TRACE(k.name);
+        soil_model(k.units, k.b, k.L, 500);
+        const int a = add_layer(14, k.ground, k.L);
+        auto& s = model().profile;
+        uniform(s.ConeTip_qc, a, k.qc);
+        uniform(s.EffUnitWeight, a, k.units == 1 ? 0.058 : 15.7);
+        EXPECT_REL(Es_at(k.node, 0.0), 0.409 * k.b * k.qc_adj / k.yref, 1e-12);
+    }
 }
 
 // qu = 1000 psi, RQD 50, Eir 1e5 psi, k_rm 0.0005; node 7 at 3 ft (xr = 36 in):
