@@ -5,6 +5,7 @@
 // pile without any axial thrust level end in their own input errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -203,9 +204,8 @@ TEST(SectionValues, SiValueQuotedAsGiven) {
 }
 
 // The stiffness terms divide the head reactions by the largest deflection and
-// rotation: an input zero is refused at the end of the input; a head that the
-// first load case leaves without rotation gives no stiffness table.
-TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
+// rotation: an input zero is refused at the end of the input.
+TEST(SectionValues, StiffnessMatrixDisplacements) {
     struct Case {
         const char* name;
         std::string options;
@@ -224,15 +224,6 @@ TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
         {"negative displacements", "ComputeKmatrix YES\n", k2 + "-0.5\n-0.005\n", 0, "Computing pile-head stiffness"},
         // the control data are read but the matrix is not asked for
         {"zero deflection, no matrix asked", "ComputeKmatrix NO\n", k2 + "0.0\n0.0\n", 0, ""},
-        // the levels are kept from an earlier call: a fresh process has none
-        {"thrust levels kept, none there", "ComputeInteraction YES\nACI318\n", "", 145,
-         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
-         "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load "
-         "cases.\n"},
-        // the levels come from the load cases, and the one case is taken away
-        {"no load case", "", "LOADING\n0\n", 145,
-         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
-         "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,6 +236,90 @@ TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
             EXPECT_EQ(run.messages.find("Computing lateral response"), std::string::npos);
         }
     }
+}
+
+// A bending-stiffness-only run of one section at the thrusts `thrusts` (a
+// thrust section, or nothing).
+std::string ei_only_input(const std::string& section, const std::string& extra_options, const std::string& thrusts) {
+    return "QORELP10\nTITLE\nthrust levels\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + extra_options +
+           "NumberPileIncrements\n80\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\n" +
+           "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n" + fill(kSections.at(section), {}, kDefaults) + thrusts +
+           "END\n";
+}
+
+// Every section whose bending stiffness is a curve per thrust level needs a
+// level (Input Data Error No. 45), in lateral and bending-stiffness-only runs
+// alike; an elastic section has one stiffness at every thrust and needs none.
+TEST(SectionValues, ThrustLevelsForTheBendingStiffness) {
+    const std::string interaction = "ComputeInteraction YES\nACI318\n";
+    const std::string lateral_cases =
+        "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load "
+        "cases.\n";
+    const std::string no_level = "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n";
+    struct Case {
+        const char* name;
+        std::string input;
+        int value;
+        std::string text;  // in the message file
+    };
+    const Case cases[] = {
+        // the levels are kept from an earlier call: a fresh process has none
+        {"lateral, levels kept, none there", pile_input("steel pipe", {}, interaction), 145, no_level + lateral_cases},
+        // the levels come from the load cases, and the one case is taken away
+        {"lateral, no load case", pile_input("steel pipe", {}, "", "LOADING\n0\n"), 145,
+         no_level + "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.\n"},
+        {"lateral elastic-plastic section, no load case", pile_input("elastic-plastic pipe", {}, "", "LOADING\n0\n"),
+         145, no_level},
+        {"lateral elastic section, levels kept, none there", pile_input("elastic pipe", {}, interaction), 0,
+         "The convergence criteria have been met for load case 1"},
+        {"lateral elastic section, no load case", pile_input("elastic pipe", {}, "", "LOADING\n0\n"), 0,
+         "The analysis ended normally."},
+        // bending stiffness only: the levels come from a thrust section
+        {"stiffness only, levels kept, none there", ei_only_input("steel pipe", interaction, ""), 145,
+         no_level + "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from AXIAL THRUST "
+                    "LOADING.\n"},
+        {"stiffness only, no thrust", ei_only_input("steel pipe", "", ""), 145,
+         no_level + "Solution: Give at least one axial thrust in AXIAL THRUST LOADING.\n"},
+        {"stiffness only, one thrust", ei_only_input("steel pipe", "", "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1, 0.1\n"), 0,
+         "Completed computing nonlinear bending stiffness of EI only section 1"},
+        {"stiffness only, elastic section, no thrust", ei_only_input("elastic pipe", interaction, ""), 0,
+         "Completed computing nonlinear bending stiffness of EI only section 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = testing::run_input(c.input);
+        EXPECT_EQ(run.value, c.value) << run.messages;
+        EXPECT_NE(run.messages.find(c.text), std::string::npos) << run.messages;
+        EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
+        if (c.value > 0) {
+            EXPECT_NE(run.report.find(c.text), std::string::npos);
+            EXPECT_EQ(run.messages.find("Computing lateral response"), std::string::npos);
+            EXPECT_EQ(run.messages.find("nonlinear bending stiffness"), std::string::npos);
+        }
+    }
+}
+
+// A pushover of an elastic pile needs no load case and no thrust level: the
+// 24-in pipe, 100 ft long, in an elastic subgrade of 100 pci (Es = k b = 2400
+// lb/in2) is a long beam on an elastic foundation, beta = (Es / 4 EI)^(1/4) =
+// 9.491e-3 /in, whose free head moves 0.05 in under V = y Es / (2 beta).
+TEST(SectionValues, PushoverOfAnElasticPileWithoutLoadCase) {
+    std::string input = pile_input("elastic pipe", {{"L", "100.0"}}, "ComputePushover YES\n");
+    input.replace(input.find("SOIL LAYERS"), input.find("END\n") - input.find("SOIL LAYERS"),
+                  "SOIL LAYERS\n1\n16, 0, 100\n60, 100\n60, 100\nLOADING\n0\n"
+                  "PILE PUSHOVER ANALYSIS DATA\n0\n2\n1\n0.05\n0\n");
+    const auto run = testing::run_input(input);
+    ASSERT_EQ(run.value, 0) << run.messages;
+    const auto at = run.plot.find("Line 17");
+    ASSERT_NE(at, std::string::npos) << run.plot;
+    const std::string record = run.plot.substr(run.plot.rfind('\n', at) + 1, 40);
+    const double y = std::stod(record.substr(10, 15)), v = std::stod(record.substr(25, 15));
+    const double ei = 29.0e6 * 2549.3, es = 100.0 * 24.0;
+    const double beta = std::pow(es / (4.0 * ei), 0.25);
+    EXPECT_DOUBLE_EQ(y, 0.05);
+    // 6321 lbs; the 80 increments (beta h = 0.14) stiffen the head by about 0.5 %
+    EXPECT_NEAR(v, y * es / (2.0 * beta), 0.01 * y * es / (2.0 * beta)) << record;
 }
 
 // Method 1 takes the largest displacements from load case 1: a case that
