@@ -322,19 +322,93 @@ TEST(SectionValues, PushoverOfAnElasticPileWithoutLoadCase) {
     EXPECT_NEAR(v, y * es / (2.0 * beta), 0.01 * y * es / (2.0 * beta)) << record;
 }
 
-// Method 1 takes the largest displacements from load case 1: a case that
-// moves the head without rotating it gives no stiffness table, not a table of
-// values that are not numbers.
-TEST(SectionValues, StiffnessFromALoadCaseWithoutRotation) {
-    std::string input = pile_input("elastic pipe", {}, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n1\n3\n1\n");
-    const std::string load = "1, 1, 10000.0, 0.0, 0.0, 0";
-    input.replace(input.find(load), load.size(), "1, 5, 0.5, 0.0, 0.0, 0");  // deflection 0.5 in, slope 0
-    const auto run = testing::run_input(input);
-    EXPECT_LE(run.value, 0) << run.messages;
-    EXPECT_NE(run.report.find("of load case 1, whose pile-head deflection or rotation is zero."), std::string::npos);
-    EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
-    EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
-    EXPECT_NE(run.plot.find("    0" + std::string(99, ' ') + "Line 14"), std::string::npos) << run.plot;
+// Method 1 takes the largest displacements from load case 1. A case that
+// holds the head at zero slope (the usual fixed head) gives the translational
+// half of the matrix and a note in place of the rotational half; a case that
+// holds it at zero deflection gives the rotational half; a head that neither
+// moves nor rotates gives no stiffness table. Nothing is written as a value
+// that is not a number: a term not computed is 0 in "Line 15".
+TEST(SectionValues, StiffnessFromALoadCaseWithoutDeflectionOrRotation) {
+    struct Row {
+        const char* name;
+        const char* load_case;  // LOADING line of case 1
+        bool translation, rotation;  // halves computed
+    };
+    const Row rows[] = {
+        {"deflection 0.5 in, slope 0", "1, 5, 0.5, 0.0, 0.0, 0", true, false},
+        {"shear 10 kips, slope 0", "1, 2, 10000.0, 0.0, 0.0, 0", true, false},
+        {"deflection 0, slope 0.001", "1, 5, 0.0, 0.001, 0.0, 0", false, true},
+        {"no load: neither", "1, 1, 0.0, 0.0, 0.0, 0", false, false},
+        {"shear 10 kips, free head: both", "1, 1, 10000.0, 0.0, 0.0, 0", true, true},
+    };
+    const std::string translation_table = "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)\n";
+    const std::string rotation_table = "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)\n";
+    const std::string translation_note =
+        "\nThe K[2,2] and K[3,2] stiffnesses were not computed: they are based on the\n"
+        "pile-head deflection of load case 1, which is zero.\n\n";
+    const std::string rotation_note =
+        "\nThe K[2,3] and K[3,3] stiffnesses were not computed: they are based on the\n"
+        "pile-head rotation of load case 1, which is zero.\n\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string input = pile_input("elastic pipe", {}, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n1\n3\n1\n");
+        const std::string load = "1, 1, 10000.0, 0.0, 0.0, 0";
+        input.replace(input.find(load), load.size(), row.load_case);
+        const auto run = testing::run_input(input);
+        EXPECT_LE(run.value, 0) << run.messages;
+        EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
+        EXPECT_EQ(run.plot.find("nan"), std::string::npos);
+        const bool any = row.translation || row.rotation;
+        EXPECT_NE(run.plot.find((any ? "    3" : "    0") + std::string(99, ' ') + "Line 14"), std::string::npos) << run.plot;
+        EXPECT_EQ(run.report.find("Computed Pile-head Stiffness Matrix Values") != std::string::npos, any);
+        if (!any) {
+            EXPECT_NE(run.report.find("of load case 1, whose pile-head deflection and rotation are both zero."),
+                      std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(run.report.find(translation_table) != std::string::npos, row.translation);
+        EXPECT_EQ(run.report.find(translation_note) != std::string::npos, !row.translation) << run.report;
+        EXPECT_EQ(run.report.find(rotation_table) != std::string::npos, row.rotation);
+        EXPECT_EQ(run.report.find(rotation_note) != std::string::npos, !row.rotation) << run.report;
+        EXPECT_EQ(run.messages.find(translation_note) != std::string::npos, !row.translation);
+        EXPECT_EQ(run.messages.find(rotation_note) != std::string::npos, !row.rotation);
+
+        // "Line 15": V, M, K22, K23, K32, K33, ytop, theta; a half not computed is 0
+        int records = 0;
+        for (std::size_t at = run.plot.find("  Line 15:"); at != std::string::npos; at = run.plot.find("  Line 15:", at + 1)) {
+            ++records;
+            const std::string r = run.plot.substr(at - 120, 120);
+            double f[8];
+            for (int k = 0; k < 8; ++k) f[k] = std::stod(r.substr(15 * k, 15));
+            if (row.translation) {
+                EXPECT_GT(f[6], 0.0) << r;
+                EXPECT_NEAR(f[2], f[0] / f[6], 1e-6 * f[2]) << r;  // K22 = V / y
+                EXPECT_GT(f[4], 0.0) << r;
+            } else {
+                EXPECT_EQ(f[0], 0.0) << r;
+                EXPECT_EQ(f[2], 0.0) << r;
+                EXPECT_EQ(f[4], 0.0) << r;
+                EXPECT_EQ(f[6], 0.0) << r;
+            }
+            if (row.rotation) {
+                EXPECT_GT(f[7], 0.0) << r;
+                EXPECT_NEAR(f[5], f[1] / f[7], 1e-6 * f[5]) << r;  // K33 = M / theta
+                EXPECT_GT(f[3], 0.0) << r;
+            } else {
+                EXPECT_EQ(f[1], 0.0) << r;
+                EXPECT_EQ(f[3], 0.0) << r;
+                EXPECT_EQ(f[5], 0.0) << r;
+                EXPECT_EQ(f[7], 0.0) << r;
+            }
+        }
+        EXPECT_EQ(records, 3);
+        // only the cases of the computed halves are solved
+        EXPECT_EQ(run.messages.find("Computing pile response for pile-head stiffness matrix case 1\n") != std::string::npos,
+                  row.translation);
+        EXPECT_EQ(run.messages.find("Computing pile response for pile-head stiffness matrix case 4\n") != std::string::npos,
+                  row.rotation);
+    }
 }
 
 }  // namespace
