@@ -50,6 +50,20 @@ void not_a_number_block(int passes) {
     model().status.i_Run_Status = 228;
 }
 
+// In place of the half of the matrix that load case 1 gives no displacement
+// for: the rotational half (K23, K33) or the translational half (K22, K32).
+void half_not_computed_note(Channel& ch, bool rotation) {
+    ch.empty();
+    if (rotation) {
+        ch.line("The K[2,3] and K[3,3] stiffnesses were not computed: they are based on the");
+        ch.line("pile-head rotation of load case 1, which is zero.");
+    } else {
+        ch.line("The K[2,2] and K[3,2] stiffnesses were not computed: they are based on the");
+        ch.line("pile-head deflection of load case 1, which is zero.");
+    }
+    ch.empty();
+}
+
 // Writes the head cases into slots 1..2n.
 void generate_cases(int n) {
     auto& m = model();
@@ -108,6 +122,8 @@ void Compute_Pile_Head_Stiffness() {
     auto& ks = m.kstage;
     auto& res = m.results;
     ks.b_Kmatrix_Not_Solved = false;
+    ks.b_Kmatrix_No_Translation = false;
+    ks.b_Kmatrix_No_Rotation = false;
     int n = m.kmatrix.i_Num_Kmatrix_Points;
     if (n < 1) {
         ks.i_Kmatrix_Case = 1;
@@ -126,19 +142,32 @@ void Compute_Pile_Head_Stiffness() {
         }
         return;
     }
-    // A head that load case 1 leaves without deflection or without rotation
-    // gives cases of no displacement, whose stiffness terms divide by zero.
-    if (m.kmatrix.i_Kmatrix_Method == 1 && (res.LoadCase_Ytop(1) == 0.0 || res.LoadCase_Rotation(1) == 0.0)) {
+    // A head that load case 1 leaves without deflection and without rotation
+    // gives cases of no displacement, whose stiffness terms divide by zero. A
+    // displacement the case prescribes as zero is zero, whatever round-off the
+    // central difference of a head held at zero slope leaves in its rotation.
+    const bool method_1 = m.kmatrix.i_Kmatrix_Method == 1;
+    const auto& lc1 = m.load_cases;
+    const int type1 = m.options.b_UseLRFD ? 1 : lc1.i_LoadCase_Type_BC(1);
+    const bool no_deflection = res.LoadCase_Ytop(1) == 0.0 || ((type1 == 4 || type1 == 5) && lc1.LoadCase_Load1(1) == 0.0);
+    const bool no_rotation = res.LoadCase_Rotation(1) == 0.0 || ((type1 == 2 || type1 == 5) && lc1.LoadCase_Load2(1) == 0.0);
+    if (method_1 && no_deflection && no_rotation) {
         ks.b_Kmatrix_Not_Solved = true;
         for (Channel* ch : {&msg(), &report()}) {
             ch->empty();
             ch->line("The pile-head stiffness matrix was not computed: it is based on the displacements");
-            ch->line("of load case 1, whose pile-head deflection or rotation is zero. The stiffness matrix");
-            ch->line("needs a load case 1 that moves and rotates the pile head.");
+            ch->line("of load case 1, whose pile-head deflection and rotation are both zero. The stiffness");
+            ch->line("matrix needs a load case 1 that moves or rotates the pile head.");
             ch->empty();
         }
         return;
     }
+    // A head held at zero slope (the usual fixed-head case) or at zero
+    // deflection still gives the half of the matrix whose displacement it has:
+    // the other half would impose no displacement at all and is not solved.
+    ks.b_Kmatrix_No_Translation = method_1 && no_deflection;
+    ks.b_Kmatrix_No_Rotation = method_1 && no_rotation;
+    if (ks.b_Kmatrix_No_Translation || ks.b_Kmatrix_No_Rotation) half_not_computed_note(msg(), ks.b_Kmatrix_No_Rotation);
     // Method 0 takes the shear and moment of load case 1; a case of another load
     // type gives them by its solution (its Load 1 and Load 2 are no shear and moment).
     if (m.kmatrix.i_Kmatrix_Method == 0 && m.options.b_UseLRFD == false) {
@@ -164,6 +193,7 @@ void Compute_Pile_Head_Stiffness() {
     auto& lc = m.load_cases;
     m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
     for (int k = 1; k <= 2 * n; ++k) {
+        if (k <= n ? ks.b_Kmatrix_No_Translation : ks.b_Kmatrix_No_Rotation) continue;
         ks.i_Kmatrix_Case = k;
         msg().text("Computing pile response for pile-head stiffness matrix case ").int0(k).end_line();
         // The stiffness cases carry head loads only: no distributed load.
@@ -213,13 +243,16 @@ void Write_Pile_Head_Stiffness() {
         pl.integer(0, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
         return;
     }
+    // The terms of a half that was not computed are 0 (so are its head
+    // reactions and displacements): the plot record has no other value for them.
+    const bool translation = !ks.b_Kmatrix_No_Translation, rotation = !ks.b_Kmatrix_No_Rotation;
     for (int k = 1; k <= n; ++k) {
-        ks.Kmatrix_K22(k) = std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Ytop(k));
-        ks.Kmatrix_K32(k) = std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Ytop(k));
+        ks.Kmatrix_K22(k) = translation ? std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Ytop(k)) : 0.0;
+        ks.Kmatrix_K32(k) = translation ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Ytop(k)) : 0.0;
     }
     for (int k = n + 1; k <= 2 * n; ++k) {
-        ks.Kmatrix_K23(k) = std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Theta(k));
-        ks.Kmatrix_K33(k) = std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Theta(k));
+        ks.Kmatrix_K23(k) = rotation ? std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Theta(k)) : 0.0;
+        ks.Kmatrix_K33(k) = rotation ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Theta(k)) : 0.0;
     }
     auto& rep = report();
     const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
@@ -239,8 +272,10 @@ void Write_Pile_Head_Stiffness() {
         rep.line(method == 1 ? "Computations are based on the maximum displacements computed in Load Case 1"
                              : "Computations are based on input pile-head deflection and rotation values.");
         rep.empty(2);
-        rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
-        rep.line("and rotation (Type 5) pile-head condition. ");
+        if (translation) {
+            rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
+            rep.line("and rotation (Type 5) pile-head condition. ");
+        }
     }
 
     pl.integer(n, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
@@ -262,16 +297,24 @@ void Write_Pile_Head_Stiffness() {
         End_Report_Line();
     };
     const std::string rule = "  -----------  -----------  -----------  -----------  -----------  -----------";
-    rep.empty();
-    rep.line("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)");
-    rep.empty();
-    rep.line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
-    rep.line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
-    rep.line(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
-                : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
-    rep.line(rule);
-    for (int k = 1; k <= n; ++k) row(k, ks.Kmatrix_K22(k), ks.Kmatrix_K32(k));
+    if (translation) {
+        rep.empty();
+        rep.line("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)");
+        rep.empty();
+        rep.line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+        rep.line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+        rep.line(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                    : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+        rep.line(rule);
+        for (int k = 1; k <= n; ++k) row(k, ks.Kmatrix_K22(k), ks.Kmatrix_K32(k));
+    } else {
+        half_not_computed_note(rep, false);
+    }
 
+    if (!rotation) {
+        half_not_computed_note(rep, true);
+        return;
+    }
     if (method == 0) {
         rep.empty();
         rep.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");

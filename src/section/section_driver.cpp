@@ -590,18 +590,22 @@ void Compute_Section_Properties_And_Stiffness() {
 bool Start_Section_Stage() {
     Reset_MEI_Report_Entries();
     auto& m = model();
-    if (m.options.i_Analysis_Type != m.codes.i_Analysis_With_EI) return true;
+    const bool ei_only = m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only;
+    if (!ei_only && m.options.i_Analysis_Type != m.codes.i_Analysis_With_EI) return true;
 
     // The solver brackets every node's thrust in one global list, which each
     // section given by its own curves replaces. A section whose curves are
     // computed at another list would be read at levels it was never computed
     // for, so such a pile is refused before any section is computed.
     ThrustList initial;
-    if (m.options.b_UseLRFD) {
+    if (lrfd_combinations_analysed()) {
         for (int t = 1; t <= m.lrfd_factored.i_Number_of_Unique_Thrusts; ++t) initial.push_back(m.lrfd_factored.LrfdSortedThrust(t));
     } else {
         for (int t = 1; t <= m.thrusts.i_Number_of_Thrusts; ++t) initial.push_back(m.thrusts.AxialThrust(t));
     }
+    // A bending-stiffness-only run gives every section the list of the input
+    // again (the run driver restores it before each section).
+    const bool list_restored = ei_only;
     ThrustList current = initial;
     std::vector<ThrustList> computed;  // the list each computed section takes
     bool has_input_curves = false;
@@ -613,22 +617,32 @@ bool Start_Section_Stage() {
             current = input_curve_thrusts(sec);
             continue;
         }
+        // An elastic section has the one stiffness E I at every thrust: the
+        // solver keeps it without reading a curve, so it needs no level.
+        if (sec.i_Section_Type == i_Type_Elastic) continue;
         // Every other section gets one stiffness curve per thrust level of the
         // list it takes: with no level it has no curve, and every node in it
-        // would have a bending stiffness of no value.
-        const ThrustList& taken = m.options.b_UseLRFD ? initial : current;
+        // would have a bending stiffness of no value (or, in a run that
+        // computes bending stiffness only, nothing would be computed at all).
+        const ThrustList& taken = lrfd_combinations_analysed() || list_restored ? initial : current;
         if (taken.empty()) {
             // The levels are kept from an earlier run ("ComputeInteraction YES")
-            // or taken from the load cases, of which there are none.
-            Input_Error_Block(45,
-                              "There is no axial thrust level for the bending stiffness of section " + fmt::int0(k) + ".",
-                              m.options.b_ComputeInteraction
-                                  ? "Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load cases."
-                                  : "Give at least one pile-head load case, whose axial load sets the thrust level.");
+            // or taken from the load cases (the thrust sections of a
+            // bending-stiffness-only run), of which there are none.
+            const char* solution =
+                m.options.b_ComputeInteraction
+                    ? (ei_only ? "Use ComputeInteraction NO, so that the thrust levels are taken from AXIAL THRUST LOADING."
+                               : "Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load cases.")
+                    : (ei_only ? "Give at least one axial thrust in AXIAL THRUST LOADING."
+                               : "Give at least one pile-head load case, whose axial load sets the thrust level.");
+            Input_Error_Block(45, "There is no axial thrust level for the bending stiffness of section " + fmt::int0(k) + ".",
+                              solution);
             return false;
         }
         if (computed_by_moment_curvature(sec.i_Section_Type)) computed.push_back(taken);
     }
+    // Only the lateral solver reads the curves of one section at the levels of another.
+    if (ei_only) return true;
     if (!has_input_curves) return true;
     for (const ThrustList& list : computed) {
         if (list != current) {

@@ -358,7 +358,16 @@ CaseEnd iterate(int lc, int& iteration) {
         }
 
         if (std::fabs(s.dYmax) <= tol) {
-            if (it > 5) return CaseEnd::Converged;
+            if (it > 5) {
+                // A converged head deflection at or beyond the limit is
+                // abandoned as an unconverged one is: in a soil that stays
+                // linear any load converges, however far it pushes the pile.
+                if (std::fabs(m.nodes.YAtNode(1)) >= o.rd_Max_Deflection_Limit) {
+                    excess_deflection_block(lc);
+                    return CaseEnd::NoSolution;
+                }
+                return CaseEnd::Converged;
+            }
         } else if (it > 10 && std::fabs(m.nodes.YAtNode(1)) >= o.rd_Max_Deflection_Limit) {
             excess_deflection_block(lc);
             return CaseEnd::NoSolution;

@@ -146,6 +146,46 @@ TEST_F(PileHeadStiffness, MethodOneWithoutASolvedLoadCaseOneIsSkippedWithAMessag
     EXPECT_EQ(m.io.plot.contents(), std::string("    0") + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed\n");
 }
 
+TEST_F(PileHeadStiffness, MethodOneFromAFixedHeadGivesTheTranslationalHalf) {
+    // Load case 1 moved the head 0.1 in at zero slope: the translational cases
+    // give the closed-form K22 and K32; the rotational cases would impose no
+    // displacement and are not solved, their terms are 0 and a note stands in
+    // place of their table.
+    auto& m = model();
+    m.kmatrix.i_Kmatrix_Method = 1;
+    m.load_cases.i_LoadCase_Type_BC(1) = 5;
+    m.load_cases.LoadCase_Load1(1) = 0.1;
+    m.load_cases.LoadCase_Load2(1) = 0.0;
+    m.results.i_LoadCase_Completion(1) = 1;
+    m.results.LoadCase_Ytop(1) = 0.1;
+    m.results.LoadCase_Rotation(1) = 0.0;
+    Compute_Pile_Head_Stiffness();
+    ASSERT_EQ(m.status.i_Run_Status, 0) << report().contents();
+    Write_Pile_Head_Stiffness();
+    const double b = special_beta();
+    const double k22 = 4.0 * kSpecialEI * b * b * b, k32 = 2.0 * kSpecialEI * b * b;
+    const auto& ks = m.kstage;
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_NEAR(ks.Kmatrix_K22(j), k22, 0.01 * k22) << j;
+        EXPECT_NEAR(ks.Kmatrix_K32(j), k32, 0.01 * k32) << j;
+        EXPECT_EQ(ks.Kmatrix_K23(2 + j), 0.0) << j;
+        EXPECT_EQ(ks.Kmatrix_K33(2 + j), 0.0) << j;
+    }
+    EXPECT_EQ(msg().contents().find("stiffness matrix case 3"), std::string::npos);
+    const std::string plot = m.io.plot.contents();
+    EXPECT_EQ(plot.substr(0, 5), "    2");
+    const auto l15 = plot.find('\n') + 1;
+    // K23 and K33 (fields 4 and 6), M and theta (2 and 8) of the rotational half: 0
+    for (int f : {1, 3, 5, 7}) EXPECT_EQ(plot.substr(l15 + 15 * f, 15), "  0.0000000E+00") << f;
+    const std::string rep = report().contents();
+    EXPECT_NE(rep.find("  K[2,2] = abs(Shear Reaction/Top y)"), std::string::npos);
+    EXPECT_EQ(rep.find("  K[2,3] = abs(Shear Force/Top Rotation)"), std::string::npos);
+    EXPECT_NE(rep.find("\nThe K[2,3] and K[3,3] stiffnesses were not computed: they are based on the\n"
+                       "pile-head rotation of load case 1, which is zero.\n\n"),
+              std::string::npos)
+        << rep;
+}
+
 TEST_F(PileHeadStiffness, IterationLimitStopsWithRun45) {
     auto& m = model();
     m.kmatrix.i_Kmatrix_Method = 2;

@@ -5,6 +5,7 @@
 // pile without any axial thrust level end in their own input errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -203,9 +204,8 @@ TEST(SectionValues, SiValueQuotedAsGiven) {
 }
 
 // The stiffness terms divide the head reactions by the largest deflection and
-// rotation: an input zero is refused at the end of the input; a head that the
-// first load case leaves without rotation gives no stiffness table.
-TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
+// rotation: an input zero is refused at the end of the input.
+TEST(SectionValues, StiffnessMatrixDisplacements) {
     struct Case {
         const char* name;
         std::string options;
@@ -224,15 +224,6 @@ TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
         {"negative displacements", "ComputeKmatrix YES\n", k2 + "-0.5\n-0.005\n", 0, "Computing pile-head stiffness"},
         // the control data are read but the matrix is not asked for
         {"zero deflection, no matrix asked", "ComputeKmatrix NO\n", k2 + "0.0\n0.0\n", 0, ""},
-        // the levels are kept from an earlier call: a fresh process has none
-        {"thrust levels kept, none there", "ComputeInteraction YES\nACI318\n", "", 145,
-         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
-         "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load "
-         "cases.\n"},
-        // the levels come from the load cases, and the one case is taken away
-        {"no load case", "", "LOADING\n0\n", 145,
-         "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n"
-         "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,19 +238,177 @@ TEST(SectionValues, StiffnessMatrixDisplacementsAndThrustLevels) {
     }
 }
 
-// Method 1 takes the largest displacements from load case 1: a case that
-// moves the head without rotating it gives no stiffness table, not a table of
-// values that are not numbers.
-TEST(SectionValues, StiffnessFromALoadCaseWithoutRotation) {
-    std::string input = pile_input("elastic pipe", {}, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n1\n3\n1\n");
-    const std::string load = "1, 1, 10000.0, 0.0, 0.0, 0";
-    input.replace(input.find(load), load.size(), "1, 5, 0.5, 0.0, 0.0, 0");  // deflection 0.5 in, slope 0
+// A bending-stiffness-only run of one section at the thrusts `thrusts` (a
+// thrust section, or nothing).
+std::string ei_only_input(const std::string& section, const std::string& extra_options, const std::string& thrusts) {
+    return "QORELP10\nTITLE\nthrust levels\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + extra_options +
+           "NumberPileIncrements\n80\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\n" +
+           "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n" + fill(kSections.at(section), {}, kDefaults) + thrusts +
+           "END\n";
+}
+
+// Every section whose bending stiffness is a curve per thrust level needs a
+// level (Input Data Error No. 45), in lateral and bending-stiffness-only runs
+// alike; an elastic section has one stiffness at every thrust and needs none.
+TEST(SectionValues, ThrustLevelsForTheBendingStiffness) {
+    const std::string interaction = "ComputeInteraction YES\nACI318\n";
+    const std::string lateral_cases =
+        "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load "
+        "cases.\n";
+    const std::string no_level = "Problem:  There is no axial thrust level for the bending stiffness of section 1.\n";
+    struct Case {
+        const char* name;
+        std::string input;
+        int value;
+        std::string text;  // in the message file
+    };
+    const Case cases[] = {
+        // the levels are kept from an earlier call: a fresh process has none
+        {"lateral, levels kept, none there", pile_input("steel pipe", {}, interaction), 145, no_level + lateral_cases},
+        // the levels come from the load cases, and the one case is taken away
+        {"lateral, no load case", pile_input("steel pipe", {}, "", "LOADING\n0\n"), 145,
+         no_level + "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.\n"},
+        {"lateral elastic-plastic section, no load case", pile_input("elastic-plastic pipe", {}, "", "LOADING\n0\n"),
+         145, no_level},
+        {"lateral elastic section, levels kept, none there", pile_input("elastic pipe", {}, interaction), 0,
+         "The convergence criteria have been met for load case 1"},
+        {"lateral elastic section, no load case", pile_input("elastic pipe", {}, "", "LOADING\n0\n"), 0,
+         "The analysis ended normally."},
+        // bending stiffness only: the levels come from a thrust section
+        {"stiffness only, levels kept, none there", ei_only_input("steel pipe", interaction, ""), 145,
+         no_level + "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from AXIAL THRUST "
+                    "LOADING.\n"},
+        {"stiffness only, no thrust", ei_only_input("steel pipe", "", ""), 145,
+         no_level + "Solution: Give at least one axial thrust in AXIAL THRUST LOADING.\n"},
+        {"stiffness only, one thrust", ei_only_input("steel pipe", "", "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1, 0.1\n"), 0,
+         "Completed computing nonlinear bending stiffness of EI only section 1"},
+        {"stiffness only, elastic section, no thrust", ei_only_input("elastic pipe", interaction, ""), 0,
+         "Completed computing nonlinear bending stiffness of EI only section 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = testing::run_input(c.input);
+        EXPECT_EQ(run.value, c.value) << run.messages;
+        EXPECT_NE(run.messages.find(c.text), std::string::npos) << run.messages;
+        EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
+        if (c.value > 0) {
+            EXPECT_NE(run.report.find(c.text), std::string::npos);
+            EXPECT_EQ(run.messages.find("Computing lateral response"), std::string::npos);
+            EXPECT_EQ(run.messages.find("nonlinear bending stiffness"), std::string::npos);
+        }
+    }
+}
+
+// A pushover of an elastic pile needs no load case and no thrust level: the
+// 24-in pipe, 100 ft long, in an elastic subgrade of 100 pci (Es = k b = 2400
+// lb/in2) is a long beam on an elastic foundation, beta = (Es / 4 EI)^(1/4) =
+// 9.491e-3 /in, whose free head moves 0.05 in under V = y Es / (2 beta).
+TEST(SectionValues, PushoverOfAnElasticPileWithoutLoadCase) {
+    std::string input = pile_input("elastic pipe", {{"L", "100.0"}}, "ComputePushover YES\n");
+    input.replace(input.find("SOIL LAYERS"), input.find("END\n") - input.find("SOIL LAYERS"),
+                  "SOIL LAYERS\n1\n16, 0, 100\n60, 100\n60, 100\nLOADING\n0\n"
+                  "PILE PUSHOVER ANALYSIS DATA\n0\n2\n1\n0.05\n0\n");
     const auto run = testing::run_input(input);
-    EXPECT_LE(run.value, 0) << run.messages;
-    EXPECT_NE(run.report.find("of load case 1, whose pile-head deflection or rotation is zero."), std::string::npos);
-    EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
-    EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
-    EXPECT_NE(run.plot.find("    0" + std::string(99, ' ') + "Line 14"), std::string::npos) << run.plot;
+    ASSERT_EQ(run.value, 0) << run.messages;
+    const auto at = run.plot.find("Line 17");
+    ASSERT_NE(at, std::string::npos) << run.plot;
+    const std::string record = run.plot.substr(run.plot.rfind('\n', at) + 1, 40);
+    const double y = std::stod(record.substr(10, 15)), v = std::stod(record.substr(25, 15));
+    const double ei = 29.0e6 * 2549.3, es = 100.0 * 24.0;
+    const double beta = std::pow(es / (4.0 * ei), 0.25);
+    EXPECT_DOUBLE_EQ(y, 0.05);
+    // 6321 lbs; the 80 increments (beta h = 0.14) stiffen the head by about 0.5 %
+    EXPECT_NEAR(v, y * es / (2.0 * beta), 0.01 * y * es / (2.0 * beta)) << record;
+}
+
+// Method 1 takes the largest displacements from load case 1. A case that
+// holds the head at zero slope (the usual fixed head) gives the translational
+// half of the matrix and a note in place of the rotational half; a case that
+// holds it at zero deflection gives the rotational half; a head that neither
+// moves nor rotates gives no stiffness table. Nothing is written as a value
+// that is not a number: a term not computed is 0 in "Line 15".
+TEST(SectionValues, StiffnessFromALoadCaseWithoutDeflectionOrRotation) {
+    struct Row {
+        const char* name;
+        const char* load_case;  // LOADING line of case 1
+        bool translation, rotation;  // halves computed
+    };
+    const Row rows[] = {
+        {"deflection 0.5 in, slope 0", "1, 5, 0.5, 0.0, 0.0, 0", true, false},
+        {"shear 10 kips, slope 0", "1, 2, 10000.0, 0.0, 0.0, 0", true, false},
+        {"deflection 0, slope 0.001", "1, 5, 0.0, 0.001, 0.0, 0", false, true},
+        {"no load: neither", "1, 1, 0.0, 0.0, 0.0, 0", false, false},
+        {"shear 10 kips, free head: both", "1, 1, 10000.0, 0.0, 0.0, 0", true, true},
+    };
+    const std::string translation_table = "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)\n";
+    const std::string rotation_table = "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)\n";
+    const std::string translation_note =
+        "\nThe K[2,2] and K[3,2] stiffnesses were not computed: they are based on the\n"
+        "pile-head deflection of load case 1, which is zero.\n\n";
+    const std::string rotation_note =
+        "\nThe K[2,3] and K[3,3] stiffnesses were not computed: they are based on the\n"
+        "pile-head rotation of load case 1, which is zero.\n\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string input = pile_input("elastic pipe", {}, "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n1\n3\n1\n");
+        const std::string load = "1, 1, 10000.0, 0.0, 0.0, 0";
+        input.replace(input.find(load), load.size(), row.load_case);
+        const auto run = testing::run_input(input);
+        EXPECT_LE(run.value, 0) << run.messages;
+        EXPECT_EQ(run.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_EQ(run.plot.find("NaN"), std::string::npos);
+        EXPECT_EQ(run.plot.find("nan"), std::string::npos);
+        const bool any = row.translation || row.rotation;
+        EXPECT_NE(run.plot.find((any ? "    3" : "    0") + std::string(99, ' ') + "Line 14"), std::string::npos) << run.plot;
+        EXPECT_EQ(run.report.find("Computed Pile-head Stiffness Matrix Values") != std::string::npos, any);
+        if (!any) {
+            EXPECT_NE(run.report.find("of load case 1, whose pile-head deflection and rotation are both zero."),
+                      std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(run.report.find(translation_table) != std::string::npos, row.translation);
+        EXPECT_EQ(run.report.find(translation_note) != std::string::npos, !row.translation) << run.report;
+        EXPECT_EQ(run.report.find(rotation_table) != std::string::npos, row.rotation);
+        EXPECT_EQ(run.report.find(rotation_note) != std::string::npos, !row.rotation) << run.report;
+        EXPECT_EQ(run.messages.find(translation_note) != std::string::npos, !row.translation);
+        EXPECT_EQ(run.messages.find(rotation_note) != std::string::npos, !row.rotation);
+
+        // "Line 15": V, M, K22, K23, K32, K33, ytop, theta; a half not computed is 0
+        int records = 0;
+        for (std::size_t at = run.plot.find("  Line 15:"); at != std::string::npos; at = run.plot.find("  Line 15:", at + 1)) {
+            ++records;
+            const std::string r = run.plot.substr(at - 120, 120);
+            double f[8];
+            for (int k = 0; k < 8; ++k) f[k] = std::stod(r.substr(15 * k, 15));
+            if (row.translation) {
+                EXPECT_GT(f[6], 0.0) << r;
+                EXPECT_NEAR(f[2], f[0] / f[6], 1e-6 * f[2]) << r;  // K22 = V / y
+                EXPECT_GT(f[4], 0.0) << r;
+            } else {
+                EXPECT_EQ(f[0], 0.0) << r;
+                EXPECT_EQ(f[2], 0.0) << r;
+                EXPECT_EQ(f[4], 0.0) << r;
+                EXPECT_EQ(f[6], 0.0) << r;
+            }
+            if (row.rotation) {
+                EXPECT_GT(f[7], 0.0) << r;
+                EXPECT_NEAR(f[5], f[1] / f[7], 1e-6 * f[5]) << r;  // K33 = M / theta
+                EXPECT_GT(f[3], 0.0) << r;
+            } else {
+                EXPECT_EQ(f[1], 0.0) << r;
+                EXPECT_EQ(f[3], 0.0) << r;
+                EXPECT_EQ(f[5], 0.0) << r;
+                EXPECT_EQ(f[7], 0.0) << r;
+            }
+        }
+        EXPECT_EQ(records, 3);
+        // only the cases of the computed halves are solved
+        EXPECT_EQ(run.messages.find("Computing pile response for pile-head stiffness matrix case 1\n") != std::string::npos,
+                  row.translation);
+        EXPECT_EQ(run.messages.find("Computing pile response for pile-head stiffness matrix case 4\n") != std::string::npos,
+                  row.rotation);
+    }
 }
 
 }  // namespace

@@ -219,5 +219,50 @@ TEST(BalanceVerdict, StiffnessChangedNearTheHeadAfterThePassGivesWarnings5501And
     }
 }
 
+TEST(BalanceVerdict, MomentImbalanceLimitOfEachUnitSystem) {
+    // Scaling the bending stiffness of node 3 by 1 + d after the pass moves
+    // the moment balance of the segment from node 3 to 4 by d M3 (the test
+    // above with d = 1), so d = f L / |M3| gives a largest moment imbalance of
+    // f times the limit L: 1 in-lb, or 0.00011298 kN-m. Half the limit gives
+    // the verification line, twice the limit the warnings.
+    struct Row {
+        const char* what;
+        int units;
+        double limit;     // in-lb or kN-m
+        double fraction;  // of the limit
+        bool verified;
+    };
+    const Row rows[] = {
+        {"US customary, half the limit", 1, 1.0, 0.5, true},
+        {"US customary, twice the limit", 1, 1.0, 2.0, false},
+        {"SI, half the limit", 2, 0.00011298, 0.5, true},
+        {"SI, twice the limit", 2, 0.00011298, 2.0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const bool us = row.units == 1;
+        elastic_pipe(row.units);
+        auto& m = model();
+        int converged = 0;
+        ASSERT_TRUE(Run_Load_Case_Loop(m.pile.PileLength, converged));
+        ASSERT_EQ(converged, 1);
+        // the sound solution balances to far below either fraction of the limit
+        ASSERT_LT(std::fabs(m.balance.rd_Max_Moment_Imbalance), 1e-3 * row.limit);
+
+        const double a = m.nodes.MAtNode(3);
+        const double d = row.fraction * row.limit / std::fabs(a);
+        m.io.report.rewind();
+        m.io.msg.rewind();
+        m.nodes.EIAtNode(3) *= 1.0 + d;
+        Write_Load_Case_Results(1, 6, true);
+
+        EXPECT_NEAR(std::fabs(m.balance.rd_Max_Moment_Imbalance), row.fraction * row.limit, 0.01 * row.limit);
+        const std::string rep = m.io.report.contents(), msgs = m.io.msg.contents();
+        EXPECT_EQ(count_of(rep, kVerified), row.verified ? 1 : 0);
+        EXPECT_EQ(rep.find(report_warning(us)) != std::string::npos, !row.verified) << rep;
+        EXPECT_EQ(msgs.find(message_warning(us)) != std::string::npos, !row.verified) << msgs;
+    }
+}
+
 }  // namespace
 }  // namespace qorel

@@ -500,6 +500,55 @@ TEST(LoadCaseLoop, RunWithACaseWithoutSolutionReturnsMinus500) {
     }
 }
 
+TEST(LoadCaseLoop, ConvergedHeadDeflectionAtTheDeflectionLimitHasNoSolution) {
+    // An elastic pile in an elastic subgrade converges in a few passes at any
+    // load. A case whose converged head deflection reaches the 10-in limit ends
+    // as a case that reaches the limit unconverged: Runtime Error No. 9, no
+    // results, R = -500; the cases around it are solved.
+    struct Row {
+        const char* what;
+        const char* shear;  // lbs, case 2
+        const char* deflection;  // printed in the block
+    };
+    const Row rows[] = {
+        {"2e6 lbs: about 16 in", "2000000.0", "          The computed deflection of the pile head is   1.58"},
+        // about 1e296 in: too wide for the block's field (two exponent digits),
+        // but no longer a chapter of results and plot records full of asterisks
+        {"1.3e301 lbs", "1.3e301", "          The computed deflection of the pile head is ************ in \n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string input =
+            "QORELP10\nTITLE\nConverged beyond the deflection limit\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+            "UseLRFD NO\nLoading STATIC\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\n"
+            "IterationsLimit\n100\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\n"
+            "END OPTIONS\nSECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
+            "SOIL LAYERS\n1\n16, 0, 40\n60, 100\n60, 100\nLOADING\n3\n1, 1, 20000.0, 0.0, 0.0, 0\n2, 1, " +
+            std::string(row.shear) + ", 0.0, 0.0, 0\n3, 1, 20000.0, 0.0, 0.0, 0\nEND\n";
+        const auto run = testing::run_input(input);
+        EXPECT_EQ(run.value, -500) << run.messages;
+        const auto& res = model().results;
+        EXPECT_EQ(res.i_LoadCase_Completion(1), 1);
+        EXPECT_EQ(res.i_LoadCase_Completion(2), 0);
+        EXPECT_EQ(res.i_LoadCase_Completion(3), 1);
+        EXPECT_DOUBLE_EQ(res.LoadCase_Ytop(3), res.LoadCase_Ytop(1));
+        EXPECT_NE(run.report.find("\n\n**** Runtime Error No. 9 ****\n\n"), std::string::npos) << run.report;
+        EXPECT_NE(run.report.find(row.deflection), std::string::npos) << run.report;
+        EXPECT_NE(run.report.find("          The specified excess deflection limit is      1.0000E+01 in \n"),
+                  std::string::npos);
+        EXPECT_NE(run.messages.find("\nThe analysis ended due to runtime error No. 9.\n"), std::string::npos);
+        EXPECT_EQ(run.messages.find("The convergence criteria have been met for load case 2"), std::string::npos);
+        EXPECT_NE(run.messages.find("The convergence criteria have been met for load case 3"), std::string::npos);
+        EXPECT_NE(run.messages.find("\nThe analysis ended with one or more load cases with no solution. \n"),
+                  std::string::npos);
+        // (the echo of the input load may fill its field; the results never do)
+        std::string results = run.report.substr(run.report.find("V = shear force applied normal to pile axis"));
+        results.erase(results.find(row.deflection), std::string(row.deflection).size());
+        EXPECT_EQ(results.find("*****"), std::string::npos) << results;
+        EXPECT_EQ(run.plot.find("*****"), std::string::npos);
+    }
+}
+
 TEST(LoadCaseResults, DecimalCommaInTheTablesButNotInTheMaximumLines) {
     elastic_pipe(1, {{1, 20000.0, 100000.0, 50000.0}});
     model().io.report.set_decimal_comma(true);
