@@ -1,6 +1,6 @@
 // The special analyses of a lateral run, after the summary of the load cases.
 // The stiffness stage uses the load-case slots for its own cases, so load case 1
-// is kept aside and put back after it; an LRFD run has no load case 1 to give it.
+// is kept aside and put back after it.
 #include "analyses/special_analyses.hpp"
 
 #include "analyses/pile_buckling.hpp"
@@ -19,12 +19,9 @@ void Run_Special_Analyses() {
     if (o.b_ComputeKmatrix) {
         const int type = lc.i_LoadCase_Type_BC(1);
         const double load1 = lc.LoadCase_Load1(1), load2 = lc.LoadCase_Load2(1), axial = lc.LoadCase_AxialLoad(1);
-        // An LRFD run has no pile-head load case: its stiffness cases take the
-        // load case 1 of a fresh library (no shear, moment or axial load), not
-        // what an earlier call or its own special analyses left in the table.
-        ks.LoadCase1_Saved_V = o.b_UseLRFD ? 0.0 : load1;
-        ks.LoadCase1_Saved_M = o.b_UseLRFD ? 0.0 : load2;
-        ks.LoadCase1_Saved_P = o.b_UseLRFD ? 0.0 : axial;
+        ks.LoadCase1_Saved_V = load1;
+        ks.LoadCase1_Saved_M = load2;
+        ks.LoadCase1_Saved_P = axial;
         msg().empty();
         msg().line("Computing pile-head stiffness matrix components");
         msg().empty();

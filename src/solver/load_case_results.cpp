@@ -292,9 +292,7 @@ void Write_Load_Case_Results(int c, int iterations, bool completed) {
     plot().col(105).text("Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed").end_line();
     if (!completed) return;
 
-    // An LRFD case is a load combination, with its factored loads in the
-    // summary: the pile-head load-case table holds no case of it.
-    if (printing && !m.options.b_UseLRFD) write_head_conditions(c);
+    if (printing) write_head_conditions(c);
 
     out.rd_Max_Moment = 0.0;
     out.rd_Max_Shear = 0.0;

@@ -140,6 +140,12 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         // left in the load-case slots do not become its pile-head conditions.
         {"an LRFD stiffness matrix after another", lrfd_pipe_with_stiffness(3), lrfd_pipe_with_stiffness(2),
          "for Lateral Loading for LRFD Load Case Number 2"},
+        // An LRFD input that gives a LOADING section of its own prints its
+        // own pile-head conditions with each combination, as it does alone.
+        {"an LRFD run with its own pile-head loads after another", lrfd_pipe_with_stiffness(3),
+         testing::replace_all(lrfd_pipe_with_stiffness(2), "\nLRFD LOADS\n",
+                              "\nLOADING\n1\n1, 2, 5000.0, 0.0, 1000.0, 0\nLRFD LOADS\n"),
+         "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)"},
         // Deflections given one by one: the pushover chapter shows no
         // deflection range, not the 0.1 to 2.0 in of the earlier run.
         {"a pushover of given deflections after one of a deflection range",

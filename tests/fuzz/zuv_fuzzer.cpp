@@ -205,7 +205,8 @@ std::vector<std::string> split_inputs(const std::string& data) {
 // those are inherited too, a section counting as read when its progress line is
 // in the runtime message file of the call or, for the sections without one,
 // when its keyword line stands in the input (title lines aside). An LRFD call
-// inherits no pile-head load case: it runs the load combinations. Everything
+// inherits no pile-head load case: it runs the load combinations; the first
+// LOADING or axial thrust section of an input starts from an empty table. Everything
 // else (the state of the stages after the reader) must not carry over.
 using qorel::Model;
 
@@ -393,7 +394,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         row = run_zuv(inputs[static_cast<std::size_t>(k)], decimal_mode(k));
     }
     if (last > 0) {
-        const bool lrfd = model().options.b_UseLRFD;
+        const bool lrfd = qorel::lrfd_combinations_analysed();
         qorel::reset_model();
         const auto messages = row.files.find("input-messages.txt");
         give_inherited_state(inputs[static_cast<std::size_t>(last)],
