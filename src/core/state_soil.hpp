@@ -106,6 +106,21 @@ struct PyNodeValues {
 // Room for the values and curve one p-y model keeps at a node (bytes).
 constexpr int kKeptModelBytes = 256;
 
+// The run options and site values a p-y model reads besides the soil of its
+// layer, as they stood when a node's values were kept. Some change within a
+// run: a model raises the number of cycles to 1 on entry, after the models
+// above it have read the lower count in the same pass.
+struct PyKeptOptions {
+    bool b_CyclicLoading = false;             // cyclic or static curves
+    double rd_Number_of_Cycles = 0.0;         // number of cycles of loading
+    double J_Default = 0.0;                   // default J of the soft clay criteria
+    bool b_UsePYModifiers = false;            // group-action multipliers applied
+    bool b_UseOppositeDirectionLoad = false;  // direction value from the relative deflection
+    int IUNITS = 0;                           // unit system
+    double SlopeMinusBatter = 0.0;            // effective slope angle (radians)
+    bool operator==(const PyKeptOptions&) const = default;
+};
+
 // The values of a p-y model at a node's depth, kept between the SOLVE
 // passes of a case: the depths, width and multipliers of the point, the shared
 // node record and profile flag as the model left them, and the model's own
@@ -117,6 +132,7 @@ struct PyKeptNode {
     int layer = 0;               // key: layer of the node
     int soil_type = 0;           // key: soil type number of the layer
     int rock_layers_above = 0;   // key: rock layers passed (moves the working depth)
+    PyKeptOptions options;       // key: run options and slope the model read
     double b = 0.0, pm = 1.0, ym = 1.0, z = 0.0;  // width, multipliers, working depth (in|m)
     PyNodeValues node;           // the shared node record after the node was built
     bool at_interface = false;   // b_AtNode after the node was built

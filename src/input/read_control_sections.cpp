@@ -60,9 +60,15 @@ void Read_Pushover_Control() {
     if (p.i_Pushover_Distribution == 0 || p.i_Pushover_Distribution == 1) {
         if (!read_values("pushover maximum deflection", p.rd_Pushover_Max_Deflection)) return;
         if (!read_values("pushover minimum deflection", p.rd_Pushover_Min_Deflection)) return;
-    } else if (p.i_Pushover_Distribution == 2) {
-        for (int i = 1; i <= n; ++i)
-            if (!read_values("pushover deflection", p.PushoverUserDeflection(i))) return;
+    } else {
+        // The deflection range is read for the two distributions only; the
+        // results chapter prints it whatever the distribution, so any other
+        // shows the range of a fresh library (0), not an earlier call's.
+        p.rd_Pushover_Max_Deflection = 0.0;
+        p.rd_Pushover_Min_Deflection = 0.0;
+        if (p.i_Pushover_Distribution == 2)
+            for (int i = 1; i <= n; ++i)
+                if (!read_values("pushover deflection", p.PushoverUserDeflection(i))) return;
     }
     read_values("pushover axial thrust", p.rd_Pushover_Axial_Thrust);
 }

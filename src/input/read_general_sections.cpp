@@ -76,6 +76,9 @@ void Read_Axial_Thrusts(bool with_option) {
     auto& m = model();
     auto& cases = m.load_cases;
     m.thrusts.AxialThrust.fill(0.0);
+    // "AXIAL THRUST LOADS" gives no option: its values are read as the option
+    // of a fresh library (0), never as an earlier call's option left them.
+    if (!with_option) m.thrusts.i_Axial_Thrust_Input_Option = 0;
     if (with_option && !read_values("axial thrust input option", m.thrusts.i_Axial_Thrust_Input_Option)) return;
     int n = 0;
     if (!read_values("number of axial thrusts", n)) return;

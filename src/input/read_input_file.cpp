@@ -67,6 +67,23 @@ void build_axial_thrust_list() {
     if (!lrfd_combinations_analysed()) Collect_Axial_Thrusts_From_Load_Cases();
 }
 
+// Empties the pile-head load-case table, as a fresh library holds it. The
+// sections that fill it write only the cases they give, and the stiffness stage
+// and the pushover use its slots for their own cases: an input that gives its
+// cases, and a lateral LRFD run that takes its cases from the load
+// combinations, must see no case of an earlier call.
+void clear_pile_head_load_cases() {
+    auto& cases = model().load_cases;
+    cases.i_Number_of_Load_Cases = 0;
+    for (int c = 1; c <= kLoadCaseSlots; ++c) {
+        cases.i_LoadCase_Type_BC(c) = 0;
+        cases.LoadCase_Load1(c) = 0.0;
+        cases.LoadCase_Load2(c) = 0.0;
+        cases.LoadCase_AxialLoad(c) = 0.0;
+        cases.b_LoadCase_Ytop_vs_Length(c) = false;
+    }
+}
+
 // A stiffness matrix from input displacements divides the head shear and
 // moment by the largest deflection and rotation: a zero would leave every term
 // without a value. Checked once the options and the control data are known.
@@ -110,10 +127,12 @@ void Read_Input_File() {
     msg().line("Input of data begun");
     msg().empty();
     model().options.b_UseOppositeDirectionLoad = true;
+    bool head_loads_read = false;
     for (;;) {
         std::string line;
         if (!Read_Keyword_Line(line, "keyword line")) return;
         if (line == "END") {
+            if (lrfd_combinations_analysed() && !head_loads_read) clear_pile_head_load_cases();
             if (!stiffness_displacements_usable()) return;
             build_axial_thrust_list();
             return;
@@ -124,6 +143,12 @@ void Read_Input_File() {
         if (!found) {
             unrecognized_line(line);
             return;
+        }
+        // LOADING and the axial thrust sections fill the pile-head load-case
+        // table: the first of them in this input starts from an empty table.
+        if (!head_loads_read && (line == "LOADING" || line.starts_with("AXIAL THRUST"))) {
+            clear_pile_head_load_cases();
+            head_loads_read = true;
         }
         found->reader();
         if (run_failed()) return;

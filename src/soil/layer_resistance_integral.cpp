@@ -11,6 +11,7 @@
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "soil/loess.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 #include "soil/solver_links.hpp"
 #include "soil/stiff_clay_free_water.hpp"
@@ -239,7 +240,7 @@ void Compute_F1(int a) {
             m.py_node.rd_py_Width = b;
             double qc = fn_qc_at_Depth_X(a, m.units.IUNITS, Xbph);
             if (Xbph < 2.0 * b) qc *= Xbph / (2.0 * b) + 0.5;
-            double N = std::fabs(m.options.rd_Number_of_Cycles);
+            double N = std::fabs(py_cycles_of_loading());
             if (N <= 0.0) N = 1.0;
             p = 0.409 * b * qc / (1.0 + 0.24 * std::log(N));
         }

@@ -64,7 +64,7 @@ void Compute_py_Loess(int& layer) {
     auto& m = model();
     const bool us = py_us_units();
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
-    const double N = m.options.rd_Number_of_Cycles;
+    const double N = py_cycles_of_loading();
     if (N > 10.1) {
         auto& rep = report();
         rep.empty(2);

@@ -17,6 +17,20 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr int kEqualsColumn = 56;
 
+// The run options and slope the p-y models read, as they stand now.
+PyKeptOptions options_read_by_models() {
+    const auto& m = model();
+    PyKeptOptions k;
+    k.b_CyclicLoading = m.options.b_CyclicLoading;
+    k.rd_Number_of_Cycles = m.options.rd_Number_of_Cycles;
+    k.J_Default = m.options.J_Default;
+    k.b_UsePYModifiers = m.options.b_UsePYModifiers;
+    k.b_UseOppositeDirectionLoad = m.options.b_UseOppositeDirectionLoad;
+    k.IUNITS = m.units.IUNITS;
+    k.SlopeMinusBatter = m.site.SlopeMinusBatter;
+    return k;
+}
+
 // The multiplier rule on one column of the table.
 double multiplier(double X, const Table<double, 1, 80>& value) {
     const auto& m = model();
@@ -46,6 +60,11 @@ double fn_y_Multiplier(double& X) { return multiplier(X, model().modifiers.yMult
 bool py_print_mode() { return model().py_output.i_PrintPYCurves != 0; }
 
 bool py_us_units() { return model().units.IUNITS == 1; }
+
+double py_cycles_of_loading() {
+    const auto& o = model().options;
+    return o.b_CyclicLoading ? o.rd_Number_of_Cycles : 1.0;
+}
 
 bool py_width(PyPoint& pt) {
     auto& m = model();
@@ -139,6 +158,7 @@ const PyKeptNode* py_kept_entry(const PyPoint& pt) {
     if (e.x != pt.x || e.X != pt.X || e.layer != pt.layer) return nullptr;
     if (e.soil_type != m.layers.i_SoilLayer_py_Type(pt.layer)) return nullptr;
     if (e.rock_layers_above != m.layering.i_NumRockLayersAbove) return nullptr;
+    if (!(e.options == options_read_by_models())) return nullptr;
     return &e;
 }
 
@@ -161,6 +181,7 @@ PyKeptNode& py_keep_entry(const PyPoint& pt) {
     e.layer = pt.layer;
     e.soil_type = m.layers.i_SoilLayer_py_Type(pt.layer);
     e.rock_layers_above = m.layering.i_NumRockLayersAbove;
+    e.options = options_read_by_models();
     e.b = pt.b;
     e.pm = pt.pm;
     e.ym = pt.ym;

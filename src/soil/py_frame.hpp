@@ -49,6 +49,10 @@ struct SlopeFactors {
 
 bool py_print_mode();  // i_PrintPYCurves non-zero
 bool py_us_units();    // IUNITS is US customary
+// Number of cycles N a curve is built for: the count of the options under
+// cyclic loading, 1 under static loading. A static curve takes no cycle count,
+// whatever count an earlier "Loading CYCLIC" line or an earlier call left.
+double py_cycles_of_loading();
 
 // Calls body(point) for every node of the current layer and every direction
 // (one direction when `one_direction`), with the depths, relative deflection
@@ -119,8 +123,9 @@ bool py_check_effective_slope();
 // of the deflection, its curve) in a trivially copyable record of its own.
 
 // The entry of the point's node when it was kept since the cache was last
-// cleared, at the same depths, in the same layer and soil type and below as
-// many rock layers; nullptr otherwise, and always in PRINT mode.
+// cleared, at the same depths, in the same layer and soil type, below as many
+// rock layers and with the same run options and slope read by the models;
+// nullptr otherwise, and always in PRINT mode.
 const PyKeptNode* py_kept_entry(const PyPoint& pt);
 // Gives the point the width, multipliers and working depth of the entry, and
 // the shared node record and interface flag the full computation left.

@@ -212,13 +212,12 @@ void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v, bool unit_factor_off_
     v.curve.pu = v.r.pu;
     v.curve.y50 = 2.5 * v.eps50 * pt.b;
     v.curve.cyclic = m.options.b_CyclicLoading;
-    v.curve.N = m.options.rd_Number_of_Cycles;
+    v.curve.N = py_cycles_of_loading();
 }
 
 void print_rows(const PyPoint& pt, const StiffClayPoint& v, std::string_view one_label, std::string_view tail) {
-    const auto& m = model();
     PyCurvePoints yk;
-    stiff_clay_no_water_points(v.curve.y50, m.options.rd_Number_of_Cycles, yk);
+    stiff_clay_no_water_points(v.curve.y50, v.curve.N, yk);
     py_curve_table(pt, one_label, one_label, yk, v.curve, tail);
 }
 

@@ -45,6 +45,50 @@ std::string layered_with_top_layer(const std::string& layer) {
                                 layer);
 }
 
+// The elastic pipe in soft clay with every option line of the rows below
+// given (the earlier inputs set them), `extra` added to its options and
+// `sections` put before its END.
+std::string pipe_with(const std::string& extra, const std::string& sections) {
+    std::string input = testing::replace_all(example("elastic_pipe_soft_clay_us.qin"), "PrintSummaryOnly YES\n",
+                                             "PrintSummaryOnly NO\n5\nPrintPYCurves NO\nComputeKmatrix NO\n"
+                                             "ComputePushover NO\nComputePileBuckling NO\n" + extra);
+    return testing::replace_all(input, "\nEND\n", "\n" + sections + "END\n");
+}
+
+// The pipe in loess (0 to 10 ft) over stiff clay without free water (10 to
+// 60 ft), its loess curve printed at 5 ft, under `loading`.
+std::string pipe_in_loess(const std::string& loading) {
+    std::string input = pipe_with("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 5.0\n");
+    input = testing::replace_all(input, "Loading STATIC\n", loading);
+    return testing::replace_all(input, "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n",
+                                "SOIL LAYERS\n2\n14, 0.0, 10.0\n100.0, 800.0\n100.0, 900.0\n"
+                                "4, 10.0, 60.0\n110.0, 2000.0, 0.005\n110.0, 2500.0, 0.005\n");
+}
+
+// The pipe with a pushover, its deflections given by `control` (the lines
+// after the pile-head condition).
+std::string pipe_pushover(const std::string& control) {
+    return pipe_with("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n" + control);
+}
+
+// The LRFD example with its pile-head stiffness matrix of `points` points from
+// the loads of load case 1, and every option line of the row before it given.
+std::string lrfd_pipe_with_stiffness(int points) {
+    std::string input = testing::replace_all(example("elastic_pipe_lrfd_us.qin"), "PrintSummaryOnly YES\n",
+                                             "PrintSummaryOnly NO\n5\nPrintPYCurves NO\nComputeKmatrix YES\n"
+                                             "ComputePushover NO\nComputePileBuckling NO\n");
+    return testing::replace_all(input, "\nEND\n", "\nFOUNDATION STIFFNESS\n0\n" + std::to_string(points) + "\n1\nEND\n");
+}
+
+// The drilled shaft computed for bending stiffness only, its thrusts given
+// as fractions of the axial capacity.
+std::string shaft_thrust_fractions() {
+    const std::string shaft = example("drilled_shaft_ei_only.qin");
+    const std::string own = block(shaft, "AXIAL THRUST LOADING", "END");
+    if (own.empty()) return "";
+    return testing::replace_all(shaft, own, "AXIAL THRUST LOADS\n3\n1, 0.0\n2, 0.1\n3, 0.3\n");
+}
+
 struct LaterRun {
     const char* name;
     std::string earlier;  // run first, in a fresh model
@@ -81,6 +125,36 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         // not say in its message file that it ended with warning messages.
         {"a run without warnings after one with warnings", example("rock_and_special_soils_us.qin"),
          test_data("drilled_shaft_soft_clay_us.qin"), "The analysis ended normally."},
+        // A static run builds its curves for no number of cycles: the loess
+        // at 5 ft keeps pu = 0.409 b qc = 8,343.6 lb/in for one cycle, not the
+        // 10 cycles the earlier cyclic run left among the options.
+        {"a static loess run after the same input under cyclic loading", pipe_in_loess("Loading CYCLIC\n10\n"),
+         pipe_in_loess("Loading STATIC\n"), "Number of Cycles of Loading                            =           1. cycles"},
+        // An LRFD run has no pile-head load case of its own: its stiffness
+        // cases carry no axial load and the default 10 lb and 1 in-lb of
+        // method 0, and its results name no pile-head conditions, whatever
+        // load case 1 of the earlier run was (20 kips of shear, 50 kips axial).
+        {"an LRFD stiffness matrix after a run with pile-head loads", example("elastic_pipe_soft_clay_us.qin"),
+         lrfd_pipe_with_stiffness(2), "Line 15: V, M, K22, K23, K32, K33, ytop, theta"},
+        // An LRFD run after an LRFD run's special analyses: the stiffness cases
+        // left in the load-case slots do not become its pile-head conditions.
+        {"an LRFD stiffness matrix after another", lrfd_pipe_with_stiffness(3), lrfd_pipe_with_stiffness(2),
+         "for Lateral Loading for LRFD Load Case Number 2"},
+        // An LRFD input that gives a LOADING section of its own prints its
+        // own pile-head conditions with each combination, as it does alone.
+        {"an LRFD run with its own pile-head loads after another", lrfd_pipe_with_stiffness(3),
+         testing::replace_all(lrfd_pipe_with_stiffness(2), "\nLRFD LOADS\n",
+                              "\nLOADING\n1\n1, 2, 5000.0, 0.0, 1000.0, 0\nLRFD LOADS\n"),
+         "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)"},
+        // Deflections given one by one: the pushover chapter shows no
+        // deflection range, not the 0.1 to 2.0 in of the earlier run.
+        {"a pushover of given deflections after one of a deflection range",
+         pipe_pushover("1\n5\n2.0\n0.1\n0.0\n"), pipe_pushover("2\n3\n1, 0.2\n2, 0.5\n3, 1.0\n0.0\n"),
+         "Minimum pushover deflection                            =       0.0000 in"},
+        // Thrusts given as fractions of the axial capacity: the option of the
+        // earlier run (forces) must not turn them into forces of 0.1 and 0.3 lbs.
+        {"thrusts as fractions after thrusts as forces", example("drilled_shaft_ei_only.qin"), shaft_thrust_fractions(),
+         "Axial thrust force values were determined from input values"},
     };
     for (const LaterRun& row : rows) {
         SCOPED_TRACE(row.name);

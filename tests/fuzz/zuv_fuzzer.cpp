@@ -8,10 +8,10 @@
 // Built with QOREL_FUZZ_SEQUENCE, a fuzz input holds up to three input files
 // separated by a line "@@NEXT@@". They run in a row without a reset, the
 // second with a decimal comma; then the last runs alone in a fresh model given
-// only the state a call inherits from the previous one by design (the options,
-// the warning log, the data of the sections it does not read, ...). Output
-// files that differ between the two runs show state leaking from one call into
-// the next.
+// only the state a call inherits from the previous one by design (the options
+// it leaves out, the warning log, the data of the sections it does not read,
+// ...). Output files that differ between the two runs show state leaking from
+// one call into the next.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -197,72 +197,87 @@ std::vector<std::string> split_inputs(const std::string& data) {
 // What a call inherits from the previous call in the same process by design.
 // Every call inherits the options an input file leaves out (with the unit
 // system, the number of pile increments, the p-y printing flag and the p-y
-// multiplier count), the warning log, the number of analysis cases, the thrust
-// list kept by "ComputeInteraction YES" and the controls of the special
-// analyses. The reader clears nothing before a section, so the data of every
-// section the input does not read stay as the previous call left them: those
-// are inherited too, a section counting as read when its progress line is in
-// the runtime message file of the call. Everything else (the state of the
-// stages after the reader) must not carry over.
+// multiplier count), the warning log, the number of analysis cases and the
+// thrust list kept by "ComputeInteraction YES". It does not inherit the number
+// of cycles of loading: a call runs static unless its own "Loading CYCLIC" line
+// gives the count. The reader clears nothing before a section, so the data of
+// every section the input does not read stay as the previous call left them:
+// those are inherited too, a section counting as read when its progress line is
+// in the runtime message file of the call or, for the sections without one,
+// when its keyword line stands in the input (title lines aside). An LRFD call
+// inherits no pile-head load case: it runs the load combinations; the first
+// LOADING or axial thrust section of an input starts from an empty table. Everything
+// else (the state of the stages after the reader) must not carry over.
 using qorel::Model;
 
 struct SectionParts {
-    const char* progress;   // progress line of the section (its start)
+    const char* progress;   // progress line of the section (its start), or null
     const char* progress2;  // another progress line of the same data, or null
+    const char* keyword;    // keyword line of a section without progress line, or null
+    const char* keyword2;   // another keyword line of the same data, or null
+    bool lrfd_needs_none;   // an LRFD call never takes these data from the call before
     void (*carry)(const Model& from, Model& to);
 };
 
 const SectionParts kSectionParts[] = {
-    {"Reading title data", nullptr,
+    {"Reading title data", nullptr, nullptr, nullptr, false,
      [](const Model& f, Model& t) { t.settings.c_Problem_Title = f.settings.c_Problem_Title; }},
-    {"Reading section properties for Section ", nullptr,
+    {"Reading section properties for Section ", nullptr, nullptr, nullptr, false,
      [](const Model& f, Model& t) {
          t.pile = f.pile;
          t.section_table = f.section_table;
          t.sections = f.sections;
      }},
-    {"Reading soil layering data", nullptr,
+    {"Reading soil layering data", nullptr, nullptr, nullptr, false,
      [](const Model& f, Model& t) {
          t.layers = f.layers;
          t.profile = f.profile;
          t.user_py = f.user_py;
          t.site.XGroundSurface = f.site.XGroundSurface;
      }},
-    {"Reading pile batter and ground slope angles", nullptr,
+    {"Reading pile batter and ground slope angles", nullptr, nullptr, nullptr, false,
      [](const Model& f, Model& t) {
          t.site.GroundSlope = f.site.GroundSlope;
          t.site.PileBatter = f.site.PileBatter;
          t.site.SlopeMinusBatter = f.site.SlopeMinusBatter;
      }},
-    {"Reading tip shear data", nullptr, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
-    {"Reading p-y multiplier data", nullptr, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
-    {"Reading LRFD unfactored load data", nullptr, [](const Model& f, Model& t) { t.lrfd_groups = f.lrfd_groups; }},
-    {"Reading LRFD load and resistance factor data", nullptr,
+    {"Reading tip shear data", nullptr, nullptr, nullptr, false, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
+    {"Reading p-y multiplier data", nullptr, nullptr, nullptr, false, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
+    {"Reading LRFD unfactored load data", nullptr, nullptr, nullptr, false, [](const Model& f, Model& t) { t.lrfd_groups = f.lrfd_groups; }},
+    {"Reading LRFD load and resistance factor data", nullptr, nullptr, nullptr, false,
      [](const Model& f, Model& t) { t.lrfd_combinations = f.lrfd_combinations; }},
-    {"Reading pile head loading data", nullptr,
+    {"Reading pile head loading data", nullptr, nullptr, nullptr, true,
      [](const Model& f, Model& t) {
          t.load_cases = f.load_cases;
          t.head = f.head;
          t.dist_loads = f.dist_loads;
      }},
-    {"Reading soil movement data", "Reading multiple soil movement profile data",
+    {"Reading soil movement data", "Reading multiple soil movement profile data", nullptr, nullptr, false,
      [](const Model& f, Model& t) { t.soil_movement = f.soil_movement; }},
-    {"Reading p-y output depths and optional y-values data", nullptr,
+    {"Reading p-y output depths and optional y-values data", nullptr, nullptr, nullptr, false,
      [](const Model& f, Model& t) { t.py_output = f.py_output; }},
+    // The thrust option: AXIAL THRUST LOADING reads it, AXIAL THRUST LOADS gives
+    // its values as a fresh library reads them.
+    {nullptr, nullptr, "AXIAL THRUST LOADS", "AXIAL THRUST LOADING", false,
+     [](const Model& f, Model& t) { t.thrusts.i_Axial_Thrust_Input_Option = f.thrusts.i_Axial_Thrust_Input_Option; }},
+    {nullptr, nullptr, "FOUNDATION STIFFNESS", nullptr, false, [](const Model& f, Model& t) { t.kmatrix = f.kmatrix; }},
+    {nullptr, nullptr, "PILE PUSHOVER ANALYSIS DATA", nullptr, false,
+     [](const Model& f, Model& t) { t.pushover = f.pushover; }},
+    {nullptr, nullptr, "PILE BUCKLING ANALYSIS DATA", nullptr, false,
+     [](const Model& f, Model& t) { t.buckling = f.buckling; }},
 };
 
 void carry_always(const Model& f, Model& t) {
     t.options = f.options;
+    t.options.rd_Number_of_Cycles = 0.0;  // as at library load
     t.units = f.units;
     t.pile.i_Number_of_Increments = f.pile.i_Number_of_Increments;
     t.py_output.i_PrintPYCurves = f.py_output.i_PrintPYCurves;
     t.modifiers.i_Number_of_PY_Multipliers = f.modifiers.i_Number_of_PY_Multipliers;
     t.warnings = f.warnings;
     t.counters.i_Number_of_Analysis_Cases = f.counters.i_Number_of_Analysis_Cases;
-    t.thrusts = f.thrusts;
-    t.kmatrix = f.kmatrix;
-    t.pushover = f.pushover;
-    t.buckling = f.buckling;
+    t.thrusts.i_Number_of_Thrusts = f.thrusts.i_Number_of_Thrusts;
+    t.thrusts.AxialThrust = f.thrusts.AxialThrust;
 }
 
 // The model as the earlier inputs left it (a second model, kept for the process).
@@ -285,15 +300,34 @@ bool has_line_starting(const std::string& text, const char* start) {
     return false;
 }
 
-// Into the fresh model: what the last input inherits, given the runtime
-// message file of its run in the row.
-void give_inherited_state(const std::string& messages) {
+// Whether `keyword` stands as a line of the input outside its title lines (the
+// five lines after TITLE).
+bool has_keyword_line(const std::string& input, const char* keyword) {
+    std::istringstream in(input);
+    int title_lines = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (title_lines > 0) {
+            --title_lines;
+            continue;
+        }
+        if (line == "TITLE") title_lines = 5;
+        if (line == keyword) return true;
+    }
+    return false;
+}
+
+// Into the fresh model: what the last input inherits, given the input, the
+// runtime message file of its run in the row and whether it ran LRFD.
+void give_inherited_state(const std::string& input, const std::string& messages, bool lrfd) {
     const Model& s = saved_model();
     Model& m = model();
     for (const SectionParts& part : kSectionParts) {
-        const bool read = has_line_starting(messages, part.progress) ||
-                          (part.progress2 && has_line_starting(messages, part.progress2));
-        if (!read) part.carry(s, m);
+        const bool read = (part.progress && has_line_starting(messages, part.progress)) ||
+                          (part.progress2 && has_line_starting(messages, part.progress2)) ||
+                          (part.keyword && has_keyword_line(input, part.keyword)) ||
+                          (part.keyword2 && has_keyword_line(input, part.keyword2));
+        if (!read && !(lrfd && part.lrfd_needs_none)) part.carry(s, m);
     }
     carry_always(s, m);
 }
@@ -360,9 +394,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         row = run_zuv(inputs[static_cast<std::size_t>(k)], decimal_mode(k));
     }
     if (last > 0) {
+        const bool lrfd = qorel::lrfd_combinations_analysed();
         qorel::reset_model();
         const auto messages = row.files.find("input-messages.txt");
-        give_inherited_state(messages == row.files.end() ? std::string() : messages->second);
+        give_inherited_state(inputs[static_cast<std::size_t>(last)],
+                             messages == row.files.end() ? std::string() : messages->second, lrfd);
         compare(row, run_zuv(inputs[static_cast<std::size_t>(last)], decimal_mode(last)));
     }
 #endif

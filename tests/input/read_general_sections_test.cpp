@@ -174,7 +174,9 @@ TEST(ReadAxialThrusts, ThrustsSortedIntoTheLoadCases) {
     EXPECT_NE(msg().contents().find("Reading axial thrust force data for EI-only computations\n"), std::string::npos);
 }
 
-TEST(ReadAxialThrusts, SectionClearsTheThrustListAndNoThrustKeepsTheStaleLoad) {
+// A count of no thrust leaves one load case of no thrust, as in a fresh
+// library: the 700 of the earlier call is not kept.
+TEST(ReadAxialThrusts, SectionClearsTheThrustListAndNoThrustLeavesOneZeroLoad) {
     ASSERT_EQ(testing::read_input_only(file("AXIAL THRUST LOADS\n1\n1 700\n")), 0);
     model().thrusts.AxialThrust(1) = 5.0;
     model().thrusts.AxialThrust(100) = 9.0;
@@ -182,7 +184,7 @@ TEST(ReadAxialThrusts, SectionClearsTheThrustListAndNoThrustKeepsTheStaleLoad) {
     EXPECT_EQ(model().thrusts.AxialThrust(1), 0.0);
     EXPECT_EQ(model().thrusts.AxialThrust(100), 0.0);
     EXPECT_EQ(model().load_cases.i_Number_of_Load_Cases, 1);
-    EXPECT_EQ(model().load_cases.LoadCase_AxialLoad(1), 700.0);
+    EXPECT_EQ(model().load_cases.LoadCase_AxialLoad(1), 0.0);
     EXPECT_EQ(msg().contents().find("Reading axial thrust"), std::string::npos);
 }
 

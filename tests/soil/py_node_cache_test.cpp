@@ -112,5 +112,49 @@ TEST(PyNodeCache, ARebuiltGridOrANewCaseIsNotServedOldValues) {
     expect_same(next_case, pass(1));
 }
 
+// Loess (0 to 10 ft, qc 800 to 900 psi) over stiff clay without free water
+// (10 to 60 ft) on a 24-in pile 60 ft long, with 0.5 cycles of loading in the
+// options. The stiff clay raises the count to 1 when it is called, after the
+// loess above it has read the count of that pass.
+void loess_over_stiff_clay(bool cyclic) {
+    soil_model(1, 24.0, 720.0, 100);
+    auto& m = model();
+    m.options.b_CyclicLoading = cyclic;
+    m.options.rd_Number_of_Cycles = 0.5;
+    const int loess = add_layer(14, 0.0, 120.0);
+    const int clay = add_layer(4, 120.0, 720.0);
+    auto& s = m.profile;
+    set_profile(s.EffUnitWeight, loess, 100.0 / 1728.0, 100.0 / 1728.0);
+    set_profile(s.ConeTip_qc, loess, 800.0, 900.0);
+    set_profile(s.EffUnitWeight, clay, 110.0 / 1728.0, 110.0 / 1728.0);
+    set_profile(s.Cohesion, clay, 2000.0 / 144.0, 2500.0 / 144.0);
+    set_profile(s.Epsilon50, clay, 0.005, 0.005);
+}
+
+// Each case: a first pass, then a second one at other deflections.
+PassResult second_pass_of_a_case() {
+    set_deflections(1);
+    pass(1);
+    set_deflections(2);
+    return pass(2);
+}
+
+TEST(PyNodeCache, AValueKeptUnderAnotherNumberOfCyclesIsNotServed) {
+    for (bool cyclic : {false, true}) {
+        SCOPED_TRACE(cyclic ? "cyclic loading" : "static loading");
+        loess_over_stiff_clay(cyclic);
+        // Two identical cases give the same moduli from their second pass on.
+        const PassResult first_case = second_pass_of_a_case();
+        const PassResult second_case = second_pass_of_a_case();
+        model().py_cache.clear();
+        const PassResult fresh = pass(2);
+        ASSERT_EQ(first_case.Es.size(), fresh.Es.size());
+        for (std::size_t i = 0; i < fresh.Es.size(); ++i) {
+            EXPECT_EQ(first_case.Es[i], fresh.Es[i]) << "first case, node " << i + 1;
+            EXPECT_EQ(second_case.Es[i], fresh.Es[i]) << "second case, node " << i + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qorel::testing
