@@ -238,11 +238,12 @@ void Compute_F1(int a) {
             p = pt + (Xbph - Dt) * (pb - pt) / (Db - Dt);
         } else if (code == "KS Loess") {
             m.py_node.rd_py_Width = b;
-            double qc = fn_qc_at_Depth_X(a, m.units.IUNITS, Xbph);
-            if (Xbph < 2.0 * b) qc *= Xbph / (2.0 * b) + 0.5;
+            // the loess model's own pu, its near-surface reduction taken at the
+            // depth below the ground surface
+            const double qc = fn_qc_at_Depth_X(a, m.units.IUNITS, Xbph);
             double N = std::fabs(py_cycles_of_loading());
             if (N <= 0.0) N = 1.0;
-            p = 0.409 * b * qc / (1.0 + 0.24 * std::log(N));
+            p = loess_curve(qc, zp, b, N, us).pu;
         }
         pu(i) = p;
     }

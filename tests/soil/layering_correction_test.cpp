@@ -159,6 +159,19 @@ TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionChec
     }
 }
 
+// Loess (qc = 100 psi) from the ground surface to 10 ft over sand, static.
+// The layer's resistance is the loess model's pu = 0.409 b qc (0.5 + zg / (4 b))
+// for zg < 2 b = 48 in below the ground, 0.409 b qc deeper; Simpson is exact for
+// the two straight pieces (the kink falls on a panel pair's end):
+// F1 = 0.409 (24)(100) (48 (0.5 + 0.75) / 2 + 72) = 0.409 (24)(100)(108) = 106,012.8 lb.
+TEST(LayerResistanceIntegral, LoessReducedNearTheGroundSurface) {
+    constexpr int kLoess = 14;
+    two_layers(kLoess, kSand);
+    set_profile(model().profile.ConeTip_qc, 1, 100.0, 100.0);
+    Compute_F1(1);
+    EXPECT_REL(model().layering.F1Integral(1), 0.409 * 24.0 * 100.0 * 108.0, 1e-12);
+}
+
 TEST(LayerResistanceIntegral, SimpsonOfAConstantIsTheThicknessTimesIt) {
     PanelValues pu;
     pu.fill(7.0);
