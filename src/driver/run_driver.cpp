@@ -10,6 +10,8 @@
 #include "analyses/length_study.hpp"
 #include "analyses/lrfd_performance.hpp"
 #include "analyses/special_analyses.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/plot_records.hpp"
@@ -307,32 +309,17 @@ void run_stages(RunValues& run) {
 
 // An internal failure ends the run with status 999 and a block naming it.
 void internal_failure_block(const std::string& what) {
-    for (Channel* ch : message_and_report()) {
-        ch->empty(2);
-        ch->line("**** Internal Error (RUN00999) ****");
-        ch->empty();
-        ch->text("Problem:  ").text(what).text(".").end_line();
-        ch->line("Solution: Please report this failure together with the input data file.");
-        ch->empty();
-    }
-    model().status.i_Run_Status = 999;
+    Raise_Error_To(ErrorId::RunInternalFailure, message_and_report(), {what});
 }
 
 // Step 15.1 to 15.4.
 void write_end_lines(const RunValues& run) {
     auto& m = model();
     const int status = m.status.i_Run_Status;
-    auto both = [](const std::string& text) {
-        for (Channel* ch : message_and_report()) {
-            ch->empty();
-            ch->line(text);
-            ch->empty();
-        }
-    };
     if (status >= 100 && status <= 199)
-        both("The analysis ended due to input error No. " + fmt::int0(status - 100) + ".");
+        Raise_Error_To(ErrorId::RunEndedDueToInputError, message_and_report(), {status - 100});
     else if (status >= 200 && status <= 299)
-        both("The analysis ended due to runtime error No. " + fmt::int0(status - 200) + ".");
+        Raise_Error_To(ErrorId::RunEndedDueToRuntimeError, message_and_report(), {status - 200});
 
     if (m.warnings.i_Num_Warnings > 0) {
         msg().empty(2);
@@ -340,6 +327,13 @@ void write_end_lines(const RunValues& run) {
         msg().empty(2);
         Write_Warning_Summary();
     }
+    auto both = [](const std::string& text) {
+        for (Channel* ch : message_and_report()) {
+            ch->empty();
+            ch->line(text);
+            ch->empty();
+        }
+    };
     if (status == 0) {
         if (run.converged == m.counters.i_Number_of_Analysis_Cases)
             both("The analysis ended normally. ");
@@ -375,14 +369,10 @@ int Run_Return_Value(int converged_cases, bool warnings_present) {
 }
 
 void Assign_Code_Tables() {
-    static const char* const codes[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-                                          "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-                                          "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-    static const int group1[10] = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
     CodeTables c;  // the constants of the declaration, assigned afresh on every call
-    for (int k = 1; k <= 20; ++k) c.py_Type_Code(k) = fmt::text(codes[k - 1], 10);
-    for (int k = 1; k <= 10; ++k) c.i_Constant_Group_1(k) = group1[k - 1];
-    for (int k = 1; k <= 9; ++k) c.i_Constant_Group_2(k) = k;
+    for (int k = 1; k <= kNumSoilTypes; ++k) c.py_Type_Code(k) = std::string(kSoilTypeCodes[static_cast<std::size_t>(k) - 1]);
+    for (int k = 1; k <= 10; ++k) c.i_Constant_Group_1(k) = kConstantGroup1[static_cast<std::size_t>(k) - 1];
+    for (int k = 1; k <= 9; ++k) c.i_Constant_Group_2(k) = kConstantGroup2[static_cast<std::size_t>(k) - 1];
     model().codes = c;
 }
 

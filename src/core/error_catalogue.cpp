@@ -1,0 +1,515 @@
+// The error catalogue: every numbered block of the engine with its exact lines,
+// and the one routine that writes a block and applies its stop.
+#include "core/error_catalogue.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include "core/format.hpp"
+#include "core/internal_error.hpp"
+#include "core/run_status.hpp"
+#include "core/state.hpp"
+
+namespace qorel {
+
+namespace {
+
+using Lines = std::string_view;
+
+// ---------------------------------------------------------------------------
+// Template slots
+// ---------------------------------------------------------------------------
+
+struct Slot {
+    bool ok = false;
+    int arg = 0;
+    char format = 0;      // 0 by the argument's kind; i, f, e, r, t, s
+    int width = -1;       // -1: none given
+    int decimals = -1;    // -1: none given
+    std::size_t end = 0;  // index just past '}'
+};
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a number at t[i..]; -1 when there is none.
+constexpr int read_number(std::string_view t, std::size_t& i) {
+    if (i >= t.size() || !is_digit(t[i])) return -1;
+    int v = 0;
+    while (i < t.size() && is_digit(t[i])) v = v * 10 + (t[i++] - '0');
+    return v;
+}
+
+// The slot opened by t[open] == '{'.
+constexpr Slot parse_slot(std::string_view t, std::size_t open) {
+    Slot s;
+    std::size_t i = open + 1;
+    s.arg = read_number(t, i);
+    if (s.arg < 0 || i >= t.size()) return s;
+    if (t[i] == ':') {
+        ++i;
+        if (i >= t.size()) return s;
+        s.format = t[i++];
+        s.width = read_number(t, i);
+        if (i < t.size() && t[i] == '.') {
+            ++i;
+            s.decimals = read_number(t, i);
+            if (s.decimals < 0) return s;
+        }
+        switch (s.format) {
+            case 'i': if (s.decimals >= 0) return s; break;
+            case 'f': if (s.decimals < 0) return s; break;
+            case 'e': if (s.width < 0 || s.decimals < 0) return s; break;
+            case 'r': case 't': if (s.width < 0 || s.decimals >= 0) return s; break;
+            case 's': if (s.width >= 0 || s.decimals >= 0) return s; break;
+            default: return s;
+        }
+    }
+    if (i >= t.size() || t[i] != '}') return s;
+    s.end = i + 1;
+    s.ok = true;
+    return s;
+}
+
+constexpr bool is_tail_line(std::string_view t) { return t == "{tail}"; }
+
+constexpr bool line_valid(std::string_view t) {
+    if (is_tail_line(t)) return true;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '}') return false;
+        if (t[i] != '{') continue;
+        const Slot s = parse_slot(t, i);
+        if (!s.ok) return false;
+        i = s.end - 1;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The blocks. Each array is one text of a block, line by line, exactly as
+// printed: "" is an empty line; trailing blanks are part of the text.
+// ---------------------------------------------------------------------------
+
+// --- input data errors of the reader's helpers ---------------------------------
+
+constexpr Lines kInpProblemSolution[] = {"", "", "**** Input Data Error No. {0} ****", "", "Problem:  {1}", "Solution: {2}", ""};
+constexpr Lines kInpCountOverLimit[] = {"", "", "**** Input Data Error No. 32 ****", "",
+                                        "Problem:  Number of {0} is {1}, more than the limit of {2}.",
+                                        "Solution: Reduce the number of {0} in the input data.", ""};
+constexpr Lines kInpCodeOutOfRange[] = {"", "", "**** Input Data Error No. 33 ****", "", "Problem:  Invalid {0} code {1}.",
+                                        "Solution: Correct the {0} code in the input data.", ""};
+constexpr Lines kInpUnreadableRecord[] = {"", "", "**** Input Data Error No. 34 ****", "",
+                                          "Problem:  Unable to read {0} from input line: ", "{1}",
+                                          "Solution: Correct the input data file.", ""};
+constexpr Lines kInpUnreadableEmptyRecord[] = {"", "", "**** Input Data Error No. 34 ****", "",
+                                               "Problem:  Unable to read {0} from input line: ",
+                                               "Solution: Correct the input data file.", ""};
+constexpr Lines kInpNotInputFile[] = {"", "", "**** Input Data Error No. 35 ****", "",
+                                      "Problem:  The first line of the input data file is not QORELP10.",
+                                      "Solution: Check that the input data file is a Qorel input file.", ""};
+constexpr Lines kInpEmptyFileMessage[] = {"", "", "**** Input Data Error No. 25 ****", "",
+                                          "Size of the input data file is 0 bytes. No analysis could be performed.", ""};
+constexpr Lines kInpEmptyFileReport[] = {"", "**** Input Data Error No. 25 ****", "",
+                                         "Length of input file is 0 bytes. No analysis can be performed."};
+constexpr Lines kInpEndedPrematurely[] = {"", "", "Qorel ended prematurely due to input error number {0}"};
+
+// --- input data errors of the soil models ---------------------------------------
+
+constexpr Lines kInpApiSandZeroFriction[] = {"**** Input Data Error No. 1 ****", "",
+                                             "An error was detected in the input data when computing a p-y.",
+                                             "curve using the API sand criteria for layer {0}.", "",
+                                             "Problem:  A zero was input for the friction angle for sand.", "",
+                                             "Solution:  Check the friction angle values and revise the ",
+                                             "data to correct this problem.", ""};
+constexpr Lines kInpApiSandSlopeAboveFriction[] = {
+    "**** Input Data Error No. 2 ****", "",
+    "An error was detected in the input data when computing a p-y curve using the ",
+    "API criteria for sand for layer {0}.", "",
+    "Problem:  The combined angles of pile batter and ground slope can not be ",
+    "          greater than the internal friction angle of the sand.", "",
+    "Solution: Set the combined values for pile batter and ground slope angle to ",
+    "          be less than the angle of friction.", ""};
+constexpr Lines kInpSlopeAboveFrictionNote[] = {
+    "In this case, for layer {0} the ground slope angle is {1:f.2} degrees ",
+    "and is greater than the friction angle of {2:f.2} degrees. ", "",
+    "The friction angle of this soil must be higher than the ground slope angle in order to run."};
+constexpr Lines kInpLayeringZeroFrictionApi[] = {
+    "**** Input Data Error No. 1 ****", "",
+    "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.",
+    "          Layer = {0:i10}", "", "Solution:  Please revise and correct the input data. "};
+constexpr Lines kInpLayeringZeroFrictionReese[] = {
+    "**** Input Data Error No. 8 ****", "",
+    "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.",
+    "          Layer = {0:i10}", "", "Solution:  Please revise and correct the input data. "};
+constexpr Lines kInpLayeringZeroFrictionSilt[] = {
+    "**** Input Data Error No. 10 ****", "",
+    "Problem:  A negative or zero value was input for the friction angle for a silt.",
+    "          Layer = {0:i10}", "", "Solution:  Please revise and correct the input data. ",
+    "Both cohesion and friction angle must be non-zero for the cemented silt soil."};
+constexpr Lines kInpSoftClayZeroCohesionMsg[] = {
+    "**** Input Data Error No. 12 ****", "",
+    "An error was detected that is related to an incompatibility between the input ",
+    "data defining soil layering and soil shear strength values when computing a ",
+    "p-y curve using the Matlock soft clay criteria.", "",
+    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
+    "Solution:  Please check the depth values for soil layering and soil shear ",
+    "strength values and revise the input data.", "", "",
+    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
+    "Solution:  Please check the depth values for soil layering and soil shear ",
+    "strength values and revise the input data.", ""};
+constexpr Lines kInpSoftClayZeroCohesionReport[] = {
+    "**** Input Data Error No. 12 ****", "",
+    "An error was detected that is related to an incompatibility between the input ",
+    "data defining soil layering and soil shear strength values when computing a ",
+    "p-y curve using the soft clay criteria.", "",
+    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
+    "Solution:  Please check the depth values for soil layering and soil shear ",
+    "strength values and revise the input data.", "", "",
+    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
+    "Solution:  Please check the depth values for soil layering and soil shear ",
+    "strength values and revise the input data.", ""};
+constexpr Lines kInpMassRockPoissonMsg[] = {
+    "**** Input Data Error No. 82 ****", "",
+    "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ",
+    "          for massive rock properties are both equal to zero.", "",
+    "Solution: Correct the input data so that the input data for either Option ", "          1 or 2 input is valid."};
+constexpr Lines kInpMassRockPoissonReport[] = {
+    "**** Input Data Error No. 82 ****", "",
+    "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus ",
+    "          for massive rock properties are both equal to zero.", "",
+    "Solution: Correct the input data so that the input data for either Option ", "          1 or 2 input is valid."};
+// {0} number, {1} what is wrong "for layer ", {2} layer
+constexpr Lines kInpMassRockNodeOutOfRange[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "",
+                                                "Top depth of layer         = ,{3:f.3}",
+                                                "Bottom depth of layer      = ,{4:f.3}",
+                                                "Nodal point depth of layer = ,{5:f.3}",
+                                                "Please revise the input data for this layer.", ""};
+constexpr Lines kInpMassRockThickness[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "",
+                                           "Top depth of layer         = ,{3:f.3}",
+                                           "Bottom depth of layer      = ,{4:f.3}", "",
+                                           "Please revise the input data for this layer.", ""};
+constexpr Lines kInpMassRockNegative[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "", "{3}{4:e10.3}",
+                                          "Please revise the input data for this layer.", ""};
+
+// --- input data errors of the reader ----------------------------------------------
+
+constexpr Lines kInpLrfdFactorsZero[] = {"", "", "***** Input Data Error No. 72 *****", "",
+                                         "All input load factors for LRFD analysis are zero.", "",
+                                         "The number of the LRFD load combination in error is {0}", "", ""};
+
+// --- runtime errors of the control files --------------------------------------------
+
+constexpr Lines kRunNamesFileUnreadable[] = {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."};
+constexpr Lines kRunInputNameCorrupted[] = {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted."};
+constexpr Lines kRunOutputNameCorrupted[] = {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."};
+constexpr Lines kRunPlotNameCorrupted[] = {"", "", "**** Runtime Error No. 5 ****", "", "The name of the plot output file is corrupted."};
+constexpr Lines kRunMessageNameCorrupted[] = {"", "", "**** Runtime Error No. 6 ****", "", "Name of runtime message file is corrupted"};
+constexpr Lines kRunCannotOpen[] = {"", "", "**** Runtime Error No. 7 ****", "",
+                                    "Problem:  The {0} cannot be opened or created:", "          {1}",
+                                    "Solution: Check the file name and the access rights of its folder.", ""};
+constexpr Lines kRunMEIReportNames[] = {"", "", "**** Runtime Error No. 8 ****", "",
+                                       "Problem:  The file M_vs_EI_report_names.txt cannot be read.",
+                                       "Solution: Place the list of moment-curvature file names (it may be empty)",
+                                       "          in the working directory.", ""};
+// {0} and {1} the two roles, {2} and {3} their file names
+constexpr Lines kRunOutputNameClash[] = {"", "", "**** Runtime Error No. 49 ****", "",
+                                         "Problem:  The {0} and the {1} are the same file:", "          {2}", "          {3}",
+                                         "Solution: Give every run file a name of its own in NAMES.DAT.", ""};
+constexpr Lines kRunInputNameBlank[] = {"**** Runtime Error No. 17 ****", "",
+                                        "Input data filename information corrupted. No analysis was performed."};
+constexpr Lines kRunOutputNameBlank[] = {"**** Runtime Error No. 17 ****", "",
+                                         "Output filename information is corrupted. No analysis was performed."};
+constexpr Lines kRunPlotNameBlank[] = {"**** Runtime Error No. 17 ****", "",
+                                       "Plot output filename information is corrupted. No analysis was performed."};
+constexpr Lines kRunMessageNameBlank[] = {"**** Runtime Error No. 17 ****", "",
+                                          "Run message filename information is corrupted. No analysis performed."};
+
+// --- runtime errors of the soil models ----------------------------------------------
+
+constexpr Lines kRunWeakRockLayerEqual[] = {"**** Runtime Error No. 20 ****", "",
+                                            "Problem:  The top and bottom elevations for weak rock layer are equal.",
+                                            "Solution: Correct the input data for elevations defining weak rock layer.", ""};
+constexpr Lines kRunCementedSiltCurveReport[] = {
+    "", "", "**** Runtime Error No. 46 ****", "",
+    "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
+    "Solution: Check the input data for the cemented c-phi soil layers.", "", "{tail}"};
+constexpr Lines kRunCementedSiltCurveMsg[] = {
+    "", "", "**** Runtime Error No. 46 ****", "",
+    "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
+    "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+// {0} number 33 or 34, {1} "default" or "computed", {2} node
+constexpr Lines kRunSoftClayNotANumber[] = {
+    "**** Runtime Error No. {0} ****", "",
+    "The {1} value of soil modulus computed in soft clay is not-a-number for node number {2}", "",
+    "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+constexpr Lines kRunSoftClayJDefaultNotANumber[] = {
+    "**** Runtime Error No. 35 ****", "",
+    "The default value of soil modulus computed in API soft clay is not-a-number for node number {0}", "",
+    "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+constexpr Lines kRunSoftClayJComputedNotANumber[] = {
+    "**** Runtime Error No 36. ****", "",
+    "The computed value of soil modulus computed in API soft clay is not-a-number for node number {0}", "",
+    "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+constexpr Lines kRunInterfaceNotFoundHeader[] = {"", "", " ***** Runtime Error No. 30 *****", "", "{tail}"};
+
+// --- runtime errors of the section analysis -------------------------------------------
+
+// {0} number 39 to 43, {1} problem line, {2} solution line
+constexpr Lines kRunRebarLayout[] = {"**** Runtime Error No. {0} ****", "", "{1}", "{2}", ""};
+constexpr Lines kRunRebarLayoutUpper[] = {"**** RUNTIME ERROR NO. 44 ****", "", "{0}", "{1}", ""};
+
+// --- the run driver ---------------------------------------------------------------------
+
+constexpr Lines kRunInternalFailure[] = {"", "", "**** Internal Error (RUN00999) ****", "", "Problem:  {0}.",
+                                         "Solution: Please report this failure together with the input data file.", ""};
+constexpr Lines kRunEndedDueToInputError[] = {"", "The analysis ended due to input error No. {0}.", ""};
+constexpr Lines kRunEndedDueToRuntimeError[] = {"", "The analysis ended due to runtime error No. {0}.", ""};
+
+constexpr std::span<const Lines> kNone{};
+
+using K = ErrorKind;
+using S = ErrorStop;
+using C = ErrorChannels;
+using I = ErrorId;
+
+constexpr std::array kEntries = {
+    ErrorEntry{I::InpProblemSolution, K::Input, 0, "", 100, S::InputArg0, C::MsgReport, kInpProblemSolution, kInpProblemSolution},
+    ErrorEntry{I::InpCountOverLimit, K::Input, 32, "INP00032", 132, S::Stop, C::MsgReport, kInpCountOverLimit, kInpCountOverLimit},
+    ErrorEntry{I::InpCodeOutOfRange, K::Input, 33, "INP00033", 133, S::Stop, C::MsgReport, kInpCodeOutOfRange, kInpCodeOutOfRange},
+    ErrorEntry{I::InpUnreadableRecord, K::Input, 34, "INP00034", 134, S::Stop, C::MsgReport, kInpUnreadableRecord, kInpUnreadableRecord},
+    ErrorEntry{I::InpUnreadableEmptyRecord, K::Input, 34, "INP00034", 134, S::Stop, C::MsgReport, kInpUnreadableEmptyRecord,
+               kInpUnreadableEmptyRecord},
+    ErrorEntry{I::InpNotInputFile, K::Input, 35, "INP00035", 135, S::Stop, C::MsgReport, kInpNotInputFile, kInpNotInputFile},
+    ErrorEntry{I::InpEmptyFileMessage, K::Input, 25, "INP00025", 125, S::Stop, C::Msg, kInpEmptyFileMessage, kNone},
+    ErrorEntry{I::InpEmptyFileReport, K::Input, 25, "", 0, S::None, C::Report, kNone, kInpEmptyFileReport},
+    ErrorEntry{I::InpEndedPrematurely, K::Input, 0, "", 0, S::None, C::Report, kNone, kInpEndedPrematurely},
+    ErrorEntry{I::InpApiSandZeroFriction, K::Input, 1, "INP00001", 101, S::Stop, C::MsgReport, kInpApiSandZeroFriction,
+               kInpApiSandZeroFriction},
+    ErrorEntry{I::InpApiSandSlopeAboveFriction, K::Input, 2, "INP00002", 102, S::Stop, C::MsgReport,
+               kInpApiSandSlopeAboveFriction, kInpApiSandSlopeAboveFriction},
+    ErrorEntry{I::InpSlopeAboveFrictionNote, K::Input, 0, "", 0, S::None, C::ReportMsg, kInpSlopeAboveFrictionNote,
+               kInpSlopeAboveFrictionNote},
+    ErrorEntry{I::InpLayeringZeroFrictionApi, K::Input, 1, "INP00001", 101, S::Stop, C::MsgReport, kInpLayeringZeroFrictionApi,
+               kInpLayeringZeroFrictionApi},
+    ErrorEntry{I::InpLayeringZeroFrictionReese, K::Input, 8, "INP00008", 108, S::Stop, C::MsgReport,
+               kInpLayeringZeroFrictionReese, kInpLayeringZeroFrictionReese},
+    ErrorEntry{I::InpLayeringZeroFrictionSilt, K::Input, 10, "INP00010", 110, S::Stop, C::MsgReport,
+               kInpLayeringZeroFrictionSilt, kInpLayeringZeroFrictionSilt},
+    ErrorEntry{I::InpSoftClayZeroCohesion, K::Input, 12, "INP00012", 112, S::Stop, C::MsgReport, kInpSoftClayZeroCohesionMsg,
+               kInpSoftClayZeroCohesionReport},
+    ErrorEntry{I::InpMassRockBothModuliZero, K::Input, 82, "", 182, S::Status, C::ReportMsg, kInpMassRockPoissonMsg,
+               kInpMassRockPoissonReport},
+    ErrorEntry{I::InpMassRockNodeOutOfRange, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockNodeOutOfRange,
+               kInpMassRockNodeOutOfRange},
+    ErrorEntry{I::InpMassRockThickness, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockThickness,
+               kInpMassRockThickness},
+    ErrorEntry{I::InpMassRockNegative, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockNegative,
+               kInpMassRockNegative},
+    ErrorEntry{I::InpLrfdFactorsZero, K::Input, 72, "INP00072", 172, S::Stop, C::Report, kNone, kInpLrfdFactorsZero},
+    ErrorEntry{I::RunNamesFileUnreadable, K::Runtime, 2, "RUN00002", 202, S::Stop, C::Msg, kRunNamesFileUnreadable, kNone},
+    ErrorEntry{I::RunInputNameCorrupted, K::Runtime, 3, "RUN00003", 203, S::Stop, C::Msg, kRunInputNameCorrupted, kNone},
+    ErrorEntry{I::RunOutputNameCorrupted, K::Runtime, 4, "RUN00004", 204, S::Stop, C::Msg, kRunOutputNameCorrupted, kNone},
+    ErrorEntry{I::RunPlotNameCorrupted, K::Runtime, 5, "RUN00005", 205, S::Stop, C::Msg, kRunPlotNameCorrupted, kNone},
+    ErrorEntry{I::RunMessageNameCorrupted, K::Runtime, 6, "RUN00006", 206, S::Stop, C::Msg, kRunMessageNameCorrupted, kNone},
+    ErrorEntry{I::RunCannotOpen, K::Runtime, 7, "RUN00007", 207, S::Stop, C::MsgReport, kRunCannotOpen, kRunCannotOpen},
+    ErrorEntry{I::RunMEIReportNames, K::Runtime, 8, "RUN00008", 208, S::Stop, C::MsgReport, kRunMEIReportNames, kRunMEIReportNames},
+    ErrorEntry{I::RunOutputNameClash, K::Runtime, 49, "RUN00049", 249, S::Stop, C::MsgReport, kRunOutputNameClash,
+               kRunOutputNameClash},
+    ErrorEntry{I::RunInputNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunInputNameBlank, kNone},
+    ErrorEntry{I::RunOutputNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunOutputNameBlank, kNone},
+    ErrorEntry{I::RunPlotNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunPlotNameBlank, kNone},
+    ErrorEntry{I::RunMessageNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunMessageNameBlank, kNone},
+    ErrorEntry{I::RunWeakRockLayerEqual, K::Runtime, 20, "RUN00020", 220, S::StopFirst, C::ReportMsg, kRunWeakRockLayerEqual,
+               kRunWeakRockLayerEqual},
+    ErrorEntry{I::RunCementedSiltCurve, K::Runtime, 46, "RUN00046", 246, S::Stop, C::ReportMsg, kRunCementedSiltCurveMsg,
+               kRunCementedSiltCurveReport},
+    ErrorEntry{I::RunSoftClayNotANumber, K::Runtime, 0, "", 200, S::StatusArg0, C::Report, kNone, kRunSoftClayNotANumber},
+    ErrorEntry{I::RunSoftClayJDefaultNotANumber, K::Runtime, 35, "", 235, S::Status, C::Report, kNone,
+               kRunSoftClayJDefaultNotANumber},
+    ErrorEntry{I::RunSoftClayJComputedNotANumber, K::Runtime, 36, "", 236, S::Status, C::Report, kNone,
+               kRunSoftClayJComputedNotANumber},
+    ErrorEntry{I::RunInterfaceNotFound, K::Runtime, 30, "RUN00024", 230, S::Stop, C::Report, kNone, kRunInterfaceNotFoundHeader},
+    ErrorEntry{I::RunRebarLayout, K::Runtime, 0, "", 200, S::StatusArg0, C::Report, kNone, kRunRebarLayout},
+    ErrorEntry{I::RunRebarLayoutUpper, K::Runtime, 44, "", 244, S::Status, C::Report, kNone, kRunRebarLayoutUpper},
+    ErrorEntry{I::RunInternalFailure, K::Internal, 999, "RUN00999", 999, S::Status, C::MsgReport, kRunInternalFailure,
+               kRunInternalFailure},
+    ErrorEntry{I::RunEndedDueToInputError, K::Input, 0, "", 0, S::None, C::MsgReport, kRunEndedDueToInputError,
+               kRunEndedDueToInputError},
+    ErrorEntry{I::RunEndedDueToRuntimeError, K::Runtime, 0, "", 0, S::None, C::MsgReport, kRunEndedDueToRuntimeError,
+               kRunEndedDueToRuntimeError},
+};
+
+constexpr bool entries_in_id_order() {
+    for (std::size_t k = 0; k < kEntries.size(); ++k)
+        if (static_cast<std::size_t>(kEntries[k].id) != k) return false;
+    return kEntries.size() == static_cast<std::size_t>(ErrorId::Count);
+}
+static_assert(entries_in_id_order(), "one catalogue entry per ErrorId, in the order of the enum");
+
+constexpr bool all_templates_valid() {
+    for (const ErrorEntry& e : kEntries) {
+        for (std::string_view l : e.msg_lines)
+            if (!line_valid(l)) return false;
+        for (std::string_view l : e.report_lines)
+            if (!line_valid(l)) return false;
+    }
+    return true;
+}
+static_assert(all_templates_valid(), "a catalogue line has a malformed argument slot");
+
+// ---------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------
+
+const ErrorArg& arg_of(std::initializer_list<ErrorArg> args, int k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= args.size()) internal_failure("error block argument " + fmt::int0(k) + " missing");
+    return *(args.begin() + k);
+}
+
+[[noreturn]] void wrong_kind(const Slot& s) {
+    internal_failure("error block argument " + fmt::int0(s.arg) + " does not fit its slot");
+}
+
+void write_slot(Channel& ch, const Slot& s, const ErrorArg& a) {
+    using K = ErrorArg::Kind;
+    switch (s.format) {
+        case 0:
+            if (a.kind() == K::Text) ch.text(a.text());
+            else if (a.kind() == K::Integer) ch.int0(a.integer());
+            else wrong_kind(s);
+            return;
+        case 's':
+            if (a.kind() != K::Text) wrong_kind(s);
+            ch.text(a.text());
+            return;
+        case 't':
+            if (a.kind() != K::Text) wrong_kind(s);
+            ch.text_w(a.text(), s.width);
+            return;
+        case 'i':
+            if (a.kind() != K::Integer) wrong_kind(s);
+            if (s.width < 0) ch.int0(a.integer());
+            else ch.integer(a.integer(), s.width);
+            return;
+        default:
+            break;
+    }
+    if (a.kind() != K::Real) wrong_kind(s);
+    switch (s.format) {
+        case 'f':
+            if (s.width < 0) ch.fixed0(a.real(), s.decimals);
+            else ch.fixed(a.real(), s.width, s.decimals);
+            return;
+        case 'e': ch.sci(a.real(), s.width, s.decimals); return;
+        case 'r': ch.real_auto(a.real(), s.width); return;
+        default: wrong_kind(s);
+    }
+}
+
+void write_line(Channel& ch, std::string_view t, std::initializer_list<ErrorArg> args) {
+    std::size_t from = 0;
+    ch.text("");  // an empty line is a line too
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '{') continue;
+        const Slot s = parse_slot(t, i);
+        if (!s.ok) internal_failure("malformed error block line");
+        if (i > from) ch.text(t.substr(from, i - from));
+        write_slot(ch, s, arg_of(args, s.arg));
+        from = s.end;
+        i = s.end - 1;
+    }
+    if (from < t.size()) ch.text(t.substr(from));
+    ch.end_line();
+}
+
+void write_block(const ErrorEntry& e, Channel& ch, std::initializer_list<ErrorArg> args, const ErrorTail& tail) {
+    const bool to_report = &ch == &report();
+    Write_Error_Lines(ch, to_report ? e.report_lines : e.msg_lines, args, tail, to_report);
+}
+
+}  // namespace
+
+const ErrorEntry& error_entry(ErrorId id) {
+    const auto k = static_cast<std::size_t>(id);
+    if (k >= kEntries.size()) internal_failure("error id " + fmt::int0(static_cast<long long>(k)) + " has no entry");
+    return kEntries[k];
+}
+
+std::span<const ErrorEntry> error_catalogue() { return kEntries; }
+
+bool error_templates_valid() { return all_templates_valid(); }
+
+void Write_Error_Lines(Channel& ch, std::span<const std::string_view> lines, std::initializer_list<ErrorArg> args,
+                       ErrorTail tail, bool to_report) {
+    for (std::string_view l : lines) {
+        if (is_tail_line(l)) {
+            if (tail) tail(ch, to_report);
+            continue;
+        }
+        write_line(ch, l, args);
+    }
+}
+
+void Apply_Error_Stop(ErrorId id, std::initializer_list<ErrorArg> args) {
+    const ErrorEntry& e = error_entry(id);
+    switch (e.stop) {
+        case ErrorStop::Stop:
+        case ErrorStop::StopFirst:
+            Stop_With_Error(e.run_code, e.status);
+            break;
+        case ErrorStop::InputArg0: {
+            const ErrorArg& a = arg_of(args, 0);
+            if (a.kind() != ErrorArg::Kind::Integer) internal_failure("input error number is not an integer");
+            Stop_With_Input_Error(static_cast<int>(a.integer()));
+            break;
+        }
+        case ErrorStop::Status:
+            model().status.i_Run_Status = e.status;
+            break;
+        case ErrorStop::StatusArg0: {
+            const ErrorArg& a = arg_of(args, 0);
+            if (a.kind() != ErrorArg::Kind::Integer) internal_failure("error number is not an integer");
+            model().status.i_Run_Status = static_cast<int>(e.status + a.integer());
+            break;
+        }
+        case ErrorStop::None:
+            break;
+    }
+}
+
+bool Raise_Error_To(ErrorId id, std::initializer_list<Channel*> channels, std::initializer_list<ErrorArg> args, ErrorTail tail) {
+    return Raise_Error_To(id, std::span<Channel* const>(channels.begin(), channels.size()), args, tail);
+}
+
+bool Raise_Error_To(ErrorId id, std::span<Channel* const> channels, std::initializer_list<ErrorArg> args, ErrorTail tail) {
+    const ErrorEntry& e = error_entry(id);
+    if (e.stop == ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    for (Channel* ch : channels) write_block(e, *ch, args, tail);
+    if (e.stop != ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    return false;
+}
+
+void Write_Error_Block(ErrorId id, std::initializer_list<ErrorArg> args, ErrorTail tail) {
+    const ErrorEntry& e = error_entry(id);
+    switch (e.channels) {
+        case ErrorChannels::MsgReport:
+            write_block(e, msg(), args, tail);
+            write_block(e, report(), args, tail);
+            return;
+        case ErrorChannels::ReportMsg:
+            write_block(e, report(), args, tail);
+            write_block(e, msg(), args, tail);
+            return;
+        case ErrorChannels::Report: write_block(e, report(), args, tail); return;
+        case ErrorChannels::Msg: write_block(e, msg(), args, tail); return;
+    }
+}
+
+bool Raise_Error(ErrorId id, std::initializer_list<ErrorArg> args, ErrorTail tail) {
+    const ErrorEntry& e = error_entry(id);
+    if (e.stop == ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    Write_Error_Block(id, args, tail);
+    if (e.stop != ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    return false;
+}
+
+}  // namespace qorel

@@ -1,0 +1,187 @@
+// The catalogue of every numbered error block, runtime error block and warning
+// block the engine writes: for each, its number, run code, status word, the
+// channels it goes to and in which order, and its lines exactly as printed
+// (headers with their own stars and blanks, empty lines, texts that differ
+// between the message file and the report). A block is raised by one call with
+// the values it prints; each value goes through the channel's own number
+// pieces, so the decimal comma of each file still applies.
+//
+// A line of an entry is literal text with argument slots:
+//   {n}        argument n: a text as it is, an integer as int0
+//   {n:i}      int0            {n:iW}     int W
+//   {n:f.D}    fixed 0.D       {n:fW.D}   fixed W.D
+//   {n:eW.D}   sci W.D         {n:rW}     the report's real field of W
+//   {n:tW}     text W (cut or blank-padded)
+// A line that is exactly "{tail}" hands the channel to the caller's tail, which
+// writes the data-dependent lines (matrix dumps, value tables) at that place.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/channel.hpp"
+
+namespace qorel {
+
+// Named ids of the blocks. Numbers collide (input and runtime 39-44, and several
+// numbers have more than one text), so a block is named, not numbered.
+enum class ErrorId : std::uint16_t {
+    // input data errors of the reader's helpers
+    InpProblemSolution,             // any number given by the call: one Problem and one Solution line
+    InpCountOverLimit,              // 32
+    InpCodeOutOfRange,              // 33
+    InpUnreadableRecord,            // 34, the line (or end of file) quoted
+    InpUnreadableEmptyRecord,       // 34, an empty line: nothing quoted
+    InpNotInputFile,                // 35
+    InpEmptyFileMessage,            // 25, message file
+    InpEmptyFileReport,             // 25, report, after the "ended prematurely" line
+    InpEndedPrematurely,            // the report line of every input error stop
+    // input data errors of the soil models
+    InpApiSandZeroFriction,         // 1
+    InpApiSandSlopeAboveFriction,   // 2
+    InpSlopeAboveFrictionNote,      // 2, the slope and friction angle, when the slope alone is too steep
+    InpLayeringZeroFrictionApi,     // 1, layering correction
+    InpLayeringZeroFrictionReese,   // 8, layering correction
+    InpLayeringZeroFrictionSilt,    // 10, layering correction
+    InpSoftClayZeroCohesion,        // 12
+    InpMassRockBothModuliZero,      // 82
+    InpMassRockNodeOutOfRange,      // 83, 85, 87
+    InpMassRockThickness,           // 84, 86, 88
+    InpMassRockNegative,            // 89 and the other negative interpolated values
+    // input data errors of the reader
+    InpLrfdFactorsZero,             // 72
+    // runtime errors of the control files
+    RunNamesFileUnreadable,         // 2
+    RunInputNameCorrupted,          // 3
+    RunOutputNameCorrupted,         // 4
+    RunPlotNameCorrupted,           // 5
+    RunMessageNameCorrupted,        // 6
+    RunCannotOpen,                  // 7
+    RunMEIReportNames,              // 8
+    RunOutputNameClash,             // 49, to the files that are not part of the clash
+    RunInputNameBlank,              // 17
+    RunOutputNameBlank,             // 17
+    RunPlotNameBlank,               // 17
+    RunMessageNameBlank,            // 17
+    // runtime errors of the soil models
+    RunWeakRockLayerEqual,          // 20, the stop comes before the block
+    RunCementedSiltCurve,           // 46, the report also gets the curve values
+    RunSoftClayNotANumber,          // 33, 34
+    RunSoftClayJDefaultNotANumber,  // 35
+    RunSoftClayJComputedNotANumber, // 36
+    RunInterfaceNotFound,           // 30, soil profile: header, then the search dump
+    // runtime errors of the section analysis
+    RunRebarLayout,                 // 39 to 43
+    RunRebarLayoutUpper,            // 44
+    // the run driver
+    RunInternalFailure,             // 999
+    RunEndedDueToInputError,        // end line of a run stopped by an input error
+    RunEndedDueToRuntimeError,      // end line of a run stopped by a runtime error
+    Count
+};
+
+enum class ErrorKind : std::uint8_t { Input, Runtime, Internal, Warning };
+
+// Where the block goes, in this order. MsgReport and ReportMsg write the block
+// to both files even when both are still standard error.
+enum class ErrorChannels : std::uint8_t { MsgReport, ReportMsg, Report, Msg };
+
+// What follows the block.
+enum class ErrorStop : std::uint8_t {
+    Stop,        // Stop_With_Error(run code, status): the report's "ended prematurely" line for 1..199
+    StopFirst,   // Stop_With_Error before the block is written
+    InputArg0,   // Stop_With_Input_Error(argument 0): the number is a value of the call
+    Status,      // the status word is set, nothing more; a later error may overwrite it
+    StatusArg0,  // the status word is set to status + argument 0 (the number is a value of the call)
+    None         // nothing: a warning, or a block whose caller decides
+};
+
+struct ErrorEntry {
+    ErrorId id;
+    ErrorKind kind;
+    int number;                 // the number of the header (0: none or given by the call)
+    std::string_view run_code;  // "INP00001", "RUN00024", ... ("" when the stop needs none)
+    int status;                 // status word of the stop
+    ErrorStop stop;
+    ErrorChannels channels;
+    std::span<const std::string_view> msg_lines;     // the block as the message file gets it
+    std::span<const std::string_view> report_lines;  // the block as the report gets it
+};
+
+// One value of a raise: an integer, a real or a text. Texts are kept by view:
+// they must outlive the call (temporaries of the call's expression do).
+class ErrorArg {
+public:
+    enum class Kind : std::uint8_t { Integer, Real, Text };
+    ErrorArg(int i) : kind_(Kind::Integer), i_(i) {}
+    ErrorArg(long i) : kind_(Kind::Integer), i_(i) {}
+    ErrorArg(long long i) : kind_(Kind::Integer), i_(i) {}
+    ErrorArg(double x) : kind_(Kind::Real), x_(x) {}
+    ErrorArg(std::string_view s) : kind_(Kind::Text), s_(s) {}
+    ErrorArg(const std::string& s) : kind_(Kind::Text), s_(s) {}
+    ErrorArg(const char* s) : kind_(Kind::Text), s_(s) {}
+    Kind kind() const { return kind_; }
+    long long integer() const { return i_; }
+    double real() const { return x_; }
+    std::string_view text() const { return s_; }
+
+private:
+    Kind kind_;
+    long long i_ = 0;
+    double x_ = 0.0;
+    std::string_view s_;
+};
+
+// The data-dependent part of a block, written at its "{tail}" line; to_report
+// tells which text of the block is being written.
+class ErrorTail {
+public:
+    ErrorTail() = default;
+    template <class F>
+    ErrorTail(const F& f) : obj_(&f), call_([](const void* o, Channel& ch, bool to_report) { (*static_cast<const F*>(o))(ch, to_report); }) {}
+    explicit operator bool() const { return call_ != nullptr; }
+    void operator()(Channel& ch, bool to_report) const { call_(obj_, ch, to_report); }
+
+private:
+    const void* obj_ = nullptr;
+    void (*call_)(const void*, Channel&, bool) = nullptr;
+};
+
+// The entry of an id.
+const ErrorEntry& error_entry(ErrorId id);
+
+// Every entry, in id order.
+std::span<const ErrorEntry> error_catalogue();
+
+// Writes the block of id to its channels in its order, the tail at its place,
+// then its stop. Returns false, so that a check can `return Raise_Error(...)`.
+bool Raise_Error(ErrorId id, std::initializer_list<ErrorArg> args = {}, ErrorTail tail = {});
+
+// The same block to channels the caller chooses (standard error before the run
+// files open, the files that do not clash): the report gets the report text,
+// every other channel the message-file text.
+bool Raise_Error_To(ErrorId id, std::span<Channel* const> channels, std::initializer_list<ErrorArg> args = {},
+                    ErrorTail tail = {});
+bool Raise_Error_To(ErrorId id, std::initializer_list<Channel*> channels, std::initializer_list<ErrorArg> args = {},
+                    ErrorTail tail = {});
+
+// Writes the lines of one text of a block to ch (no stop): for tests and for
+// sites that write one channel apart from the other.
+void Write_Error_Lines(Channel& ch, std::span<const std::string_view> lines, std::initializer_list<ErrorArg> args = {},
+                       ErrorTail tail = {}, bool to_report = false);
+
+// Writes the block of id to its channels in its order, without its stop: for a
+// block that a note follows before the stop.
+void Write_Error_Block(ErrorId id, std::initializer_list<ErrorArg> args = {}, ErrorTail tail = {});
+
+// Applies the stop of id (as Raise_Error does after the block).
+void Apply_Error_Stop(ErrorId id, std::initializer_list<ErrorArg> args = {});
+
+// True when every line of every entry is a valid template (checked at compile
+// time by the catalogue itself).
+bool error_templates_valid();
+
+}  // namespace qorel
