@@ -83,7 +83,8 @@ struct RunValues {
     double pile_length = 0.0;  // pile length used by every load case
 };
 
-// Step 3: what every call resets.
+// What every call resets: the code tables, the warning counts and the values
+// a run must not inherit from the call before.
 void set_up_run() {
     auto& m = model();
     Assign_Code_Tables();
@@ -109,7 +110,7 @@ void set_up_run() {
     m.options.b_In_Kmatrix_Stage = false;
     m.options.J_Default = 0.5;
     m.section_table.i_Number_of_Section_Points = 0;
-    // Step 3.4: the per-case nodal results and the per-section maxima.
+    // The per-case nodal results and the per-section maxima.
     m.results.YAtNodeByCase.fill(0.0);
     m.results.MAtNodeByCase.fill(0.0);
     m.results.VAtNodeByCase.fill(0.0);
@@ -128,8 +129,8 @@ void set_up_run() {
     m.layering.b_LayerBelowRock.fill(false);
 }
 
-// Steps 7.6 and 9.1: every layer top is the bottom of the layer above; the
-// first layer starts at the ground surface.
+// Every layer top is the bottom of the layer above (the profile has no gaps);
+// the first layer starts at the ground surface.
 void make_layers_contiguous() {
     auto& layers = model().layers;
     for (int k = 1; k <= layers.i_Number_of_Layers; ++k) layers.XLayerTop(k + 1) = layers.XLayerBottom(k);
@@ -147,8 +148,8 @@ void make_layers_contiguous() {
     }
 }
 
-// Step 9.3: N equal increments, node depths from the index, the last node
-// exactly at the tip.
+// N equal increments, node depths from the index, the last node exactly at
+// the tip (so that the sum of the increments cannot miss it by rounding).
 void build_node_grid() {
     auto& m = model();
     auto& g = m.grid;
@@ -175,7 +176,7 @@ void write_section_header(int s) {
     report().line("-------------------");
 }
 
-// Step 8: every section of a run that computes bending stiffness only. Each
+// Every section of a run that computes bending stiffness only. Each
 // section starts from the thrust list of the input: a section that kept only
 // the levels within its capacities, or that gave its own curves, must not
 // shorten the list of the next. False when the run must end.
@@ -200,7 +201,7 @@ bool compute_sections_ei_only() {
     return true;
 }
 
-// Step 10.2: the section stage of a lateral run. False when the run must end.
+// The section stage of a lateral run. False when the run must end.
 bool compute_sections_with_ei() {
     auto& m = model();
     if (!Start_Section_Stage()) return false;
@@ -221,7 +222,8 @@ bool compute_sections_with_ei() {
     return true;
 }
 
-// Steps 4 to 14. Returns when the run goes to its end.
+// The stages of the run, from the control files to the special analyses.
+// Returns when the run goes to its end.
 void run_stages(RunValues& run) {
     auto& m = model();
     if (!Read_Names_File()) return;
@@ -283,8 +285,8 @@ void run_stages(RunValues& run) {
         m.counters.i_Number_of_Analysis_Cases = m.load_cases.i_Number_of_Load_Cases;
     }
 
-    // Step 12: equivalent layer depths, then the p-y curves printed at the
-    // requested depths.
+    // Equivalent layer depths, then the p-y curves printed at the requested
+    // depths.
     {
         const int print_switch = m.py_output.i_PrintPYCurves;
         m.py_output.i_PrintPYCurves = 0;
@@ -299,7 +301,8 @@ void run_stages(RunValues& run) {
     if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
     m.py_output.i_PrintPYCurves = 0;
 
-    // Step 13: the load cases; step 14 follows without a status test.
+    // The load cases; the summary chapters and the special analyses follow
+    // without a status test.
     if (!Run_Load_Case_Loop(run.pile_length, run.converged)) return;
     Write_Pile_Head_Summary();
     if (m.options.b_UseLRFD) Write_LRFD_Performance_Chapter();
@@ -312,7 +315,8 @@ void internal_failure_block(const std::string& what) {
     Raise_Error_To(ErrorId::RunInternalFailure, message_and_report(), {what});
 }
 
-// Step 15.1 to 15.4.
+// The end lines: the error that ended the run, the warning note and summary,
+// the normal end, and the run times.
 void write_end_lines(const RunValues& run) {
     auto& m = model();
     const int status = m.status.i_Run_Status;
@@ -349,7 +353,7 @@ void write_end_lines(const RunValues& run) {
 
 }  // namespace
 
-// Step 15.6: the value returned to the front end. A single warning code gives
+// The value returned to the front end. A single warning code gives
 // its negated number from this run's counts (the log keeps entries of earlier
 // calls, so its last entry may name a warning that did not occur in this run).
 int Run_Return_Value(int converged_cases, bool warnings_present) {
