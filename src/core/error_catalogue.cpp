@@ -264,6 +264,353 @@ constexpr Lines kRunInternalFailure[] = {"", "", "**** Internal Error (RUN00999)
 constexpr Lines kRunEndedDueToInputError[] = {"", "The analysis ended due to input error No. {0}.", ""};
 constexpr Lines kRunEndedDueToRuntimeError[] = {"", "The analysis ended due to runtime error No. {0}.", ""};
 
+constexpr Lines kInpProfileShearStrengthDepth[] = {
+    "**** Input Data Error No. 3 ****", "",
+"An error was detected that is related to an incompatibility",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is {0:e12.4}",
+"          This depth is {1:e12.4} below the deepest extent of the ",
+"          input data for soil shear strength versus depth.", "",
+"Solution: Please revise the input data by either extending the maximum",
+"          depth for soil shear strength or shorten the pile to correct",
+"          this problem.", ""};
+constexpr Lines kInpProfileFrictionDepthUSMsg[] = {
+    "", "**** Input Data Error No. 4 ****", "",
+"An error was detected that is related to an incompatibility",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is {0:f.3} feet",
+"This depth is below the deepest extent of the input data for",
+"soil friction angle versus depth.", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for soil friction angle or shorten the ",
+"pile to correct this problem.", ""};
+constexpr Lines kInpProfileFrictionDepthUSReport[] = {
+    "", "**** Input Data Error No. 4 ****", "",
+"An error was detected that is related to an incompatibility                 ",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is {0:f.3} feet.",
+"This depth is below the deepest extent of the input data for",
+"soil friction angle versus depth.", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for soil friction angle or shorten the ",
+"pile to correct this problem.", ""};
+constexpr Lines kInpProfileFrictionDepthSIMsg[] = {
+    "", "**** Input Data Error No. 4 ****", "",
+"An error was detected that is related to an incompatibility",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is {0:f.3} meters",
+"This depth is below the deepest extent of the input data for",
+"soil friction angle versus depth.", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for soil friction angle or shorten the ",
+"pile to correct this problem.", ""};
+constexpr Lines kInpProfileFrictionDepthSIReport[] = {
+    "", "**** Input Data Error No. 4 ****", "",
+"An error was detected that is related to an incompatibility                 ",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is {0:f.3} meters.",
+"This depth is below the deepest extent of the input data for",
+"soil friction angle versus depth.", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for soil friction angle or shorten the ",
+"pile to correct this problem.", ""};
+constexpr Lines kInpProfileFrictionDepthGenericMsg[] = {
+    "", "**** Input Data Error No. 4 ****", "",
+"An error was detected that is related to an incompatibility",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is ",
+"This depth is below the deepest extent of the input data for",
+"soil friction angle versus depth.", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for soil friction angle or shorten the ",
+"pile to correct this problem.", ""};
+constexpr Lines kInpProfileFrictionDepthGenericReport[] = {
+    "", "**** Input Data Error No. 4 ****", "",
+"An error was detected that is related to an incompatibility                 ",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is ",
+"This depth is below the deepest extent of the input data for",
+"soil friction angle versus depth.", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for soil friction angle or shorten the ",
+"pile to correct this problem.", ""};
+constexpr Lines kInpProfileStrengthDepth[] = {
+    "**** Input Data Error No. 5 ****", "",
+"An error was detected that is related to an incompatibility between ",
+"the input data defining pile embedment depth and values of shear ",
+"strength of soil versus depth.", "",
+"Problem:  The value for a pile station depth is {0:f.4} {2}",
+"          This depth is below the deepest extent of the input curve for ",
+"          shear strength of soil versus depth at {1:f.4} {2}", "",
+"Solution: Please revise the input data by either extending the ",
+"          maximum depth for shear strength of soil or shorten the ",
+"          pile to be entirely within the defined soil layers.", ""};
+constexpr Lines kInpMassRockStrengthDepthMsg[] = {
+    "**** Input Data Error No. 5 ****", "",
+"An error was detected that is related to an incompatibility ",
+"between the input data defining pile embedment depth and rock ",
+"uniaxial compressive strength values versus depth.", "",
+"Problem:  The value for a pile station depth is {0:f.4} {2}",
+"This depth is below the deepest extent of the input curve for ",
+"uniaxial compressive strength versus depth at {1:f.4} {2}", "",
+"Solution:  Please revise the input data by either extending ",
+"the maximum depth for uniaxial compressive strength or shorten the ",
+"pile to be entirely within the defined soil layers.", ""};
+constexpr Lines kInpMassRockStrengthDepthReport[] = {
+    "**** Input Data Error No. 5 ****", "",
+"An error was detected that is related to an incompatibility between ",
+"the input data defining pile embedment depth and values of uniaxial ",
+"compressive strength of rock versus depth.", "",
+"Problem:  The value for a pile station depth is {0:f.4} {2}",
+"This depth is below the deepest extent of the input curve for ",
+"uniaxial compressive strength versus depth at {1:f.4} {2}", "",
+"Solution:  Please revise the input data by either extending the ",
+"maximum depth for uniaxial compressive strength or shorten the ",
+"pile to be entirely within the defined soil layers.", ""};
+constexpr Lines kInpProfileLayerThickness[] = {
+    "**** Input Data Error No. 60 ****", "",
+"An error was found in the strength of soil input data when interpolating ",
+"to obtain values of cohesion or uniaxial compressive strength.", "",
+"Problem:  The depth increment between the upper and lower soil depths in a ",
+"          layer is zero. The depth of computation is {0:f.3} {1}", "",
+"Solution: Examine the program output file to find the depth in question",
+"          and correct the soil layer depth values. ", ""};
+constexpr Lines kInpMassRockLayerThickness[] = {
+    "**** Input Data Error No. 60 ****", "",
+"An error was found in the strength of soil input data when interpolating ",
+"to obtain values of cohesion or uniaxial compressive strength.", "",
+"Problem:  The depth increment between the upper and lower soil depths in a ",
+"layer is zero. The depth of computation is {0:f.3}", "",
+"Solution:  Examine the program output file to find the depth in question",
+"and correct the soil layer depth values. "};
+constexpr Lines kInpReeseSandZeroFriction[] = {
+    "**** Input Data Error No. 8 ****", "",
+"An error was detected in the input data for friction angle.",
+"Problem:  Zero was input for the friction angle for a sand when computing ",
+"          a p-y curve using the Reese et al. criteria.", "",
+"Solution: Check values of soil strength values and revise the input data.", ""};
+constexpr Lines kWarnReeseSandFriction[] = {
+    "", "**** Warning ****", "",
+"An unreasonable value for friction angle was input for a Reese sand layer. ",
+"The input value is either smaller than 20 degrees or higher than 48 degrees.",
+"The input data should be checked for correctness.", "",
+"The input value for friction angle was used in computations.", ""};
+constexpr Lines kInpReeseSandSlopeAboveFriction[] = {
+    "**** Input Data Error No. 9 ****", "",
+"An error was found in the input data when computing a p-y curve using the ",
+"Reese sand criteria for layer {0}.", "",
+"Problem:  The angle of the ground slope can not be greater than the ",
+"          friction angle of the sand because the slope would be unstable.", "",
+"Solution: Set the value for slope angle to be less than the angle of friction.", ""};
+constexpr Lines kInpReeseSandSlopeNote[] = {
+    "In this case, the ground slope angle for layer {0} is {1:f.2} degrees ",
+"and is greater than the sand's friction angle of {2:f.2} degrees. ", "",
+"The friction angle of this sand must be higher than the ground slope angle."};
+constexpr Lines kInpUnitWeightDepthUSMsg[] = {
+    "", "**** Input Data Error No. 15 ****", "",
+"An error was encountered due to an incompatibility between the data ",
+"defining pile penetration depth and effective unit weights versus depth. ", "",
+"Problem:  The value for a pile nodal depth is {0:f.4} feet.",
+"          This depth is below the deepest extent of the input data for",
+"          effective unit weight versus depth.", "",
+"Solution: Please revise the input data by either extending the maximum",
+"          depth for effective unit weight or shorten the length of pile",
+"          to be within the range of defined soil layers.", ""};
+constexpr Lines kInpUnitWeightDepthUSReport[] = {
+    "", "**** Input Data Error No. 15 ****", "",
+"An error was encountered due to an incompatibility between the data ",
+"defining pile penetration depth and effective unit weights versus depth. ", "",
+"Problem:  The value for a pile nodal depth is {0:f.4} ft",
+"          The pile penetration depth is below the deepest extent of the input ",
+"          data for effective unit weight versus depth.", "",
+"Solution: Please revise the input data by either extending the maximum",
+"          depth for effective unit weight or shorten the length of pile",
+"          to be within the range of defined soil layers.", ""};
+constexpr Lines kInpUnitWeightDepthSIMsg[] = {
+    "", "**** Input Data Error No. 15 ****", "",
+"An error was encountered due to an incompatibility between the data ",
+"defining pile penetration depth and effective unit weights versus depth. ", "",
+"Problem:  The value for a pile nodal depth is {0:f.4} meters. ",
+"          This depth is below the deepest extent of the input data for",
+"          effective unit weight versus depth.", "",
+"Solution: Please revise the input data by either extending the maximum",
+"          depth for effective unit weight or shorten the length of pile",
+"          to be within the range of defined soil layers.", ""};
+constexpr Lines kInpUnitWeightDepthSIReport[] = {
+    "", "**** Input Data Error No. 15 ****", "",
+"An error was encountered due to an incompatibility between the data ",
+"defining pile penetration depth and effective unit weights versus depth. ", "",
+"Problem:  The value for a pile nodal depth is {0:f.4} m ",
+"          The pile penetration depth is below the deepest extent of the input ",
+"          data for effective unit weight versus depth.", "",
+"Solution: Please revise the input data by either extending the maximum",
+"          depth for effective unit weight or shorten the length of pile",
+"          to be within the range of defined soil layers.", ""};
+
+constexpr Lines kInpCementedSiltZeroCohesion[] = {
+    "**** Input Data Error No. 48 ****", "",
+"Problem:  A negative or zero value of cohesion was input for Layer {0},",
+"          a soil defined as cemented silt.", "",
+"          Layer = {0}, Depth = {1:f.3} {2}, c = {3:f.4} {4}", "",
+"Solution: Please revise and correct the input data. ",
+"          Both cohesion and friction angle should be non-zero for cemented silt."};
+constexpr Lines kInpCementedSiltZeroFriction[] = {
+    "**** Input Data Error No. 10 ****", "",
+"Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+"Solution:  Please revise and correct the input data. ",
+"Both cohesion and friction angle must be non-zero for the cemented silt soil."};
+constexpr Lines kRunCementedSiltSlope[] = {
+    "**** Runtime Error No. 23 ****", "",
+"A runtime error occurred due to the input ground slope angle being greater ",
+"than the angle of friction for cemented silt for layer {0}.", "",
+"Problem:  The angle of the ground slope can not be greater than the angle of ",
+"          friction for cemented silt.", "",
+"Solution: Set the value for slope angle to be less than the angle of friction ",
+"          or convert the layer into an equivalent strength clay layer.", ""};
+constexpr Lines kInpSiltSlopeAboveFriction[] = {
+    "**** Input Data Error No. 11 ****", "",
+"An error was detected in the input data when computing a p-y.",
+"curve using the criteria for silt for layer {0}.", "",
+"Problem:  The angle of the ground slope can not be greater ",
+"than the internal friction angle of cohesionless silt.", "",
+"Solution:  Set the value for slope angle to be less than ",
+"the angle of friction.", ""};
+constexpr Lines kInpStiffClayZeroCohesion[] = {
+    "**** Input Data Error No. 13 ****", "",
+"An error was detected in the input data.",
+"Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+"Solution: Please check the values of soil shear strength and revise the input data.", ""};
+constexpr Lines kInpStiffClayZeroCohesionWithK[] = {
+    "**** Input Data Error No. 13 ****", "",
+"An error was detected in the input data.",
+"Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+"Solution:  Please check the values of soil shear strength and revise ",
+"the input data.", ""};
+constexpr Lines kInpStiffClayWaterZeroCohesion[] = {
+    "**** Input Data Error No. 14 ****", "",
+"An error was detected in the input data used to compute p-y curves in ",
+"stiff clay with free water.", "",
+"Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+"Solution:  Check and compare the values of shear strength and revise the ",
+"input so that the strength values are correct for the soil type specified.", ""};
+constexpr Lines kInpWeakRockRqdDepth[] = {
+    "**** Input Data Error No. 31 ****", "",
+"An error was detected that is related to an incompatibility",
+"between the input data defining the embedment of the pile and",
+"the maximum depth of the soil shear strength data.", "",
+"Problem:  The value for a pile station depth is {0:e12.4}",
+"This depth is below the deepest extent of the input data for",
+"RQD versus depth.", "",
+"Solution:  Revise the input data by either extending the ",
+"maximum depth for RQD or shorten the pile to correct this ",
+"problem.", ""};
+constexpr Lines kInpWeakRockRqdRange[] = {
+    "**** Input Data Error No. 49 ****", "",
+"Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+"was found to be invalid because it was either less than zero or more than ",
+"100 percent.", "",
+"Solution:  Check your input data and revise in the data for RQD.", "",
+"The interpolated value of RQD = {0:e12.4} %", ""};
+constexpr Lines kInpWeakRockKrmMsg[] = {
+    "**** Input Data Error No. 63 ****", "",
+"Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+"          or greater than 0.01 at depth = {1:f.3} {2}"};
+constexpr Lines kInpWeakRockKrmReport[] = {
+    "**** Input Data Error No. 63 ****", "",
+"Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+"          or greater than 0.01 at depth = {1:f.3} {2}",
+"Solution: Check the input values for layer {0}", "",
+"The input data are:", "",
+"   Depth        k_rm   ",
+"   {2}",
+"----------   ----------",
+"{tail}",
+""};
+constexpr Lines kInpWeakRockZeroStrength[] = {
+    "**** Input Data Error No. 62 ****", "",
+"Problem:   The input value for compressive strength is less than or equal to zero.", "",
+"Solution:  Check the input values for layer {0}"};
+constexpr Lines kInpWeakRockStrengthBelowTop[] = {
+    "**** Input Data Error No. 16 ****", "",
+"An error was detected when computing the p-y curve for weak rock.",
+"Problem:   The input value for the compressive strength of a weak rock was ",
+"           input as negative or zero (0).", "",
+"Solution:  Check the depth values for soil layering and soil shear strength ",
+"           values and correct the input data.", ""};
+constexpr Lines kRunWeakRockKrm[] = {
+    "**** Runtime Error No. 22 ****", "",
+"An error was detected when computing the p-y curve for weak rock. ",
+"Problem:  The input value for k_rm is less than or equal to zero. ",
+"Solution: Check the input values for weak rock properties in soil layer {0}", ""};
+constexpr Lines kInpSoftClayJZeroCohesion[] = {
+    "**** Input Data Error No. 71 ****", "",
+"An error was detected that is related to an incompatibility between the input ",
+"data defining soil layering and soil shear strength values when computing a ",
+"p-y curve using the API soft clay criteria.",
+"Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+"Solution: Please compare the depth values for soil layering and soil shear ",
+"          strength values and revise the input data.", ""};
+constexpr Lines kInpLoessCycles[] = {
+    "", "", "**** Input Data Error No. 70 ****", "",
+"Problem: Soil layer {0} is a loess and the input value for the number of cycles of loading = {1:f12.1}",
+"This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
+"Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.", ""};
+constexpr Lines kInpUserPyTooFewPoints[] = {
+    "**** Input Data Error No. 36 ****", "",
+"Problem:  The input p-y curve at the {0} of soil layer {1} has {2} points; at least two are needed.",
+"Solution: Give each user p-y curve two or more points with increasing deflections from zero.", ""};
+constexpr Lines kInpUserPyNotIncreasing[] = {
+    "**** Input Data Error No. 36 ****", "",
+"Problem:  The deflections of the input p-y curve at the {0} of soil layer {1} do not increase from zero.",
+"Solution: Give each user p-y curve two or more points with increasing deflections from zero.", ""};
+constexpr Lines kInpEffectiveSlopeTooSteep[] = {
+    "**** Input Data Error No. 37 ****", "",
+"Problem:  The effective slope angle (ground slope minus pile batter) is {0:f.3} degrees; p-y curves on sloping ground need less than 45 degrees.",
+"Solution: Correct the ground slope angle or the pile batter angle in the input data.", ""};
+constexpr Lines kRunLayerWithoutNodeMsg[] = {
+    "", "", "**** Runtime Error No. 29 ****", "",
+"Problem:  The thickness of layer {0} was too thin to contain a nodal point.",
+"          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y curves. ",
+"          The thickness of layer {0} is {1:f.3} {2} and the pile increment length is {3:f.3} {2}",
+"          The current number of pile increments is {4}.",
+"          The estimated minimum number of increments needed to get at least one nodal point in the layer is {5}.", "",
+"Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Qorel.",
+"          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest",
+"          soil layer with an adjacent layer.", "", ""};
+constexpr Lines kRunLayerWithoutNodeReport[] = {
+    "", "", "**** Runtime Error No. 29 ****", "",
+"Problem:  The thickness of layer {0} was too thin to contain a nodal point.",
+"          This layer lacks a nodal point and this prevents the correct computation of p-y curves for the layer . ",
+"          The thickness of layer {0} is {1:f.3} {2} and the pile increment length is {3:f.3} {2}",
+"          The current number of pile increments is {4}.",
+"          The estimated minimum number of increments needed to get at least one nodal point in the layer is {5}.", "",
+"Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Qorel.",
+"          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest",
+"          soil layer with an adjacent layer.", "", ""};
+constexpr Lines kRunReeseSandNotANumber[] = {
+    "**** Runtime Error No. 31 ****", "",
+"The computed value of soil modulus computed in Reese Sand is not-a-number for ",
+"node number {0}. Depth of node below pile head = {1:f.3} {2}", "",
+"This problem is usually due to a required soil property being left equal to zero ",
+"or the combined effect of pile batter and ground slope exceeding the friction ",
+"angle of one of the sand layers.", "",
+"{tail}"};
+constexpr Lines kRunReeseSandNotANumber32[] = {
+    "**** Runtime Error No. 32 ****", "",
+"The computed value of soil modulus computed in Reese Sand is not-a-number for ",
+"node number {0}. Nodal depth below pile head = {1:f.3} {2}", "",
+"This problem is usually due to a required soil property being left equal to zero ",
+"or the combined effect of pile batter and ground slope exceeding the friction ",
+"angle of one of the sand layers.", "",
+"{tail}"};
+
 constexpr std::span<const Lines> kNone{};
 
 using K = ErrorKind;
@@ -304,6 +651,41 @@ constexpr std::array kEntries = {
                kInpMassRockThickness},
     ErrorEntry{I::InpMassRockNegative, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockNegative,
                kInpMassRockNegative},
+    ErrorEntry{I::InpProfileShearStrengthDepth, K::Input, 3, "INP00003", 103, S::Stop, C::ReportMsg, kInpProfileShearStrengthDepth, kInpProfileShearStrengthDepth},
+    ErrorEntry{I::InpProfileFrictionDepthUS, K::Input, 4, "INP00004", 104, S::Stop, C::ReportMsg, kInpProfileFrictionDepthUSMsg, kInpProfileFrictionDepthUSReport},
+    ErrorEntry{I::InpProfileFrictionDepthSI, K::Input, 4, "INP00004", 104, S::Stop, C::ReportMsg, kInpProfileFrictionDepthSIMsg, kInpProfileFrictionDepthSIReport},
+    ErrorEntry{I::InpProfileFrictionDepthGeneric, K::Input, 4, "INP00004", 104, S::Stop, C::ReportMsg, kInpProfileFrictionDepthGenericMsg, kInpProfileFrictionDepthGenericReport},
+    ErrorEntry{I::InpProfileStrengthDepth, K::Input, 5, "INP00005", 105, S::Stop, C::ReportMsg, kInpProfileStrengthDepth, kInpProfileStrengthDepth},
+    ErrorEntry{I::InpMassRockStrengthDepth, K::Input, 5, "INP00005", 105, S::Stop, C::ReportMsg, kInpMassRockStrengthDepthMsg, kInpMassRockStrengthDepthReport},
+    ErrorEntry{I::InpProfileLayerThickness, K::Input, 60, "INP00060", 160, S::Stop, C::ReportMsg, kInpProfileLayerThickness, kInpProfileLayerThickness},
+    ErrorEntry{I::InpMassRockLayerThickness, K::Input, 60, "", 0, S::None, C::ReportMsg, kInpMassRockLayerThickness, kInpMassRockLayerThickness},
+    ErrorEntry{I::InpReeseSandZeroFriction, K::Input, 8, "INP00008", 108, S::Stop, C::Msg, kInpReeseSandZeroFriction, kNone},
+    ErrorEntry{I::WarnReeseSandFriction, K::Warning, 302, "", 0, S::None, C::Msg, kWarnReeseSandFriction, kNone},
+    ErrorEntry{I::InpReeseSandSlopeAboveFriction, K::Input, 9, "INP00009", 109, S::Stop, C::MsgReport, kInpReeseSandSlopeAboveFriction, kInpReeseSandSlopeAboveFriction},
+    ErrorEntry{I::InpReeseSandSlopeNote, K::Input, 0, "", 0, S::None, C::ReportMsg, kInpReeseSandSlopeNote, kInpReeseSandSlopeNote},
+    ErrorEntry{I::InpUnitWeightDepthUS, K::Input, 15, "INP00015", 115, S::Stop, C::MsgReport, kInpUnitWeightDepthUSMsg, kInpUnitWeightDepthUSReport},
+    ErrorEntry{I::InpUnitWeightDepthSI, K::Input, 15, "INP00015", 115, S::Stop, C::MsgReport, kInpUnitWeightDepthSIMsg, kInpUnitWeightDepthSIReport},
+    ErrorEntry{I::InpCementedSiltZeroCohesion, K::Input, 48, "INP00048", 148, S::Stop, C::MsgReport, kInpCementedSiltZeroCohesion, kInpCementedSiltZeroCohesion},
+    ErrorEntry{I::InpCementedSiltZeroFriction, K::Input, 10, "INP00010", 110, S::Stop, C::MsgReport, kInpCementedSiltZeroFriction, kInpCementedSiltZeroFriction},
+    ErrorEntry{I::RunCementedSiltSlope, K::Runtime, 23, "RUN00023", 223, S::Stop, C::MsgReport, kRunCementedSiltSlope, kRunCementedSiltSlope},
+    ErrorEntry{I::InpSiltSlopeAboveFriction, K::Input, 11, "INP00011", 111, S::Stop, C::MsgReport, kInpSiltSlopeAboveFriction, kInpSiltSlopeAboveFriction},
+    ErrorEntry{I::InpStiffClayZeroCohesion, K::Input, 13, "INP00013", 113, S::Stop, C::ReportMsg, kInpStiffClayZeroCohesion, kInpStiffClayZeroCohesion},
+    ErrorEntry{I::InpStiffClayZeroCohesionWithK, K::Input, 13, "INP00013", 113, S::Stop, C::MsgReport, kInpStiffClayZeroCohesionWithK, kInpStiffClayZeroCohesionWithK},
+    ErrorEntry{I::InpStiffClayWaterZeroCohesion, K::Input, 14, "INP00014", 114, S::Stop, C::ReportMsg, kInpStiffClayWaterZeroCohesion, kInpStiffClayWaterZeroCohesion},
+    ErrorEntry{I::InpWeakRockRqdDepth, K::Input, 31, "INP00031", 131, S::Stop, C::ReportMsg, kInpWeakRockRqdDepth, kInpWeakRockRqdDepth},
+    ErrorEntry{I::InpWeakRockRqdRange, K::Input, 49, "INP00049", 149, S::Stop, C::MsgReport, kInpWeakRockRqdRange, kInpWeakRockRqdRange},
+    ErrorEntry{I::InpWeakRockKrm, K::Input, 63, "INP00163", 163, S::Stop, C::MsgReport, kInpWeakRockKrmMsg, kInpWeakRockKrmReport},
+    ErrorEntry{I::InpWeakRockZeroStrength, K::Input, 62, "INP00062", 162, S::Stop, C::MsgReport, kInpWeakRockZeroStrength, kInpWeakRockZeroStrength},
+    ErrorEntry{I::InpWeakRockStrengthBelowTop, K::Input, 16, "INP00016", 116, S::Stop, C::MsgReport, kInpWeakRockStrengthBelowTop, kInpWeakRockStrengthBelowTop},
+    ErrorEntry{I::RunWeakRockKrm, K::Runtime, 22, "RUN00022", 222, S::Stop, C::ReportMsg, kRunWeakRockKrm, kRunWeakRockKrm},
+    ErrorEntry{I::InpSoftClayJZeroCohesion, K::Input, 71, "INP00071", 171, S::Stop, C::MsgReport, kInpSoftClayJZeroCohesion, kInpSoftClayJZeroCohesion},
+    ErrorEntry{I::InpLoessCycles, K::Input, 70, "INP00170", 170, S::Stop, C::Report, kNone, kInpLoessCycles},
+    ErrorEntry{I::InpUserPyTooFewPoints, K::Input, 36, "INP00036", 136, S::Stop, C::MsgReport, kInpUserPyTooFewPoints, kInpUserPyTooFewPoints},
+    ErrorEntry{I::InpUserPyNotIncreasing, K::Input, 36, "INP00036", 136, S::Stop, C::MsgReport, kInpUserPyNotIncreasing, kInpUserPyNotIncreasing},
+    ErrorEntry{I::InpEffectiveSlopeTooSteep, K::Input, 37, "INP00037", 137, S::Stop, C::MsgReport, kInpEffectiveSlopeTooSteep, kInpEffectiveSlopeTooSteep},
+    ErrorEntry{I::RunLayerWithoutNode, K::Runtime, 29, "", 229, S::Status, C::ReportMsg, kRunLayerWithoutNodeMsg, kRunLayerWithoutNodeReport},
+    ErrorEntry{I::RunReeseSandNotANumber, K::Runtime, 31, "", 231, S::Status, C::Report, kNone, kRunReeseSandNotANumber},
+    ErrorEntry{I::RunReeseSandNotANumber32, K::Runtime, 32, "", 232, S::Status, C::Report, kNone, kRunReeseSandNotANumber32},
     ErrorEntry{I::InpLrfdFactorsZero, K::Input, 72, "INP00072", 172, S::Stop, C::Report, kNone, kInpLrfdFactorsZero},
     ErrorEntry{I::RunNamesFileUnreadable, K::Runtime, 2, "RUN00002", 202, S::Stop, C::Msg, kRunNamesFileUnreadable, kNone},
     ErrorEntry{I::RunInputNameCorrupted, K::Runtime, 3, "RUN00003", 203, S::Stop, C::Msg, kRunInputNameCorrupted, kNone},

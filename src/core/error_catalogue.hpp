@@ -51,6 +51,41 @@ enum class ErrorId : std::uint16_t {
     InpMassRockNodeOutOfRange,      // 83, 85, 87
     InpMassRockThickness,           // 84, 86, 88
     InpMassRockNegative,            // 89 and the other negative interpolated values
+    InpProfileShearStrengthDepth,  // 3
+    InpProfileFrictionDepthUS,  // 4, US customary units: {0} the depth in feet
+    InpProfileFrictionDepthSI,  // 4, SI units: {0} the depth in metres
+    InpProfileFrictionDepthGeneric,  // 4, generic units: no depth printed
+    InpProfileStrengthDepth,  // 5: {0} depth, {1} deepest point, {2} length unit
+    InpMassRockStrengthDepth,  // 5, massive rock: {0} depth, {1} deepest point, {2} length unit
+    InpProfileLayerThickness,  // 60: {0} depth, {1} length unit
+    InpMassRockLayerThickness,  // 60, massive rock: {0} depth; no stop, no status
+    InpReeseSandZeroFriction,  // 8
+    WarnReeseSandFriction,  // 302, the message file's note where it arises
+    InpReeseSandSlopeAboveFriction,  // 9: {0} layer
+    InpReeseSandSlopeNote,  // 9, the slope and friction angle when the slope alone is too steep: {0} layer, {1} slope, {2} friction angle (degrees)
+    InpUnitWeightDepthUS,  // 15, US customary units: {0} depth in feet
+    InpUnitWeightDepthSI,  // 15, SI (and generic) units: {0} depth in metres
+    InpCementedSiltZeroCohesion,  // 48: {0} layer, {1} depth, {2} length unit, {3} cohesion, {4} stress unit
+    InpCementedSiltZeroFriction,  // 10
+    RunCementedSiltSlope,  // 23: {0} layer
+    InpSiltSlopeAboveFriction,  // 11: {0} layer
+    InpStiffClayZeroCohesion,  // 13, without k: the report first
+    InpStiffClayZeroCohesionWithK,  // 13, with k: the message file first
+    InpStiffClayWaterZeroCohesion,  // 14
+    InpWeakRockRqdDepth,  // 31: {0} depth
+    InpWeakRockRqdRange,  // 49: {0} the interpolated RQD
+    InpWeakRockKrm,  // 63: {0} layer, {1} depth, {2} length unit; the report also gets the k_rm input table (tail)
+    InpWeakRockZeroStrength,  // 62: {0} layer
+    InpWeakRockStrengthBelowTop,  // 16
+    RunWeakRockKrm,  // 22: {0} layer
+    InpSoftClayJZeroCohesion,  // 71
+    InpLoessCycles,  // 70: {0} layer, {1} number of cycles
+    InpUserPyTooFewPoints,  // 36 (through message_and_report()): {0} "top" or "bottom", {1} layer, {2} points
+    InpUserPyNotIncreasing,  // 36 (through message_and_report()): {0} "top" or "bottom", {1} layer
+    InpEffectiveSlopeTooSteep,  // 37 (through message_and_report()): {0} effective slope in degrees
+    RunLayerWithoutNode,  // 29: {0} layer, {1} thickness, {2} length unit, {3} increment length, {4} increments, {5} increments needed
+    RunReeseSandNotANumber,  // 31: {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
+    RunReeseSandNotANumber32,  // 32: {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
     // input data errors of the reader
     InpLrfdFactorsZero,             // 72
     // runtime errors of the control files

@@ -219,7 +219,7 @@ TEST(ErrorCatalogue, EntriesAgreeWithTheirHeadersAndStops) {
         EXPECT_EQ(!e.msg_lines.empty(), to_msg);
         EXPECT_EQ(!e.report_lines.empty(), to_report);
         // a numbered header names the entry's number
-        if (e.number > 0 && e.kind != ErrorKind::Internal) {
+        if (e.number > 0 && e.kind != ErrorKind::Internal && e.kind != ErrorKind::Warning) {
             const std::string n = std::to_string(e.number);
             bool named = false;
             for (auto lines : {e.msg_lines, e.report_lines})
@@ -234,7 +234,9 @@ TEST(ErrorCatalogue, EntriesAgreeWithTheirHeadersAndStops) {
             EXPECT_EQ(e.run_code.size(), 8u);
             if (e.kind == ErrorKind::Input) {
                 EXPECT_EQ(e.status, 100 + e.number);
-                EXPECT_EQ(std::string(e.run_code), "INP" + std::string(5 - std::to_string(e.number).size(), '0') + std::to_string(e.number));
+                // the run code names the number, or (63, 70) the status
+                auto code_of = [](int n) { return "INP" + std::string(5 - std::to_string(n).size(), '0') + std::to_string(n); };
+                EXPECT_TRUE(e.run_code == code_of(e.number) || e.run_code == code_of(e.status)) << e.run_code;
             }
         }
     }

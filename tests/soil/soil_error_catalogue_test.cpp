@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/error_catalogue.hpp"
+#include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "soil/soil_fixture.hpp"
 
@@ -56,6 +58,66 @@ const CatalogueCase kCases[] = {
          uniform(model().profile.PoissonRatio, a, 0.25);
      },
      [](int) { Raise_Error(ErrorId::InpMassRockBothModuliZero); }},
+    {"Reese sand: zero friction angle (8, message file only)", 6,
+     [](int a) { uniform(model().profile.EffUnitWeight, a, 0.04); },
+     [](int) { Raise_Error(ErrorId::InpReeseSandZeroFriction); }},
+    {"Reese sand: slope steeper than the friction angle (9, with its slope note)", 6,
+     [](int a) {
+         uniform(model().profile.EffUnitWeight, a, 0.04);
+         uniform(model().profile.FrictionAngle, a, 30.0);
+         model().site.GroundSlope = model().site.SlopeMinusBatter = kSlope;
+     },
+     [](int a) {
+         Write_Error_Block(ErrorId::InpReeseSandSlopeAboveFriction, {a});
+         Raise_Error(ErrorId::InpReeseSandSlopeNote, {a, kSlope * 180.0 / 3.141592653589793, 30.0});
+         Apply_Error_Stop(ErrorId::InpReeseSandSlopeAboveFriction);
+     }},
+    {"stiff clay: zero cohesion below the top (13, report first)", 4,
+     [](int a) { uniform(model().profile.EffUnitWeight, a, 0.04); },
+     [](int) { Raise_Error(ErrorId::InpStiffClayZeroCohesion); }},
+    {"stiff clay with k: zero cohesion below the top (13, message file first, other Solution)", 5,
+     [](int a) { uniform(model().profile.EffUnitWeight, a, 0.04); },
+     [](int) { Raise_Error(ErrorId::InpStiffClayZeroCohesionWithK); }},
+    {"cemented silt: slope steeper than the friction angle (runtime 23)", 15,
+     [](int a) {
+         uniform(model().profile.EffUnitWeight, a, 0.04);
+         uniform(model().profile.Cohesion, a, 10.0);
+         uniform(model().profile.FrictionAngle, a, 30.0);
+         model().site.GroundSlope = model().site.SlopeMinusBatter = kSlope;
+     },
+     [](int a) { Raise_Error(ErrorId::RunCementedSiltSlope, {a}); }},
+    {"weak rock: zero strength (62)", 10,
+     [](int a) {
+         uniform(model().profile.RQD, a, 50.0);
+         uniform(model().profile.krm, a, 0.0005);
+     },
+     [](int a) { Raise_Error(ErrorId::InpWeakRockZeroStrength, {a}); }},
+    {"weak rock: RQD above 100 (49, a real in sci form)", 10,
+     [](int a) {
+         uniform(model().profile.Cohesion, a, 1000.0);
+         uniform(model().profile.RQD, a, 120.0);
+         uniform(model().profile.krm, a, 0.0005);
+     },
+     [](int) { Raise_Error(ErrorId::InpWeakRockRqdRange, {120.0}); }},
+    {"weak rock: k_rm out of range at the head (63, report-only Solution and the input table as the tail)", 10,
+     [](int a) {
+         uniform(model().profile.Cohesion, a, 1000.0);
+         uniform(model().profile.RQD, a, 50.0);
+         uniform(model().profile.krm, a, 0.02);
+         model().layers.kpyTop(a) = model().layers.kpyBottom(a) = 1e5;
+     },
+     [](int a) {
+         const auto& s = model().profile;
+         Raise_Error(ErrorId::InpWeakRockKrm, {a, model().grid.XNode(1), fmt::trim_right(model().units.c_Unit_Length)},
+                     [&](Channel&, bool) {
+                         for (int k = 1; k <= s.i_Number_of_Profile_Points; ++k) {
+                             Write_Real_Auto_Format(s.XSoilProfile(k), 10);
+                             Write_Blanks(3);
+                             Write_Real_Auto_Format(s.krm(k), 10);
+                             End_Report_Line();
+                         }
+                     });
+     }},
 };
 
 struct Written {
