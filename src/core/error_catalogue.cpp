@@ -611,6 +611,186 @@ constexpr Lines kRunReeseSandNotANumber32[] = {
 "angle of one of the sand layers.", "",
 "{tail}"};
 
+constexpr Lines kInpSectionPointCount[] = {
+    "", "", "**** Input Data Error No. 17 ****", "",
+"The number of points to define the pile properties is 2 to 40, not the input value of {0}", ""};
+constexpr Lines kInpSoilProfileAbovePileTip[] = {
+    "**** Input Data Error No. 18 ****", "",
+"Problem: The depth at the bottom of the lowermost soil layer is {0:e12.4}",
+"         This depth is higher than the tip of the pile at {1:e12.4}.",
+"Solution: Increase the depth of the soil profile or shorten the pile length.", ""};
+constexpr Lines kInpUnitWeightBelowGround[] = {
+    "**** Input Data Error No. 19 ****", "",
+"The depth of the first point of the data for effective unit",
+"is located at {0:f12.4} below the top of the pile.",
+"The ground surface is located at {1:f12.4}.",
+"The first point for the effective unit weight should be located",
+"at the same elevation as the ground surface.", ""};
+constexpr Lines kInpUnitWeightNotAtGround[] = {
+    "**** Input Data Error No. 20 ****", "",
+"Problem:  The first depth of the soil profile is located at {0:f.4}",
+"          below the top of the pile.",
+"          The ground surface is elevation is located at {1:f.4}.",
+"Solution: Correct the input data so that the first depth of the soil profile ",
+"          data is be located at the same elevation as the ground surface.", ""};
+constexpr Lines kInpMultiplierBelowGround[] = {
+    "**** Input Data Error No. 21 ****", "",
+"Problem:  The depth for the first data for p-multipliers is ",
+"          located at {0:e12.4} below the top of the pile.",
+"          The ground surface is located at {1:e12.4}.",
+"Solution: Correct the input data so that the first depth for ",
+"          the p-multiplier data is the same as the elevation as the ",
+"          ground surface.", ""};
+constexpr Lines kInpCyclesOutOfRangeEcho[] = {
+    "**** Input Data Error No. 22 ****", "",
+"Loading was specified as cyclic, but the number of cycles of ",
+"loading was specified as {0:i12} (must range from 2 to 5000).", ""};
+constexpr Lines kInpPileDiameterZero[] = {
+    "", "**** Input Data Error No. 27 ****", "",
+"Problem:  Zero values for one of the following values were entered for ",
+"          one or more values of pile diameter.", "",
+"Solution: NONE of these values may be zero. Correct the pile property ",
+"          data in your input data.", ""};
+constexpr Lines kInpTipShearFirstPoint[] = {
+    "**** Input Data Error No. 50 ****", "",
+"Problem:   The input data for shear resistance at the pile tip appears to be in ",
+"           error at point 1.", "",
+"Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
+"           increase in deflection and magnitude."};
+constexpr Lines kInpTipShearPoint[] = {
+    "**** Input Data Error No. 50 ****", "",
+"Problem:   The input data for shear resistance at the pile tip appears to be in ",
+"           error at point {0}.", "",
+"Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
+"           increase in deflection and magnitude."};
+constexpr Lines kInpPyOutputBelowTip[] = {
+    "**** Input Data Error No. 30 ****", "",
+"Problem:  Printing of a p-y curve was specified below the pile tip.", "",
+"Solution:  Specify printing depths only for depths above the pile tip.", "",
+"Input Point {0} at {1:f.2} {2} was not printed because it is below the pile tip, at {3:f.2} {2}"};
+constexpr Lines kInpPyOutputAboveGroundMsg[] = {
+    "**** Input Data Error No. 29 ****", "",
+"Problem:  A depth above the ground surface was specified for the printing",
+"of a p-y curve.", "",
+"Solution:  Specify a depth between the ground surface and pile tip.", ""};
+constexpr Lines kInpPyOutputAboveGroundReport[] = {
+    "**** Input Data Error No. 29 ****", "",
+"Problem:  A depth above the ground surface was specified for the printing ",
+"          of a p-y curve.", "",
+"Solution: Specify a depth between the ground surface and pile tip.", ""};
+constexpr Lines kInpCyclesOutOfRange[] = {
+    "", "", "**** Input Data Error No. 28 ****", "",
+"Problem:  Cyclic loading type was specified and the number of cycles of loading",
+"are outside the valid range of 2 to 5,000.", "",
+"Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+"or specify static loading.",
+"Number of cycles of loading = {0}", "", ""};
+constexpr Lines kInpTooFewIncrements[] = {
+    "**** Input Data Error No. 55 ****", "",
+"Problem:  The number of pile increments is less than 40.", "",
+"Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."};
+constexpr Lines kInpTooManyIncrements[] = {
+    "**** Input Data Error No. 56 ****", "",
+"Problem:  The number of pile increments is more than 500.", "",
+"Solution: Limit the number of pile increments to 500 or less."};
+constexpr Lines kInpIterationsLimitLow[] = {
+    "***** Input Data Error No. 81 *****", "",
+"Problem: Input value for iterations limit = {0} and is less than 30 iteractions",
+"Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+constexpr Lines kInpIterationsLimitHigh[] = {
+    "***** Input Data Error No. 81 *****", "",
+"Problem: Input value for iterations limit = {0} and is more than 1,000 iteractions",
+"Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+constexpr Lines kInpDeflectionLimit[] = {
+    "", "**** Input Data Error No. 75 ****", "",
+"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+"Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""};
+constexpr Lines kInpToleranceSmallUS[] = {
+    "", "**** Input Data Error No. 65 ****", "",
+"Input value for convergence tolerance is too small (less than 1E-10 inches).",
+"The recommended value for convergence tolerance is 0.00001 inches.", ""};
+constexpr Lines kInpToleranceLargeUS[] = {
+    "", "**** Input Data Error No. 66 ****", "",
+"Input value for convergence tolerance is too large (more than 0.1 inches). ",
+"The recommended value for convergence tolerance is 0.00001 inches.", ""};
+constexpr Lines kInpToleranceSmallSI[] = {
+    "", "**** Input Data Error No. 67 ****", "",
+"Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+"The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
+constexpr Lines kInpToleranceLargeSI[] = {
+    "", "**** Input Data Error No. 68 ****", "",
+"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+"The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
+constexpr Lines kInpLrfdCombinationCount[] = {
+    "", "", "***** Input Data Error No. 94 *****", "",
+"Number of LRFD load combinations outside of the valid range of 1 to 100.",
+"Number of LRFD load combinations input is {0}", "", ""};
+constexpr Lines kInpLrfdLoadCount[] = {
+    "", "", "***** Input Data Error No. 98 *****", "",
+"Number of LRFD loads specified is {0}",
+"This is outside of the valid range to 1 to 100", "", ""};
+constexpr Lines kInpLrfdLoadOrder[] = {
+    "", "", "***** Input Data Error No. 97 *****", "",
+"Input appears to be out-of-order for LRFD loading", "",
+"Input load number is {0} and the expected load number is {1}", "", ""};
+constexpr Lines kInpLrfdDistributedOrder[] = {
+    "", "", "***** Input Data Error No. 96 *****", "",
+"Input appears to be out-of-order for LRFD distributed load {0}", "",
+"Input distributed load point is {1}",
+" and the expected point number is {2}", "", ""};
+constexpr Lines kInpLrfdDistributedCount[] = {
+    "", "", "***** Input Data Error No. 95 *****", "",
+"Number of distributed load points for LRFD load number {0} is outside of the valid range of 0 or 2 to 50.", "",
+"The input number of distributed load points is {1}", "", ""};
+constexpr Lines kInpUnrecognizedLine[] = {
+    "", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{0:t256}", "", ""};
+constexpr Lines kInpSectionOutOfOrderMsg[] = {
+    "", "", "***** Input Error No. 99 *****", "",
+"The input line was unrecognized or is out-of-order", "", ""};
+constexpr Lines kInpSectionOutOfOrderReport[] = {
+    "SECTION DATA OUT-OF-ORDER", "",
+"Expecting section number {0}, but section number {1} was found",
+"", "", "***** Input Error No. 99 *****", "",
+"The input line was unrecognized or is out-of-order", "", ""};
+constexpr Lines kInpRebarOptionUnrecognized[] = {
+    "", "{0}"};
+constexpr Lines kInpStrandOutOfOrder[] = {
+    "INPUT ERROR - Input lines out-of-order for strand no. {0}"};
+constexpr Lines kInpStrandInputUnrecognized[] = {
+    "INPUT ERROR - Unrecognized input for strand no. {0}", ""};
+constexpr Lines kInpSpecialCountOverLimitMsg[] = {
+    "", "", "**** Input Data Error No. 32 ****", "",
+"Problem:  Number of {3} is {1}, more than the limit of {2}.",
+"Solution: Reduce the number of {3} in the input data.", ""};
+constexpr Lines kInpSpecialCountOverLimitReport[] = {
+    "**** INPUT ERROR ****", "",
+"{0}{1} and exceeds the maximum of {2}",
+"", "", "**** Input Data Error No. 32 ****", "",
+"Problem:  Number of {3} is {1}, more than the limit of {2}.",
+"Solution: Reduce the number of {3} in the input data.", ""};
+constexpr Lines kInpSoilMovementPoints[] = {
+    "**** Input Data Error No. 53 ****", "",
+"Number of lines specified for soil movement data = {0}",
+"The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
+constexpr Lines kInpBendingCurves[] = {
+    "", "", "**** Input Data Error No. 38 ****", "",
+"Problem:  {0}",
+"Solution: Correct the input bending stiffness curves in the input data.", ""};
+constexpr Lines kInpElasticPlasticSection[] = {
+    "", "", "**** Input Data Error No. 39 ****", "",
+"Problem:  {0}",
+"Solution: Correct the elastic-plastic section properties in the input data.", ""};
+constexpr Lines kInpBendingCurveZeroEI[] = {
+    "", "", "**** Input Data Error No. 40 ****", "",
+"Problem:  Bending stiffness of zero at point {0} of curve {1} of pile section {2}.",
+"Solution: Enter a bending stiffness above zero for every point of the curve.", ""};
+constexpr Lines kInpTipAboveGround[] = {
+    "", "", "**** Input Data Error No. 41 ****", "",
+"Problem:  The ground surface is below the pile tip.",
+"Solution: Correct the pile length or the depth of the ground surface in the input data.", ""};
+
 constexpr std::span<const Lines> kNone{};
 
 using K = ErrorKind;
@@ -687,6 +867,43 @@ constexpr std::array kEntries = {
     ErrorEntry{I::RunReeseSandNotANumber, K::Runtime, 31, "", 231, S::Status, C::Report, kNone, kRunReeseSandNotANumber},
     ErrorEntry{I::RunReeseSandNotANumber32, K::Runtime, 32, "", 232, S::Status, C::Report, kNone, kRunReeseSandNotANumber32},
     ErrorEntry{I::InpLrfdFactorsZero, K::Input, 72, "INP00072", 172, S::Stop, C::Report, kNone, kInpLrfdFactorsZero},
+    ErrorEntry{I::InpSectionPointCount, K::Input, 17, "INP00017", 117, S::Stop, C::MsgReport, kInpSectionPointCount, kInpSectionPointCount},
+    ErrorEntry{I::InpSoilProfileAbovePileTip, K::Input, 18, "INP00018", 118, S::Stop, C::MsgReport, kInpSoilProfileAbovePileTip, kInpSoilProfileAbovePileTip},
+    ErrorEntry{I::InpUnitWeightBelowGround, K::Input, 19, "INP00019", 119, S::Stop, C::MsgReport, kInpUnitWeightBelowGround, kInpUnitWeightBelowGround},
+    ErrorEntry{I::InpUnitWeightNotAtGround, K::Input, 20, "INP00020", 120, S::Stop, C::MsgReport, kInpUnitWeightNotAtGround, kInpUnitWeightNotAtGround},
+    ErrorEntry{I::InpMultiplierBelowGround, K::Input, 21, "INP00021", 121, S::Stop, C::MsgReport, kInpMultiplierBelowGround, kInpMultiplierBelowGround},
+    ErrorEntry{I::InpCyclesOutOfRangeEcho, K::Input, 22, "INP00022", 122, S::Stop, C::MsgReport, kInpCyclesOutOfRangeEcho, kInpCyclesOutOfRangeEcho},
+    ErrorEntry{I::InpPileDiameterZero, K::Input, 27, "INP00027", 127, S::Stop, C::ReportMsg, kInpPileDiameterZero, kInpPileDiameterZero},
+    ErrorEntry{I::InpTipShearFirstPoint, K::Input, 50, "INP00050", 150, S::Stop, C::MsgReport, kInpTipShearFirstPoint, kInpTipShearFirstPoint},
+    ErrorEntry{I::InpTipShearPoint, K::Input, 50, "INP00050", 150, S::Stop, C::MsgReport, kInpTipShearPoint, kInpTipShearPoint},
+    ErrorEntry{I::InpPyOutputBelowTip, K::Input, 30, "INP00030", 130, S::Stop, C::MsgReport, kInpPyOutputBelowTip, kInpPyOutputBelowTip},
+    ErrorEntry{I::InpPyOutputAboveGround, K::Input, 29, "INP00029", 129, S::Stop, C::MsgReport, kInpPyOutputAboveGroundMsg, kInpPyOutputAboveGroundReport},
+    ErrorEntry{I::InpCyclesOutOfRange, K::Input, 28, "INP00028", 128, S::Stop, C::MsgReport, kInpCyclesOutOfRange, kInpCyclesOutOfRange},
+    ErrorEntry{I::InpTooFewIncrements, K::Input, 55, "INP00055", 155, S::Stop, C::MsgReport, kInpTooFewIncrements, kInpTooFewIncrements},
+    ErrorEntry{I::InpTooManyIncrements, K::Input, 56, "INP00056", 156, S::Stop, C::MsgReport, kInpTooManyIncrements, kInpTooManyIncrements},
+    ErrorEntry{I::InpIterationsLimitLow, K::Input, 81, "INP00081", 181, S::Stop, C::Report, kNone, kInpIterationsLimitLow},
+    ErrorEntry{I::InpIterationsLimitHigh, K::Input, 81, "INP00081", 181, S::Stop, C::Report, kNone, kInpIterationsLimitHigh},
+    ErrorEntry{I::InpDeflectionLimit, K::Input, 75, "INP00075", 175, S::Stop, C::ReportMsg, kInpDeflectionLimit, kInpDeflectionLimit},
+    ErrorEntry{I::InpToleranceSmallUS, K::Input, 65, "INP00065", 165, S::Stop, C::MsgReport, kInpToleranceSmallUS, kInpToleranceSmallUS},
+    ErrorEntry{I::InpToleranceLargeUS, K::Input, 66, "INP00066", 166, S::Stop, C::MsgReport, kInpToleranceLargeUS, kInpToleranceLargeUS},
+    ErrorEntry{I::InpToleranceSmallSI, K::Input, 67, "INP00067", 167, S::Stop, C::MsgReport, kInpToleranceSmallSI, kInpToleranceSmallSI},
+    ErrorEntry{I::InpToleranceLargeSI, K::Input, 68, "INP00068", 168, S::Stop, C::MsgReport, kInpToleranceLargeSI, kInpToleranceLargeSI},
+    ErrorEntry{I::InpLrfdCombinationCount, K::Input, 94, "INP00094", 194, S::Stop, C::Report, kNone, kInpLrfdCombinationCount},
+    ErrorEntry{I::InpLrfdLoadCount, K::Input, 98, "INP00098", 198, S::Stop, C::Report, kNone, kInpLrfdLoadCount},
+    ErrorEntry{I::InpLrfdLoadOrder, K::Input, 97, "INP00097", 197, S::Stop, C::Report, kNone, kInpLrfdLoadOrder},
+    ErrorEntry{I::InpLrfdDistributedOrder, K::Input, 96, "INP00096", 196, S::Stop, C::Report, kNone, kInpLrfdDistributedOrder},
+    ErrorEntry{I::InpLrfdDistributedCount, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpLrfdDistributedCount},
+    ErrorEntry{I::InpUnrecognizedLine, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpUnrecognizedLine, kInpUnrecognizedLine},
+    ErrorEntry{I::InpSectionOutOfOrder, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpSectionOutOfOrderMsg, kInpSectionOutOfOrderReport},
+    ErrorEntry{I::InpRebarOptionUnrecognized, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpRebarOptionUnrecognized},
+    ErrorEntry{I::InpStrandOutOfOrder, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpStrandOutOfOrder},
+    ErrorEntry{I::InpStrandInputUnrecognized, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpStrandInputUnrecognized},
+    ErrorEntry{I::InpSpecialCountOverLimit, K::Input, 32, "INP00032", 132, S::Stop, C::MsgReport, kInpSpecialCountOverLimitMsg, kInpSpecialCountOverLimitReport},
+    ErrorEntry{I::InpSoilMovementPoints, K::Input, 53, "INP00053", 153, S::Stop, C::MsgReport, kInpSoilMovementPoints, kInpSoilMovementPoints},
+    ErrorEntry{I::InpBendingCurves, K::Input, 38, "INP00038", 138, S::Stop, C::MsgReport, kInpBendingCurves, kInpBendingCurves},
+    ErrorEntry{I::InpElasticPlasticSection, K::Input, 39, "INP00039", 139, S::Stop, C::MsgReport, kInpElasticPlasticSection, kInpElasticPlasticSection},
+    ErrorEntry{I::InpBendingCurveZeroEI, K::Input, 40, "INP00040", 140, S::Stop, C::MsgReport, kInpBendingCurveZeroEI, kInpBendingCurveZeroEI},
+    ErrorEntry{I::InpTipAboveGround, K::Input, 41, "INP00041", 141, S::Stop, C::MsgReport, kInpTipAboveGround, kInpTipAboveGround},
     ErrorEntry{I::RunNamesFileUnreadable, K::Runtime, 2, "RUN00002", 202, S::Stop, C::Msg, kRunNamesFileUnreadable, kNone},
     ErrorEntry{I::RunInputNameCorrupted, K::Runtime, 3, "RUN00003", 203, S::Stop, C::Msg, kRunInputNameCorrupted, kNone},
     ErrorEntry{I::RunOutputNameCorrupted, K::Runtime, 4, "RUN00004", 204, S::Stop, C::Msg, kRunOutputNameCorrupted, kNone},

@@ -88,6 +88,43 @@ enum class ErrorId : std::uint16_t {
     RunReeseSandNotANumber32,  // 32: {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
     // input data errors of the reader
     InpLrfdFactorsZero,             // 72
+    InpSectionPointCount,  // 17 (read_sections and the echo): {0} the number of points given
+    InpSoilProfileAbovePileTip,  // 18: {0} profile bottom, {1} pile length
+    InpUnitWeightBelowGround,  // 19: {0} first unit-weight depth, {1} ground surface
+    InpUnitWeightNotAtGround,  // 20: {0} first unit-weight depth, {1} ground surface
+    InpMultiplierBelowGround,  // 21: {0} first multiplier depth, {1} ground surface
+    InpCyclesOutOfRangeEcho,  // 22: {0} number of cycles (truncated)
+    InpPileDiameterZero,  // 27
+    InpTipShearFirstPoint,  // 50, at point 1
+    InpTipShearPoint,  // 50, at a later point: {0} point
+    InpPyOutputBelowTip,  // 30: {0} point, {1} depth, {2} length unit as stored (untrimmed), {3} tip depth
+    InpPyOutputAboveGround,  // 29
+    InpCyclesOutOfRange,  // 28: {0} number of cycles; the echo goes on after the stop
+    InpTooFewIncrements,  // 55
+    InpTooManyIncrements,  // 56
+    InpIterationsLimitLow,  // 81, below 30: {0} the limit
+    InpIterationsLimitHigh,  // 81, above 1000: {0} the limit
+    InpDeflectionLimit,  // 75
+    InpToleranceSmallUS,  // 65
+    InpToleranceLargeUS,  // 66
+    InpToleranceSmallSI,  // 67
+    InpToleranceLargeSI,  // 68
+    InpLrfdCombinationCount,  // 94: {0} the count
+    InpLrfdLoadCount,  // 98: {0} the count
+    InpLrfdLoadOrder,  // 97: {0} load number read, {1} expected
+    InpLrfdDistributedOrder,  // 96: {0} load, {1} point read, {2} expected
+    InpLrfdDistributedCount,  // 95, LRFD loads: {0} load, {1} points
+    InpUnrecognizedLine,  // 99: {0} the line as read (written blank-padded to 256)
+    InpSectionOutOfOrder,  // 99, sections: {0} expected section, {1} section found; the report first says which
+    InpRebarOptionUnrecognized,  // 95, one line: {0} the message
+    InpStrandOutOfOrder,  // 95: {0} strand
+    InpStrandInputUnrecognized,  // 95: {0} section
+    InpSpecialCountOverLimit,  // 32, special analyses: {0} the problem text, {1} count, {2} limit, {3} what is counted; the report first gets the count line
+    InpSoilMovementPoints,  // 53: {0} the number of lines
+    InpBendingCurves,  // 38: {0} the problem
+    InpElasticPlasticSection,  // 39: {0} the problem
+    InpBendingCurveZeroEI,  // 40: {0} point, {1} curve, {2} section
+    InpTipAboveGround,  // 41
     // runtime errors of the control files
     RunNamesFileUnreadable,         // 2
     RunInputNameCorrupted,          // 3

@@ -219,7 +219,10 @@ TEST(ErrorCatalogue, EntriesAgreeWithTheirHeadersAndStops) {
         EXPECT_EQ(!e.msg_lines.empty(), to_msg);
         EXPECT_EQ(!e.report_lines.empty(), to_report);
         // a numbered header names the entry's number
-        if (e.number > 0 && e.kind != ErrorKind::Internal && e.kind != ErrorKind::Warning) {
+        // (the one-line "INPUT ERROR - ..." blocks of No. 95 carry no header)
+        const bool unheaded = e.id == ErrorId::InpRebarOptionUnrecognized || e.id == ErrorId::InpStrandOutOfOrder ||
+                              e.id == ErrorId::InpStrandInputUnrecognized;
+        if (e.number > 0 && e.kind != ErrorKind::Internal && e.kind != ErrorKind::Warning && !unheaded) {
             const std::string n = std::to_string(e.number);
             bool named = false;
             for (auto lines : {e.msg_lines, e.report_lines})
