@@ -791,6 +791,156 @@ constexpr Lines kInpTipAboveGround[] = {
 "Problem:  The ground surface is below the pile tip.",
 "Solution: Correct the pile length or the depth of the ground surface in the input data.", ""};
 
+constexpr Lines kRunNotANumberHeadDeflection[] = {
+    "**** Runtime Error No. 28 ****", "",
+"An error has occured when computing pile-top deflection.",
+"Top deflection is Not-A-Number after iteration {0}"};
+constexpr Lines kRunNotANumberDeflectionChange[] = {
+    "**** Runtime Error No. 28 ****", "",
+"An error has occured when computing maximum change in deflections.",
+"Maximum change in deflection is Not-A-Number after iteration {0}"};
+constexpr Lines kRunExcessDeflectionMsg[] = {
+    "", "", "**** Runtime Error No. 9 ****", "",
+"An error in the analysis was detected by the program. ", "",
+"Problem:  The computed deflection is larger than the specified excess deflection limit.",
+"          The computed deflection of the pile head is {0:e12.4} {2}",
+"          The specified excess deflection limit is    {1:e12.4} {2}", "",
+"          This error may be due to overloading the pile or bad input data.", "",
+"Solution: Please check input values for pile loading and soil properties for accuracy ", "",
+"          and/or increase the diameter and/or length of the pile if necessary.", ""};
+constexpr Lines kRunExcessDeflectionReport[] = {
+    "", "", "**** Runtime Error No. 9 ****", "",
+"An error in the analysis was detected by the program. ", "",
+"Problem:  The computed deflection is larger than the specified excess deflection limit.", "",
+"          The computed deflection of the pile head is {0:e12.4} {2}",
+"          The specified excess deflection limit is    {1:e12.4} {2}",
+"          This error may be due to overloading the pile or bad input data.", "",
+"Solution: Please check input values for pile loading and soil properties for accuracy ",
+"          and/or increase the diameter and/or length of the pile if necessary.", ""};
+constexpr Lines kRunZeroPivotMsg[] = {
+    "", "", "**** Runtime Error No. 11 ****", "",
+"Problem:  Solution failed due to small pivot value.",
+"          Node number = {0}",
+"          Pivot value = {1:e12.5}", "",
+"Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+"          Reduce the load on the pile and repeat the analysis.",
+"          You may also consider increasing pile diameter or pile length.", "", "",
+"{tail}"};
+constexpr Lines kRunZeroPivotReport[] = {
+    "", "", "**** Runtime Error No. 11 ****", "",
+"Problem:  Solution failed due to small pivot value in Gauss solver.",
+"          Node number = {0}",
+"          Pivot value = {1:e12.5}", "",
+"Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+"          Reduce the load on the pile and repeat the analysis.",
+"          You may also consider increasing pile diameter or pile length.", "", "",
+"{tail}"};
+constexpr Lines kRunNoConvergenceHeader[] = {
+    "", "",
+"------------------------------------",
+"  ****  Runtime Error No. 10  ****  ",
+"------------------------------------", "",
+"The analysis failed to converge within the limit of {0} iterations.",
+"{tail}"};
+constexpr Lines kRunGenericUnitsDefaultK[] = {
+    "", "", "**** Runtime Error No. 13 ****", "",
+"Problem:  Generic units have been selected for use in computations in      ",
+"combination with default values of k for a layer classified as API sand    ",
+"criteria. This combination of data cannot be used because Qorel cannot     ",
+"compute default values of subgrade modulus in generic units.               ", "",
+"Solution:  You must select either US customary for SI units for the        ",
+"units of computation to use a default value for subgrade subgrade modulus  ",
+"for the API sand criteria or enter an appropriate proper value by entering ",
+"a non-zero for k."};
+constexpr Lines kRunPrestressConcreteArea[] = {
+    "**** Runtime Error No. 14 ****", "",
+"An error occurred in the computation of stresses due to prestressing.",
+"The computed area of concrete in the section is less than 0.0.",
+"The computed value is {0:f.5}"};
+constexpr Lines kRunPrestressSteelArea[] = {
+    "**** Runtime Error No. 15 ****", "",
+"An error occurred in the computation of stresses due to prestressing.",
+"The computed area of steel in the section is less than 0.0.",
+"The computed value is {0:f.5}"};
+constexpr Lines kRunNeutralAxis[] = {
+    "**** Runtime Error No. 16 ****", "",
+"Location of neutral axis was not found within 1,000 iterations.",
+"Convergence for location of neutral axis is not possible."};
+constexpr Lines kRunThrustAboveCompression[] = {
+    "", "", "**** Runtime Error No. 24 ****", "",
+"Problem:  The axial thrust load for load case no. {0} exceeds the axial structural capacity in compression.",
+"          Axial thrust load                  = {1:f15.3} {3}",
+"          Nominal axial compressive capacity = {2:f15.3} {3}", "",
+"Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+constexpr Lines kRunThrustAboveTension[] = {
+    "", "", "**** Runtime Error No. 25 ****", "",
+"Problem:  The axial thrust load for load case no. {0} exceeds the axial structural capacity in tension.",
+"          Axial thrust load              = {1:f15.3} {3}",
+"          Nominal axial tensile capacity = {2:f15.3} {3}", "",
+"Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+constexpr Lines kRunLrfdThrustAboveCompression[] = {
+    "", "", "**** Runtime Error No. 26 ****", "",
+"Problem:  The axial thrust loading for LRFD load case no. {0} exceeds the nominal axial compression capacity.",
+"          Factored axial thrust loading      = {1:f15.3} {3}",
+"          Nominal axial compression capacity = {2:f15.3} {3}", "",
+"Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+constexpr Lines kRunLrfdThrustAboveTension[] = {
+    "", "", "**** Runtime Error No. 27 ****", "",
+"Problem:  The axial thrust load for LRFD load case no. {0} exceeds the nominal axial tension capacity.",
+"          Factored axial thrust load     = {1:f15.3} {3}",
+"          Nominal axial tensile capacity = {2:f15.3} {3}", "",
+"Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+constexpr Lines kRunNotANumberStiffness[] = {
+    "**** Runtime Error No. 28 ****",
+"An error has occured in computing pile-head stiffness matrix.",
+"Either top deflection or the maximum change in deflection is not-a-number ",
+"after iteration {0} in the pile-head stiffness computations."};
+constexpr Lines kRunNotANumberPushover[] = {
+    "", "", "**** Runtime Error No. 28 ****", "",
+"An error has occured during pushover analysis.",
+"Either top deflection or maximum change in deflection is not-a-number ",
+"after iteration {0} for pushover analysis.", "",
+"The pushover analysis step is {1}"};
+constexpr Lines kRunPushoverIterationLimit[] = {
+    "", "", "", "**** Runtime Error No. 248 ****", "",
+"The limit on iterations has been reached in computing pile pushover analysis. ",
+"Please increase the maximum number of iterations to 1000 in the Program Options ",
+"and Settings and repeat the analysis.", ""};
+constexpr Lines kRunPushoverIterationLimit1000[] = {
+    "", "", "", "**** Runtime Error No. 248 ****", "",
+"The limit of 1000 iterations has been reached. Please increase the convergence",
+"tolerance in the Program Options and Settings and repeat the analysis.", ""};
+constexpr Lines kRunConfinement[] = {
+    "**** Runtime Error No. 50 ****", "",
+"Problem:  The confinement of section {0} cannot be computed: {1}.",
+"Solution: Correct the transverse reinforcement data of the confined section.", ""};
+constexpr Lines kRunBucklingNoPoint[] = {
+    "", "", "**** Runtime Error No. 47 ****", "",
+"Problem: No computations for pile buckling were successful.",
+"         This may be due to either no pile-head loading being specified or ",
+"         by specification of pile-head loading that is too high to obtain ",
+"         a solution.",
+"Solution: Please revise the input data for control of pile buckling analyses.", ""};
+constexpr Lines kWarnBucklingLoadReduced[] = {
+    "", "", "",
+"WARNING:  The maximum compression loading specified for the pile buckling ",
+"          analysis exceeds the structural capacity of the pile. The maximum ",
+"          compression loading has been reduced to the axial compression ",
+"          capacity of the pile.", ""};
+constexpr Lines kRunStiffnessIterationLimit[] = {
+    "", "", "",
+"A computational error occurred when computing the pile-head stiffness matrix", "",
+"Loading step = {0}",
+"Iteration Count = {1}", "",
+"The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis."};
+constexpr Lines kRunStiffnessComputation[] = {
+    "", "", "",
+"A computational error occurred when computing the pile-head stiffness matrix", "",
+"Loading step = {0}",
+"Iteration Count = {1}", "",
+"Shear Force = {2:f15.2}",
+"Moment      = {3:f15.2}", ""};
+
 constexpr std::span<const Lines> kNone{};
 
 using K = ErrorKind;
@@ -927,6 +1077,28 @@ constexpr std::array kEntries = {
     ErrorEntry{I::RunSoftClayJComputedNotANumber, K::Runtime, 36, "", 236, S::Status, C::Report, kNone,
                kRunSoftClayJComputedNotANumber},
     ErrorEntry{I::RunInterfaceNotFound, K::Runtime, 30, "RUN00024", 230, S::Stop, C::Report, kNone, kRunInterfaceNotFoundHeader},
+    ErrorEntry{I::RunNotANumberHeadDeflection, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberHeadDeflection},
+    ErrorEntry{I::RunNotANumberDeflectionChange, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberDeflectionChange},
+    ErrorEntry{I::RunExcessDeflection, K::Runtime, 9, "RUN00009", 209, S::Stop, C::ReportMsg, kRunExcessDeflectionMsg, kRunExcessDeflectionReport},
+    ErrorEntry{I::RunZeroPivot, K::Runtime, 11, "RUN00011", 211, S::Stop, C::ReportMsg, kRunZeroPivotMsg, kRunZeroPivotReport},
+    ErrorEntry{I::RunNoConvergenceHeader, K::Runtime, 10, "RUN00010", 210, S::Stop, C::Report, kNone, kRunNoConvergenceHeader},
+    ErrorEntry{I::RunGenericUnitsDefaultK, K::Runtime, 13, "RUN00013", 213, S::Stop, C::ReportMsg, kRunGenericUnitsDefaultK, kRunGenericUnitsDefaultK},
+    ErrorEntry{I::RunPrestressConcreteArea, K::Runtime, 14, "RUN00014", 214, S::Stop, C::Report, kNone, kRunPrestressConcreteArea},
+    ErrorEntry{I::RunPrestressSteelArea, K::Runtime, 15, "RUN00015", 215, S::Stop, C::Report, kNone, kRunPrestressSteelArea},
+    ErrorEntry{I::RunNeutralAxis, K::Runtime, 16, "RUN00016", 216, S::Stop, C::Report, kNone, kRunNeutralAxis},
+    ErrorEntry{I::RunThrustAboveCompression, K::Runtime, 24, "RUN00024", 224, S::Stop, C::Report, kNone, kRunThrustAboveCompression},
+    ErrorEntry{I::RunThrustAboveTension, K::Runtime, 25, "RUN00025", 225, S::Stop, C::Report, kNone, kRunThrustAboveTension},
+    ErrorEntry{I::RunLrfdThrustAboveCompression, K::Runtime, 26, "RUN00026", 226, S::Stop, C::Report, kNone, kRunLrfdThrustAboveCompression},
+    ErrorEntry{I::RunLrfdThrustAboveTension, K::Runtime, 27, "RUN00027", 227, S::Stop, C::Report, kNone, kRunLrfdThrustAboveTension},
+    ErrorEntry{I::RunNotANumberStiffness, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberStiffness},
+    ErrorEntry{I::RunNotANumberPushover, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberPushover},
+    ErrorEntry{I::RunPushoverIterationLimit, K::Runtime, 248, "", 248, S::Status, C::Report, kNone, kRunPushoverIterationLimit},
+    ErrorEntry{I::RunPushoverIterationLimit1000, K::Runtime, 248, "", 248, S::Status, C::Report, kNone, kRunPushoverIterationLimit1000},
+    ErrorEntry{I::RunConfinement, K::Runtime, 50, "RUN00050", 250, S::Stop, C::MsgReport, kRunConfinement, kRunConfinement},
+    ErrorEntry{I::RunBucklingNoPoint, K::Runtime, 47, "", 247, S::Status, C::Report, kNone, kRunBucklingNoPoint},
+    ErrorEntry{I::WarnBucklingLoadReduced, K::Warning, 356, "", 0, S::None, C::Report, kNone, kWarnBucklingLoadReduced},
+    ErrorEntry{I::RunStiffnessIterationLimit, K::Runtime, 45, "RUN00045", 245, S::Stop, C::Report, kNone, kRunStiffnessIterationLimit},
+    ErrorEntry{I::RunStiffnessComputation, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunStiffnessComputation},
     ErrorEntry{I::RunRebarLayout, K::Runtime, 0, "", 200, S::StatusArg0, C::Report, kNone, kRunRebarLayout},
     ErrorEntry{I::RunRebarLayoutUpper, K::Runtime, 44, "", 244, S::Status, C::Report, kNone, kRunRebarLayoutUpper},
     ErrorEntry{I::RunInternalFailure, K::Internal, 999, "RUN00999", 999, S::Status, C::MsgReport, kRunInternalFailure,

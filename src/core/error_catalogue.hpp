@@ -145,6 +145,28 @@ enum class ErrorId : std::uint16_t {
     RunSoftClayJDefaultNotANumber,  // 35
     RunSoftClayJComputedNotANumber, // 36
     RunInterfaceNotFound,           // 30, soil profile: header, then the search dump
+    RunNotANumberHeadDeflection,  // 28, load case, the head deflection: {0} iteration; the message file gets the node lines (tail, from the caller)
+    RunNotANumberDeflectionChange,  // 28, load case, the change of deflection: {0} iteration
+    RunExcessDeflection,  // 9: {0} head deflection, {1} limit, {2} length unit in 3 characters
+    RunZeroPivot,  // 11: {0} node, {1} pivot; the matrix and vectors follow as the tail
+    RunNoConvergenceHeader,  // 10, the heading between its rules: {0} iteration limit; the recommendations stay with the load-case loop
+    RunGenericUnitsDefaultK,  // 13
+    RunPrestressConcreteArea,  // 14: {0} the area
+    RunPrestressSteelArea,  // 15: {0} the area
+    RunNeutralAxis,  // 16
+    RunThrustAboveCompression,  // 24: {0} load case, {1} thrust, {2} capacity, {3} force unit
+    RunThrustAboveTension,  // 25: {0} load case, {1} thrust, {2} capacity, {3} force unit
+    RunLrfdThrustAboveCompression,  // 26: {0} LRFD case, {1} thrust, {2} capacity, {3} force unit
+    RunLrfdThrustAboveTension,  // 27: {0} LRFD case, {1} thrust, {2} capacity, {3} force unit
+    RunNotANumberStiffness,  // 28, pile-head stiffness: {0} passes
+    RunNotANumberPushover,  // 28, pushover: {0} passes, {1} step
+    RunPushoverIterationLimit,  // 248, below 1000 passes
+    RunPushoverIterationLimit1000,  // 248, at 1000 passes
+    RunConfinement,  // 50 (through message_and_report()): {0} section, {1} what is wrong
+    RunBucklingNoPoint,  // 47; the plot line follows at the site
+    WarnBucklingLoadReduced,  // 356, where it arises (the caller records it)
+    RunStiffnessIterationLimit,  // 45, the iteration limit: {0} loading step, {1} passes (no numbered header)
+    RunStiffnessComputation,  // the same note without the limit (no stop): {0} loading step, {1} passes, {2} shear, {3} moment
     // runtime errors of the section analysis
     RunRebarLayout,                 // 39 to 43
     RunRebarLayoutUpper,            // 44
