@@ -941,6 +941,105 @@ constexpr Lines kRunStiffnessComputation[] = {
 "Shear Force = {2:f15.2}",
 "Moment      = {3:f15.2}", ""};
 
+constexpr Lines kInpConcreteOptionUnrecognizedMsg[] = {
+    "", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{1:t256}", "", ""};
+constexpr Lines kInpConcreteOptionUnrecognizedReport[] = {
+    "", "{0}",
+"", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{1:t256}", "", ""};
+constexpr Lines kInpConcreteCurveUnrecognized[] = {
+    "", "{0}",
+"", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{1:t256}", "", ""};
+constexpr Lines kInpConcreteCurveSequence[] = {
+    "", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+"Expecting line no. {0} but line no. {1} was read", "", "",
+"", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{2:t256}", "", ""};
+constexpr Lines kInpInteractionCodeUnrecognizedMsg[] = {
+    "", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{0:t256}", "", ""};
+constexpr Lines kInpInteractionCodeUnrecognizedReport[] = {
+    "INPUT ERROR - Unrecognized command for interaction code option",
+"", "", "***** Input Error No. 99 *****", "",
+"The following line is unrecognized or is out-of-order", "",
+"{0:t256}", "", ""};
+constexpr Lines kRunMassRockStrengthSearch[] = {
+    "", "", " ***** Runtime Error No. 30 *****", "",
+" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to support@qorel.example", ""};
+constexpr Lines kRunBottomNodeInLayer[] = {
+    "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers",
+"Num_Nodes_To_Assign = {0}",
+"i_layer             = {1}",
+"k_layer             = {2}",
+"JLastLayer          = {3}",
+"i_Number_of_Layers  = {4}"};
+constexpr Lines kWarnCurvePointLimit[] = {
+    "", "Warning: {0} values were calculated for moment-curvature for axial thrust {1}.", "",
+"This usually indicates that the pile is too weak or is under-reinforced,",
+"where all reinforcing steel has yielded.",
+"The input data should be examined and the amount of steel reinforcement ",
+"should be increased if necessary.", ""};
+constexpr Lines kWarnLiquefiedSandDepthUS[] = {
+    "   Warning : The depth of this layer is deeper than the recommended depth limit ",
+"             for using the p-y criteria for liquefied sand.", "",
+"   Please consult the Qorel Technical Manual for additional background ",
+"   information regarding limitations on the use of the liquefied sand criteria.", ""};
+constexpr Lines kWarnLiquefiedSandDepthSI[] = {
+    "   Warning : The depth of this layer is deeper than the recommended depth ",
+"             limit for using the p-y criteria for liquefied sand.", "",
+"   Please consult the Qorel Technical Manual for additional background ",
+"   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""};
+constexpr Lines kWarnHybridSandDepth[] = {
+    "   Warning: The depth of this layer is deeper than the recommended depth ",
+"             limit for using the p-y criteria for liquefied sand.", "",
+"   Please consult the Qorel Technical Manual for additional background ",
+"   information regarding limitations on the use of the hybrid liquefied ", "   sand model.", ""};
+constexpr Lines kWarnUnitWeightGenericUnits[] = {
+    "", "**** Warning ****", "",
+"Values of effective unit weight cannot be checked because ",
+"generic units have been selected.", ""};
+constexpr Lines kRunBottomNodePyOutput[] = {
+    "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers",
+"Num_Nodes_To_Assign = {0}",
+"ILAYER              = {1}",
+"KLAYER              = {2}",
+"Jlayer              = {3}",
+"i_Number_of_Layers  = {4}"};
+constexpr Lines kRunInterfaceLost[] = {
+    " Internal error in function C (undrained shear strength)",
+" The layer interface cannot be located",
+" Please contact Dovane for support", "",
+" Elevation             = {0:f.6}",
+" b_AtInterface         = F",
+" b_InMiddle            = {1}",
+" b_AtTip               = {2}",
+" b_AtNode              = {3}",
+" Layer index above     = {4}",
+" Layer index below     = {5}",
+" DABS(X-XLayerBottom(KTOP))    = {6:f.6}",
+" DABS(X-XLayerTop(KBOT))    = {7:f.6}"};
+constexpr Lines kRunMassRockInterfaceLost[] = {
+    "", "",
+"Internal error in function C (undrained shear strength)",
+"The layer interface cannot be located",
+"Please contact Dovane for support", "",
+" Elevation             = {0:f.6}",
+" b_XElevAtLayerInterface         = T",
+" b_XElevInPileMiddle            = F",
+" b_XElevAtPileTip               = {1}",
+" b_AtNode              = {2}",
+" Layer index above     = {3}",
+" Layer index below     = {4}",
+" DABS(X-XLayerBottom(KTOP))    = {5:f.6}",
+" DABS(X-XLayerTop(KBOT))    = {6:f.6}"};
+
 constexpr std::span<const Lines> kNone{};
 
 using K = ErrorKind;
@@ -1045,6 +1144,20 @@ constexpr std::array kEntries = {
     ErrorEntry{I::InpLrfdDistributedCount, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpLrfdDistributedCount},
     ErrorEntry{I::InpUnrecognizedLine, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpUnrecognizedLine, kInpUnrecognizedLine},
     ErrorEntry{I::InpSectionOutOfOrder, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpSectionOutOfOrderMsg, kInpSectionOutOfOrderReport},
+    ErrorEntry{I::InpConcreteOptionUnrecognized, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpConcreteOptionUnrecognizedMsg, kInpConcreteOptionUnrecognizedReport},
+    ErrorEntry{I::InpConcreteCurveUnrecognized, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpConcreteCurveUnrecognized, kInpConcreteCurveUnrecognized},
+    ErrorEntry{I::InpConcreteCurveSequence, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpConcreteCurveSequence, kInpConcreteCurveSequence},
+    ErrorEntry{I::InpInteractionCodeUnrecognized, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpInteractionCodeUnrecognizedMsg, kInpInteractionCodeUnrecognizedReport},
+    ErrorEntry{I::RunMassRockStrengthSearch, K::Runtime, 30, "RUN00024", 230, S::Stop, C::Report, kNone, kRunMassRockStrengthSearch},
+    ErrorEntry{I::RunBottomNodeInLayer, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunBottomNodeInLayer},
+    ErrorEntry{I::WarnCurvePointLimit, K::Warning, 305, "", 0, S::None, C::Report, kNone, kWarnCurvePointLimit},
+    ErrorEntry{I::WarnLiquefiedSandDepthUS, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnLiquefiedSandDepthUS},
+    ErrorEntry{I::WarnLiquefiedSandDepthSI, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnLiquefiedSandDepthSI},
+    ErrorEntry{I::WarnHybridSandDepth, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnHybridSandDepth},
+    ErrorEntry{I::WarnUnitWeightGenericUnits, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightGenericUnits, kWarnUnitWeightGenericUnits},
+    ErrorEntry{I::RunBottomNodePyOutput, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunBottomNodePyOutput},
+    ErrorEntry{I::RunInterfaceLost, K::Internal, 999, "RUN00999", 999, S::Stop, C::Report, kNone, kRunInterfaceLost},
+    ErrorEntry{I::RunMassRockInterfaceLost, K::Internal, 999, "RUN00999", 999, S::Stop, C::Report, kNone, kRunMassRockInterfaceLost},
     ErrorEntry{I::InpRebarOptionUnrecognized, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpRebarOptionUnrecognized},
     ErrorEntry{I::InpStrandOutOfOrder, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpStrandOutOfOrder},
     ErrorEntry{I::InpStrandInputUnrecognized, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpStrandInputUnrecognized},

@@ -116,6 +116,20 @@ enum class ErrorId : std::uint16_t {
     InpLrfdDistributedCount,  // 95, LRFD loads: {0} load, {1} points
     InpUnrecognizedLine,  // 99: {0} the line as read (written blank-padded to 256)
     InpSectionOutOfOrder,  // 99, sections: {0} expected section, {1} section found; the report first says which
+    InpConcreteOptionUnrecognized,  // 99, a concrete option: {0} the message, {1} the line read; the message line in the report only
+    InpConcreteCurveUnrecognized,  // 99, the concrete curve option: {0} the message, {1} the line read; the message line in both files
+    InpConcreteCurveSequence,  // 99, concrete curve lines out of order: {0} line expected, {1} line read, {2} the keyword line
+    InpInteractionCodeUnrecognized,  // 99, the interaction code option: {0} the line quoted ("ComputeInteraction YES")
+    RunMassRockStrengthSearch,  // 30, massive rock
+    RunBottomNodeInLayer,  // unnumbered ERROR 2 of the node assignment: {0} nodes, {1} layer, {2} next layer, {3} last layer, {4} layers (no status)
+    WarnCurvePointLimit,  // 305, where it arises: {0} points, {1} thrust (the caller records it)
+    WarnLiquefiedSandDepthUS,  // 354, liquefied sand, US customary units (the caller records it)
+    WarnLiquefiedSandDepthSI,  // 354, liquefied sand, other units (the caller records it)
+    WarnHybridSandDepth,  // 354, hybrid liquefied sand (the caller records it)
+    WarnUnitWeightGenericUnits,  // unit weights not checked in generic units (no code)
+    RunBottomNodePyOutput,  // unnumbered ERROR 3 of the p-y output depths: {0} nodes, {1} layer, {2} next layer, {3} last layer, {4} layers (no status)
+    RunInterfaceLost,  // 999, soil profile, the interface search: {0} depth, {1} in the middle, {2} at the tip, {3} at a node ("T"/"F"), {4} layer above, {5} layer below, {6} and {7} the distances
+    RunMassRockInterfaceLost,  // 999, massive rock, the interface search: {0} depth, {1} at the tip, {2} at a node ("T"/"F"), {3} layer above, {4} layer below, {5} and {6} the distances
     InpRebarOptionUnrecognized,  // 95, one line: {0} the message
     InpStrandOutOfOrder,  // 95: {0} strand
     InpStrandInputUnrecognized,  // 95: {0} section

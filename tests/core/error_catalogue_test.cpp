@@ -221,7 +221,8 @@ TEST(ErrorCatalogue, EntriesAgreeWithTheirHeadersAndStops) {
         // a numbered header names the entry's number
         // (the one-line "INPUT ERROR - ..." blocks of No. 95 carry no header)
         const bool unheaded = e.id == ErrorId::InpRebarOptionUnrecognized || e.id == ErrorId::InpStrandOutOfOrder ||
-                              e.id == ErrorId::InpStrandInputUnrecognized || e.id == ErrorId::RunStiffnessIterationLimit;
+                              e.id == ErrorId::InpStrandInputUnrecognized || e.id == ErrorId::RunStiffnessIterationLimit || e.id == ErrorId::RunInterfaceLost ||
+                              e.id == ErrorId::RunMassRockInterfaceLost;
         if (e.number > 0 && e.kind != ErrorKind::Internal && e.kind != ErrorKind::Warning && !unheaded) {
             const std::string n = std::to_string(e.number);
             bool named = false;
