@@ -264,6 +264,8 @@ constexpr Lines kRunInternalFailure[] = {"", "", "**** Internal Error (RUN00999)
 constexpr Lines kRunEndedDueToInputError[] = {"", "The analysis ended due to input error No. {0}.", ""};
 constexpr Lines kRunEndedDueToRuntimeError[] = {"", "The analysis ended due to runtime error No. {0}.", ""};
 
+// --- soil profiles and soil models (continued) ---------------------------------
+
 constexpr Lines kInpProfileShearStrengthDepth[] = {
     "**** Input Data Error No. 3 ****", "",
 "An error was detected that is related to an incompatibility",
@@ -611,6 +613,8 @@ constexpr Lines kRunReeseSandNotANumber32[] = {
 "angle of one of the sand layers.", "",
 "{tail}"};
 
+// --- input reader, input echo and section input ---------------------------------
+
 constexpr Lines kInpSectionPointCount[] = {
     "", "", "**** Input Data Error No. 17 ****", "",
 "The number of points to define the pile properties is 2 to 40, not the input value of {0}", ""};
@@ -791,6 +795,8 @@ constexpr Lines kInpTipAboveGround[] = {
 "Problem:  The ground surface is below the pile tip.",
 "Solution: Correct the pile length or the depth of the ground surface in the input data.", ""};
 
+// --- solver, section analysis and special analyses -------------------------------
+
 constexpr Lines kRunNotANumberHeadDeflection[] = {
     "**** Runtime Error No. 28 ****", "",
 "An error has occured when computing pile-top deflection.",
@@ -940,6 +946,8 @@ constexpr Lines kRunStiffnessComputation[] = {
 "Iteration Count = {1}", "",
 "Shear Force = {2:f15.2}",
 "Moment      = {3:f15.2}", ""};
+
+// --- further forms of No. 99, unnumbered blocks, warnings written where they arise --
 
 constexpr Lines kInpConcreteOptionUnrecognizedMsg[] = {
     "", "", "***** Input Error No. 99 *****", "",

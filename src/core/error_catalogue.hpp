@@ -29,7 +29,8 @@ namespace qorel {
 // Named ids of the blocks. Numbers collide (input and runtime 39-44, and several
 // numbers have more than one text), so a block is named, not numbered.
 enum class ErrorId : std::uint16_t {
-    // input data errors of the reader's helpers
+    // grouped by the stage that raises them; each comment gives the number and the
+    // values of the call ({n} in the lines of the entry)
     InpProblemSolution,             // any number given by the call: one Problem and one Solution line
     InpCountOverLimit,              // 32
     InpCodeOutOfRange,              // 33
@@ -39,7 +40,6 @@ enum class ErrorId : std::uint16_t {
     InpEmptyFileMessage,            // 25, message file
     InpEmptyFileReport,             // 25, report, after the "ended prematurely" line
     InpEndedPrematurely,            // the report line of every input error stop
-    // input data errors of the soil models
     InpApiSandZeroFriction,         // 1
     InpApiSandSlopeAboveFriction,   // 2
     InpSlopeAboveFrictionNote,      // 2, the slope and friction angle, when the slope alone is too steep
@@ -86,7 +86,6 @@ enum class ErrorId : std::uint16_t {
     RunLayerWithoutNode,  // 29: {0} layer, {1} thickness, {2} length unit, {3} increment length, {4} increments, {5} increments needed
     RunReeseSandNotANumber,  // 31: {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
     RunReeseSandNotANumber32,  // 32: {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
-    // input data errors of the reader
     InpLrfdFactorsZero,             // 72
     InpSectionPointCount,  // 17 (read_sections and the echo): {0} the number of points given
     InpSoilProfileAbovePileTip,  // 18: {0} profile bottom, {1} pile length
@@ -139,7 +138,6 @@ enum class ErrorId : std::uint16_t {
     InpElasticPlasticSection,  // 39: {0} the problem
     InpBendingCurveZeroEI,  // 40: {0} point, {1} curve, {2} section
     InpTipAboveGround,  // 41
-    // runtime errors of the control files
     RunNamesFileUnreadable,         // 2
     RunInputNameCorrupted,          // 3
     RunOutputNameCorrupted,         // 4
@@ -152,7 +150,6 @@ enum class ErrorId : std::uint16_t {
     RunOutputNameBlank,             // 17
     RunPlotNameBlank,               // 17
     RunMessageNameBlank,            // 17
-    // runtime errors of the soil models
     RunWeakRockLayerEqual,          // 20, the stop comes before the block
     RunCementedSiltCurve,           // 46, the report also gets the curve values
     RunSoftClayNotANumber,          // 33, 34
@@ -181,10 +178,8 @@ enum class ErrorId : std::uint16_t {
     WarnBucklingLoadReduced,  // 356, where it arises (the caller records it)
     RunStiffnessIterationLimit,  // 45, the iteration limit: {0} loading step, {1} passes (no numbered header)
     RunStiffnessComputation,  // the same note without the limit (no stop): {0} loading step, {1} passes, {2} shear, {3} moment
-    // runtime errors of the section analysis
     RunRebarLayout,                 // 39 to 43
     RunRebarLayoutUpper,            // 44
-    // the run driver
     RunInternalFailure,             // 999
     RunEndedDueToInputError,        // end line of a run stopped by an input error
     RunEndedDueToRuntimeError,      // end line of a run stopped by a runtime error
