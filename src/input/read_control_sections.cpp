@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
@@ -21,12 +22,7 @@ constexpr int kMaxSpecialPoints = 101;
 // the count is too large.
 bool check_special_count(int n, std::string_view problem, std::string_view what) {
     if (n <= kMaxSpecialPoints) return true;
-    auto& rep = report();
-    rep.line("**** INPUT ERROR ****");
-    rep.empty();
-    rep.text(problem).int0(n).text(" and exceeds the maximum of ").int0(kMaxSpecialPoints).end_line();
-    Input_Error_Count(what, n, kMaxSpecialPoints);
-    return false;
+    return Raise_Error(ErrorId::InpSpecialCountOverLimit, {problem, n, kMaxSpecialPoints, what});
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 
 #include <string>
 
+#include "core/error_catalogue.hpp"
+#include "core/run_status.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "input/input_records.hpp"
@@ -51,11 +52,7 @@ const Keyword kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Control},
 };
 
-void unrecognized_line(const std::string& line) {
-    Write_Unrecognized_Line_Block(report(), line);
-    Write_Unrecognized_Line_Block(msg(), line);
-    Stop_With_Error("INP00099", 199);
-}
+void unrecognized_line(const std::string& line) { Raise_Error(ErrorId::InpUnrecognizedLine, {line}); }
 
 // After END: the thrust list is left as it is when the input asks to keep it
 // ("ComputeInteraction YES") or when no pile section was read; lateral LRFD runs
@@ -104,17 +101,6 @@ bool stiffness_displacements_usable() {
 }
 
 }  // namespace
-
-void Write_Unrecognized_Line_Block(Channel& ch, const std::string& line) {
-    const std::string quoted = fmt::text(line, kMaxNameLength);
-    ch.empty(2);
-    ch.line("***** Input Error No. 99 *****");
-    ch.empty();
-    ch.line("The following line is unrecognized or is out-of-order");
-    ch.empty();
-    ch.line(quoted);
-    ch.empty(2);
-}
 
 std::vector<std::string> Input_Section_Keywords() {
     std::vector<std::string> out;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 
@@ -21,16 +22,7 @@ constexpr double kPaPerKsi = 6894.757291;
 // usable confined curve (a zero spacing or core, a tie without legs, or a
 // curve exponent that is not above 1).
 void confinement_error(const std::string& what) {
-    for (Channel* ch : message_and_report()) {
-        ch->line("**** Runtime Error No. 50 ****");
-        ch->empty();
-        ch->text("Problem:  The confinement of section ").int0(model().counters.i_Section).text(" cannot be computed: ")
-            .text(what).text(".");
-        ch->end_line();
-        ch->line("Solution: Correct the transverse reinforcement data of the confined section.");
-        ch->empty();
-    }
-    Stop_With_Error("RUN00050", 250);
+    Raise_Error_To(ErrorId::RunConfinement, message_and_report(), {model().counters.i_Section, what});
 }
 
 }  // namespace

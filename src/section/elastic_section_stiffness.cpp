@@ -9,9 +9,8 @@
 #include <string>
 
 #include "core/format.hpp"
-#include "core/run_status.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
-#include "section/section_input_errors.hpp"
 
 namespace qorel {
 
@@ -191,7 +190,7 @@ bool elastic_plastic_input_usable(int s) {
     const PileSection& sec = model().sections(s);
     const std::string section = "Section " + fmt::int0(s) + " (elastic pile with specified moment capacity) has ";
     auto refuse = [&](const char* what) {
-        Input_Error_Elastic_Plastic_Section(section + what + " that is not positive.");
+        Raise_Error(ErrorId::InpElasticPlasticSection, {section + what + " that is not positive."});
         return false;
     };
     if (!(sec.SectionLength > 0.0)) return refuse("a section length");

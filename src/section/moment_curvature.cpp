@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "section/bending_setup.hpp"
@@ -25,41 +26,10 @@ namespace {
 
 bool steel_section() { return model().section_control.i_Section_Material == 1; }
 
-// Runtime Errors 24 to 27: a thrust outside the axial capacities.
-void thrust_error(int n, int t, double P, double cap) {
-    auto& m = model();
-    auto& rep = report();
-    const bool comp = n == 24 || n == 26;
-    const std::string& force = m.work.c_Sect_Unit_Force;
-    rep.empty(2);
-    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
-    rep.empty();
-    if (n == 26) {
-        rep.text("Problem:  The axial thrust loading for LRFD load case no. ").int0(t).text(" exceeds the nominal axial compression capacity.");
-    } else if (n == 27) {
-        rep.text("Problem:  The axial thrust load for LRFD load case no. ").int0(t).text(" exceeds the nominal axial tension capacity.");
-    } else {
-        rep.text("Problem:  The axial thrust load for load case no. ").int0(t)
-            .text(comp ? " exceeds the axial structural capacity in compression." : " exceeds the axial structural capacity in tension.");
-    }
-    rep.end_line();
-    const char* load_label = n == 26 ? "          Factored axial thrust loading      = "
-                             : n == 27 ? "          Factored axial thrust load     = "
-                             : n == 24 ? "          Axial thrust load                  = "
-                                       : "          Axial thrust load              = ";
-    const char* cap_label = n == 26 ? "          Nominal axial compression capacity = "
-                            : n == 27 ? "          Nominal axial tensile capacity = "
-                            : n == 24 ? "          Nominal axial compressive capacity = "
-                                      : "          Nominal axial tensile capacity = ";
-    rep.text(load_label).fixed(P, 15, 3).text(" ").text(force);
-    rep.end_line();
-    rep.text(cap_label).fixed(cap, 15, 3).text(" ").text(force);
-    rep.end_line();
-    rep.empty();
-    rep.line("Solution: Change the properties of the section to increase the axial structural capacity.");
-    rep.empty();
-    const std::string code = "RUN000" + fmt::int0(n);
-    Stop_With_Error(code, 200 + n);
+// Runtime Errors 24 to 27: a thrust outside the axial capacities (compression or
+// tension, of a load case or of an LRFD case).
+void thrust_error(ErrorId id, int t, double P, double cap) {
+    Raise_Error(id, {t, P, cap, model().work.c_Sect_Unit_Force});
 }
 
 // The thrust levels of the section, by analysis type; false when the run ends.
@@ -106,11 +76,11 @@ bool settle_thrust_list() {
     for (int t = 1; t <= cc.i_Num_Thrusts_Saved; ++t) {
         const double P = cc.AxialThrustSaved(t);
         if (P > Pn) {
-            thrust_error(lrfd ? 26 : 24, t, P, Pn);
+            thrust_error(lrfd ? ErrorId::RunLrfdThrustAboveCompression : ErrorId::RunThrustAboveCompression, t, P, Pn);
             return false;
         }
         if (P < Tn) {
-            thrust_error(lrfd ? 27 : 25, t, P, Tn);
+            thrust_error(lrfd ? ErrorId::RunLrfdThrustAboveTension : ErrorId::RunThrustAboveTension, t, P, Tn);
             return false;
         }
     }

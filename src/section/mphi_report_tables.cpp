@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -257,17 +258,7 @@ void Write_MPhi_Table_Rows(int t) {
 }
 
 void Write_Curve_Point_Warning(int t) {
-    auto& rep = report();
-    rep.empty();
-    rep.text("Warning: ").int0(model().section_control.i_Max_Curve_Points)
-        .text(" values were calculated for moment-curvature for axial thrust ").int0(t).text(".");
-    rep.end_line();
-    rep.empty();
-    rep.line("This usually indicates that the pile is too weak or is under-reinforced,");
-    rep.line("where all reinforcing steel has yielded.");
-    rep.line("The input data should be examined and the amount of steel reinforcement ");
-    rep.line("should be increased if necessary.");
-    rep.empty();
+    Raise_Error(ErrorId::WarnCurvePointLimit, {model().section_control.i_Max_Curve_Points, t});
 }
 
 void Record_Slice_Maxima() {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/run_status.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "section/section_forces.hpp"
 
@@ -16,14 +16,7 @@ namespace {
 
 constexpr int kMaxNewtonIterations = 1000;
 
-void neutral_axis_error() {
-    auto& rep = report();
-    rep.line("**** Runtime Error No. 16 ****");
-    rep.empty();
-    rep.line("Location of neutral axis was not found within 1,000 iterations.");
-    rep.line("Convergence for location of neutral axis is not possible.");
-    Stop_With_Error("RUN00016", 216);
-}
+void neutral_axis_error() { Raise_Error(ErrorId::RunNeutralAxis); }
 
 }  // namespace
 
