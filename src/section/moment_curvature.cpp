@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
 #include "core/format.hpp"
@@ -24,7 +25,7 @@ namespace qorel {
 
 namespace {
 
-bool steel_section() { return model().section_control.i_Section_Material == 1; }
+bool steel_section() { return model().section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel); }
 
 // Runtime Errors 24 to 27: a thrust outside the axial capacities (compression or
 // tension, of a load case or of an LRFD case).
@@ -111,7 +112,7 @@ void nominal_capacity(int t, int n, double P) {
         // A curve of one point has no second point to read: its only point is the capacity.
         cv.MPhi_Nominal_Moment(t) = M(1);
         cv.MPhi_Strain_At_Capacity(t) = e(1);
-        if (P > 0.0) Record_Warning(-355);
+        if (P > 0.0) Record_Warning(WarningCode::UnderReinforced);
         return;
     }
     int i = 1;
@@ -124,7 +125,7 @@ void nominal_capacity(int t, int n, double P) {
     } else {
         cv.MPhi_Nominal_Moment(t) = M(i);
         cv.MPhi_Strain_At_Capacity(t) = e(i);
-        if (P > 0.0) Record_Warning(-355);
+        if (P > 0.0) Record_Warning(WarningCode::UnderReinforced);
     }
 }
 
@@ -134,7 +135,7 @@ char tension_controlled(int p, int t) {
     auto& m = model();
     const auto& cv = m.bending.curves;
     const auto& g = m.bending.geometry;
-    if (m.section_control.i_Section_Class != 2 || m.section_control.i_Section_Kind >= 9 || m.work.NumBars < 1) return ' ';
+    if (m.section_control.i_Section_Class != static_cast<int>(SectionClass::ReinforcingBars) || m.section_control.i_Section_Kind >= 9 || m.work.NumBars < 1) return ' ';
     const double phi = cv.MPhi_Curvature(p, t), c = cv.MPhi_NA_Depth(p, t), top = m.bending.slices.SliceY(1);
     double eps_min = 0.0;
     for (int j = 1; j <= std::min(m.work.NumBars, kOutlinePoints); ++j)
@@ -213,7 +214,7 @@ bool compute_level(int t, double s0, double theta) {
         } else {
             stop = top >= 0.0038;
         }
-        if (cc.i_Section_Class >= 3 && cv.MPhi_NA_Depth(p, t) < 0.1 * m.bending.slices.rd_Depth) {
+        if (cc.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars) && cv.MPhi_NA_Depth(p, t) < 0.1 * m.bending.slices.rd_Depth) {
             stop = true;
             cv.c_MPhi_Msg_YZ(p, t) = 'Z';
         }
@@ -227,7 +228,7 @@ bool compute_level(int t, double s0, double theta) {
         Write_MPhi_Table_Rows(t);
         if (!steel_section() && kind != 12 && kind != 13 && p >= cc.i_Max_Curve_Points && P >= 0.0) {
             Write_Curve_Point_Warning(t);
-            Record_Warning(-305);
+            Record_Warning(WarningCode::MPhiPointLimit);
         }
     }
     return true;
@@ -255,7 +256,7 @@ void Compute_Moment_Curvature(int& mode) {
     Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
     if (run_failed()) return;
     // 4. axial capacities of prestressed sections
-    if (cc.i_Section_Class >= 3) {
+    if (cc.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars)) {
         auto& s = m.sections(m.counters.i_Section);
         s.NomAxialCompCapacity = m.work.rd_Nominal_Comp_Capacity * (us ? 1000.0 : 1.0);
         s.NomAxialTensCapacity = m.work.rd_Nominal_Tens_Capacity * (us ? 1000.0 : 1.0);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "section/section_forces.hpp"
@@ -163,7 +164,7 @@ void Sum_Section_Moments(int& t) {
     }
     const double phi = cv.MPhi_Curvature(p, t), c = cv.MPhi_NA_Depth(p, t);
     cv.MPhi_EI(p, t) = cv.MPhi_Moment(p, t) / phi;
-    cv.MPhi_Strain_Top(p, t) = m.section_control.i_Section_Material == 1 ? phi * c : st.rd_Eps_Prestress + phi * c;
+    cv.MPhi_Strain_Top(p, t) = m.section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel) ? phi * c : st.rd_Eps_Prestress + phi * c;
     cv.MPhi_Strain_Bottom(p, t) = phi * (c - m.bending.slices.rd_Depth);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
@@ -32,7 +33,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     auto& st = m.bending.state;
     const auto& w = m.work;
     const int N = m.section_control.i_Number_of_Slices;
-    const bool us = m.section_control.i_Units_Section == 1;
+    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
 
     m.bending.curves.i_MPhi_Point = 1;
     double Ac = 0.0, As = 0.0;
