@@ -20,15 +20,6 @@ std::string options(const std::string& units, const std::string& extra) {
            "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\nEND OPTIONS\n";
 }
 
-// A drilled shaft of diameter D with a circle of n bundles of m bars of diameter db.
-std::string shaft(const std::string& D, const std::string& n, const std::string& m, const std::string& db,
-                  const std::string& cover) {
-    return "SECTIONS\n1\n1\n1\n50.0\n0.0\n" + D +
-           "\n4000.0\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
-           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n" +
-           n + "\n" + m + "\n0\n" + db + "\n1.0\n" + cover + "\n0.0\nUnconfined Section\n";
-}
-
 struct CatalogueRun {
     const char* name;
     std::string input;            // the whole input data file
@@ -79,34 +70,6 @@ TEST(InputErrorCatalogue, ReaderBlocksAreTheCatalogueBytes) {
         {"interaction code outside the three (99, the option line quoted)",
          tag + "OPTIONS\nUnits USCS\nComputeInteraction YES\nEurocode3\nEND OPTIONS\nEND\n",
          [] { Raise_Error(ErrorId::InpInteractionCodeUnrecognized, {"ComputeInteraction YES"}); }},
-        {"bar wider than the shaft (39)", tag + us + shaft("36.0", "12", "1", "40.0", "3.0") + "END\n",
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout, {39, "Problem:  Input value for rebar diameter is greater than pile diameter.",
-                                                   "Solution: Correct the pile geometry data."});
-         }},
-        {"bars without cover (41)", tag + us + shaft("36.0", "12", "1", "1.128", "0.0") + "END\n",
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {41, "Problem:  Clear cover over rebar is less than zero.", "Solution: Correct pile geometry data."});
-         }},
-        {"no bar bundle (42)", tag + us + shaft("36.0", "0", "1", "1.128", "3.0") + "END\n",
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                          "Solution: Correct pile geometry data."});
-         }},
-        {"four bars in a bundle (43)", tag + us + shaft("36.0", "12", "4", "1.128", "3.0") + "END\n",
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                          "Solution: Correct pile geometry data."});
-         }},
-        {"cover larger than the radius (44, upper-case header)", tag + us + shaft("36.0", "12", "1", "1.128", "20.0") + "END\n",
-         [] {
-             Raise_Error(ErrorId::RunRebarLayoutUpper,
-                         {"Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                          "Solution: Correct pile geometry data."});
-         }},
     };
     for (const CatalogueRun& run : runs) {
         for (int mode : {1, 2}) {
@@ -141,6 +104,11 @@ std::string one_section(const std::string& type, const std::string& body) {
 TEST(InputErrorCatalogue, SectionReaderBlocksAreTheCatalogueBytes) {
     const std::string concrete =
         "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    // A 36-inch shaft with a circle of n bundles of m bars of diameter db under the cover.
+    auto circle = [&](const char* n, const char* m, const char* db, const char* cover) {
+        return one_section("1", "50\n0\n36\n" + concrete + "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" +
+                                    "60000\n29000000\n" + n + "\n" + m + "\n0\n" + db + "\n0.79\n" + cover + "\n0\n");
+    };
     const FragmentRun runs[] = {
         {"more than twenty sections (17)", "21\n1\n4\n", [] { Raise_Error(ErrorId::InpSectionPointCount, {42}); }},
         {"section numbered 3 in second place (99)",
@@ -178,6 +146,34 @@ TEST(InputErrorCatalogue, SectionReaderBlocksAreTheCatalogueBytes) {
         {"unrecognised confinement option (95)",
          one_section("1", "50\n0\n36\n" + concrete + "No rebar\nPartly confined\n"),
          [] { Raise_Error(ErrorId::InpRebarOptionUnrecognized, {"INPUT ERROR - Unrecognized command for confined option"}); }},
+        {"bar wider than the shaft (39)", circle("8", "1", "40", "3"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout, {39, "Problem:  Input value for rebar diameter is greater than pile diameter.",
+                                                   "Solution: Correct the pile geometry data."});
+         }},
+        {"bars without cover (41)", circle("8", "1", "1", "0"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {41, "Problem:  Clear cover over rebar is less than zero.", "Solution: Correct pile geometry data."});
+         }},
+        {"no bar bundle (42)", circle("0", "1", "1", "3"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                          "Solution: Correct pile geometry data."});
+         }},
+        {"four bars in a bundle (43)", circle("8", "4", "1", "3"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+                          "Solution: Correct pile geometry data."});
+         }},
+        {"cover larger than the radius (44, upper-case header)", circle("8", "1", "1", "20"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayoutUpper,
+                         {"Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                          "Solution: Correct pile geometry data."});
+         }},
         {"rectangle larger bar than its width (39)",
          one_section("0", "30\n0\n24\n18\n" + concrete +
                               "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"

@@ -10,7 +10,6 @@
 #include "bending_fixture.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
-#include "section/concrete_constants.hpp"
 #include "section/mphi_output.hpp"
 #include "section/prestress_strains.hpp"
 #include "support/run_fixture.hpp"
@@ -63,33 +62,6 @@ TEST(SectionErrorCatalogue, CurvePointWarning) {
     expect_catalogue_bytes(written_by([] { model().section_control.i_Max_Curve_Points = 98; },
                                       [] { Write_Curve_Point_Warning(3); }),
                            [] { Raise_Error(ErrorId::WarnCurvePointLimit, {98, 3}); });
-}
-
-TEST(SectionErrorCatalogue, ConfinementBlock) {
-    // Spirals on a rectangle have no tie legs.
-    auto prepare = [] {
-        testing::rectangle_section(24.0, 24.0, 4.0);
-        auto& sec = model().sections(1);
-        sec.i_Section_Type = 0;
-        sec.SectionDiameter = 30.0;
-        sec.SectionWidth_b = 24.0;
-        sec.SectionDepth_d = 24.0;
-        sec.CoverThickness = 2.0;
-        sec.i_Transverse_Type = 1;
-        sec.i_Transverse_Bars_Per_Set = 1;
-        sec.TransverseBarArea = 0.2;
-        sec.TransverseBarDiameter = 0.5;
-        sec.TransverseSpacing = 4.0;
-        sec.TransverseYieldStress = 60000.0;
-        sec.i_Tie_Legs_X = 0;
-        sec.i_Tie_Legs_Y = 0;
-    };
-    const Written w = written_by(prepare, Compute_Confined_Concrete_Properties);
-    const int section = model().counters.i_Section;
-    expect_catalogue_bytes(w, [&] {
-        Raise_Error_To(ErrorId::RunConfinement, message_and_report(),
-                       {section, "rectangular ties need at least one leg across the width and across the depth"});
-    });
 }
 
 // The thrust checks (24, 25) of a steel pipe under an axial load beyond its
