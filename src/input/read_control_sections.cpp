@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
@@ -36,7 +37,7 @@ void Read_Foundation_Stiffness() {
     if (!check_special_count(n, "Problem:  The number of point for K matrix  = ", "stiffness matrix points")) return;
     k.i_Num_Kmatrix_Points = n;
     if (!read_values("stiffness matrix point distribution", k.i_Kmatrix_Distribution)) return;
-    if (k.i_Kmatrix_Method == 2) {
+    if (k.i_Kmatrix_Method == static_cast<int>(KmatrixMethod::InputDisplacements)) {
         if (!read_values("stiffness matrix maximum deflection", k.rd_Kmatrix_Max_Deflection)) return;
         if (!read_values("stiffness matrix maximum rotation", k.rd_Kmatrix_Max_Rotation)) return;
     }

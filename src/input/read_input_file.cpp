@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
 #include "core/format.hpp"
@@ -87,7 +88,7 @@ void clear_pile_head_load_cases() {
 bool stiffness_displacements_usable() {
     const auto& m = model();
     const auto& kc = m.kmatrix;
-    if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != 2) return true;
+    if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != static_cast<int>(KmatrixMethod::InputDisplacements)) return true;
     const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
     auto refuse = [](const std::string& what) {
         Input_Error_Block(44, "The pile-head stiffness matrix is to be computed from a maximum " + what + " of zero.",

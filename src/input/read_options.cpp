@@ -101,11 +101,11 @@ bool read_interaction_code() {
     word = word.substr(0, 11);
     auto& opt = model().options;
     if (word == "AASHTO") {
-        opt.i_Interaction_Code = 1;
+        opt.i_Interaction_Code = static_cast<int>(InteractionCode::Aashto);
     } else if (word == "ACI318") {
-        opt.i_Interaction_Code = 2;
+        opt.i_Interaction_Code = static_cast<int>(InteractionCode::Aci318);
     } else if (word == "Eurocode2") {
-        opt.i_Interaction_Code = 3;
+        opt.i_Interaction_Code = static_cast<int>(InteractionCode::Eurocode2);
     } else {
         return Raise_Error(ErrorId::InpInteractionCodeUnrecognized, {"ComputeInteraction YES"});
     }
@@ -123,8 +123,8 @@ struct OptionLine {
 };
 
 const OptionLine kVocabulary[] = {
-    {"Units USCS", [](Model& m) { m.units.IUNITS = 1; }, nullptr},
-    {"Units SI", [](Model& m) { m.units.IUNITS = 2; }, nullptr},
+    {"Units USCS", [](Model& m) { m.units.IUNITS = static_cast<int>(UnitCode::USCustomary); }, nullptr},
+    {"Units SI", [](Model& m) { m.units.IUNITS = static_cast<int>(UnitCode::SI); }, nullptr},
     {"UseLRFD YES", [](Model& m) { m.options.b_UseLRFD = true; }, nullptr},
     {"UseLRFD NO", [](Model& m) { m.options.b_UseLRFD = false; }, nullptr},
     {"UseLayeringCorrection YES", [](Model& m) { m.options.b_UseLayeringCorrection = true; }, nullptr},
