@@ -11,7 +11,8 @@ namespace qorel {
 
 namespace {
 
-// The unit-weight code of generic units, which have no limits of their own.
+// The IUNITS code of generic units, which have no limits of their own (no
+// Units line of the input sets it: a run without one has no limits checked).
 constexpr int kGenericUnitsCode = 3;
 
 // Massive rock, vuggy limestone and weak rock are checked against the rock limits.

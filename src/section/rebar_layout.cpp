@@ -58,8 +58,7 @@ constexpr long long kNoGrid = -1;
 // the last rows.
 void check_cover_and_bundles(double c, int nb, int m, long long grid_positions) {
     if (c <= 0.0)
-        layout_error(41, "Problem:  Clear cover over rebar is less than zero.",
-                     kSolutionPile);
+        layout_error(41, "Problem:  Clear cover over rebar is less than zero.", kSolutionPile);
     if (nb < 1 || nb > kMaxBars)
         layout_error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
     else if (grid_positions != kNoGrid && nb != grid_positions)
@@ -78,8 +77,7 @@ void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& 
         return;
     }
     if (D <= 0.0) {
-        layout_error(40, "Problem:  Input pile diameter is less than zero.",
-                     kSolutionGeometry);
+        layout_error(40, "Problem:  Input pile diameter is less than zero.", kSolutionGeometry);
         placed = false;
         return;
     }
@@ -146,14 +144,12 @@ void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, doubl
         return;
     }
     if (b <= 0.0) {
-        layout_error(40, "Problem:  Input pile width is less than zero.",
-                     kSolutionGeometry);
+        layout_error(40, "Problem:  Input pile width is less than zero.", kSolutionGeometry);
         placed = false;
         return;
     }
     if (d <= 0.0) {
-        layout_error(40, "Problem:  Input pile depth is less than zero.",
-                     kSolutionGeometry);
+        layout_error(40, "Problem:  Input pile depth is less than zero.", kSolutionGeometry);
         placed = false;
         return;
     }
