@@ -25,8 +25,8 @@ void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column
 
 void slope_deg(double d) { model().site.GroundSlope = model().site.SlopeMinusBatter = d * kPi / 180.0; }
 
-// A US customary pile 24 in wide and 600 in long, 100 increments, one layer of
-// `type` over its length; returns the layer.
+// A pile 24 wide and 600 long (US customary units unless `units` says other),
+// 100 increments, one layer of `type` over its length; returns the layer.
 int one_layer(int type, int units = 1) {
     soil_model(units, 24.0, 600.0, 100);
     return add_layer(type, 0.0, 600.0);
@@ -72,8 +72,81 @@ void clay_over(int lower) {
     uniform(s.EffUnitWeight, 2, 0.04);
     uniform(s.Epsilon50, 1, 0.01);
     model().options.b_UseLayeringCorrection = true;
-channels_ready();
+    channels_ready();
     Compute_Layering_Corrections();
+}
+
+// One layer of `type` with g' = 0.04 pci, cohesion c (psi) and friction angle
+// phi (degrees) over the pile, on a ground slope (degrees); the p-y pass.
+std::function<void()> soil_layer(int type, double c, double phi, double slope) {
+    return [=] {
+        const int a = one_layer(type);
+        uniform(model().profile.EffUnitWeight, a, 0.04);
+        uniform(model().profile.Cohesion, a, c);
+        uniform(model().profile.FrictionAngle, a, phi);
+        slope_deg(slope);
+        pass();
+    };
+}
+
+// The clay pile of the fixture with cohesion c (psi) on a ground slope
+// (degrees); the p-y pass.
+std::function<void()> clay(int type, double c, double slope) {
+    return [=] {
+        clay_pile(type, c, c);
+        slope_deg(slope);
+        pass();
+    };
+}
+
+// One weak rock layer of strength qu (psi), RQD (%), krm and k over the pile;
+// the p-y pass.
+std::function<void()> weak_rock(double qu, double rqd, double krm, double k) {
+    return [=] {
+        const int a = one_layer(10);
+        uniform(model().profile.Cohesion, a, qu);
+        uniform(model().profile.RQD, a, rqd);
+        uniform(model().profile.krm, a, krm);
+        model().layers.kpyTop(a) = model().layers.kpyBottom(a) = k;
+        pass();
+    };
+}
+
+using DepthRoutine = double (*)(double&);
+
+// The routine at depth X, on channels ready for the case.
+void ask(DepthRoutine routine, double X) {
+    channels_ready();
+    routine(X);
+}
+
+// A profile routine asked at 700, below the data of one layer of `type` (to 600).
+std::function<void()> below_data(int type, int units, DepthRoutine routine) {
+    return [=] {
+        one_layer(type, units);
+        ask(routine, 700.0);
+    };
+}
+
+// A profile routine asked at a profile point (300) inside one layer of `type`,
+// where no layer interface lies.
+std::function<void()> interface_lost(int type, DepthRoutine routine) {
+    return [=] {
+        one_layer(type);
+        auto& s = model().profile;
+        s.i_Number_of_Profile_Points = 3;
+        s.XSoilProfile(2) = 300.0;
+        s.XSoilProfile(3) = 600.0;
+        ask(routine, 300.0);
+    };
+}
+
+// A profile routine asked at the interface (300) of `upper` over `lower`.
+std::function<void()> interface_of(int upper, int lower, DepthRoutine routine) {
+    return [=] {
+        two_layers(upper, lower);
+        ask(routine, 300.0);
+    };
 }
 
 struct BlockCase {
@@ -82,132 +155,25 @@ struct BlockCase {
 };
 
 const BlockCase kCases[] = {
-    {"api_sand_zero_friction",
-     [] {
-         uniform(model().profile.EffUnitWeight, one_layer(7), 0.04);
-         pass();
-     }},
-    {"api_sand_slope_above_friction",
-     [] {
-         const int a = one_layer(7);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.FrictionAngle, a, 30.0);
-         slope_deg(31.0);
-         pass();
-     }},
-    {"reese_sand_zero_friction",
-     [] {
-         uniform(model().profile.EffUnitWeight, one_layer(6), 0.04);
-         pass();
-     }},
-    {"reese_sand_friction_warning",
-     [] {
-         const int a = one_layer(6);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.FrictionAngle, a, 15.0);
-         pass();
-     }},
-    {"reese_sand_slope_above_friction",
-     [] {
-         const int a = one_layer(6);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.FrictionAngle, a, 30.0);
-         slope_deg(31.0);
-         pass();
-     }},
-    {"soft_clay_zero_cohesion",
-     [] {
-         clay_pile(1, 0.0, 0.0);
-         pass();
-     }},
-    {"soft_clay_effective_slope",
-     [] {
-         clay_pile(1);
-         slope_deg(50.0);
-         pass();
-     }},
-    {"soft_clay_j_zero_cohesion",
-     [] {
-         clay_pile(2, 0.0, 0.0);
-         pass();
-     }},
-    {"stiff_clay_free_water_zero_cohesion",
-     [] {
-         clay_pile(3, 0.0, 0.0);
-         pass();
-     }},
-    {"stiff_clay_zero_cohesion",
-     [] {
-         uniform(model().profile.EffUnitWeight, one_layer(4), 0.04);
-         pass();
-     }},
-    {"stiff_clay_k_zero_cohesion",
-     [] {
-         uniform(model().profile.EffUnitWeight, one_layer(5), 0.04);
-         pass();
-     }},
-    {"cemented_silt_zero_cohesion",
-     [] {
-         const int a = one_layer(15);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.FrictionAngle, a, 30.0);
-         pass();
-     }},
-    {"cemented_silt_zero_friction",
-     [] {
-         const int a = one_layer(15);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.Cohesion, a, 10.0);
-         pass();
-     }},
-    {"cemented_silt_slope_runtime",
-     [] {
-         const int a = one_layer(15);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.Cohesion, a, 10.0);
-         uniform(model().profile.FrictionAngle, a, 30.0);
-         slope_deg(31.0);
-         pass();
-     }},
-    {"cemented_silt_slope_at_friction",
-     [] {
-         const int a = one_layer(15);
-         uniform(model().profile.EffUnitWeight, a, 0.04);
-         uniform(model().profile.FrictionAngle, a, 30.0);
-         slope_deg(30.0);
-         pass();
-     }},
-    {"weak_rock_zero_strength",
-     [] {
-         const int a = one_layer(10);
-         uniform(model().profile.RQD, a, 50.0);
-         uniform(model().profile.krm, a, 0.0005);
-         pass();
-     }},
-    {"weak_rock_rqd_above_100",
-     [] {
-         const int a = one_layer(10);
-         uniform(model().profile.Cohesion, a, 1000.0);
-         uniform(model().profile.RQD, a, 120.0);
-         uniform(model().profile.krm, a, 0.0005);
-         pass();
-     }},
-    {"weak_rock_krm_out_of_range",
-     [] {
-         const int a = one_layer(10);
-         uniform(model().profile.Cohesion, a, 1000.0);
-         uniform(model().profile.RQD, a, 50.0);
-         uniform(model().profile.krm, a, 0.02);
-         model().layers.kpyTop(a) = model().layers.kpyBottom(a) = 1e5;
-         pass();
-     }},
-    {"weak_rock_rqd_below_data",
-     [] {
-         one_layer(10);
-         double X = 700.0;
-         channels_ready();
-         Check_RQD_At_Depth(X);
-     }},
+    {"api_sand_zero_friction", soil_layer(7, 0.0, 0.0, 0.0)},
+    {"api_sand_slope_above_friction", soil_layer(7, 0.0, 30.0, 31.0)},
+    {"reese_sand_zero_friction", soil_layer(6, 0.0, 0.0, 0.0)},
+    {"reese_sand_friction_warning", soil_layer(6, 0.0, 15.0, 0.0)},
+    {"reese_sand_slope_above_friction", soil_layer(6, 0.0, 30.0, 31.0)},
+    {"soft_clay_zero_cohesion", clay(1, 0.0, 0.0)},
+    {"soft_clay_effective_slope", clay(1, 5.0, 50.0)},
+    {"soft_clay_j_zero_cohesion", clay(2, 0.0, 0.0)},
+    {"stiff_clay_free_water_zero_cohesion", clay(3, 0.0, 0.0)},
+    {"stiff_clay_zero_cohesion", soil_layer(4, 0.0, 0.0, 0.0)},
+    {"stiff_clay_k_zero_cohesion", soil_layer(5, 0.0, 0.0, 0.0)},
+    {"cemented_silt_zero_cohesion", soil_layer(15, 0.0, 30.0, 0.0)},
+    {"cemented_silt_zero_friction", soil_layer(15, 10.0, 0.0, 0.0)},
+    {"cemented_silt_slope_runtime", soil_layer(15, 10.0, 30.0, 31.0)},
+    {"cemented_silt_slope_at_friction", soil_layer(15, 0.0, 30.0, 30.0)},
+    {"weak_rock_zero_strength", weak_rock(0.0, 50.0, 0.0005, 0.0)},
+    {"weak_rock_rqd_above_100", weak_rock(1000.0, 120.0, 0.0005, 0.0)},
+    {"weak_rock_krm_out_of_range", weak_rock(1000.0, 50.0, 0.02, 1e5)},
+    {"weak_rock_rqd_below_data", below_data(10, 1, Check_RQD_At_Depth)},
     {"weak_rock_layer_without_thickness",
      [] {
          int a = one_layer(10);
@@ -233,7 +199,8 @@ const BlockCase kCases[] = {
          uniform(model().profile.RockMassModulus, a, -1e5);
          pass();
      }},
-    {"massive_rock_neither_modulus", [] {
+    {"massive_rock_neither_modulus",
+     [] {
          massive_rock(0.25);
          pass();
      }},
@@ -244,31 +211,9 @@ const BlockCase kCases[] = {
          model().profile.XSoilProfile(1) = 100.0;
          pass();
      }},
-    {"massive_rock_below_strength_data",
-     [] {
-         one_layer(13);
-         double X = 700.0;
-         channels_ready();
-         fn_HB_qu_at_Depth_X(X);
-     }},
-    {"massive_rock_interface_lost",
-     [] {
-         one_layer(13);
-         auto& s = model().profile;
-         s.i_Number_of_Profile_Points = 3;
-         s.XSoilProfile(2) = 300.0;
-         s.XSoilProfile(3) = 600.0;
-         double X = 300.0;
-         channels_ready();
-         fn_HB_qu_at_Depth_X(X);
-     }},
-    {"massive_rock_strength_search",
-     [] {
-         two_layers(13, 18);
-         double X = 300.0;
-         channels_ready();
-         fn_HB_qu_at_Depth_X(X);
-     }},
+    {"massive_rock_below_strength_data", below_data(13, 1, fn_HB_qu_at_Depth_X)},
+    {"massive_rock_interface_lost", interface_lost(13, fn_HB_qu_at_Depth_X)},
+    {"massive_rock_strength_search", interface_of(13, 18, fn_HB_qu_at_Depth_X)},
     {"loess_cycles",
      [] {
          one_layer(14);
@@ -306,73 +251,15 @@ const BlockCase kCases[] = {
          }
          pass();
      }},
-    {"profile_strength_below_data",
-     [] {
-         one_layer(1);
-         double X = 700.0;
-         channels_ready();
-         fn_c(X);
-     }},
-    {"profile_interface_lost",
-     [] {
-         one_layer(1);
-         auto& s = model().profile;
-         s.i_Number_of_Profile_Points = 3;
-         s.XSoilProfile(2) = 300.0;
-         s.XSoilProfile(3) = 600.0;
-         double X = 300.0;
-         channels_ready();
-         fn_c(X);
-     }},
-    {"profile_interface_not_found",
-     [] {
-         two_layers(18, 1);
-         double X = 300.0;
-         channels_ready();
-         fn_c(X);
-     }},
-    {"profile_unit_weight_below_data_us",
-     [] {
-         one_layer(1);
-         double X = 700.0;
-         channels_ready();
-         fn_Avg_Eff_Unit_Weight(X);
-     }},
-    {"profile_unit_weight_below_data_si",
-     [] {
-         one_layer(1, 2);
-         double X = 700.0;
-         channels_ready();
-         fn_Avg_Eff_Unit_Weight(X);
-     }},
-    {"profile_shear_strength_below_data",
-     [] {
-         one_layer(1);
-         double X = 700.0;
-         channels_ready();
-         fn_Avg_Cu_to_Depth_X(X);
-     }},
-    {"profile_friction_below_data_us",
-     [] {
-         one_layer(6);
-         double X = 700.0;
-         channels_ready();
-         fn_Phi_at_Depth_X(X);
-     }},
-    {"profile_friction_below_data_si",
-     [] {
-         one_layer(6, 2);
-         double X = 700.0;
-         channels_ready();
-         fn_Phi_at_Depth_X(X);
-     }},
-    {"profile_friction_below_data_generic",
-     [] {
-         one_layer(6, 3);
-         double X = 700.0;
-         channels_ready();
-         fn_Phi_at_Depth_X(X);
-     }},
+    {"profile_strength_below_data", below_data(1, 1, fn_c)},
+    {"profile_interface_lost", interface_lost(1, fn_c)},
+    {"profile_interface_not_found", interface_of(18, 1, fn_c)},
+    {"profile_unit_weight_below_data_us", below_data(1, 1, fn_Avg_Eff_Unit_Weight)},
+    {"profile_unit_weight_below_data_si", below_data(1, 2, fn_Avg_Eff_Unit_Weight)},
+    {"profile_shear_strength_below_data", below_data(1, 1, fn_Avg_Cu_to_Depth_X)},
+    {"profile_friction_below_data_us", below_data(6, 1, fn_Phi_at_Depth_X)},
+    {"profile_friction_below_data_si", below_data(6, 2, fn_Phi_at_Depth_X)},
+    {"profile_friction_below_data_generic", below_data(6, 3, fn_Phi_at_Depth_X)},
     {"api_sand_default_k_generic_units",
      [] {
          one_layer(7, 3);
