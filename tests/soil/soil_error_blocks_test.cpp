@@ -54,12 +54,33 @@ void pass() {
     Es_at(11, 0.1);
 }
 
-// Massive rock with strength and Poisson's ratio set; the caller adds moduli.
-int massive_rock(double nu) {
-    const int a = one_layer(13);
-    uniform(model().profile.qu_MassiveRock, a, 5000.0);
-    uniform(model().profile.PoissonRatio, a, nu);
-    return a;
+// y-multipliers of zero over the pile (the moduli come out not a number);
+// the p-y pass.
+void zero_y_multipliers() {
+    model().options.b_UsePYModifiers = true;
+    auto& t = model().modifiers;
+    t.i_Number_of_PY_Multipliers = 2;
+    t.XMultiplier(1) = 0.0;
+    t.XMultiplier(2) = 600.0;
+    t.yMultiplier(1) = t.yMultiplier(2) = 0.0;
+    t.pMultiplier(1) = t.pMultiplier(2) = 1.0;
+    pass();
+}
+
+// One massive rock layer of qu = 5000 psi with Poisson's ratio nu, intact
+// and rock mass moduli Ei and Erm, its first profile point at `first_point`;
+// the p-y pass.
+std::function<void()> massive_rock(double nu, double Ei, double Erm, double first_point = 0.0) {
+    return [=] {
+        const int a = one_layer(13);
+        auto& s = model().profile;
+        uniform(s.qu_MassiveRock, a, 5000.0);
+        uniform(s.PoissonRatio, a, nu);
+        uniform(s.IntactRockModulus, a, Ei);
+        uniform(s.RockMassModulus, a, Erm);
+        s.XSoilProfile(1) = first_point;
+        pass();
+    };
 }
 
 // A clay layer over a layer of `lower` without friction angle, for the
@@ -182,35 +203,28 @@ const BlockCase kCases[] = {
          channels_ready();
          fn_Eir_at_Depth_X(a, X);
      }},
-    {"massive_rock_poisson_zero",
+    {"soft_clay_not_a_number",
      [] {
-         uniform(model().profile.IntactRockModulus, massive_rock(0.0), 2e6);
-         pass();
+         clay_pile(1);
+         zero_y_multipliers();
      }},
-    {"massive_rock_poisson_half",
+    {"soft_clay_j_not_a_number",
      [] {
-         uniform(model().profile.IntactRockModulus, massive_rock(0.5), 2e6);
-         pass();
+         clay_pile(2);
+         zero_y_multipliers();
      }},
-    {"massive_rock_negative_mass_modulus",
+    {"reese_sand_not_a_number",
      [] {
-         const int a = massive_rock(0.25);
-         uniform(model().profile.IntactRockModulus, a, 2e6);
-         uniform(model().profile.RockMassModulus, a, -1e5);
-         pass();
+         const int a = one_layer(6);
+         uniform(model().profile.EffUnitWeight, a, 0.04);
+         uniform(model().profile.FrictionAngle, a, 30.0);
+         zero_y_multipliers();
      }},
-    {"massive_rock_neither_modulus",
-     [] {
-         massive_rock(0.25);
-         pass();
-     }},
-    {"massive_rock_node_above_profile",
-     [] {
-         const int a = massive_rock(0.25);
-         uniform(model().profile.IntactRockModulus, a, 2e6);
-         model().profile.XSoilProfile(1) = 100.0;
-         pass();
-     }},
+    {"massive_rock_poisson_zero", massive_rock(0.0, 2e6, 0.0)},
+    {"massive_rock_poisson_half", massive_rock(0.5, 2e6, 0.0)},
+    {"massive_rock_negative_mass_modulus", massive_rock(0.25, 2e6, -1e5)},
+    {"massive_rock_neither_modulus", massive_rock(0.25, 0.0, 0.0)},
+    {"massive_rock_node_above_profile", massive_rock(0.25, 2e6, 0.0, 100.0)},
     {"massive_rock_below_strength_data", below_data(13, 1, fn_HB_qu_at_Depth_X)},
     {"massive_rock_interface_lost", interface_lost(13, fn_HB_qu_at_Depth_X)},
     {"massive_rock_strength_search", interface_of(13, 18, fn_HB_qu_at_Depth_X)},
