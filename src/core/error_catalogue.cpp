@@ -152,18 +152,12 @@ constexpr Lines kInpSoftClayZeroCohesionMsg[] = {
     "p-y curve using the Matlock soft clay criteria.", "",
     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
     "Solution:  Please check the depth values for soil layering and soil shear ",
-    "strength values and revise the input data.", "", "",
-    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
-    "Solution:  Please check the depth values for soil layering and soil shear ",
     "strength values and revise the input data.", ""};
 constexpr Lines kInpSoftClayZeroCohesionReport[] = {
     "**** Input Data Error No. 12 ****", "",
     "An error was detected that is related to an incompatibility between the input ",
     "data defining soil layering and soil shear strength values when computing a ",
     "p-y curve using the soft clay criteria.", "",
-    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
-    "Solution:  Please check the depth values for soil layering and soil shear ",
-    "strength values and revise the input data.", "", "",
     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
     "Solution:  Please check the depth values for soil layering and soil shear ",
     "strength values and revise the input data.", ""};
@@ -391,7 +385,7 @@ constexpr Lines kInpMassRockLayerThickness[] = {
 "Problem:  The depth increment between the upper and lower soil depths in a ",
 "layer is zero. The depth of computation is {0:f.3}", "",
 "Solution:  Examine the program output file to find the depth in question",
-"and correct the soil layer depth values. "};
+"and correct the soil layer depth values. ", ""};
 constexpr Lines kInpReeseSandZeroFriction[] = {
     "**** Input Data Error No. 8 ****", "",
 "An error was detected in the input data for friction angle.",
@@ -980,7 +974,8 @@ constexpr Lines kInpInteractionCodeUnrecognizedReport[] = {
 "{0:t256}", "", ""};
 constexpr Lines kRunMassRockStrengthSearch[] = {
     "", "", " ***** Runtime Error No. 30 *****", "",
-" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to support@qorel.example", ""};
+" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to support@qorel.example", "",
+"{tail}"};
 constexpr Lines kRunBottomNodeInLayer[] = {
     "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers",
 "Num_Nodes_To_Assign = {0}",
@@ -1142,7 +1137,7 @@ constexpr std::array kEntries = {
     ErrorEntry{I::InpProfileStrengthDepth, K::Input, 5, "INP00005", 105, S::Stop, C::ReportMsg, kInpProfileStrengthDepth, kInpProfileStrengthDepth},
     ErrorEntry{I::InpMassRockStrengthDepth, K::Input, 5, "INP00005", 105, S::Stop, C::ReportMsg, kInpMassRockStrengthDepthMsg, kInpMassRockStrengthDepthReport},
     ErrorEntry{I::InpProfileLayerThickness, K::Input, 60, "INP00060", 160, S::Stop, C::ReportMsg, kInpProfileLayerThickness, kInpProfileLayerThickness},
-    ErrorEntry{I::InpMassRockLayerThickness, K::Input, 60, "", 0, S::None, C::ReportMsg, kInpMassRockLayerThickness, kInpMassRockLayerThickness},
+    ErrorEntry{I::InpMassRockLayerThickness, K::Input, 60, "INP00060", 160, S::Stop, C::ReportMsg, kInpMassRockLayerThickness, kInpMassRockLayerThickness},
     ErrorEntry{I::InpReeseSandZeroFriction, K::Input, 8, "INP00008", 108, S::Stop, C::Msg, kInpReeseSandZeroFriction, kNone},
     ErrorEntry{I::WarnReeseSandFriction, K::Warning, 302, "", 0, S::None, C::Msg, kWarnReeseSandFriction, kNone},
     ErrorEntry{I::InpReeseSandSlopeAboveFriction, K::Input, 9, "INP00009", 109, S::Stop, C::MsgReport, kInpReeseSandSlopeAboveFriction, kInpReeseSandSlopeAboveFriction},

@@ -58,7 +58,7 @@ enum class ErrorId : std::uint16_t {
     InpProfileStrengthDepth,  // 5: {0} depth, {1} deepest point, {2} length unit
     InpMassRockStrengthDepth,  // 5, massive rock: {0} depth, {1} deepest point, {2} length unit
     InpProfileLayerThickness,  // 60: {0} depth, {1} length unit
-    InpMassRockLayerThickness,  // 60, massive rock: {0} depth; no stop, no status
+    InpMassRockLayerThickness,  // 60, massive rock: {0} depth
     InpReeseSandZeroFriction,  // 8
     WarnReeseSandFriction,  // 302, the message file's note where it arises
     InpReeseSandSlopeAboveFriction,  // 9: {0} layer
@@ -119,7 +119,7 @@ enum class ErrorId : std::uint16_t {
     InpConcreteCurveUnrecognized,  // 99, the concrete curve option: {0} the message, {1} the line read; the message line in both files
     InpConcreteCurveSequence,  // 99, concrete curve lines out of order: {0} line expected, {1} line read, {2} the keyword line
     InpInteractionCodeUnrecognized,  // 99, the interaction code option: {0} the line quoted ("ComputeInteraction YES")
-    RunMassRockStrengthSearch,  // 30, massive rock
+    RunMassRockStrengthSearch,  // 30, massive rock: header, then the search dump
     RunBottomNodeInLayer,  // unnumbered ERROR 2 of the node assignment: {0} nodes, {1} layer, {2} next layer, {3} last layer, {4} layers (no status)
     WarnCurvePointLimit,  // 305, where it arises: {0} points, {1} thrust (the caller records it)
     WarnLiquefiedSandDepthUS,  // 354, liquefied sand, US customary units (the caller records it)

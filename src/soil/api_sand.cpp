@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -98,47 +100,19 @@ namespace {
 
 constexpr double kDeg = 180.0 / 3.141592653589793;
 
-void input_error_1(int layer) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 1 ****");
-        ch->empty();
-        ch->line("An error was detected in the input data when computing a p-y.");
-        ch->text("curve using the API sand criteria for layer ").int0(layer).text(".").end_line();
-        ch->empty();
-        ch->line("Problem:  A zero was input for the friction angle for sand.");
-        ch->empty();
-        ch->line("Solution:  Check the friction angle values and revise the ");
-        ch->line("data to correct this problem.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00001", 101);
-}
+void input_error_1(int layer) { Raise_Error(ErrorId::InpApiSandZeroFriction, {layer}); }
 
 void input_error_2(int layer, double phi_deg) {
     const double slope = model().site.GroundSlope * kDeg;
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 2 ****");
-        ch->empty();
-        ch->line("An error was detected in the input data when computing a p-y curve using the ");
-        ch->text("API criteria for sand for layer ").int0(layer).text(".").end_line();
-        ch->empty();
-        ch->line("Problem:  The combined angles of pile batter and ground slope can not be ");
-        ch->line("          greater than the internal friction angle of the sand.");
-        ch->empty();
-        ch->line("Solution: Set the combined values for pile batter and ground slope angle to ");
-        ch->line("          be less than the angle of friction.");
-        ch->empty();
-    }
-    if (slope > phi_deg) {
-        for (Channel* ch : {&report(), &msg()}) write_slope_above_friction(*ch, layer, slope, phi_deg);
-    }
-    Stop_With_Error("INP00002", 102);
+    Write_Error_Block(ErrorId::InpApiSandSlopeAboveFriction, {layer});
+    if (slope > phi_deg) Write_Error_Block(ErrorId::InpSlopeAboveFrictionNote, {layer, slope, phi_deg});
+    Apply_Error_Stop(ErrorId::InpApiSandSlopeAboveFriction);
 }
 
 void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, double g, bool default_k) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     py_title(m.options.b_CyclicLoading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                        : "p-y Curve Computed Using API Sand Criteria for Static Loading");
@@ -208,11 +182,7 @@ void store_modulus(const PyPoint& pt, const ApiSandCurve& c) {
 }  // namespace
 
 void write_slope_above_friction(Channel& ch, int layer, double slope_deg, double phi_deg) {
-    ch.text("In this case, for layer ").int0(layer).text(" the ground slope angle is ").fixed0(slope_deg, 2);
-    ch.text(" degrees ").end_line();
-    ch.text("and is greater than the friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
-    ch.empty();
-    ch.line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+    Write_Error_Lines(ch, error_entry(ErrorId::InpSlopeAboveFrictionNote).msg_lines, {layer, slope_deg, phi_deg});
 }
 
 void Compute_py_API_Sand(int& layer) {
@@ -223,7 +193,7 @@ void Compute_py_API_Sand(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         KeptSand kept;
         if (py_find_kept(pt, kept)) {
-            if (kept.phi_deg < 20.0 || kept.phi_deg > 48.0) Record_Warning(-303);
+            if (kept.phi_deg < 20.0 || kept.phi_deg > 48.0) Record_Warning(WarningCode::ApiSandFriction);
             store_modulus(pt, kept.curve);
             return true;
         }
@@ -235,7 +205,7 @@ void Compute_py_API_Sand(int& layer) {
         if (run_failed()) return false;
         double phi = phi_deg * 3.141592653589793 / 180.0;
         if (!py_multipliers(pt)) return false;
-        if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(-303);
+        if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(WarningCode::ApiSandFriction);
         double k = 0.0;
         const bool default_k = layers.kpyTop(layer) <= 0.0;
         if (default_k) {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -172,8 +174,9 @@ bool cemented_silt_default_k(double c, double phi, double g, int units, bool cyc
     static const double us_light[3] = {20.0, 60.0, 125.0};
     static const double si_heavy[3] = {6786.18, 24430.24, 61075.6};
     static const double si_light[3] = {5428.94, 16286.83, 33930.9};
-    if (units != 1 && units != 2) return false;
-    const bool us = units == 1;
+    const auto code = static_cast<UnitCode>(units);
+    if (code != UnitCode::USCustomary && code != UnitCode::SI) return false;
+    const bool us = code == UnitCode::USCustomary;
     const double e1 = us ? 6.944444444444445 : 47.8803;
     const double e2 = us ? 13.88888888888889 : 95.7606;
     const double e3 = us ? 27.77777777777778 : 191.5212;
@@ -190,67 +193,15 @@ namespace {
 
 void input_error_48(int layer, double X, double c) {
     const auto& u = model().units;
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 48 ****");
-        ch->empty();
-        ch->text("Problem:  A negative or zero value of cohesion was input for Layer ").int0(layer).text(",").end_line();
-        ch->line("          a soil defined as cemented silt.");
-        ch->empty();
-        ch->text("          Layer = ").int0(layer).text(", Depth = ").fixed0(X, 3).blank(1);
-        ch->text(fmt::trim_right(u.c_Unit_Length)).text(", c = ").fixed0(c, 4).blank(1);
-        ch->text(fmt::trim_right(u.c_Unit_Stress)).end_line();
-        ch->empty();
-        ch->line("Solution: Please revise and correct the input data. ");
-        ch->line("          Both cohesion and friction angle should be non-zero for cemented silt.");
-    }
-    Stop_With_Error("INP00048", 148);
+    Raise_Error(ErrorId::InpCementedSiltZeroCohesion,
+                {layer, X, fmt::trim_right(u.c_Unit_Length), c, fmt::trim_right(u.c_Unit_Stress)});
 }
 
-void input_error_10() {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 10 ****");
-        ch->empty();
-        ch->line("Problem:  A negative or zero value was input for the friction angle for a silt.");
-        ch->empty();
-        ch->line("Solution:  Please revise and correct the input data. ");
-        ch->line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
-    }
-    Stop_With_Error("INP00010", 110);
-}
+void input_error_10() { Raise_Error(ErrorId::InpCementedSiltZeroFriction); }
 
-void runtime_error_23(int layer) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Runtime Error No. 23 ****");
-        ch->empty();
-        ch->line("A runtime error occurred due to the input ground slope angle being greater ");
-        ch->text("than the angle of friction for cemented silt for layer ").int0(layer).text(".").end_line();
-        ch->empty();
-        ch->line("Problem:  The angle of the ground slope can not be greater than the angle of ");
-        ch->line("          friction for cemented silt.");
-        ch->empty();
-        ch->line("Solution: Set the value for slope angle to be less than the angle of friction ");
-        ch->line("          or convert the layer into an equivalent strength clay layer.");
-        ch->empty();
-    }
-    Stop_With_Error("RUN00023", 223);
-}
+void runtime_error_23(int layer) { Raise_Error(ErrorId::RunCementedSiltSlope, {layer}); }
 
-void input_error_11(int layer) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 11 ****");
-        ch->empty();
-        ch->line("An error was detected in the input data when computing a p-y.");
-        ch->text("curve using the criteria for silt for layer ").int0(layer).text(".").end_line();
-        ch->empty();
-        ch->line("Problem:  The angle of the ground slope can not be greater ");
-        ch->line("than the internal friction angle of cohesionless silt.");
-        ch->empty();
-        ch->line("Solution:  Set the value for slope angle to be less than ");
-        ch->line("the angle of friction.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00011", 111);
-}
+void input_error_11(int layer) { Raise_Error(ErrorId::InpSiltSlopeAboveFriction, {layer}); }
 
 struct SiltPoint {
     double c = 0.0, phi_deg = 0.0, g = 0.0, k = 0.0;
@@ -262,7 +213,7 @@ struct SiltPoint {
 void value_lines(const PyPoint& pt, const SiltPoint& v, bool full) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const auto unit = py_report_depth_unit();
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     const std::string len = fmt::trim_right(u.c_Unit_Length);
@@ -307,28 +258,13 @@ void value_lines(const PyPoint& pt, const SiltPoint& v, bool full) {
 }
 
 void runtime_error_46(const PyPoint& pt, const SiltPoint& v) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("**** Runtime Error No. 46 ****");
-    rep.empty();
-    rep.line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
-    rep.line("Solution: Check the input data for the cemented c-phi soil layers.");
-    rep.empty();
-    value_lines(pt, v, false);
-    auto& ch = msg();
-    ch.empty(2);
-    ch.line("**** Runtime Error No. 46 ****");
-    ch.empty();
-    ch.line("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
-    ch.line("Solution: Check the input data for the cemented c-phi soil layers.");
-    ch.empty();
-    Stop_With_Error("RUN00046", 246);
+    Raise_Error(ErrorId::RunCementedSiltCurve, {}, [&](Channel&, bool) { value_lines(pt, v, false); });
 }
 
 void print_block(const PyPoint& pt, const SiltPoint& v) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     const std::string len = fmt::trim_right(u.c_Unit_Length);
     const CementedSiltCurve& c = v.curve;

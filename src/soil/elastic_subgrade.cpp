@@ -3,6 +3,7 @@
 // ultimate resistance, no layering or sloping ground correction.
 #include "soil/elastic_subgrade.hpp"
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "soil/py_frame.hpp"
 
@@ -25,7 +26,7 @@ void Compute_py_Elastic_Subgrade(int& layer) {
             return true;
         }
         const auto& u = m.units;
-        const bool us = py_us_units();
+        const bool us = us_customary_units();
         py_title("p-y Curve for Elastic Subgrade");
         py_int_line("Soil Layer Number            ", layer, 10);
         py_depth_lines(pt, us ? " below pile head  " : " below pile head", "Depth of p-y curve below pile head      ",

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -159,7 +160,7 @@ constexpr double kReportLbIn = 5.71014666084564;
 void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, double N, bool sr_from_N, bool eps_input) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     auto& rep = report();
     const std::string len = fmt::trim_right(u.c_Unit_Length);
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
@@ -325,7 +326,7 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
     auto& m = model();
     const auto& s = m.profile;
     const auto& layers = m.layers;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     HybridCallState state;
     int last_case = 0;
     bool printed = false;

@@ -4,6 +4,7 @@
 // layer's p-y model.
 #include "soil/layer_nodes.hpp"
 
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -68,23 +69,11 @@ bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, LayerAssignm
 }
 
 void error_2(int n, const LayerAssignment& f) {
-    auto& rep = report();
-    rep.line("ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
-    rep.text("Num_Nodes_To_Assign = ").int0(n).end_line();
-    rep.text("i_layer             = ").int0(f.layer).end_line();
-    rep.text("k_layer             = ").int0(f.next).end_line();
-    rep.text("JLastLayer          = ").int0(f.last_layer).end_line();
-    rep.text("i_Number_of_Layers  = ").int0(model().layers.i_Number_of_Layers).end_line();
+    Raise_Error(ErrorId::RunBottomNodeInLayer, {n, f.layer, f.next, f.last_layer, model().layers.i_Number_of_Layers});
 }
 
 void error_3(int n, const LayerAssignment& f) {
-    auto& rep = report();
-    rep.line("ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");
-    rep.text("Num_Nodes_To_Assign = ").int0(n).end_line();
-    rep.text("ILAYER              = ").int0(f.layer).end_line();
-    rep.text("KLAYER              = ").int0(f.next).end_line();
-    rep.text("Jlayer              = ").int0(f.last_layer).end_line();
-    rep.text("i_Number_of_Layers  = ").int0(model().layers.i_Number_of_Layers).end_line();
+    Raise_Error(ErrorId::RunBottomNodePyOutput, {n, f.layer, f.next, f.last_layer, model().layers.i_Number_of_Layers});
 }
 
 }  // namespace

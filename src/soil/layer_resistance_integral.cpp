@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/format.hpp"
 #include "core/run_status.hpp"
@@ -105,11 +106,10 @@ double simpson_100(const PanelValues& pu, double dx) {
     return dx / 3.0 * (pu(0) + pu(100) + 4.0 * odd + 2.0 * even);
 }
 
-std::string layer_code(int a) {
-    const auto& m = model();
-    const int type = m.layers.i_SoilLayer_py_Type(a);
-    if (!m.codes.py_Type_Code.in_bounds(type)) return {};
-    return fmt::trim_right(m.codes.py_Type_Code(type));
+std::optional<SoilType> layer_soil_type(int a) {
+    const int type = model().layers.i_SoilLayer_py_Type(a);
+    if (!is_soil_type_number(type)) return std::nullopt;
+    return static_cast<SoilType>(type);
 }
 
 namespace {
@@ -140,9 +140,9 @@ void Compute_F1(int a) {
     auto& m = model();
     const auto& layers = m.layers;
     const auto& s = m.profile;
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     const bool cyclic = m.options.b_CyclicLoading;
-    const std::string code = layer_code(a);
+    const std::optional<SoilType> type = layer_soil_type(a);
     constexpr int kPanels = 100;
     const double top = layers.XLayerTop(a);
     const double LastX = std::min(layers.XLayerBottom(a), m.pile.PileLength);
@@ -159,16 +159,16 @@ void Compute_F1(int a) {
         const double b = py_pile_width(std::max(Xbph, 0.0));
         const double g = fn_Avg_Eff_Unit_Weight(Xbph);
         double p = 0.0;
-        if (code == "SoftClay" || code == "SoftClyJ") {
+        if (type == SoilType::SoftClay || type == SoilType::SoftClayJ) {
             const double c = fn_c(Xbph);
             if (run_failed()) msg().line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
-            const double J = code == "SoftClay" ? 0.5 : fn_J_at_Depth_X(Xbph);
+            const double J = type == SoilType::SoftClay ? 0.5 : fn_J_at_Depth_X(Xbph);
             p = clay_pu(c, b, g, z, J);
             if (cyclic) {
                 const double Xr = 6.0 * c * b / (g * b + J * c);
                 if (Xr != 0.0) p *= 0.7211247851537042 * std::min(z / Xr, 1.0);
             }
-        } else if (code == "StfClyBW") {
+        } else if (type == SoilType::StiffClayFreeWater) {
             const double c = fn_c(Xbph);
             // Pct = 2 c b + g b z + 2.83 c z, capped at 11 c b
             const double p0 = std::min(2.0 * c * b + g * b * z + 2.83 * c * z, 11.0 * c * b);
@@ -180,9 +180,9 @@ void Compute_F1(int a) {
                 const double Ac = fn_Ac_Stiff_Clay_Free_Water(r);
                 p = p0 * (0.936 * Ac - 0.102 * 4.1 * As);
             }
-        } else if (code == "StfClyAW" || code == "StfClyAK") {
+        } else if (type == SoilType::StiffClayNoFreeWater || type == SoilType::StiffClayNoFreeWaterK) {
             p = clay_pu(fn_c(Xbph), b, g, z, 0.5);
-        } else if (code == "Sand") {
+        } else if (type == SoilType::ReeseSand) {
             if (Xbph > m.pile.PileLength) {
                 msg().text("Xpnt falls below the pile tip for point ").int0(i).text(" at ").fixed0(Xbph, 4);
                 msg().text(m.units.c_Unit_Length).end_line();
@@ -191,17 +191,17 @@ void Compute_F1(int a) {
             double A, B;
             Compute_Reese_Sand_A_B(z, b, cyclic, A, B);
             p = A * std::min(w.Pst(z), w.Psd(zp));
-        } else if (code == "API Sand") {
+        } else if (type == SoilType::ApiSand) {
             const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
             const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * zp / b);
             p = A * std::min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * zp);
-        } else if (code == "Liq Sand") {
+        } else if (type == SoilType::LiquefiedSand) {
             const double bm = us ? b * 0.0254 : b;
             double zm = us ? zp * 0.0254 : zp;
             if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
             p = liquefied_P(zm, diameter_factor(bm));
             if (us) p *= kLbInPerKNm;
-        } else if (code == "HyLiqSnd") {
+        } else if (type == SoilType::HybridLiquefiedSand) {
             const double bm = us ? b * 0.0254 : b;
             const double frac = (Xbph - top) / (layers.XLayerBottom(a) - top);
             const double N = s.SPT_N(2 * a - 1) + frac * (s.SPT_N(2 * a) - s.SPT_N(2 * a - 1));
@@ -224,19 +224,19 @@ void Compute_F1(int a) {
             if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
             p = std::min(Pc, liquefied_P(zm, diameter_factor(bm)));
             if (us) p *= kLbInPerKNm;
-        } else if (code == "Cem Silt") {
+        } else if (type == SoilType::CementedSilt) {
             fn_c(Xbph);  // for its interface checks only
             const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
             const double A = fn_Interp_Ratio_Table(z, b, cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
             p = A * std::min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * zp);
-        } else if (code == "User p-y") {
+        } else if (type == SoilType::UserPy) {
             const auto& u = m.user_py;
             const int nt = u.i_Num_UserPY_Points(2 * a - 1), nb = u.i_Num_UserPY_Points(2 * a);
             const double Dt = u.UserPY_p(2 * a - 1, 0), Db = u.UserPY_p(2 * a, 0);
             const double pt = nt > 0 ? u.UserPY_p(2 * a - 1, nt) : 0.0;
             const double pb = nb > 0 ? u.UserPY_p(2 * a, nb) : 0.0;
             p = pt + (Xbph - Dt) * (pb - pt) / (Db - Dt);
-        } else if (code == "KS Loess") {
+        } else if (type == SoilType::Loess) {
             m.py_node.rd_py_Width = b;
             // the loess model's own pu, its near-surface reduction taken at the
             // depth below the ground surface

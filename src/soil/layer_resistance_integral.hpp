@@ -4,8 +4,10 @@
 // resistances, the fitted A and B coefficients and the ten-point ratio tables.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/table.hpp"
 
 namespace qorel {
@@ -43,8 +45,9 @@ SandWedge sand_wedge(double phi_degrees, double b, double g);
 // F1Integral(a).
 void Compute_F1(int a);
 
-// The soil code of layer a without trailing blanks.
-std::string layer_code(int a);
+// The soil type of layer a; none when its type number is outside the code
+// table.
+std::optional<SoilType> layer_soil_type(int a);
 
 // Ultimate resistance at the 101 panel ends 0..100 down a layer.
 using PanelValues = Table<double, 0, 100>;

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
@@ -26,8 +29,11 @@ namespace {
 Table<bool, 1, 40> b_SameTypeAsAbove{"b_SameTypeAsAbove"};
 Table<bool, 1, 40> b_RockOrBelowRock{"b_RockOrBelowRock"};
 
-bool is_rock_code(const std::string& code) {
-    return code == "WeakRock" || code == "Vuggy LS" || code == "Piedmont" || code == "MassRock" || code == "Frz Soil";
+// The rock types of the layering correction (Piedmont residual soil and frozen
+// soil among them): a rock layer and every layer below it keep their depths.
+bool is_rock(std::optional<SoilType> type) {
+    return type == SoilType::WeakRock || type == SoilType::VuggyLimestone || type == SoilType::Piedmont ||
+           type == SoilType::MassiveRock || type == SoilType::FrozenSoil;
 }
 
 // Soil values of the layer taken once at its top.
@@ -60,9 +66,8 @@ void march(int a, const std::function<double(double, double)>& R) {
     eq(a) = zphys;
     const double F0 = m.layering.F0Integral(a);
     if (std::fabs(F0) <= 1e-14) return;
-    const int units = m.units.IUNITS;
-    if (units != 1 && units != 2) return;  // no step is defined in other units
-    const double dz = units == 1 ? 0.39370078740157477 : 0.01;
+    if (!known_units()) return;  // no step is defined in other units
+    const double dz = us_customary_units() ? 0.39370078740157477 : 0.01;
     // far below any depth of the pile: the resistance does not build up
     const double limit = zphys + 100.0 * std::max(m.pile.PileLength, dz);
     const double S0 = -F0;
@@ -101,19 +106,10 @@ bool layer_phi(int a, int error, double& phi) {
     phi = s.FrictionAngle(2 * a - 1);
     if (phi < 1e-10) phi = s.FrictionAngle(2 * a);
     if (phi >= 1e-10) return true;
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->text("**** Input Data Error No. ").int0(error).text(" ****").end_line();
-        ch->empty();
-        if (error == 8) ch->line("Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.");
-        if (error == 1) ch->line("Problem:  A negative or zero value was input for the friction angle for API Sand criteria.");
-        if (error == 10) ch->line("Problem:  A negative or zero value was input for the friction angle for a silt.");
-        ch->text("          Layer = ").integer(a, 10).end_line();
-        ch->empty();
-        ch->line("Solution:  Please revise and correct the input data. ");
-        if (error == 10) ch->line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
-    }
-    const std::string code = error == 8 ? "INP00008" : error == 1 ? "INP00001" : "INP00010";
-    Stop_With_Error(code, 100 + error);
+    Raise_Error(error == 8   ? ErrorId::InpLayeringZeroFrictionReese
+                : error == 1 ? ErrorId::InpLayeringZeroFrictionApi
+                             : ErrorId::InpLayeringZeroFrictionSilt,
+                {a});
     return false;
 }
 
@@ -131,7 +127,7 @@ void march_sand(int a, int phi_error, Resist resist) {
     if (!layer_phi(a, phi_error, phi)) return;
     const TopValues v = top_values(a);
     const SandWedge w = sand_wedge(phi, v.b, v.g);
-    const double dz = m.units.IUNITS == 1 ? 0.39370078740157477 : 0.01;
+    const double dz = us_customary_units() ? 0.39370078740157477 : 0.01;
     march(a, [&](double z, double S_prev) {
         const double zd = z <= dz ? z : deep_depth(a, z, S_prev);
         return resist(z, zd, v, w);
@@ -144,7 +140,7 @@ void Compute_Eq_Depth_Soft_Clay(int a) {
     auto& m = model();
     const TopValues v = top_values(a);
     double J = m.options.J_Default;
-    if (layer_code(a) == "SoftClyJ") {
+    if (layer_soil_type(a) == SoilType::SoftClayJ) {
         double X = v.top;
         J = fn_J_at_Depth_X(X);
     }
@@ -214,7 +210,7 @@ void write_chapter() {
     const auto& m = model();
     const auto& lc = m.layering;
     const int n = m.layers.i_Number_of_Layers;
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     auto& rep = report();
     Write_Centered_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
     rep.line("         Top of    Equivalent                                                ");
@@ -281,7 +277,7 @@ void Compute_Layering_Corrections() {
     b_SameTypeAsAbove.fill(false);
     b_RockOrBelowRock.fill(false);
     for (int a = 1; a <= n; ++a) {
-        if (!is_rock_code(layer_code(a))) continue;
+        if (!is_rock(layer_soil_type(a))) continue;
         for (int k = a; k <= n; ++k) b_RockOrBelowRock(k) = true;
         break;
     }
@@ -304,18 +300,18 @@ void Compute_Layering_Corrections() {
                 continue;
             }
         }
-        const std::string code = layer_code(a);
-        if (code == "SoftClay" || code == "SoftClyJ")
+        const std::optional<SoilType> type = layer_soil_type(a);
+        if (type == SoilType::SoftClay || type == SoilType::SoftClayJ)
             Compute_Eq_Depth_Soft_Clay(a);
-        else if (code == "StfClyBW")
+        else if (type == SoilType::StiffClayFreeWater)
             Compute_Eq_Depth_Stiff_Clay_BW(a);
-        else if (code == "StfClyAW" || code == "StfClyAK")
+        else if (type == SoilType::StiffClayNoFreeWater || type == SoilType::StiffClayNoFreeWaterK)
             Compute_Eq_Depth_Stiff_Clay_AW(a);
-        else if (code == "Sand")
+        else if (type == SoilType::ReeseSand)
             Compute_Eq_Depth_Sand(a);
-        else if (code == "API Sand")
+        else if (type == SoilType::ApiSand)
             Compute_Eq_Depth_API_Sand(a);
-        else if (code == "Cem Silt")
+        else if (type == SoilType::CementedSilt)
             Compute_Eq_Depth_Cem_Silt(a);
         if (a < n) Compute_F1(a);
         lc.F0Integral(a + 1) = lc.F0Integral(a) + lc.F1Integral(a);

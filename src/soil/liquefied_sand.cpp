@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -79,7 +80,7 @@ void store_modulus(const PyPoint& pt, const LiquefiedSandCurve& c) {
 void Compute_py_Liquefied_Sand(int& layer) {
     auto& m = model();
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     py_for_each_point(layer, true, [&](PyPoint& pt) {
         LiquefiedSandCurve kept;
         if (py_find_kept(pt, kept)) {

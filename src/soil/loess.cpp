@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -62,20 +64,11 @@ void store_modulus(const PyPoint& pt, const LoessCurve& c) {
 
 void Compute_py_Loess(int& layer) {
     auto& m = model();
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
     const double N = py_cycles_of_loading();
     if (N > 10.1) {
-        auto& rep = report();
-        rep.empty(2);
-        rep.line("**** Input Data Error No. 70 ****");
-        rep.empty();
-        rep.text("Problem: Soil layer ").int0(layer).text(" is a loess and the input value for the number of cycles of loading = ");
-        rep.fixed(N, 12, 1).end_line();
-        rep.line("This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
-        rep.line("Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
-        rep.empty();
-        Stop_With_Error("INP00170", 170);
+        Raise_Error(ErrorId::InpLoessCycles, {layer, N});
         return;
     }
     py_for_each_point(layer, true, [&](PyPoint& pt) {

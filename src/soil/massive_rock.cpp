@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/report_writers.hpp"
@@ -106,54 +108,10 @@ void MassiveRockCurve::points(PyCurvePoints& y) const {
 namespace {
 
 void hb_input_error_5(double X, double Zn) {
-    const std::string unit = fmt::trim_right(model().units.c_Unit_Length);
-    for (Channel* ch : {&report(), &msg()}) {
-        const bool rep = ch == &report();
-        ch->line("**** Input Data Error No. 5 ****");
-        ch->empty();
-        if (rep) {
-            ch->line("An error was detected that is related to an incompatibility between ");
-            ch->line("the input data defining pile embedment depth and values of uniaxial ");
-            ch->line("compressive strength of rock versus depth.");
-        } else {
-            ch->line("An error was detected that is related to an incompatibility ");
-            ch->line("between the input data defining pile embedment depth and rock ");
-            ch->line("uniaxial compressive strength values versus depth.");
-        }
-        ch->empty();
-        ch->text("Problem:  The value for a pile station depth is ").fixed0(X, 4).text(" ").text(unit).end_line();
-        ch->line("This depth is below the deepest extent of the input curve for ");
-        ch->text("uniaxial compressive strength versus depth at ").fixed0(Zn, 4).text(" ").text(unit).end_line();
-        ch->empty();
-        if (rep) {
-            ch->line("Solution:  Please revise the input data by either extending the ");
-            ch->line("maximum depth for uniaxial compressive strength or shorten the ");
-        } else {
-            ch->line("Solution:  Please revise the input data by either extending ");
-            ch->line("the maximum depth for uniaxial compressive strength or shorten the ");
-        }
-        ch->line("pile to be entirely within the defined soil layers.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00005", 105);
+    Raise_Error(ErrorId::InpMassRockStrengthDepth, {X, Zn, fmt::trim_right(model().units.c_Unit_Length)});
 }
 
-void hb_input_error_60(double X) {
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->line("**** Input Data Error No. 60 ****");
-        ch->empty();
-        ch->line("An error was found in the strength of soil input data when interpolating ");
-        ch->line("to obtain values of cohesion or uniaxial compressive strength.");
-        ch->empty();
-        ch->line("Problem:  The depth increment between the upper and lower soil depths in a ");
-        ch->text("layer is zero. The depth of computation is ").fixed0(X, 3).end_line();
-        ch->empty();
-        ch->line("Solution:  Examine the program output file to find the depth in question");
-        ch->line("and correct the soil layer depth values. ");
-        ch->empty();
-    }
-    Stop_With_Error("INP00060", 160);
-}
+void hb_input_error_60(double X) { Raise_Error(ErrorId::InpMassRockLayerThickness, {X}); }
 
 const char* tf(bool b) { return b ? "T" : "F"; }
 
@@ -201,22 +159,9 @@ double fn_HB_qu_at_Depth_X(double& X) {
         }
     }
     if (j == 0) {
-        auto& rep = report();
-        rep.empty(2);
-        rep.line("Internal error in function C (undrained shear strength)");
-        rep.line("The layer interface cannot be located");
-        rep.line("Please contact Dovane for support");
-        rep.empty();
-        rep.text(" Elevation             = ").fixed0(X, 6).end_line();
-        rep.text(" b_XElevAtLayerInterface         = ").text("T").end_line();
-        rep.text(" b_XElevInPileMiddle            = ").text("F").end_line();
-        rep.text(" b_XElevAtPileTip               = ").text(tf(at_tip)).end_line();
-        rep.text(" b_AtNode              = ").text(tf(s.b_AtNode)).end_line();
-        rep.text(" Layer index above     = ").int0(tried).end_line();
-        rep.text(" Layer index below     = ").int0(tried + 1).end_line();
-        rep.text(" DABS(X-XLayerBottom(KTOP))    = ").fixed0(std::fabs(X - layers.XLayerBottom(tried)), 6).end_line();
-        rep.text(" DABS(X-XLayerTop(KBOT))    = ").fixed0(std::fabs(X - layers.XLayerTop(tried + 1)), 6).end_line();
-        Stop_With_Error("RUN00999", 999);
+        Raise_Error(ErrorId::RunMassRockInterfaceLost,
+                    {X, tf(at_tip), tf(s.b_AtNode), tried, tried + 1, std::fabs(X - layers.XLayerBottom(tried)),
+                     std::fabs(X - layers.XLayerTop(tried + 1))});
         return 0.0;
     }
     if (at_tip || i + 1 > n) return s.qu_MassiveRock(i);
@@ -228,24 +173,19 @@ double fn_HB_qu_at_Depth_X(double& X) {
     if (A == 3 && (B == 2 || B == 4 || B == 5)) return qa;
     if (A == 1 && B == 3) return (2.0 * s.Cohesion(i) + qb) / 2.0;
     if ((A == 2 || A == 4 || A == 5) && B == 3) return qb;
-    auto& rep = report();
-    rep.empty(2);
-    rep.line(" ***** Runtime Error No. 30 *****");
-    rep.empty();
-    rep.line(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to support@qorel.example");
-    rep.empty();
-    rep.text(" X value for f(qu) = ").fixed0(X, 6).end_line();
-    rep.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-    rep.text(" Soil type above        = ").int0(A).end_line();
-    rep.text(" Soil type below        = ").int0(B).end_line();
-    rep.line(" cohesionless           =  2");
-    rep.line(" cohesive               =  1");
-    rep.text(" JBOT index             = ").int0(i).text(" = index number of strength value below depth in question").end_line();
-    rep.text(" At tip condition       = ").text(tf(at_tip)).text(", T = true, F = false").end_line();
-    const int la = i / 2, lb = i / 2 + 1;
-    rep.text(" i_SoilLayer_py_Type(JBOT/2)          = ").int0(layers.i_SoilLayer_py_Type.in_bounds(la) ? layers.i_SoilLayer_py_Type(la) : 0).end_line();
-    rep.text(" i_SoilLayer_py_Type(JBOT/2+1)        = ").int0(layers.i_SoilLayer_py_Type.in_bounds(lb) ? layers.i_SoilLayer_py_Type(lb) : 0).end_line();
-    Stop_With_Error("RUN00024", 230);
+    Raise_Error(ErrorId::RunMassRockStrengthSearch, {}, [&](Channel& rep, bool) {
+        rep.text(" X value for f(qu) = ").fixed0(X, 6).end_line();
+        rep.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+        rep.text(" Soil type above        = ").int0(A).end_line();
+        rep.text(" Soil type below        = ").int0(B).end_line();
+        rep.line(" cohesionless           =  2");
+        rep.line(" cohesive               =  1");
+        rep.text(" JBOT index             = ").int0(i).text(" = index number of strength value below depth in question").end_line();
+        rep.text(" At tip condition       = ").text(tf(at_tip)).text(", T = true, F = false").end_line();
+        const int la = i / 2, lb = i / 2 + 1;
+        rep.text(" i_SoilLayer_py_Type(JBOT/2)          = ").int0(layers.i_SoilLayer_py_Type.in_bounds(la) ? layers.i_SoilLayer_py_Type(la) : 0).end_line();
+        rep.text(" i_SoilLayer_py_Type(JBOT/2+1)        = ").int0(layers.i_SoilLayer_py_Type.in_bounds(lb) ? layers.i_SoilLayer_py_Type(lb) : 0).end_line();
+    });
     return 0.0;
 }
 
@@ -264,27 +204,16 @@ double fn_Layer_Value_at_Depth_X(int& a, double& X) {
 namespace {
 
 // The massive-rock input errors: block on the report, then the message file,
-// status stored directly.
+// status stored directly. Form 1 gives the layer's depths and the node's,
+// form 2 the layer's depths, form 3 the interpolated value.
 void rock_error(int n, const std::string& what, int layer, double Zt, double Zb, double X, int form, double value,
                 const char* value_label) {
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->empty(2);
-        ch->text("***** Input Error No. ").int0(n).text(" *****").end_line();
-        ch->empty();
-        ch->text(what).int0(layer).text(".").end_line();
-        ch->empty();
-        if (form == 1 || form == 2) {
-            ch->text("Top depth of layer         = ,").fixed0(Zt, 3).end_line();
-            ch->text("Bottom depth of layer      = ,").fixed0(Zb, 3).end_line();
-            if (form == 1) ch->text("Nodal point depth of layer = ,").fixed0(X, 3).end_line();
-            if (form == 2) ch->empty();
-        } else {
-            ch->text(value_label).sci(value, 10, 3).end_line();
-        }
-        ch->line("Please revise the input data for this layer.");
-        ch->empty();
-    }
-    model().status.i_Run_Status = 100 + n;
+    if (form == 1)
+        Raise_Error(ErrorId::InpMassRockNodeOutOfRange, {n, what, layer, Zt, Zb, X});
+    else if (form == 2)
+        Raise_Error(ErrorId::InpMassRockThickness, {n, what, layer, Zt, Zb});
+    else
+        Raise_Error(ErrorId::InpMassRockNegative, {n, what, layer, value_label, value});
 }
 
 // Layer value of a profile column at X, with the depth checks of its two errors.
@@ -308,8 +237,8 @@ bool layer_value(const Table<double, 1, 80>& col, int layer, double X, int e_ran
 
 // The moduli against the compressive strength outside their usual ranges.
 void rock_modulus_warnings(double qu, double Ei, double Erm) {
-    if (Erm <= 0.0 && (Ei / qu < 75.0 || Ei / qu > 350.0)) Record_Warning(-331);
-    if (Erm > 0.0 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Record_Warning(-330);
+    if (Erm <= 0.0 && (Ei / qu < 75.0 || Ei / qu > 350.0)) Record_Warning(WarningCode::MassRockIntactModulusRatio);
+    if (Erm > 0.0 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Record_Warning(WarningCode::MassRockMassModulusRatio);
 }
 
 // What a node keeps between the passes of a case: the strength and moduli
@@ -340,7 +269,7 @@ void Compute_py_Massive_Rock(int& layer) {
     auto& m = model();
     const auto& s = m.profile;
     const auto& layers = m.layers;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     double EI_prev = 0.0;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
         // The initial modulus depends on the pile's bending stiffness, which a
@@ -390,17 +319,7 @@ void Compute_py_Massive_Rock(int& layer) {
         }
         rock_modulus_warnings(qu, Ei, Erm);
         if (Ei <= 0.0 && Erm <= 0.0) {
-            for (Channel* ch : {&report(), &msg()}) {
-                ch->line("**** Input Data Error No. 82 ****");
-                ch->empty();
-                ch->line(ch == &report() ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
-                                         : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
-                ch->line("          for massive rock properties are both equal to zero.");
-                ch->empty();
-                ch->line("Solution: Correct the input data so that the input data for either Option ");
-                ch->line("          1 or 2 input is valid.");
-            }
-            m.status.i_Run_Status = 182;
+            Raise_Error(ErrorId::InpMassRockBothModuliZero);
             return false;
         }
         const double top = layers.XLayerTop(layer);

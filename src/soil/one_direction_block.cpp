@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 
 namespace qorel {
@@ -12,7 +13,7 @@ void py_one_direction_lines(const PyPoint& pt, int layer_width) {
     if (layer_width > 0) py_int_line("Soil Layer Number", pt.layer, layer_width);
     py_depth_lines(pt, " below pile head", "Depth of p-y curve below pile head", "Depth of p-y curve below ground surface",
                    {});
-    if (py_us_units())
+    if (us_customary_units())
         py_value_line("Pile diameter", pt.b, 12, 3, fmt::trim_right(u.c_Unit_Length));
     else
         py_value_line("Pile diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -68,7 +69,7 @@ void store_modulus(const PyPoint& pt, const PiedmontCurve& c) {
 void Compute_py_Piedmont(int& layer) {
     auto& m = model();
     const auto& s = m.profile;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const int type = s.i_FieldTestType(2 * layer - 1);
     const Table<double, 1, 80>* column = type == 1   ? &s.SPT_N
                                          : type == 2 ? &s.ConeTip_qc

@@ -4,11 +4,15 @@
 // layering correction.
 #include "soil/py_dispatch.hpp"
 
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "soil/api_sand.hpp"
@@ -63,18 +67,23 @@ constexpr PyModelEntry kModels[] = {
     {"User p-y", Compute_py_User_Input, RockGroup::None, 1},
 };
 
+// The entries by soil type number, matched to the codes once when compiled
+// (the pass runs at every iteration).
+constexpr std::array<const PyModelEntry*, kNumSoilTypes> models_by_type() {
+    std::array<const PyModelEntry*, kNumSoilTypes> by_type{};
+    for (const PyModelEntry& e : kModels) {
+        SoilType type{};
+        if (soil_type_of_code(e.code, type)) by_type[static_cast<std::size_t>(type) - 1] = &e;
+    }
+    return by_type;
+}
+
+constexpr std::array<const PyModelEntry*, kNumSoilTypes> kModelOfType = models_by_type();
+
 // The entry of soil type number `type`; nullptr for "Frz Soil", "Undefined"
 // and numbers outside the code table.
 const PyModelEntry* entry_of(int type) {
-    const auto& codes = model().codes.py_Type_Code;
-    if (!codes.in_bounds(type)) return nullptr;
-    // the code without its trailing blanks, compared without a copy (the pass
-    // runs at every iteration)
-    std::string_view code = codes(type);
-    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-    for (const PyModelEntry& e : kModels)
-        if (code == e.code) return &e;
-    return nullptr;
+    return is_soil_type_number(type) ? kModelOfType[static_cast<std::size_t>(type) - 1] : nullptr;
 }
 
 // Runtime Error No. 29: a layer the pile reaches holds no node.
@@ -86,30 +95,7 @@ void runtime_error_29(int a) {
     const double h = nodes > 1 ? L / (nodes - 1) : 0.0;
     const double ratio = T > 0.0 ? L / T : 0.0;
     const long long needed = std::isfinite(ratio) && ratio < INT_MAX ? static_cast<long long>(ratio) : 0;
-    const std::string unit = fmt::trim_right(m.units.c_Unit_Length);
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->empty(2);
-        ch->line("**** Runtime Error No. 29 ****");
-        ch->empty();
-        ch->text("Problem:  The thickness of layer ").int0(a).text(" was too thin to contain a nodal point.").end_line();
-        if (ch == &report())
-            ch->line("          This layer lacks a nodal point and this prevents the correct computation of p-y curves for the layer . ");
-        else
-            ch->line("          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y curves. ");
-        ch->text("          The thickness of layer ").int0(a).text(" is ").fixed0(T, 3).blank(1).text(unit);
-        ch->text(" and the pile increment length is ").fixed0(h, 3).blank(1).text(unit).end_line();
-        ch->text("          The current number of pile increments is ").int0(nodes - 1).text(".").end_line();
-        ch->text("          The estimated minimum number of increments needed to get at least one nodal point in the layer is ")
-            .int0(needed)
-            .text(".")
-            .end_line();
-        ch->empty();
-        ch->line("Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Qorel.");
-        ch->line("          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest");
-        ch->line("          soil layer with an adjacent layer.");
-        ch->empty(2);
-    }
-    m.status.i_Run_Status = 229;
+    Raise_Error(ErrorId::RunLayerWithoutNode, {a, T, fmt::trim_right(m.units.c_Unit_Length), h, nodes - 1, needed});
 }
 
 }  // namespace

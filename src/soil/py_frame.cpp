@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "soil/solver_links.hpp"
@@ -59,8 +61,6 @@ double fn_y_Multiplier(double& X) { return multiplier(X, model().modifiers.yMult
 
 bool py_print_mode() { return model().py_output.i_PrintPYCurves != 0; }
 
-bool py_us_units() { return model().units.IUNITS == 1; }
-
 double py_cycles_of_loading() {
     const auto& o = model().options;
     return o.b_CyclicLoading ? o.rd_Number_of_Cycles : 1.0;
@@ -91,7 +91,7 @@ bool py_multipliers(PyPoint& pt) {
     return !run_failed();
 }
 
-double py_default_tolerance() { return py_us_units() ? 1e-8 : 2.54e-10; }
+double py_default_tolerance() { return us_customary_units() ? 1e-8 : 2.54e-10; }
 
 double py_equivalent_depth(const PyPoint& pt, double e) {
     const auto& m = model();
@@ -136,18 +136,8 @@ SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positi
 bool py_check_effective_slope() {
     const double t = model().site.SlopeMinusBatter;
     if (std::fabs(t) < kQuarterPi) return true;
-    for (Channel* ch : message_and_report()) {
-        ch->line("**** Input Data Error No. 37 ****");
-        ch->empty();
-        ch->text("Problem:  The effective slope angle (ground slope minus pile batter) is ")
-            .fixed0(t * 180.0 / 3.141592653589793, 3)
-            .text(" degrees; p-y curves on sloping ground need less than 45 degrees.")
-            .end_line();
-        ch->line("Solution: Correct the ground slope angle or the pile batter angle in the input data.");
-        ch->empty();
-    }
-    Stop_With_Input_Error(37);
-    return false;
+    const std::vector<Channel*> channels = message_and_report();
+    return Raise_Error_To(ErrorId::InpEffectiveSlopeTooSteep, channels, {t * 180.0 / 3.141592653589793});
 }
 
 const PyKeptNode* py_kept_entry(const PyPoint& pt) {
@@ -226,9 +216,9 @@ void py_text_line(std::string_view label, std::string_view text) {
     report().text(label).col(kEqualsColumn).text(text).end_line();
 }
 
-double py_report_depth(double v) { return py_us_units() ? v / 12.0 : v; }
+double py_report_depth(double v) { return us_customary_units() ? v / 12.0 : v; }
 
-std::string_view py_report_depth_unit() { return py_us_units() ? "ft" : "m"; }
+std::string_view py_report_depth_unit() { return us_customary_units() ? "ft" : "m"; }
 
 void py_depth_lines(const PyPoint& pt, std::string_view top_tail, std::string_view head_label,
                     std::string_view ground_label, std::string_view equiv_label) {

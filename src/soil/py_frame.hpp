@@ -48,7 +48,6 @@ struct SlopeFactors {
 };
 
 bool py_print_mode();  // i_PrintPYCurves non-zero
-bool py_us_units();    // IUNITS is US customary
 // Number of cycles N a curve is built for: the count of the options under
 // cyclic loading, 1 under static loading. A static curve takes no cycle count,
 // whatever count an earlier "Loading CYCLIC" line or an earlier call left.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -167,83 +169,33 @@ namespace {
 
 constexpr double kDeg = 180.0 / 3.141592653589793;
 
-void input_error_8() {
-    auto& ch = msg();
-    ch.line("**** Input Data Error No. 8 ****");
-    ch.empty();
-    ch.line("An error was detected in the input data for friction angle.");
-    ch.line("Problem:  Zero was input for the friction angle for a sand when computing ");
-    ch.line("          a p-y curve using the Reese et al. criteria.");
-    ch.empty();
-    ch.line("Solution: Check values of soil strength values and revise the input data.");
-    ch.empty();
-    Stop_With_Error("INP00008", 108);
-}
+void input_error_8() { Raise_Error(ErrorId::InpReeseSandZeroFriction); }
 
 void warning_302() {
-    auto& ch = msg();
-    ch.empty();
-    ch.line("**** Warning ****");
-    ch.empty();
-    ch.line("An unreasonable value for friction angle was input for a Reese sand layer. ");
-    ch.line("The input value is either smaller than 20 degrees or higher than 48 degrees.");
-    ch.line("The input data should be checked for correctness.");
-    ch.empty();
-    ch.line("The input value for friction angle was used in computations.");
-    ch.empty();
-    Record_Warning(-302);
+    Raise_Error(ErrorId::WarnReeseSandFriction);
+    Record_Warning(WarningCode::ReeseSandFriction);
 }
 
 void input_error_9(int layer, double phi_deg) {
     const double slope = model().site.GroundSlope * kDeg;
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 9 ****");
-        ch->empty();
-        ch->line("An error was found in the input data when computing a p-y curve using the ");
-        ch->text("Reese sand criteria for layer ").int0(layer).text(".").end_line();
-        ch->empty();
-        ch->line("Problem:  The angle of the ground slope can not be greater than the ");
-        ch->line("          friction angle of the sand because the slope would be unstable.");
-        ch->empty();
-        ch->line("Solution: Set the value for slope angle to be less than the angle of friction.");
-        ch->empty();
-    }
-    if (slope > phi_deg) {
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->text("In this case, the ground slope angle for layer ").int0(layer).text(" is ").fixed0(slope, 2);
-            ch->text(" degrees ").end_line();
-            ch->text("and is greater than the sand's friction angle of ").fixed0(phi_deg, 2).text(" degrees. ").end_line();
-            ch->empty();
-            ch->line("The friction angle of this sand must be higher than the ground slope angle.");
-        }
-    }
-    Stop_With_Error("INP00009", 109);
+    Write_Error_Block(ErrorId::InpReeseSandSlopeAboveFriction, {layer});
+    if (slope > phi_deg) Write_Error_Block(ErrorId::InpReeseSandSlopeNote, {layer, slope, phi_deg});
+    Apply_Error_Stop(ErrorId::InpReeseSandSlopeAboveFriction);
 }
 
 // Runtime Errors No. 31 and 32: a modulus that is not a number.
 void not_a_number(int n, int node, double X, int layer, double phi_deg) {
-    const auto& m = model();
-    const bool us = py_us_units();
-    const double slope = m.site.GroundSlope * kDeg;
-    auto& rep = report();
-    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
-    rep.empty();
-    rep.line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
-    rep.text("node number ").int0(node).text(n == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ");
-    rep.fixed0(us ? X / 12.0 : X, 3).text(" ").text(us ? "ft" : "m").end_line();
-    rep.empty();
-    rep.line("This problem is usually due to a required soil property being left equal to zero ");
-    rep.line("or the combined effect of pile batter and ground slope exceeding the friction ");
-    rep.line("angle of one of the sand layers.");
-    rep.empty();
-    if (slope > phi_deg) write_slope_above_friction(rep, layer, slope, phi_deg);
-    model().status.i_Run_Status = 200 + n;
+    const double slope = model().site.GroundSlope * kDeg;
+    Raise_Error(n == 31 ? ErrorId::RunReeseSandNotANumber : ErrorId::RunReeseSandNotANumber32,
+                {node, py_report_depth(X), py_report_depth_unit()}, [&](Channel& ch, bool) {
+                    if (slope > phi_deg) write_slope_above_friction(ch, layer, slope, phi_deg);
+                });
 }
 
 void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, double g, double k, bool default_k) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const bool cyclic = m.options.b_CyclicLoading;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     const std::string len = fmt::trim_right(u.c_Unit_Length);

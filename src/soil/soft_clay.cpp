@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/warnings.hpp"
@@ -26,12 +28,11 @@ double SoftClayCurve::operator()(double y) const {
 }
 
 bool soft_clay_default_eps50(double c, double& eps50) {
-    const int units = model().units.IUNITS;
-    if (units == 1) {
+    if (us_customary_units()) {
         eps50 = c < 3.4722222222222223 ? 0.02 : c < 6.944444444444445 ? 0.01 : c < 27.77777777777778 ? 0.005 : 0.004;
         return true;
     }
-    if (units == 2) {
+    if (si_units()) {
         eps50 = c < 23.94012949016667    ? 0.02
                 : c < 47.88025898033334  ? 0.01
                 : c < 191.52103592133335 ? 0.005
@@ -79,44 +80,22 @@ void soft_clay_static_points(double y50, PyCurvePoints& yk) {
 void soft_clay_strength_warnings(double c) {
     const auto& m = model();
     if (m.profile.b_AtNode) return;
-    if (m.units.IUNITS == 1 && c > 8.680555555555555) Record_Warning(-3041);
-    if (m.units.IUNITS == 2 && c > 59.850323725416665) Record_Warning(-3042);
+    if (us_customary_units() && c > 8.680555555555555) Record_Warning(WarningCode::SoftClayStrengthUS);
+    if (si_units() && c > 59.850323725416665) Record_Warning(WarningCode::SoftClayStrengthSI);
 }
 
 namespace {
 
-void input_error_12() {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 12 ****");
-        ch->empty();
-        ch->line("An error was detected that is related to an incompatibility between the input ");
-        ch->line("data defining soil layering and soil shear strength values when computing a ");
-        ch->line(ch == &msg() ? "p-y curve using the Matlock soft clay criteria." : "p-y curve using the soft clay criteria.");
-        ch->empty();
-        ch->line("Problem:  A negative or zero value of cohesion was input for a soft clay soil.");
-        ch->empty();
-        ch->line("Solution:  Please check the depth values for soil layering and soil shear ");
-        ch->line("strength values and revise the input data.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00012", 112);
-}
+void input_error_12() { Raise_Error(ErrorId::InpSoftClayZeroCohesion); }
 
 void not_a_number(int n, const char* which, int node) {
-    auto& rep = report();
-    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
-    rep.empty();
-    rep.text("The ").text(which).text(" value of soil modulus computed in soft clay is not-a-number for node number ");
-    rep.int0(node).end_line();
-    rep.empty();
-    rep.line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-    model().status.i_Run_Status = 200 + n;
+    Raise_Error(ErrorId::RunSoftClayNotANumber, {n, which, node});
 }
 
 void print_block(const PyPoint& pt, const SoftClayValues& v) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const bool cyclic = m.options.b_CyclicLoading;
     const double b = pt.b;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "soil/soft_clay.hpp"
@@ -14,42 +16,16 @@ namespace qorel {
 
 namespace {
 
-void input_error_71() {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 71 ****");
-        ch->empty();
-        ch->line("An error was detected that is related to an incompatibility between the input ");
-        ch->line("data defining soil layering and soil shear strength values when computing a ");
-        ch->line("p-y curve using the API soft clay criteria.");
-        ch->line("Problem:  A negative or zero value of cohesion was input for a soft clay with J.");
-        ch->line("Solution: Please compare the depth values for soil layering and soil shear ");
-        ch->line("          strength values and revise the input data.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00071", 171);
-}
+void input_error_71() { Raise_Error(ErrorId::InpSoftClayJZeroCohesion); }
 
 void not_a_number(int n, int node) {
-    auto& rep = report();
-    if (n == 35) {
-        rep.line("**** Runtime Error No. 35 ****");
-        rep.empty();
-        rep.text("The default value of soil modulus computed in API soft clay is not-a-number for node number ");
-    } else {
-        rep.line("**** Runtime Error No 36. ****");
-        rep.empty();
-        rep.text("The computed value of soil modulus computed in API soft clay is not-a-number for node number ");
-    }
-    rep.int0(node).end_line();
-    rep.empty();
-    rep.line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-    model().status.i_Run_Status = 200 + n;
+    Raise_Error(n == 35 ? ErrorId::RunSoftClayJDefaultNotANumber : ErrorId::RunSoftClayJComputedNotANumber, {node});
 }
 
 void print_block(const PyPoint& pt, const SoftClayValues& v) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const bool cyclic = m.options.b_CyclicLoading;
     const double b = pt.b;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
@@ -22,8 +24,6 @@ std::string code_of(int type) {
     const auto& codes = model().codes.py_Type_Code;
     return codes.in_bounds(type) ? codes(type) : std::string(10, ' ');
 }
-
-bool is_code(int type, const char* code) { return fmt::trim_right(code_of(type)) == code; }
 
 const char* tf(bool b) { return b ? "T" : "F"; }
 
@@ -85,95 +85,67 @@ void input_error_5(double X) {
     const auto& s = model().profile;
     const int n = s.i_Number_of_Profile_Points;
     const double deepest = n >= 1 ? s.XSoilProfile(n) : 0.0;
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->line("**** Input Data Error No. 5 ****");
-        ch->empty();
-        ch->line("An error was detected that is related to an incompatibility between ");
-        ch->line("the input data defining pile embedment depth and values of shear ");
-        ch->line("strength of soil versus depth.");
-        ch->empty();
-        ch->text("Problem:  The value for a pile station depth is ").fixed0(X, 4).text(" ").text(length_unit()).end_line();
-        ch->line("          This depth is below the deepest extent of the input curve for ");
-        ch->text("          shear strength of soil versus depth at ").fixed0(deepest, 4).text(" ").text(length_unit()).end_line();
-        ch->empty();
-        ch->line("Solution: Please revise the input data by either extending the ");
-        ch->line("          maximum depth for shear strength of soil or shorten the ");
-        ch->line("          pile to be entirely within the defined soil layers.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00005", 105);
+    Raise_Error(ErrorId::InpProfileStrengthDepth, {X, deepest, length_unit()});
 }
 
-void input_error_60(double X) {
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->line("**** Input Data Error No. 60 ****");
-        ch->empty();
-        ch->line("An error was found in the strength of soil input data when interpolating ");
-        ch->line("to obtain values of cohesion or uniaxial compressive strength.");
-        ch->empty();
-        ch->line("Problem:  The depth increment between the upper and lower soil depths in a ");
-        ch->text("          layer is zero. The depth of computation is ").fixed0(X, 3).text(" ").text(length_unit()).end_line();
-        ch->empty();
-        ch->line("Solution: Examine the program output file to find the depth in question");
-        ch->line("          and correct the soil layer depth values. ");
-        ch->empty();
-    }
-    Stop_With_Error("INP00060", 160);
-}
+void input_error_60(double X) { Raise_Error(ErrorId::InpProfileLayerThickness, {X, length_unit()}); }
 
 void runtime_error_30(double X, int ktop, int kbot, int group_above, int group_below, int j, bool at_tip) {
-    auto& rep = report();
     const auto& layers = model().layers;
     auto type_of = [&](int a) { return layers.i_SoilLayer_py_Type.in_bounds(a) ? layers.i_SoilLayer_py_Type(a) : 0; };
-    rep.empty(2);
-    rep.line(" ***** Runtime Error No. 30 *****");
-    rep.empty();
-    rep.line(" Error in fn_c, please report by email to support@qorel.example");
-    rep.empty();
-    rep.text(" X depth value for f(c) = ").fixed(X, 6, 2).text(" inches = ").fixed(X / 12.0, 6, 2).text(" ft").end_line();
-    rep.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-    rep.text(" Soil type above        = ").int0(group_above).text(" = ").text(code_of(type_of(ktop))).end_line();
-    rep.text(" Soil type below        = ").int0(group_below).text(" = ").text(code_of(type_of(kbot))).end_line();
-    rep.text(" cohesionless           = ").int0(2).end_line();
-    rep.text(" cohesive               = ").int0(1).end_line();
-    rep.text(" JBOT index             = ").int0(j).text(" = index number of strength value below depth in question").end_line();
-    rep.text(" At tip condition       = ").text(tf(at_tip)).text(", T = true, F = false").end_line();
-    rep.text(" i_SoilLayer_py_Type(JBOT/2)   = ").int0(type_of(j / 2)).end_line();
-    rep.text(" i_SoilLayer_py_Type(JBOT/2+1) = ").int0(type_of(j / 2 + 1)).end_line();
-    Stop_With_Error("RUN00024", 230);
+    Raise_Error(ErrorId::RunInterfaceNotFound, {}, [&](Channel& rep, bool) {
+        rep.line(" Error in fn_c, please report by email to support@qorel.example");
+        rep.empty();
+        rep.text(" X depth value for f(c) = ").fixed(X, 6, 2).text(" inches = ").fixed(X / 12.0, 6, 2).text(" ft").end_line();
+        rep.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
+        rep.text(" Soil type above        = ").int0(group_above).text(" = ").text(code_of(type_of(ktop))).end_line();
+        rep.text(" Soil type below        = ").int0(group_below).text(" = ").text(code_of(type_of(kbot))).end_line();
+        rep.text(" cohesionless           = ").int0(2).end_line();
+        rep.text(" cohesive               = ").int0(1).end_line();
+        rep.text(" JBOT index             = ").int0(j).text(" = index number of strength value below depth in question").end_line();
+        rep.text(" At tip condition       = ").text(tf(at_tip)).text(", T = true, F = false").end_line();
+        rep.text(" i_SoilLayer_py_Type(JBOT/2)   = ").int0(type_of(j / 2)).end_line();
+        rep.text(" i_SoilLayer_py_Type(JBOT/2+1) = ").int0(type_of(j / 2 + 1)).end_line();
+    });
 }
 
 void interface_not_found(double X, bool at_tip, bool at_node, int ktop, int kbot, double d_bottom, double d_top) {
-    auto& rep = report();
-    rep.line(" Internal error in function C (undrained shear strength)");
-    rep.line(" The layer interface cannot be located");
-    rep.line(" Please contact Dovane for support");
-    rep.empty();
-    rep.text(" Elevation             = ").fixed0(X, 6).end_line();
-    rep.text(" b_AtInterface         = ").text(tf(false)).end_line();
-    rep.text(" b_InMiddle            = ").text(tf(!at_node)).end_line();
-    rep.text(" b_AtTip               = ").text(tf(at_tip)).end_line();
-    rep.text(" b_AtNode              = ").text(tf(at_node)).end_line();
-    rep.text(" Layer index above     = ").int0(ktop).end_line();
-    rep.text(" Layer index below     = ").int0(kbot).end_line();
-    rep.text(" DABS(X-XLayerBottom(KTOP))    = ").fixed0(d_bottom, 6).end_line();
-    rep.text(" DABS(X-XLayerTop(KBOT))    = ").fixed0(d_top, 6).end_line();
-    Stop_With_Error("RUN00999", 999);
+    Raise_Error(ErrorId::RunInterfaceLost, {X, tf(!at_node), tf(at_tip), tf(at_node), ktop, kbot, d_bottom, d_top});
 }
 
 }  // namespace
 
 int soil_interface_group(int type, double c) {
-    if (is_code(type, "SoftClay") || is_code(type, "StfClyBW") || is_code(type, "StfClyAW") ||
-        is_code(type, "StfClyAK") || is_code(type, "SoftClyJ"))
-        return 1;
-    if (is_code(type, "Cem Silt")) return c > 0.0 ? 1 : 2;
-    if (is_code(type, "Sand") || is_code(type, "API Sand") || is_code(type, "Liq Sand") || is_code(type, "KS Loess") ||
-        is_code(type, "HyLiqSnd") || is_code(type, "Piedmont"))
-        return 2;
-    if (is_code(type, "WeakRock") || is_code(type, "Vuggy LS") || is_code(type, "MassRock")) return 3;
-    if (is_code(type, "User p-y")) return 4;
-    if (is_code(type, "Elast SG")) return 5;
+    if (!is_soil_type_number(type)) return 0;
+    switch (static_cast<SoilType>(type)) {
+        case SoilType::SoftClay:
+        case SoilType::StiffClayFreeWater:
+        case SoilType::StiffClayNoFreeWater:
+        case SoilType::StiffClayNoFreeWaterK:
+        case SoilType::SoftClayJ:
+            return 1;
+        case SoilType::CementedSilt:
+            return c > 0.0 ? 1 : 2;
+        case SoilType::ReeseSand:
+        case SoilType::ApiSand:
+        case SoilType::LiquefiedSand:
+        case SoilType::Loess:
+        case SoilType::HybridLiquefiedSand:
+        case SoilType::Piedmont:
+            return 2;
+        case SoilType::WeakRock:
+        case SoilType::VuggyLimestone:
+        case SoilType::MassiveRock:
+            return 3;
+        case SoilType::UserPy:
+            return 4;
+        case SoilType::ElasticSubgrade:
+            return 5;
+        case SoilType::FrozenSoil:
+        case SoilType::Undefined19:
+        case SoilType::Undefined20:
+            break;
+    }
     return 0;
 }
 
@@ -279,39 +251,10 @@ double fn_Avg_Eff_Unit_Weight(double& X) {
     const double sum = trapezoid_average(s.XUnitWeightProfile, s.EffUnitWeight, nw, X, zg, below);
     if (!below) return sum;
 
-    const bool us = m.units.IUNITS == 1;
-    for (Channel* ch : {&msg(), &report()}) {
-        const bool to_msg = ch == &msg();
-        ch->empty();
-        ch->line("**** Input Data Error No. 15 ****");
-        ch->empty();
-        ch->line("An error was encountered due to an incompatibility between the data ");
-        ch->line("defining pile penetration depth and effective unit weights versus depth. ");
-        ch->empty();
-        if (to_msg) {
-            ch->text("Problem:  The value for a pile nodal depth is ");
-            if (us)
-                ch->fixed0(X / 12.0, 4).text(" feet.").end_line();
-            else
-                ch->fixed0(X, 4).text(" meters. ").end_line();
-            ch->line("          This depth is below the deepest extent of the input data for");
-            ch->line("          effective unit weight versus depth.");
-        } else {
-            ch->text("Problem:  The value for a pile nodal depth is ");
-            if (us)
-                ch->fixed0(X / 12.0, 4).text(" ft").end_line();
-            else
-                ch->fixed0(X, 4).text(" m ").end_line();
-            ch->line("          The pile penetration depth is below the deepest extent of the input ");
-            ch->line("          data for effective unit weight versus depth.");
-        }
-        ch->empty();
-        ch->line("Solution: Please revise the input data by either extending the maximum");
-        ch->line("          depth for effective unit weight or shorten the length of pile");
-        ch->line("          to be within the range of defined soil layers.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00015", 115);
+    if (us_customary_units())
+        Raise_Error(ErrorId::InpUnitWeightDepthUS, {X / 12.0});
+    else
+        Raise_Error(ErrorId::InpUnitWeightDepthSI, {X});
     return sum;
 }
 
@@ -327,23 +270,7 @@ double fn_Avg_Cu_to_Depth_X(double& X) {
     if (!below) return sum;
 
     const double beyond = n >= 1 ? X - s.XSoilProfile(n) : X;
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->line("**** Input Data Error No. 3 ****");
-        ch->empty();
-        ch->line("An error was detected that is related to an incompatibility");
-        ch->line("between the input data defining the embedment of the pile and");
-        ch->line("the maximum depth of the soil shear strength data.");
-        ch->empty();
-        ch->text("Problem:  The value for a pile station depth is ").sci(X, 12, 4).end_line();
-        ch->text("          This depth is ").sci(beyond, 12, 4).text(" below the deepest extent of the ").end_line();
-        ch->line("          input data for soil shear strength versus depth.");
-        ch->empty();
-        ch->line("Solution: Please revise the input data by either extending the maximum");
-        ch->line("          depth for soil shear strength or shorten the pile to correct");
-        ch->line("          this problem.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00003", 103);
+    Raise_Error(ErrorId::InpProfileShearStrengthDepth, {X, beyond});
     return sum;
 }
 
@@ -352,29 +279,12 @@ double fn_Phi_at_Depth_X(double& X) {
     const auto& s = m.profile;
     const int j = first_point_below(X, 0.0);
     if (j == 0) {
-        for (Channel* ch : {&report(), &msg()}) {
-            const bool to_msg = ch == &msg();
-            ch->empty();
-            ch->line("**** Input Data Error No. 4 ****");
-            ch->empty();
-            ch->line(to_msg ? "An error was detected that is related to an incompatibility"
-                            : "An error was detected that is related to an incompatibility                 ");
-            ch->line("between the input data defining the embedment of the pile and");
-            ch->line("the maximum depth of the soil shear strength data.");
-            ch->empty();
-            ch->text("Problem:  The value for a pile station depth is ");
-            if (m.units.IUNITS == 1) ch->fixed0(X / 12.0, 3).text(to_msg ? " feet" : " feet.");
-            if (m.units.IUNITS == 2) ch->fixed0(X, 3).text(to_msg ? " meters" : " meters.");
-            ch->end_line();
-            ch->line("This depth is below the deepest extent of the input data for");
-            ch->line("soil friction angle versus depth.");
-            ch->empty();
-            ch->line("Solution:  Please revise the input data by either extending ");
-            ch->line("the maximum depth for soil friction angle or shorten the ");
-            ch->line("pile to correct this problem.");
-            ch->empty();
-        }
-        Stop_With_Error("INP00004", 104);
+        if (us_customary_units())
+            Raise_Error(ErrorId::InpProfileFrictionDepthUS, {X / 12.0});
+        else if (si_units())
+            Raise_Error(ErrorId::InpProfileFrictionDepthSI, {X});
+        else
+            Raise_Error(ErrorId::InpProfileFrictionDepthGeneric);
         return 0.0;
     }
     if (X == s.XSoilProfile(s.i_Number_of_Profile_Points)) return s.FrictionAngle(j);
@@ -400,44 +310,32 @@ double fn_Epsilon50_at_Depth_X(double& X) {
 }
 
 double fn_k_API_Sand_Default(double& phi, double& g, int& units) {
+    const auto code = static_cast<UnitCode>(units);
     if (units == 3) {
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->empty(2);
-            ch->line("**** Runtime Error No. 13 ****");
-            ch->empty();
-            ch->line("Problem:  Generic units have been selected for use in computations in      ");
-            ch->line("combination with default values of k for a layer classified as API sand    ");
-            ch->line("criteria. This combination of data cannot be used because Qorel cannot     ");
-            ch->line("compute default values of subgrade modulus in generic units.               ");
-            ch->empty();
-            ch->line("Solution:  You must select either US customary for SI units for the        ");
-            ch->line("units of computation to use a default value for subgrade subgrade modulus  ");
-            ch->line("for the API sand criteria or enter an appropriate proper value by entering ");
-            ch->line("a non-zero for k.");
-        }
-        Stop_With_Error("RUN00013", 213);
+        Raise_Error(ErrorId::RunGenericUnitsDefaultK);
         return 0.0;
     }
-    if (units != 1 && units != 2) return 0.0;
+    if (code != UnitCode::USCustomary && code != UnitCode::SI) return 0.0;
+    const bool us = code == UnitCode::USCustomary;
     const double f = phi * 180.0 / 3.141592653589793;
-    const bool submerged = units == 1 ? g <= 0.045 : g <= 12.225;
+    const bool submerged = us ? g <= 0.045 : g <= 12.225;
     double k = 0.0;
     if (submerged) {
         if (f > 45.0)
-            return units == 1 ? 228.76571999999987 : 62097.79992075618;
+            return us ? 228.76571999999987 : 62097.79992075618;
         else if (f >= 27.6423)
             k = ((0.0166 * f - 1.55262) * f + 58.42955) * f - 769.18353;
         else
             k = 10.206825192482938 * f / 27.6423;
     } else {
         if (f > 45.0)
-            return units == 1 ? 394.71299999999997 : 107143.7141024514;
+            return us ? 394.71299999999997 : 107143.7141024514;
         else if (f >= 27.6423)
             k = (0.4168 * f - 8.1254) * f - 83.664;
         else
             k = 10.206780684071944 * f / 27.6423;
     }
-    return units == 1 ? k : k * 271.4471378;
+    return us ? k : k * 271.4471378;
 }
 
 }  // namespace qorel

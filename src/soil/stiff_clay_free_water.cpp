@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
@@ -55,43 +57,28 @@ namespace {
 
 // Default k by strength band, static or cyclic.
 double default_k(double c, bool cyclic) {
-    const int units = model().units.IUNITS;
     static constexpr double us_edges[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
     static constexpr double si_edges[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
     static constexpr double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
     static constexpr double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
     static constexpr double si_static[4] = {67861.775, 135723.55, 271447.1, 542894.2};
     static constexpr double si_cyclic[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-    const double* edges = units == 1 ? us_edges : si_edges;
+    const double* edges = us_customary_units() ? us_edges : si_edges;
     int band = 0;
     while (band < 3 && c >= edges[band]) ++band;
-    if (units == 1) return cyclic ? us_cyclic[band] : us_static[band];
+    if (us_customary_units()) return cyclic ? us_cyclic[band] : us_static[band];
     return cyclic ? si_cyclic[band] : si_static[band];
 }
 
 double default_eps50(double c) {
-    const bool us = model().units.IUNITS == 1;
+    const bool us = us_customary_units();
     const double e1 = us ? 6.944444444444445 : 47.88025898033334;
     const double e2 = us ? 13.88888888888889 : 95.76051796066668;
     const double e3 = us ? 27.77777777777778 : 191.52103592133335;
     return c < e1 ? 0.011 : c < e2 ? 0.007 : c < e3 ? 0.005 : 0.004;
 }
 
-void input_error_14() {
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->line("**** Input Data Error No. 14 ****");
-        ch->empty();
-        ch->line("An error was detected in the input data used to compute p-y curves in ");
-        ch->line("stiff clay with free water.");
-        ch->empty();
-        ch->line("Problem:  A zero was input for the cohesion of a stiff clay. ");
-        ch->empty();
-        ch->line("Solution:  Check and compare the values of shear strength and revise the ");
-        ch->line("input so that the strength values are correct for the soil type specified.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00014", 114);
-}
+void input_error_14() { Raise_Error(ErrorId::InpStiffClayWaterZeroCohesion); }
 
 struct StiffClayValues {
     double c = 0.0, ca = 0.0, g = 0.0, k = 0.0, eps50 = 0.0;
@@ -103,7 +90,7 @@ struct StiffClayValues {
 void print_block(const PyPoint& pt, const StiffClayValues& v) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const bool cyclic = v.curve.cyclic;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     py_title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
@@ -190,13 +177,12 @@ struct KeptClay {
 // Strength outside the usual range of the criteria (not at an interface).
 void strength_warnings(double c, bool at_interface) {
     if (at_interface) return;
-    const int units = model().units.IUNITS;
-    if (units == 1) {
-        if (c < 3.4722222222222223) Record_Warning(-3051);
-        if (c > 55.55555555555556) Record_Warning(-3052);
-    } else if (units == 2) {
-        if (c < 23.940129) Record_Warning(-3053);
-        if (c > 383.04206667) Record_Warning(-3054);
+    if (us_customary_units()) {
+        if (c < 3.4722222222222223) Record_Warning(WarningCode::StiffClayFreeWaterLowUS);
+        if (c > 55.55555555555556) Record_Warning(WarningCode::StiffClayFreeWaterHighUS);
+    } else if (si_units()) {
+        if (c < 23.940129) Record_Warning(WarningCode::StiffClayFreeWaterLowSI);
+        if (c > 383.04206667) Record_Warning(WarningCode::StiffClayFreeWaterHighSI);
     }
 }
 
@@ -261,11 +247,10 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
         v.k = thickness == 0.0 ? layers.kpyTop(layer)
                                : layers.kpyTop(layer) + (layers.kpyBottom(layer) - layers.kpyTop(layer)) *
                                                             (pt.X - layers.XLayerTop(layer)) / thickness;
-        const bool known_units = m.units.IUNITS == 1 || m.units.IUNITS == 2;
-        if (layers.kpyTop(layer) <= 0.0 && known_units) v.k = default_k(v.c, cyclic);
+        if (layers.kpyTop(layer) <= 0.0 && known_units()) v.k = default_k(v.c, cyclic);
         v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
         if (run_failed()) return false;
-        if (v.eps50 <= 0.0 && known_units) v.eps50 = default_eps50(v.c);
+        if (v.eps50 <= 0.0 && known_units()) v.eps50 = default_eps50(v.c);
 
         if (layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
         double r = pt.z / pt.b;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -50,11 +52,11 @@ namespace {
 // -1 for units other than US customary and SI.
 int strength_band(double c, int units) {
     double e1, e2, e3;
-    if (units == 1) {
+    if (units == static_cast<int>(UnitCode::USCustomary)) {
         e1 = 6.944444444444445;
         e2 = 13.88888888888889;
         e3 = 27.77777777777778;
-    } else if (units == 2) {
+    } else if (units == static_cast<int>(UnitCode::SI)) {
         e1 = 47.88025694;
         e2 = 95.76051388;
         e3 = 191.5210278;
@@ -81,7 +83,8 @@ bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k) {
     static const double si_cyclic[4] = {27144.71, 54289.4, 108578.9, 217157.7};
     const int band = strength_band(c, units);
     if (band < 0) return false;
-    const double* table = units == 1 ? (cyclic ? us_cyclic : us_static) : (cyclic ? si_cyclic : si_static);
+    const bool us = units == static_cast<int>(UnitCode::USCustomary);
+    const double* table = us ? (cyclic ? us_cyclic : us_static) : (cyclic ? si_cyclic : si_static);
     k = table[band];
     return true;
 }
@@ -104,23 +107,7 @@ namespace {
 // model without initial k writes the report first, the one with k the
 // message file first, each with its own Solution lines.
 void input_error_13(bool with_k) {
-    Channel* order[2] = {&report(), &msg()};
-    if (with_k) std::swap(order[0], order[1]);
-    for (Channel* ch : order) {
-        ch->line("**** Input Data Error No. 13 ****");
-        ch->empty();
-        ch->line("An error was detected in the input data.");
-        ch->line("Problem:  Zero was input for cohesion of stiff clay without free water.");
-        ch->empty();
-        if (with_k) {
-            ch->line("Solution:  Please check the values of soil shear strength and revise ");
-            ch->line("the input data.");
-        } else {
-            ch->line("Solution: Please check the values of soil shear strength and revise the input data.");
-        }
-        ch->empty();
-    }
-    Stop_With_Error("INP00013", 113);
+    Raise_Error(with_k ? ErrorId::InpStiffClayZeroCohesionWithK : ErrorId::InpStiffClayZeroCohesion);
 }
 
 // Values of one point of either model; on flat effective slope the node
@@ -133,15 +120,16 @@ struct StiffClayPoint {
     StiffClayNoWaterCurve curve;
 };
 
-// Strength outside the model's usual range (not at an interface); `warn` is
-// the first of the model's four warning codes.
-void strength_warnings(const StiffClayPoint& v, int warn) {
+// Strength outside the model's usual range (not at an interface); `low_us` is
+// the first of the model's four warning codes (low and high in US customary
+// units, low and high in SI units).
+void strength_warnings(const StiffClayPoint& v, WarningCode low_us) {
     if (v.at_interface) return;
-    const int units = model().units.IUNITS;
-    if (units == 1 && v.c < 3.4722222222222223) Record_Warning(-warn);
-    if (units == 1 && v.c > 55.55555555555556) Record_Warning(-(warn + 1));
-    if (units == 2 && v.c < 23.94) Record_Warning(-(warn + 2));
-    if (units == 2 && v.c > 383.04) Record_Warning(-(warn + 3));
+    const auto code = [low_us](int k) { return static_cast<WarningCode>(static_cast<int>(low_us) + k); };
+    if (us_customary_units() && v.c < 3.4722222222222223) Record_Warning(code(0));
+    if (us_customary_units() && v.c > 55.55555555555556) Record_Warning(code(1));
+    if (si_units() && v.c < 23.94) Record_Warning(code(2));
+    if (si_units() && v.c > 383.04) Record_Warning(code(3));
 }
 
 // The node keeps the point's values on flat effective slope only (elsewhere
@@ -173,7 +161,7 @@ void store_modulus_ak(const PyPoint& pt, const StiffClayPoint& v) {
 // Strength, unit weight and eps50 of the point with their checks; false when
 // the run stops. `first` is the layer's first point; `warn` the first of the
 // model's four warning codes.
-bool stiff_clay_soil_values(PyPoint& pt, bool first, int warn, bool with_k, StiffClayPoint& v) {
+bool stiff_clay_soil_values(PyPoint& pt, bool first, WarningCode warn, bool with_k, StiffClayPoint& v) {
     auto& m = model();
     if (!py_multipliers(pt)) return false;
     if (!py_width(pt)) return false;
@@ -224,7 +212,7 @@ void print_rows(const PyPoint& pt, const StiffClayPoint& v, std::string_view one
 void print_block_aw(const PyPoint& pt, const StiffClayPoint& v) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     const std::string_view depth_unit = py_report_depth_unit();
     py_title(m.options.b_CyclicLoading
@@ -265,7 +253,7 @@ void print_block_aw(const PyPoint& pt, const StiffClayPoint& v) {
 void print_block_ak(const PyPoint& pt, const StiffClayPoint& v) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     const bool cyclic = m.options.b_CyclicLoading;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
     const std::string_view depth_unit = us ? std::string_view("ft") : std::string_view("m");
@@ -330,11 +318,11 @@ void Compute_py_Stiff_Clay_No_Free_Water(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         StiffClayPoint v;
         if (py_find_kept(pt, v)) {
-            strength_warnings(v, 3061);
+            strength_warnings(v, WarningCode::StiffClayNoWaterLowUS);
             store_modulus_aw(pt, v);
             return true;
         }
-        if (!stiff_clay_soil_values(pt, pt.node == top, 3061, false, v)) return false;
+        if (!stiff_clay_soil_values(pt, pt.node == top, WarningCode::StiffClayNoWaterLowUS, false, v)) return false;
         stiff_clay_resistance(pt, v);
         // where the flow-around value governs, the depth shown is the physical one
         if (v.r.pu == v.r.Pcd) pt.z = pt.zg;
@@ -356,11 +344,11 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         StiffClayPoint v;
         if (py_find_kept(pt, v)) {
-            strength_warnings(v, 3261);
+            strength_warnings(v, WarningCode::StiffClayNoWaterKLowUS);
             store_modulus_ak(pt, v);
             return true;
         }
-        if (!stiff_clay_soil_values(pt, pt.node == top, 3261, true, v)) return false;
+        if (!stiff_clay_soil_values(pt, pt.node == top, WarningCode::StiffClayNoWaterKLowUS, true, v)) return false;
         if (layers.kpyBottom(layer) <= 0.0) layers.kpyBottom(layer) = layers.kpyTop(layer);
         const double kt = layers.kpyTop(layer);
         if (kt == 0.0) {

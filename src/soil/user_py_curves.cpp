@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "soil/py_frame.hpp"
@@ -29,27 +31,14 @@ bool depth_interpolation(double X, double xa, double xb, double fa, double fb, d
 bool check_curve(int layer, int j, bool top) {
     const auto& c = model().user_py;
     const int n = c.i_Num_UserPY_Points(j);
-    std::string problem;
-    if (n < 2) {
-        problem = "The input p-y curve at the " + std::string(top ? "top" : "bottom") + " of soil layer " +
-                  fmt::int0(layer) + " has " + fmt::int0(n) + " points; at least two are needed.";
-    } else {
-        bool increasing = c.UserPY_y(j, 1) >= 0.0;
-        for (int r = 2; r <= n; ++r)
-            if (!(c.UserPY_y(j, r) > c.UserPY_y(j, r - 1))) increasing = false;
-        if (increasing) return true;
-        problem = "The deflections of the input p-y curve at the " + std::string(top ? "top" : "bottom") +
-                  " of soil layer " + fmt::int0(layer) + " do not increase from zero.";
-    }
-    for (Channel* ch : message_and_report()) {
-        ch->line("**** Input Data Error No. 36 ****");
-        ch->empty();
-        ch->text("Problem:  ").text(problem).end_line();
-        ch->line("Solution: Give each user p-y curve two or more points with increasing deflections from zero.");
-        ch->empty();
-    }
-    Stop_With_Input_Error(36);
-    return false;
+    const std::string_view end = top ? "top" : "bottom";
+    const std::vector<Channel*> channels = message_and_report();
+    if (n < 2) return Raise_Error_To(ErrorId::InpUserPyTooFewPoints, channels, {end, layer, n});
+    bool increasing = c.UserPY_y(j, 1) >= 0.0;
+    for (int r = 2; r <= n; ++r)
+        if (!(c.UserPY_y(j, r) > c.UserPY_y(j, r - 1))) increasing = false;
+    if (increasing) return true;
+    return Raise_Error_To(ErrorId::InpUserPyNotIncreasing, channels, {end, layer});
 }
 
 }  // namespace
@@ -101,7 +90,7 @@ void Compute_py_User_Input(int& layer) {
             return true;
         }
         const auto& u = m.units;
-        const bool us = py_us_units();
+        const bool us = us_customary_units();
         py_title("p-y Curve Computed by Interpolation Between User-input Curves");
         py_int_line("Soil Layer Number           ", layer, 12);
         py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head       ",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -62,11 +63,11 @@ void store_modulus(const PyPoint& pt, const VuggyLimestoneCurve& c) {
 
 void Compute_py_Vuggy_Limestone(int& layer) {
     auto& m = model();
-    const bool us = py_us_units();
+    const bool us = us_customary_units();
     py_for_each_point(layer, true, [&](PyPoint& pt) {
         KeptRock kept;
         if (py_find_kept(pt, kept)) {
-            if (kept.outside_range) Record_Warning(-308);
+            if (kept.outside_range) Record_Warning(WarningCode::VuggyStrength);
             store_modulus(pt, kept.curve);
             return true;
         }
@@ -81,7 +82,7 @@ void Compute_py_Vuggy_Limestone(int& layer) {
         m.py_node.rd_py_Avg_Unit_Weight = g;
         if (pt.X > m.layers.XLayerTop(layer)) {
             const bool outside = us ? (c.s < 500.0 || c.s > 2500.0) : (c.s < 3447.38 || c.s > 17236.89);
-            if (outside) Record_Warning(-308);
+            if (outside) Record_Warning(WarningCode::VuggyStrength);
             kept.outside_range = outside;
         }
         if (pt.print) {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/report_writers.hpp"
@@ -51,24 +53,10 @@ void WeakRockCurve::points(PyCurvePoints& y) const {
     y(17) = 20.0 * yrm;
 }
 
-
-namespace {
-
-bool us_run() { return py_us_units(); }
-
-}  // namespace
-
 double fn_Eir_at_Depth_X(int& a, double& X) {
     const auto& l = model().layers;
     if (l.XLayerTop(a) == l.XLayerBottom(a)) {
-        Stop_With_Error("RUN00020", 220);
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->line("**** Runtime Error No. 20 ****");
-            ch->empty();
-            ch->line("Problem:  The top and bottom elevations for weak rock layer are equal.");
-            ch->line("Solution: Correct the input data for elevations defining weak rock layer.");
-            ch->empty();
-        }
+        Raise_Error(ErrorId::RunWeakRockLayerEqual);
         return 0.0;
     }
     return l.kpyTop(a) + (X - l.XLayerTop(a)) * (l.kpyBottom(a) - l.kpyTop(a)) / (l.XLayerBottom(a) - l.XLayerTop(a));
@@ -104,23 +92,7 @@ double Check_RQD_At_Depth(double& X) {
             break;
         }
     if (i == 0) {
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->line("**** Input Data Error No. 31 ****");
-            ch->empty();
-            ch->line("An error was detected that is related to an incompatibility");
-            ch->line("between the input data defining the embedment of the pile and");
-            ch->line("the maximum depth of the soil shear strength data.");
-            ch->empty();
-            ch->text("Problem:  The value for a pile station depth is ").sci(X, 12, 4).end_line();
-            ch->line("This depth is below the deepest extent of the input data for");
-            ch->line("RQD versus depth.");
-            ch->empty();
-            ch->line("Solution:  Revise the input data by either extending the ");
-            ch->line("maximum depth for RQD or shorten the pile to correct this ");
-            ch->line("problem.");
-            ch->empty();
-        }
-        Stop_With_Error("INP00031", 131);
+        Raise_Error(ErrorId::InpWeakRockRqdDepth, {X});
         return 0.0;
     }
     double r;
@@ -136,19 +108,7 @@ double Check_RQD_At_Depth(double& X) {
         r = s.RQD(i - 1) + (X - z0) * (s.RQD(i) - s.RQD(i - 1)) / (z1 - z0);
     }
     if (r < 0.0 || r > 100.0) {
-        for (Channel* ch : {&msg(), &report()}) {
-            ch->line("**** Input Data Error No. 49 ****");
-            ch->empty();
-            ch->line("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
-            ch->line("was found to be invalid because it was either less than zero or more than ");
-            ch->line("100 percent.");
-            ch->empty();
-            ch->line("Solution:  Check your input data and revise in the data for RQD.");
-            ch->empty();
-            ch->text("The interpolated value of RQD = ").sci(r, 12, 4).text(" %").end_line();
-            ch->empty();
-        }
-        Stop_With_Error("INP00049", 149);
+        Raise_Error(ErrorId::InpWeakRockRqdRange, {r});
         return 0.0;
     }
     return r;
@@ -157,31 +117,15 @@ double Check_RQD_At_Depth(double& X) {
 namespace {
 
 void input_error_63(int layer, double X) {
-    const auto& m = model();
-    const std::string unit = fmt::trim_right(m.units.c_Unit_Length);
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 63 ****");
-        ch->empty();
-        ch->line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
-        ch->text("          or greater than 0.01 at depth = ").fixed0(X, 3).blank(1).text(unit).end_line();
-    }
-    auto& rep = report();
-    rep.text("Solution: Check the input values for layer ").int0(layer).end_line();
-    rep.empty();
-    rep.line("The input data are:");
-    rep.empty();
-    rep.line("   Depth        k_rm   ");
-    rep.col(4).text(unit).end_line();
-    rep.line("----------   ----------");
-    const auto& s = m.profile;
-    for (int k = 1; k <= s.i_Number_of_Profile_Points; ++k) {
-        Write_Real_Auto_Format(s.XSoilProfile(k), 10);
-        Write_Blanks(3);
-        Write_Real_Auto_Format(s.krm(k), 10);
-        End_Report_Line();
-    }
-    End_Report_Line();
-    Stop_With_Error("INP00163", 163);
+    const auto& s = model().profile;
+    Raise_Error(ErrorId::InpWeakRockKrm, {layer, X, fmt::trim_right(model().units.c_Unit_Length)}, [&](Channel&, bool) {
+        for (int k = 1; k <= s.i_Number_of_Profile_Points; ++k) {
+            Write_Real_Auto_Format(s.XSoilProfile(k), 10);
+            Write_Blanks(3);
+            Write_Real_Auto_Format(s.krm(k), 10);
+            End_Report_Line();
+        }
+    });
 }
 
 // What a node keeps between the passes of a case: the strength, whether the
@@ -192,18 +136,25 @@ struct KeptRock {
     WeakRockCurve curve;
 };
 
+// Strength outside its usual range (not at an interface).
+void strength_warnings(double qu, bool us) {
+    if (us && qu < 100.0) Record_Warning(WarningCode::WeakRockQuLowUS);
+    if (us && qu > 500.0) Record_Warning(WarningCode::WeakRockQuHighUS);
+    if (!us && qu < 689.5) Record_Warning(WarningCode::WeakRockQuLowSI);
+    if (!us && qu > 3447.5) Record_Warning(WarningCode::WeakRockQuHighSI);
+}
+
+// krm outside its recommended range.
+void krm_warnings(double krm) {
+    if (krm < 0.00005) Record_Warning(WarningCode::WeakRockKrmLow);
+    if (krm > 0.0005) Record_Warning(WarningCode::WeakRockKrmHigh);
+}
+
 // The warnings a node of a later pass records again, in the order of the
-// full computation: strength outside its usual range (not at an interface),
-// then krm outside its recommended range.
+// full computation.
 void rock_warnings(const KeptRock& v, bool us) {
-    if (!v.at_interface) {
-        if (us && v.qu < 100.0) Record_Warning(-3071);
-        if (us && v.qu > 500.0) Record_Warning(-3072);
-        if (!us && v.qu < 689.5) Record_Warning(-3073);
-        if (!us && v.qu > 3447.5) Record_Warning(-3074);
-    }
-    if (v.krm < 0.00005) Record_Warning(-316);
-    if (v.krm > 0.0005) Record_Warning(-317);
+    if (!v.at_interface) strength_warnings(v.qu, us);
+    krm_warnings(v.krm);
 }
 
 // SOLVE mode: the secant modulus of the curve at the point's deflection.
@@ -223,7 +174,7 @@ void store_modulus(const PyPoint& pt, const WeakRockCurve& c) {
 void Compute_py_Weak_Rock(int& layer) {
     auto& m = model();
     const auto& layers = m.layers;
-    const bool us = us_run();
+    const bool us = us_customary_units();
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
@@ -241,41 +192,17 @@ void Compute_py_Weak_Rock(int& layer) {
         kept.qu = qu;
         kept.at_interface = m.profile.b_AtNode;
         if (!m.profile.b_AtNode) {
-            if (us && qu < 100.0) Record_Warning(-3071);
-            if (us && qu > 500.0) Record_Warning(-3072);
-            if (qu <= 0.0) {
-                for (Channel* ch : {&msg(), &report()}) {
-                    ch->line("**** Input Data Error No. 62 ****");
-                    ch->empty();
-                    ch->line("Problem:   The input value for compressive strength is less than or equal to zero.");
-                    ch->empty();
-                    ch->text("Solution:  Check the input values for layer ").int0(layer).end_line();
-                }
-                Stop_With_Error("INP00062", 162);
-                return false;
-            }
-            if (!us && qu < 689.5) Record_Warning(-3073);
-            if (!us && qu > 3447.5) Record_Warning(-3074);
+            // the strength check comes after the warnings in US customary
+            // units, before them in SI units
+            if (us) strength_warnings(qu, us);
+            if (qu <= 0.0) return Raise_Error(ErrorId::InpWeakRockZeroStrength, {layer});
+            if (!us) strength_warnings(qu, us);
         }
         const double RQD = Check_RQD_At_Depth(pt.X);
         if (run_failed()) return false;
         const double Eir = fn_Eir_at_Depth_X(layer, pt.X);
         if (run_failed()) return false;
-        if (pt.node != top && qu < 1e-10) {
-            for (Channel* ch : {&msg(), &report()}) {
-                ch->line("**** Input Data Error No. 16 ****");
-                ch->empty();
-                ch->line("An error was detected when computing the p-y curve for weak rock.");
-                ch->line("Problem:   The input value for the compressive strength of a weak rock was ");
-                ch->line("           input as negative or zero (0).");
-                ch->empty();
-                ch->line("Solution:  Check the depth values for soil layering and soil shear strength ");
-                ch->line("           values and correct the input data.");
-                ch->empty();
-            }
-            Stop_With_Error("INP00016", 116);
-            return false;
-        }
+        if (pt.node != top && qu < 1e-10) return Raise_Error(ErrorId::InpWeakRockStrengthBelowTop);
         const double g = fn_Avg_Eff_Unit_Weight(pt.X);
         m.py_node.rd_py_Avg_Unit_Weight = g;
         if (run_failed()) return false;
@@ -284,28 +211,16 @@ void Compute_py_Weak_Rock(int& layer) {
             input_error_63(layer, pt.X);
             return false;
         }
-        if (krm < 0.00005) Record_Warning(-316);
-        if (krm > 0.0005) Record_Warning(-317);
+        krm_warnings(krm);
         // depth into rock, continued through the rock layers directly above
         double xr = pt.X + 1e-8 - layers.XLayerTop(layer);
         for (int a = layer - 1; a >= 1; --a) {
-            const int type = layers.i_SoilLayer_py_Type(a);
-            if (type != 10 && type != 11 && type != 13) break;
+            const auto type = static_cast<SoilType>(layers.i_SoilLayer_py_Type(a));
+            if (type != SoilType::WeakRock && type != SoilType::VuggyLimestone && type != SoilType::MassiveRock) break;
             xr += layers.XLayerBottom(a) - layers.XLayerTop(a);
         }
         const WeakRockCurve c = weak_rock_curve(qu, RQD, Eir, krm, xr, pt.b);
-        if (c.yrm <= 0.0) {
-            for (Channel* ch : {&report(), &msg()}) {
-                ch->line("**** Runtime Error No. 22 ****");
-                ch->empty();
-                ch->line("An error was detected when computing the p-y curve for weak rock. ");
-                ch->line("Problem:  The input value for k_rm is less than or equal to zero. ");
-                ch->text("Solution: Check the input values for weak rock properties in soil layer ").int0(layer).end_line();
-                ch->empty();
-            }
-            Stop_With_Error("RUN00022", 222);
-            return false;
-        }
+        if (c.yrm <= 0.0) return Raise_Error(ErrorId::RunWeakRockKrm, {layer});
         if (pt.print) {
             const auto& u = m.units;
             const std::string stress = fmt::trim_right(u.c_Unit_Stress);

@@ -100,14 +100,10 @@ const BlockCase kCases[] = {
      "data defining soil layering and soil shear strength values when computing a \n"
      "p-y curve using the Matlock soft clay criteria.\n\n"
      "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n\n"
-     "Solution:  Please check the depth values for soil layering and soil shear \nstrength values and revise the input data.\n\n\n"
-     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n\n"
      "Solution:  Please check the depth values for soil layering and soil shear \nstrength values and revise the input data.\n\n",
      "**** Input Data Error No. 12 ****\n\nAn error was detected that is related to an incompatibility between the input \n"
      "data defining soil layering and soil shear strength values when computing a \n"
      "p-y curve using the soft clay criteria.\n\n"
-     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n\n"
-     "Solution:  Please check the depth values for soil layering and soil shear \nstrength values and revise the input data.\n\n\n"
      "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n\n"
      "Solution:  Please check the depth values for soil layering and soil shear \nstrength values and revise the input data.\n\n" +
          kEnded + "INP00012\n",
