@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/state.hpp"
@@ -67,6 +68,14 @@ constexpr std::string_view soil_type_code(SoilType t) { return kSoilTypeCodes[st
 
 // True for a soil type number 1..20.
 constexpr bool is_soil_type_number(int n) { return n >= 1 && n <= kNumSoilTypes; }
+
+// The soil type of layer a; none when its type number is outside the code
+// table.
+inline std::optional<SoilType> layer_soil_type(int a) {
+    const int type = model().layers.i_SoilLayer_py_Type(a);
+    if (!is_soil_type_number(type)) return std::nullopt;
+    return static_cast<SoilType>(type);
+}
 
 // The soil type of a code as the p-y dispatch compares it: trailing blanks
 // ignored. False when the code is none of the table's.

@@ -316,11 +316,7 @@ void write_block(const SoilBlock& b, int i) {
 
 }  // namespace
 
-SoilType layer_soil_type(int i) {
-    const int type = layers().i_SoilLayer_py_Type(i);
-    if (!is_soil_type_number(type)) return SoilType::Undefined19;
-    return static_cast<SoilType>(type);
-}
+SoilType echoed_soil_type(int i) { return layer_soil_type(i).value_or(SoilType::Undefined19); }
 
 int echoed_layer_count() { return bounded(layers().i_Number_of_Layers, kMaxLayers); }
 
@@ -338,7 +334,7 @@ void Echo_Soil_Layering() {
 
     for (int i = 1; i <= n; ++i) {
         m.layers.XLayerTop(i + 1) = m.layers.XLayerBottom(i);
-        const SoilType type = layer_soil_type(i);
+        const SoilType type = echoed_soil_type(i);
         for (const SoilBlock& b : soil_blocks()) {
             if (type != b.type) continue;
             write_block(b, i);

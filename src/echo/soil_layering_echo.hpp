@@ -10,7 +10,7 @@ void Echo_Soil_Layering();
 
 // The soil type of layer i; a soil type number outside the code table counts
 // as undefined (Undefined19), as the table's own undefined types do.
-SoilType layer_soil_type(int i);
+SoilType echoed_soil_type(int i);
 
 // Number of layers an echo loop may visit (0..40).
 int echoed_layer_count();

@@ -81,7 +81,7 @@ void value_or_default(double v) {
 void cell(int c, int i, bool top_row) {
     const auto& s = model().profile;
     const auto& layers = model().layers;
-    const SoilType type = layer_soil_type(i);
+    const SoilType type = echoed_soil_type(i);
     const int p = top_row ? 2 * i - 1 : 2 * i;
     const double k = top_row ? layers.kpyTop(i) : layers.kpyBottom(i);
     switch (c) {
@@ -136,7 +136,7 @@ void cell(int c, int i, bool top_row) {
 // Columns 10 and 11 together: the test type over 13 characters, then its value.
 void field_test_cells(int i, bool top_row) {
     const auto& s = model().profile;
-    const SoilType type = layer_soil_type(i);
+    const SoilType type = echoed_soil_type(i);
     const int p = top_row ? 2 * i - 1 : 2 * i;
     if (type == SoilType::Piedmont) {
         switch (s.i_FieldTestType(p)) {
@@ -168,7 +168,7 @@ void Write_Soil_Summary_Table() {
 
     std::array<bool, kColumns + 1> used{};
     for (int i = 1; i <= n; ++i) {
-        const SoilType type = layer_soil_type(i);
+        const SoilType type = echoed_soil_type(i);
         for (int c = 1; c <= kColumns; ++c)
             if (is_one_of(type, columns()[static_cast<std::size_t>(c - 1)].types)) used[static_cast<std::size_t>(c)] = true;
     }

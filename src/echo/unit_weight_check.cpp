@@ -17,7 +17,7 @@ constexpr int kGenericUnitsCode = 3;
 
 // Massive rock, vuggy limestone and weak rock are checked against the rock limits.
 bool is_rock(int i) {
-    const SoilType t = layer_soil_type(i);
+    const SoilType t = echoed_soil_type(i);
     return t == SoilType::MassiveRock || t == SoilType::VuggyLimestone || t == SoilType::WeakRock;
 }
 

@@ -106,12 +106,6 @@ double simpson_100(const PanelValues& pu, double dx) {
     return dx / 3.0 * (pu(0) + pu(100) + 4.0 * odd + 2.0 * even);
 }
 
-std::optional<SoilType> layer_soil_type(int a) {
-    const int type = model().layers.i_SoilLayer_py_Type(a);
-    if (!is_soil_type_number(type)) return std::nullopt;
-    return static_cast<SoilType>(type);
-}
-
 namespace {
 
 constexpr double kLbInPerKNm = 5.710146660845636;

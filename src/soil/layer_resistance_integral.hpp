@@ -45,10 +45,6 @@ SandWedge sand_wedge(double phi_degrees, double b, double g);
 // F1Integral(a).
 void Compute_F1(int a);
 
-// The soil type of layer a; none when its type number is outside the code
-// table.
-std::optional<SoilType> layer_soil_type(int a);
-
 // Ultimate resistance at the 101 panel ends 0..100 down a layer.
 using PanelValues = Table<double, 0, 100>;
 
