@@ -10,10 +10,12 @@
 
 #include "analyses/special_solution.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "soil/py_dispatch.hpp"
+#include "solver/load_case_loop.hpp"
 #include "solver/nodal_response.hpp"
 
 namespace qorel {
@@ -36,7 +38,7 @@ TrialEnd run_trial(int k, double P) {
     auto& nodes = m.nodes;
     nodes.QAtNode.fill(0.0);
     nodes.YAtNode.fill(0.0);
-    m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
+    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
     m.head.rd_Tip_Shear = 0.0;
     m.response.rd_Max_Moment = 0.0;
     m.response.rd_Max_Stress = 0.0;
@@ -50,7 +52,7 @@ TrialEnd run_trial(int k, double P) {
 
     const int type = b.i_Buckling_BC + 1;
     const double second = type == 1 ? b.rd_Buckling_Moment : type == 2 ? b.rd_Buckling_Slope : b.rd_Buckling_Rot_Stiffness;
-    Set_Special_Head_Condition(type, b.rd_Buckling_Shear, second, P);
+    Set_Pile_Head_Condition(type, b.rd_Buckling_Shear, second, P);
     m.load_cases.LoadCase_Load1(k) = b.rd_Buckling_Shear;
     m.load_cases.LoadCase_Load2(k) = second;
     if (!Update_Special_EI(P)) return TrialEnd::Error;
@@ -58,9 +60,9 @@ TrialEnd run_trial(int k, double P) {
     m.response.rd_Max_Shear = 0.0;
 
     int passes = 0;
-    const SpecialEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
-    if (end == SpecialEnd::ErrorStatus) return TrialEnd::Error;
-    if (end != SpecialEnd::Converged) return TrialEnd::EndsSeries;  // a failed trial ends the series quietly
+    const SolutionEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
+    if (end == SolutionEnd::ErrorStatus) return TrialEnd::Error;
+    if (end != SolutionEnd::Converged) return TrialEnd::EndsSeries;  // a failed trial ends the series quietly
     if (!Special_Point_Acceptable()) return TrialEnd::Next;
 
     auto& t = m.buckling_trials;
