@@ -123,7 +123,8 @@ void write_factor_table() {
     }
 }
 
-// Step 2 with its chapter: factored loads of every combination.
+// Factored head loads of every combination from the summed load groups, with
+// their chapter.
 void factor_combinations() {
     auto& m = model();
     auto& c = m.lrfd_combinations;
@@ -208,7 +209,8 @@ void write_factored_totals() {
     }
 }
 
-// Step 3 with its chapter: shear and axial force in the axes of a battered pile.
+// Shear and axial force rotated into the axes of a battered pile, with their
+// chapter.
 void transform_for_batter() {
     auto& m = model();
     auto& c = m.lrfd_combinations;
@@ -252,7 +254,8 @@ void transform_for_batter() {
     }
 }
 
-// Steps 4 to 10: distinct thrust levels P/phi, each combination's level, and the thrust list.
+// The distinct thrust levels P/phi, the level of each combination, and the
+// thrust list the section analysis reads.
 void build_thrust_levels() {
     auto& m = model();
     auto& c = m.lrfd_combinations;

@@ -50,7 +50,8 @@ void set_h_dimensions(const PileSection& sec) {
     w.rd_Web_Thickness = sec.WebThickness;
 }
 
-// Step 1: the controls of one section.
+// The computation controls every section starts from: slices of the
+// cross-section, points of the curves, what has been reported.
 void reset_controls() {
     auto& m = model();
     auto& c = m.section_control;
@@ -74,7 +75,7 @@ void set_models(int concrete, int core, int material, int steel_class) {
     if (steel_class > 0) c.i_Section_Class = steel_class;  // prestressed piles take the class of their strands
 }
 
-// Step 2: shape, kind and model codes of the type; the steel of pipe, H and AISC piles.
+// Shape, kind and model codes of the section type; the steel of pipe, H and AISC piles.
 void map_section_type(const PileSection& sec) {
     const auto& k = model().codes;
     auto& c = model().section_control;
@@ -173,7 +174,7 @@ void map_section_type(const PileSection& sec) {
     w.rd_Steel_Pile_Fy = sec.SteelYieldStress;
 }
 
-// Step 4: section units and the unit labels of the section chapters.
+// Section units and the unit labels of the section chapters.
 void set_section_units() {
     auto& m = model();
     auto& c = m.section_control;
@@ -382,7 +383,8 @@ void store_axial_capacities() {
     sec.NomAxialTensCapacity = f * m.work.rd_Nominal_Tens_Capacity;
 }
 
-// Step 6: working record, chapter and capacities. False when the section ends here.
+// The working record of the section, its chapter and its capacities. False
+// when the section ends here.
 bool fill_work_data(PileSection& sec) {
     auto& m = model();
     auto& w = m.work;
@@ -523,7 +525,7 @@ bool fill_work_data(PileSection& sec) {
     return true;  // types 11 to 14 and unknown types set nothing here
 }
 
-// Step 7: the thrust levels at which the section's curves are computed.
+// The thrust levels at which the section's moment-curvature curves are computed.
 void snapshot_thrusts() {
     auto& m = model();
     auto& c = m.section_control;

@@ -24,7 +24,7 @@ void Write_Prestressing_Strand_Details() {
     const auto& sec = m.sections(m.counters.i_Section);
     const bool us = m.section_control.i_Units_Section == 1;
 
-    // 1. working values
+    // working values
     st.rd_Prestress_Force = sec.InitialPrestressForce;
     st.rd_Prestress_Loss = sec.PrestressLossFraction;
     w.rd_Cover = sec.StrandCover;
