@@ -326,10 +326,14 @@ void back_substitution(const PassConstants& c, double y_old_1, double y_old_2) {
     double dymax = change_1 > change_2 ? change_1 : change_2;
     bool not_a_number = std::isnan(change_1) || std::isnan(change_2);
     int node = 2;
+    // y(i-2) and y(i-1) carried from one node to the next
+    double y_above_2 = y(1), y_above_1 = y(2);
     for (int i = 3; i <= c.n; ++i) {
-        const double y_new = cf.C(i) + cf.D(i) + cf.E(i) * y(i - 1) - cf.A(i) * y(i - 2);
+        const double y_new = cf.C(i) + cf.D(i) + cf.E(i) * y_above_1 - cf.A(i) * y_above_2;
         const double change = std::fabs(y(i) - y_new);
         y(i) = y_new;
+        y_above_2 = y_above_1;
+        y_above_1 = y_new;
         if (change > dymax) {
             dymax = change;
             node = i;
