@@ -10,9 +10,11 @@
 
 #include "analyses/special_solution.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
+#include "solver/load_case_loop.hpp"
 #include "solver/nodal_response.hpp"
 
 namespace qorel {
@@ -139,7 +141,7 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
         // Lc = (1 - 0.05 (c - 1)) L, each length from L itself (no accumulated subtraction)
         const double Lc = (1.0 - 0.05 * (c - 1)) * L;
         if (m.site.XGroundSurface + d0 > Lc) continue;
-        m.grid.rd_Increment_Length = Lc / n;
+        m.grid.rd_Increment_Length = Increment_Length(Lc, n);
         m.pile.PileLength = Lc;
         Rebuild_Special_Node_Grid(true, movement);
         msg().text("Computing lateral response of pile for load case number ").int0(lc).text(", trial length ").int0(c).end_line();
@@ -147,14 +149,14 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
         int first = 1;
         Compute_py_All_Layers(first);
         if (m.status.i_Run_Status > 0) return;
-        Set_Special_Head_Condition(cases.i_LoadCase_Type_BC(lc), cases.LoadCase_Load1(lc), cases.LoadCase_Load2(lc),
+        Set_Pile_Head_Condition(cases.i_LoadCase_Type_BC(lc), cases.LoadCase_Load1(lc), cases.LoadCase_Load2(lc),
                                    cases.LoadCase_AxialLoad(lc));
         if (!Update_Special_EI(m.head.rd_Axial_Load)) return;
 
         int passes = 0;
-        const SpecialEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
-        if (end == SpecialEnd::ErrorStatus) return;
-        if (end != SpecialEnd::Converged) break;  // the first failed trial ends the study
+        const SolutionEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
+        if (end == SolutionEnd::ErrorStatus) return;
+        if (end != SolutionEnd::Converged) break;  // the first failed trial ends the study
         if (!Special_Point_Acceptable()) continue;
 
         const int p = ++st.i_Num_Length_Points(lc);
@@ -172,7 +174,7 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
         st.LengthStudyYtop(p) = nodes.YAtNode(1);
     }
     write_study(lc);
-    m.grid.rd_Increment_Length = L / n;
+    m.grid.rd_Increment_Length = Increment_Length(L, n);
     m.load_cases.i_Number_of_Load_Cases = saved_cases;
     m.pile.PileLength = L;
     o.b_PrintSummaryOnly = false;

@@ -10,10 +10,12 @@
 
 #include "analyses/special_solution.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "soil/py_dispatch.hpp"
+#include "solver/load_case_loop.hpp"
 #include "solver/nodal_response.hpp"
 
 namespace qorel {
@@ -36,7 +38,7 @@ TrialEnd run_trial(int k, double P) {
     auto& nodes = m.nodes;
     nodes.QAtNode.fill(0.0);
     nodes.YAtNode.fill(0.0);
-    m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
+    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
     m.head.rd_Tip_Shear = 0.0;
     m.response.rd_Max_Moment = 0.0;
     m.response.rd_Max_Stress = 0.0;
@@ -50,7 +52,7 @@ TrialEnd run_trial(int k, double P) {
 
     const int type = b.i_Buckling_BC + 1;
     const double second = type == 1 ? b.rd_Buckling_Moment : type == 2 ? b.rd_Buckling_Slope : b.rd_Buckling_Rot_Stiffness;
-    Set_Special_Head_Condition(type, b.rd_Buckling_Shear, second, P);
+    Set_Pile_Head_Condition(type, b.rd_Buckling_Shear, second, P);
     m.load_cases.LoadCase_Load1(k) = b.rd_Buckling_Shear;
     m.load_cases.LoadCase_Load2(k) = second;
     if (!Update_Special_EI(P)) return TrialEnd::Error;
@@ -58,9 +60,9 @@ TrialEnd run_trial(int k, double P) {
     m.response.rd_Max_Shear = 0.0;
 
     int passes = 0;
-    const SpecialEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
-    if (end == SpecialEnd::ErrorStatus) return TrialEnd::Error;
-    if (end != SpecialEnd::Converged) return TrialEnd::EndsSeries;  // a failed trial ends the series quietly
+    const SolutionEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
+    if (end == SolutionEnd::ErrorStatus) return TrialEnd::Error;
+    if (end != SolutionEnd::Converged) return TrialEnd::EndsSeries;  // a failed trial ends the series quietly
     if (!Special_Point_Acceptable()) return TrialEnd::Next;
 
     auto& t = m.buckling_trials;
@@ -110,6 +112,141 @@ void head_condition_lines() {
             break;
         default:
             break;
+    }
+}
+
+// Runtime Error No. 47: no trial converged within the limits; the plot file
+// gets the zero form of record "Line 18".
+void write_no_point_error() {
+    auto& m = model();
+    auto& rep = report();
+    auto& pl = plot();
+    rep.empty(2);
+    rep.line("**** Runtime Error No. 47 ****");
+    rep.empty();
+    rep.line("Problem: No computations for pile buckling were successful.");
+    rep.line("         This may be due to either no pile-head loading being specified or ");
+    rep.line("         by specification of pile-head loading that is too high to obtain ");
+    rep.line("         a solution.");
+    rep.line("Solution: Please revise the input data for control of pile buckling analyses.");
+    rep.empty();
+    m.status.i_Run_Status = 247;
+    pl.integer(0, 5).sci(0.0, 15, 7).sci(0.0, 15, 7).col(105).text("Line 18: Number of buckling points computed, Vtop, Mtop").end_line();
+}
+
+// The table of the converged trials and, for a section whose axial capacity
+// is computed, the largest moment as a share of the plastic moment capacity.
+void write_points_table(bool us, int type1) {
+    auto& m = model();
+    auto& t = m.buckling_trials;
+    auto& rep = report();
+    rep.empty(2);
+    rep.line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
+    rep.line("   Thrust         Thrust       Deflection       Moment          Shear   ");
+    rep.line(us ? "   Number           lbs          inches         in-lbs           lbs    "
+                : "   Number           kN           meters          kN-m            kN     ");
+    rep.line("------------   ------------   ------------   ------------   ------------");
+    for (int p = 1; p <= t.i_Num_Buckling_Points; ++p) {
+        Write_Integer(p, 8);
+        Write_Blanks(7);
+        Write_Real_Auto_Format(t.BucklingThrust(p), 12);
+        Write_Blanks(3);
+        Write_Real_Auto_Format(t.BucklingYtop(p), 12);
+        Write_Blanks(3);
+        Write_Real_Auto_Format(t.BucklingMaxM(p), 12);
+        Write_Blanks(3);
+        Write_Real_Auto_Format(t.BucklingMaxV(p), 12);
+        End_Report_Line();
+    }
+    if (computed_axial_capacity(type1)) {
+        double mx = 0.0;
+        for (int p = 1; p <= t.i_Num_Buckling_Points; ++p)
+            if (std::fabs(t.BucklingMaxM(p)) > std::fabs(mx)) mx = t.BucklingMaxM(p);
+        rep.empty();
+        rep.text("Maximum moment is ").fixed(std::fabs(100.0 * mx / m.mei.NomMomentCapacity(1, 1)), 6, 2);
+        rep.text("% of the plastic moment capacity of pile section 1").end_line();
+        rep.empty();
+    }
+}
+
+// Hyperbolic fit of thrust against the growth of head deflection, the
+// buckling capacity (the structural limit, the asymptote below it or the last
+// thrust reached) and the fitting parameters. Returns the points kept by the fit.
+int write_fit_and_capacity(double p_max, const std::string& force, const std::string& length) {
+    auto& t = model().buckling_trials;
+    auto& rep = report();
+    // Fewer than three points give no fit: no slope, no intercept, no asymptote.
+    double fitted = 0.0, r_squared = 0.0;
+    int mm = t.i_Num_Buckling_Points;
+    if (t.i_Num_Buckling_Points >= 3) {
+        mm = Fit_Buckling_Hyperbola(fitted, r_squared);
+    } else {
+        t.rd_Buckling_Fit_a = 0.0;
+        t.rd_Buckling_Fit_b = 0.0;
+    }
+    rep.empty(2);
+    rep.line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+    rep.empty();
+    rep.text("Pile buckling capacity estimated from hyperbolic curve = ").real_auto(fitted, 12).text(" ").text(force).end_line();
+    rep.text("Maximum axial thrust from analysis").col(56).text("= ").real_auto(t.BucklingThrust(mm), 12).text(" ").text(force).end_line();
+
+    // limited by Pmax, by the fitted asymptote below it, and by the last thrust reached
+    double capacity = p_max;
+    if (fitted > 0.0 && fitted <= p_max) capacity = fitted;
+    if (t.BucklingThrust(mm) < p_max) capacity = t.BucklingThrust(mm);
+    t.rd_Buckling_Capacity = capacity;
+    if (capacity == p_max) {
+        rep.empty();
+        rep.line("Axial Buckling capacity is limited by the axial structural capacity of the ");
+        rep.line("pile.");
+        rep.empty();
+    }
+    if (capacity == t.BucklingThrust(mm)) {
+        rep.empty();
+        rep.line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+        rep.line("buckling analysis.");
+        rep.empty();
+    }
+    rep.text("Fitting parameter a (slope)").col(56).text("= ").real_auto(t.rd_Buckling_Fit_a, 12).text(" ").text(force).end_line();
+    rep.text("Fitting parameter b (intercept)").col(56).text("= ").real_auto(t.rd_Buckling_Fit_b, 12).text(" ").text(force).end_line();
+    rep.text("Lateral pile deflection at zero axial thrust, y(1)").col(56).text("= ").real_auto(t.BucklingYtop(1), 12).text(" ").text(length).end_line();
+    rep.text("R-squared for fitted curve").col(56).text("= ").real_auto(r_squared, 12).end_line();
+    return mm;
+}
+
+// The notes on what the buckling capacity depends on and when it over-estimates.
+void write_notes() {
+    auto& rep = report();
+    End_Report_Line();
+    for (const char* line : {"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+                             "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+                             "conditions. It is recommended that all analyses of pile buckling be performed ",
+                             "using the maximum pile-head loads expected for the structure in order to compute",
+                             "the most conservative estimate of pile buckling capacity."})
+        rep.line(line);
+    rep.empty();
+    for (const char* line : {"The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+                             "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+                             "buckling capacity may be controlled by the development of a plastic hinge in ",
+                             "the pile. Please check the magnitude of maximum moment developed in the pile ",
+                             "and compare the value to the plastic moment capacity for the pile. If the ",
+                             "values are close, report the buckling capacity as the last computed value of ",
+                             "axial thrust for which a solution was reported. "})
+        rep.line(line);
+    rep.empty();
+}
+
+// Plot records "Line 17a" (fit) and "Line 18" (one per point kept by the fit).
+void write_buckling_plot(int mm, bool us) {
+    const auto& t = model().buckling_trials;
+    auto& pl = plot();
+    pl.integer(mm, 5).sci(t.rd_Buckling_Capacity, 15, 7).sci(t.rd_Buckling_Fit_a, 15, 7).sci(t.rd_Buckling_Fit_b, 15, 7).col(105);
+    pl.text(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+               : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept").end_line();
+    for (int p = 1; p <= mm; ++p) {
+        pl.sci(t.BucklingThrust(p), 15, 7).sci(t.BucklingYtop(p), 15, 7).sci(t.BucklingMaxM(p), 15, 7).sci(t.BucklingMaxV(p), 15, 7).col(105);
+        pl.text(us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                   : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)").end_line();
     }
 }
 
@@ -211,112 +348,15 @@ void Pile_Buckling_Analysis() {
     rep.empty();
     head_condition_lines();
 
-    auto& pl = plot();
     if (t.i_Num_Buckling_Points == 0) {
-        rep.empty(2);
-        rep.line("**** Runtime Error No. 47 ****");
-        rep.empty();
-        rep.line("Problem: No computations for pile buckling were successful.");
-        rep.line("         This may be due to either no pile-head loading being specified or ");
-        rep.line("         by specification of pile-head loading that is too high to obtain ");
-        rep.line("         a solution.");
-        rep.line("Solution: Please revise the input data for control of pile buckling analyses.");
-        rep.empty();
-        m.status.i_Run_Status = 247;
-        pl.integer(0, 5).sci(0.0, 15, 7).sci(0.0, 15, 7).col(105).text("Line 18: Number of buckling points computed, Vtop, Mtop").end_line();
+        write_no_point_error();
         return;
     }
 
-    rep.empty(2);
-    rep.line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
-    rep.line("   Thrust         Thrust       Deflection       Moment          Shear   ");
-    rep.line(us ? "   Number           lbs          inches         in-lbs           lbs    "
-                : "   Number           kN           meters          kN-m            kN     ");
-    rep.line("------------   ------------   ------------   ------------   ------------");
-    for (int p = 1; p <= t.i_Num_Buckling_Points; ++p) {
-        Write_Integer(p, 8);
-        Write_Blanks(7);
-        Write_Real_Auto_Format(t.BucklingThrust(p), 12);
-        Write_Blanks(3);
-        Write_Real_Auto_Format(t.BucklingYtop(p), 12);
-        Write_Blanks(3);
-        Write_Real_Auto_Format(t.BucklingMaxM(p), 12);
-        Write_Blanks(3);
-        Write_Real_Auto_Format(t.BucklingMaxV(p), 12);
-        End_Report_Line();
-    }
-    if (computed_axial_capacity(type1)) {
-        double mx = 0.0;
-        for (int p = 1; p <= t.i_Num_Buckling_Points; ++p)
-            if (std::fabs(t.BucklingMaxM(p)) > std::fabs(mx)) mx = t.BucklingMaxM(p);
-        rep.empty();
-        rep.text("Maximum moment is ").fixed(std::fabs(100.0 * mx / m.mei.NomMomentCapacity(1, 1)), 6, 2);
-        rep.text("% of the plastic moment capacity of pile section 1").end_line();
-        rep.empty();
-    }
-
-    // Fewer than three points give no fit: no slope, no intercept, no asymptote.
-    double fitted = 0.0, r_squared = 0.0;
-    int mm = t.i_Num_Buckling_Points;
-    if (t.i_Num_Buckling_Points >= 3) {
-        mm = Fit_Buckling_Hyperbola(fitted, r_squared);
-    } else {
-        t.rd_Buckling_Fit_a = 0.0;
-        t.rd_Buckling_Fit_b = 0.0;
-    }
-    rep.empty(2);
-    rep.line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
-    rep.empty();
-    rep.text("Pile buckling capacity estimated from hyperbolic curve = ").real_auto(fitted, 12).text(" ").text(force).end_line();
-    rep.text("Maximum axial thrust from analysis").col(56).text("= ").real_auto(t.BucklingThrust(mm), 12).text(" ").text(force).end_line();
-
-    // limited by Pmax, by the fitted asymptote below it, and by the last thrust reached
-    double capacity = p_max;
-    if (fitted > 0.0 && fitted <= p_max) capacity = fitted;
-    if (t.BucklingThrust(mm) < p_max) capacity = t.BucklingThrust(mm);
-    t.rd_Buckling_Capacity = capacity;
-    if (capacity == p_max) {
-        rep.empty();
-        rep.line("Axial Buckling capacity is limited by the axial structural capacity of the ");
-        rep.line("pile.");
-        rep.empty();
-    }
-    if (capacity == t.BucklingThrust(mm)) {
-        rep.empty();
-        rep.line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
-        rep.line("buckling analysis.");
-        rep.empty();
-    }
-    rep.text("Fitting parameter a (slope)").col(56).text("= ").real_auto(t.rd_Buckling_Fit_a, 12).text(" ").text(force).end_line();
-    rep.text("Fitting parameter b (intercept)").col(56).text("= ").real_auto(t.rd_Buckling_Fit_b, 12).text(" ").text(force).end_line();
-    rep.text("Lateral pile deflection at zero axial thrust, y(1)").col(56).text("= ").real_auto(t.BucklingYtop(1), 12).text(" ").text(length).end_line();
-    rep.text("R-squared for fitted curve").col(56).text("= ").real_auto(r_squared, 12).end_line();
-    End_Report_Line();
-    for (const char* line : {"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
-                             "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
-                             "conditions. It is recommended that all analyses of pile buckling be performed ",
-                             "using the maximum pile-head loads expected for the structure in order to compute",
-                             "the most conservative estimate of pile buckling capacity."})
-        rep.line(line);
-    rep.empty();
-    for (const char* line : {"The pile buckling capacity estimated from the hyperbolic curve fitting method ",
-                             "usually over-estimates the pile buckling capacity for nonlinear piles because ",
-                             "buckling capacity may be controlled by the development of a plastic hinge in ",
-                             "the pile. Please check the magnitude of maximum moment developed in the pile ",
-                             "and compare the value to the plastic moment capacity for the pile. If the ",
-                             "values are close, report the buckling capacity as the last computed value of ",
-                             "axial thrust for which a solution was reported. "})
-        rep.line(line);
-    rep.empty();
-
-    pl.integer(mm, 5).sci(t.rd_Buckling_Capacity, 15, 7).sci(t.rd_Buckling_Fit_a, 15, 7).sci(t.rd_Buckling_Fit_b, 15, 7).col(105);
-    pl.text(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
-               : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept").end_line();
-    for (int p = 1; p <= mm; ++p) {
-        pl.sci(t.BucklingThrust(p), 15, 7).sci(t.BucklingYtop(p), 15, 7).sci(t.BucklingMaxM(p), 15, 7).sci(t.BucklingMaxV(p), 15, 7).col(105);
-        pl.text(us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
-                   : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)").end_line();
-    }
+    write_points_table(us, type1);
+    const int mm = write_fit_and_capacity(p_max, force, length);
+    write_notes();
+    write_buckling_plot(mm, us);
     o.b_PrintSummaryOnly = false;
     m.load_cases.i_Number_of_Load_Cases = saved_cases;
 }

@@ -11,6 +11,7 @@
 #include "analyses/special_solution.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
+#include "core/node_depths.hpp"
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
 
@@ -191,7 +192,7 @@ void Compute_Pile_Head_Stiffness() {
     m.load_cases.i_Number_of_Load_Cases = 2 * n;
     const SpecialLoopRules rules{5, true};
     auto& lc = m.load_cases;
-    m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
+    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
     for (int k = 1; k <= 2 * n; ++k) {
         if (k <= n ? ks.b_Kmatrix_No_Translation : ks.b_Kmatrix_No_Rotation) continue;
         ks.i_Kmatrix_Case = k;
@@ -202,19 +203,19 @@ void Compute_Pile_Head_Stiffness() {
 
         int passes = 0;
         switch (Iterate_Special_Solution(rules, passes)) {
-            case SpecialEnd::ErrorStatus:
+            case SolutionEnd::ErrorStatus:
                 return;
-            case SpecialEnd::NotANumber:
+            case SolutionEnd::NotANumber:
                 not_a_number_block(passes);
                 return;
-            case SpecialEnd::ExcessDeflection:
+            case SolutionEnd::ExcessDeflection:
                 computational_error(k, passes, false);
                 m.load_cases.i_Number_of_Load_Cases = saved_cases;
                 return;
-            case SpecialEnd::IterationLimit:
+            case SolutionEnd::IterationLimit:
                 computational_error(k, passes, true);
                 return;
-            case SpecialEnd::Converged:
+            case SolutionEnd::Converged:
                 break;
         }
         Compute_Nodal_Response(1);

@@ -10,6 +10,7 @@
 
 #include "analyses/special_solution.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
@@ -131,7 +132,7 @@ void Pushover_Analysis() {
     st.i_Num_Fixed_Steps = 0;
     const int saved_cases = lc.i_Number_of_Load_Cases;
     lc.i_Number_of_Load_Cases = N;
-    m.grid.rd_Increment_Length = m.pile.PileLength / m.pile.i_Number_of_Increments;
+    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
 
     const SpecialLoopRules rules{10, true};
     for (int k = 1; k <= N; ++k) {
@@ -141,16 +142,16 @@ void Pushover_Analysis() {
 
         int passes = 0;
         switch (Iterate_Special_Solution(rules, passes)) {
-            case SpecialEnd::ErrorStatus:
+            case SolutionEnd::ErrorStatus:
                 return;
-            case SpecialEnd::NotANumber:
+            case SolutionEnd::NotANumber:
                 not_a_number_block(k, passes);
                 return;
-            case SpecialEnd::ExcessDeflection:
-            case SpecialEnd::IterationLimit:
+            case SolutionEnd::ExcessDeflection:
+            case SolutionEnd::IterationLimit:
                 iteration_block(passes);
                 return;
-            case SpecialEnd::Converged:
+            case SolutionEnd::Converged:
                 break;
         }
         if (lc.i_LoadCase_Type_BC(k) == 4)

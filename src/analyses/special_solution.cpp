@@ -1,9 +1,9 @@
 // The nonlinear pile solution of the special analyses. Each analysis rebuilds
 // the node grid for its own pile length and loads, starts the soil springs at
 // 50000 below the ground surface, sets the bending stiffness at its own axial
-// load and iterates solver pass, p-y pass and stiffness update until the largest
-// deflection change is within the tolerance. The analyses differ only in when a
-// large head deflection ends a solution and whether a not-a-number is tested.
+// load and iterates the shared convergence loop. The analyses differ only in
+// when a large head deflection ends a solution and whether a not-a-number is
+// tested.
 #include "analyses/special_solution.hpp"
 
 #include <cmath>
@@ -14,8 +14,6 @@
 #include "solver/lrfd_distributed_loads.hpp"
 #include "solver/nodal_loads.hpp"
 #include "solver/node_grid.hpp"
-#include "solver/nonlinear_ei.hpp"
-#include "solver/solver_pass.hpp"
 
 namespace qorel {
 
@@ -54,54 +52,15 @@ bool Start_Special_Solution() {
     return true;
 }
 
-void Set_Special_Head_Condition(int type, double load1, double load2, double axial) {
-    Set_Pile_Head_Condition(type, load1, load2, axial);
-}
+bool Update_Special_EI(double axial) { return Update_Bending_Stiffness(axial, StiffnessRule::WhenAnySectionNonlinear); }
 
-bool Update_Special_EI(double axial) {
-    auto& m = model();
-    // P' in kips (US customary) or kN, the units of the thrust levels
-    double p = m.units.IUNITS == m.codes.i_Units_USCS ? axial / 1000.0 : axial;
-    // Without thrust levels there is no bending-stiffness curve to read: the
-    // section stiffness of the grid stays (never thrust level 0).
-    int t = fn_Thrust_Index(p);
-    if (t < 1) return true;
-    bool nonlinear = false;
-    for (int i = 1; i <= m.grid.i_Number_of_Nodes && !nonlinear; ++i) {
-        const int s = m.node_sections.i_Section_of_Node(i);
-        nonlinear = s >= 1 && s <= 20 && m.sections(s).i_Section_Type != i_Type_Elastic;
-    }
-    if (!nonlinear) return true;
-    Update_Nonlinear_EI(t, p);
-    return m.status.i_Run_Status <= 0;
-}
-
-SpecialEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes) {
-    auto& m = model();
-    auto& o = m.options;
-    auto& s = m.solver;
-    const double tol = o.rd_Convergence_Tolerance;
-    passes = 0;
-    for (int it = 1; it <= o.i_Iterations_Limit; ++it) {
-        passes = it;
-        m.response.rd_Max_Moment = 0.0;
-        m.response.rd_Max_Stress = 0.0;
-        m.response.rd_Max_Shear = 0.0;
-        Solve_Pile_Deflections(it);
-        if (m.status.i_Run_Status > 0) return SpecialEnd::ErrorStatus;
-        const double y1 = m.nodes.YAtNode(1);
-        if (rules.test_not_a_number && (std::isnan(y1) || std::isnan(s.dYmax))) return SpecialEnd::NotANumber;
-        if (s.dYmax <= tol && it > 5) return SpecialEnd::Converged;
-        if (s.dYmax > tol && it > rules.excess_after_passes && std::fabs(y1) >= o.rd_Max_Deflection_Limit)
-            return SpecialEnd::ExcessDeflection;
-        // new soil moduli of every layer holding nodes (no first-pass checks)
-        int pass = it + 1;
-        Compute_py_All_Layers(pass);
-        if (m.status.i_Run_Status > 0) return SpecialEnd::ErrorStatus;
-        if (!Update_Special_EI(m.head.rd_Axial_Load)) return SpecialEnd::ErrorStatus;
-    }
-    passes = o.i_Iterations_Limit < 1 ? 1 : o.i_Iterations_Limit + 1;
-    return SpecialEnd::IterationLimit;
+SolutionEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes) {
+    return Iterate_Pile_Solution(ConvergenceRules{.excess_after_passes = rules.excess_after_passes,
+                                                  .test_not_a_number = rules.test_not_a_number,
+                                                  .excess_when_converged = false,
+                                                  .stiffness = StiffnessRule::WhenAnySectionNonlinear,
+                                                  .report = nullptr},
+                                 passes);
 }
 
 bool Special_Point_Acceptable() {
@@ -115,7 +74,7 @@ bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial) 
     m.response.rd_Max_Moment = 0.0;
     m.response.rd_Max_Stress = 0.0;
     m.response.rd_Max_Shear = 0.0;
-    Set_Special_Head_Condition(type, load1, load2, axial);
+    Set_Pile_Head_Condition(type, load1, load2, axial);
     m.nodes.QAtNode.fill(0.0);
     m.nodes.Q2AtNode.fill(0.0);
     Rebuild_Special_Node_Grid(false, 0);

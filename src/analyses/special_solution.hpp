@@ -4,20 +4,14 @@
 // failure rules each analysis chooses.
 #pragma once
 
+#include "solver/solution_loop.hpp"
+
 namespace qorel {
 
 // How a special analysis judges its passes.
 struct SpecialLoopRules {
     int excess_after_passes = 10;  // an unconverged head deflection at or beyond the limit fails after this many passes
     bool test_not_a_number = true;  // a head deflection or dYmax that is not a number ends the solution
-};
-
-enum class SpecialEnd {
-    Converged,        // dYmax within the tolerance after more than 5 passes
-    ExcessDeflection, // head deflection at or beyond the deflection limit
-    IterationLimit,   // the pass count passed the iteration limit
-    NotANumber,       // head deflection or dYmax not a number
-    ErrorStatus,      // the solver, a p-y model or the stiffness update set the run status
 };
 
 // Node depths (h = rd_Increment_Length, last node at PileLength), bending
@@ -34,9 +28,6 @@ void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile);
 // status was set.
 bool Start_Special_Solution();
 
-// Pile-head condition of load type `type` with the two head values and the axial load.
-void Set_Special_Head_Condition(int type, double load1, double load2, double axial);
-
 // Bending stiffness at the axial load P (lbs|kN) of the analysis: thrust level of
 // P' (kips|kN) and Update_Nonlinear_EI. Without any thrust level, or on a pile of
 // elastic sections only, the section stiffness stays. False when the status was set.
@@ -48,10 +39,11 @@ bool Update_Special_EI(double axial);
 // bending stiffness for the axial load. False when the status was set.
 bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial);
 
-// Passes of one special solution: solver pass, failure tests by `rules`,
-// convergence, new soil moduli of every layer and new bending stiffness.
-// `passes` receives the count of the last pass (limit + 1 at the iteration limit).
-SpecialEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes);
+// Passes of one special solution (the shared convergence loop): failure tests by
+// `rules`, no per-pass report, a converged solution accepted whatever its head
+// deflection. `passes` receives the count of the last pass (limit + 1 at the
+// iteration limit).
+SolutionEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes);
 
 // Pile-head deflection converged to a recorded point: |y(1)| within the
 // deflection limit and |dYmax| strictly below the tolerance.

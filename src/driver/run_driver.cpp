@@ -14,6 +14,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
+#include "core/node_depths.hpp"
 #include "core/plot_records.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
@@ -148,19 +149,6 @@ void make_layers_contiguous() {
     }
 }
 
-// N equal increments, node depths from the index, the last node exactly at
-// the tip (so that the sum of the increments cannot miss it by rounding).
-void build_node_grid() {
-    auto& m = model();
-    auto& g = m.grid;
-    const int n = m.pile.i_Number_of_Increments;
-    const double length = m.pile.PileLength;
-    g.rd_Increment_Length = length / n;
-    g.i_Number_of_Nodes = n + 1;
-    for (int i = 1; i <= g.i_Number_of_Nodes; ++i) g.XNode(i) = (i - 1) * g.rd_Increment_Length;
-    if (g.XNode(g.i_Number_of_Nodes) != length) g.XNode(g.i_Number_of_Nodes) = length;
-}
-
 // The chapter heading and thrust-source lines of the section computations.
 void write_section_chapter_head(const char* thrust_source) {
     auto& rep = report();
@@ -266,7 +254,7 @@ void run_stages(RunValues& run) {
 
     make_layers_contiguous();
     Write_Plot_Line_2();
-    build_node_grid();
+    Set_Up_Equal_Increments(false);
     if (!Check_Pile_Tip_Below_Ground()) return;
     run.pile_length = m.pile.PileLength;
 

@@ -103,7 +103,7 @@ void Compute_Tensile_Capacity() {
     const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
     const double fc = w.rd_fc;
 
-    // 1. unconfined concrete constants: fr = 7.5 sqrt(f'c psi), Ec = 57000 sqrt(f'c psi)
+    // unconfined concrete constants: fr = 7.5 sqrt(f'c psi), Ec = 57000 sqrt(f'c psi)
     if (us) {
         const double q = std::sqrt(1000.0 * fc);
         st.rd_fr = -0.0075 * q;

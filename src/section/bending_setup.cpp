@@ -127,17 +127,17 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
                           &sl.ConfinedCoreSliceStress, &sl.ConfinedCoreSliceForce, &sl.CoverSliceStress, &sl.CoverSliceForce})
         t->fill(0.0);
 
-    // 1. depth and width
+    // depth and width
     sl.rd_Depth = w.rd_Sect_Depth;
     sl.rd_Width = (kind == 1 || kind == 2 || kind == 12) ? w.rd_Sect_Width : w.rd_Sect_Depth;
-    // 2. rotation: (x, y) -> (x cos - y sin, x sin + y cos)
+    // rotation: (x, y) -> (x cos - y sin, x sin + y cos)
     const double s = std::sin(theta), c = std::cos(theta);
     g.RotationMatrix(1, 1) = c;
     g.RotationMatrix(2, 1) = s;
     g.RotationMatrix(1, 2) = -s;
     g.RotationMatrix(2, 2) = c;
 
-    // 3. outlines, rotation and slice boundaries by kind
+    // outlines, rotation and slice boundaries by kind
     const double D = sl.rd_Depth, B = sl.rd_Width;
     switch (kind) {
         case 1:
@@ -190,13 +190,13 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
             break;
     }
 
-    // 4. slices
+    // slices
     Compute_Section_Slice_Areas();
     Compute_Slice_Positions();
-    // 5. concrete constants (6: the separate core model is never asked for)
+    // concrete constants (the separate core model is never asked for)
     Compute_Mander_Priestley_Park_Confinement(concrete_model);
     (void)core_model;
-    // 7. prestress (loading angle index 1 only)
+    // prestress (loading angle index 1 only)
     if (m.section_control.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars)) Calc_Bending_Strains_Due_To_Prestressing();
 }
 

@@ -34,11 +34,11 @@ void Compute_Confined_Concrete_Properties() {
     auto& st = model().bending.state;
     const bool us = model().section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
 
-    // 1. As
+    // As
     double As = 0.0;
     for (int i = 1; i <= w.NumBars && i <= 300; ++i) As += w.rd_Bar_Area(i);
     st.rd_As_Total = As;
-    // 2. strain hardening of the bars
+    // strain hardening of the bars
     st.rd_Eps_su = sec.StrainAtUltimate;
     st.rd_fsu_to_fy = sec.UltimateToYieldRatio;
     st.rd_Eps_sh = sec.StrainAtHardeningOnset;
@@ -51,10 +51,10 @@ void Compute_Confined_Concrete_Properties() {
     const double Asp = sec.TransverseBarArea, dh = sec.TransverseBarDiameter;
     const double c = sec.CoverThickness;
     if (!(s > 0.0)) return confinement_error("the spacing of the transverse bars is not above zero");
-    // 3. half clear spacing s' / 2
+    // half clear spacing s' / 2
     const double s2 = (s - nt * dh) / 2.0;
 
-    // 4. effective lateral pressure and volumetric ratio
+    // effective lateral pressure and volumetric ratio
     double rho = 0.0, fl = 0.0;
     if (sec.i_Section_Type == i_Type_Drilled_Shaft || sec.b_Rebar_Circle) {
         const double ds = sec.i_Section_Type == i_Type_Drilled_Shaft ? sec.SectionDiameter - 2.0 * c + dh
@@ -76,15 +76,15 @@ void Compute_Confined_Concrete_Properties() {
         const double ke = (1.0 - 2.0 * (nx + ny) / (6.0 * nx * ny)) * (1.0 - s2 / bc) * (1.0 - s2 / dc) / (1.0 - As / (bc * dc));
         fl = 0.5 * fyh * rho * ke;
     }
-    // 5. f'cc = f'c (2.254 sqrt(1 + 7.94 x) - 2x - 1.254), x = f'l / f'c
+    // f'cc = f'c (2.254 sqrt(1 + 7.94 x) - 2x - 1.254), x = f'l / f'c
     const double x = fl / fc;
     const double fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * x) - 2.0 * x - 1.254);
-    // 6. eps_cu = 0.004 + 1.4 rho fyh eps_su / f'cc
+    // eps_cu = 0.004 + 1.4 rho fyh eps_su / f'cc
     const double eps_su = st.b_Use_Strain_Hardening ? st.rd_Eps_su : 0.09;
     const double eps_cu = 0.004 + 1.4 * rho * fyh * eps_su / fcc;
-    // 7. eps_cc = 0.002 (1 + 5 (f'cc / f'c - 1))
+    // eps_cc = 0.002 (1 + 5 (f'cc / f'c - 1))
     const double eps_cc = 0.002 * (1.0 + 5.0 * (fcc / fc - 1.0));
-    // 8. r = Ec / (Ec - f'cc / eps_cc)
+    // r = Ec / (Ec - f'cc / eps_cc)
     const double Ec = us ? 57.0 * std::sqrt(1000.0 * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
     const double r = Ec / (Ec - fcc / eps_cc);
     if (!std::isfinite(fcc) || !std::isfinite(eps_cc) || !std::isfinite(eps_cu) || !(fcc > 0.0) || !(eps_cc > 0.0))

@@ -154,7 +154,7 @@ bool compute_level(int t, double s0, double theta) {
     const int kind = cc.i_Section_Kind;
     cv.i_MPhi_Thrust = t;
 
-    // 1. step and stop strain
+    // step and stop strain
     double s = s0, eps_stop = 0.0;
     if (steel_section()) {
         const double A = m.work.rd_Steel_Pile_Area, a = m.work.rd_Steel_Pile_Half_Size;
@@ -164,12 +164,12 @@ bool compute_level(int t, double s0, double theta) {
         s = ((1.7 * Fy / E) - P / (E * A)) / a / 80.0;
         eps_stop = 5.0 * Fy / E - P / (E * A);
     }
-    // 2. a new thrust re-runs the set-up
+    // a new thrust re-runs the set-up
     if (t >= 2 && cc.AxialThrustSaved(t) != cc.AxialThrustSaved(t - 1)) {
         Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
         if (run_failed()) return false;
     }
-    // 3. flags of the level
+    // flags of the level
     st.b_MPhi_Stop = false;
     st.b_Steel_Yielded = false;
     if (!steel_section() && P < 0.0 && P < st.rd_Cracking_Load) {
@@ -181,7 +181,7 @@ bool compute_level(int t, double s0, double theta) {
         st.b_Concrete_Cracked = false;
         st.b_Cracked_By_Axial_Tension = false;
     }
-    // 4. start at mid-depth
+    // start at mid-depth
     st.rd_NA_Depth = m.bending.slices.rd_Depth / 2.0;
     Write_MPhi_Table_Heading(cc.i_MPhi_Mode);
 
@@ -244,31 +244,31 @@ void Compute_Moment_Curvature(int& mode) {
     const bool us = cc.i_Units_Section == m.codes.i_Units_USCS;
     (void)mode;
 
-    // 2. initial curvature step, finer for large sections
+    // initial curvature step, finer for large sections
     const double D = sec.SectionDiameter;
     double s0 = us ? 1.25e-6 / std::max(1L, std::lround(D / 24.0))
                    : 4.9212598425196856e-5 / std::max(1L, std::lround(D / 0.0254 / 24.0));
     if (cc.i_Section_Kind == 12 || cc.i_Section_Kind == 13) s0 *= 1.6;
 
-    // 3. set-up
+    // set-up
     double theta = cc.LoadingAngle(1) * Pi / 180.0;
     cv.i_MPhi_Thrust = 1;
     Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
     if (run_failed()) return;
-    // 4. axial capacities of prestressed sections
+    // axial capacities of prestressed sections
     if (cc.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars)) {
         auto& s = m.sections(m.counters.i_Section);
         s.NomAxialCompCapacity = m.work.rd_Nominal_Comp_Capacity * (us ? 1000.0 : 1.0);
         s.NomAxialTensCapacity = m.work.rd_Nominal_Tens_Capacity * (us ? 1000.0 : 1.0);
     }
-    // 5. concrete block, 6. thrust list
+    // the concrete block and the thrust list
     if (!steel_section()) Write_Concrete_Properties();
     if (!settle_thrust_list()) return;
     Write_Thrust_Table();
     Write_Run_Message_Definitions(cc.i_MPhi_Mode);
     cv.MPhi_Max_Steel_Stress.fill(0.0);
 
-    // 7. the levels
+    // the levels
     const int N = std::min(cc.i_Num_Thrusts_Saved, kThrustLevels);
     for (int t = 1; t <= N; ++t)
         if (!compute_level(t, s0, theta)) return;

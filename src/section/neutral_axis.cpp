@@ -29,15 +29,15 @@ void Find_Neutral_Axis(int& t) {
     const double P = m.section_control.AxialThrustSaved(t);
     const int p = cv.i_MPhi_Point;
 
-    // 1. one evaluation at mid-depth (its flags count, its force is not used)
+    // one evaluation at mid-depth (its flags count, its force is not used)
     st.b_MPhi_Stop = false;
     st.rd_NA_Trial = D / 2.0;
     Compute_Axial_Thrust_Force(st.rd_NA_Trial);
-    // 2. step and tolerance
+    // step and tolerance
     const bool us = m.section_control.i_Units_Section == m.codes.i_Units_USCS;
     const double h = us ? 1e-7 : 2.54e-9;
     const double tol = us ? 1e-6 : 2.54e-8;
-    // 3. start from the previous point unless it lies outside the section
+    // start from the previous point unless it lies outside the section
     if (std::fabs(st.rd_NA_Depth) > D) st.rd_NA_Depth = D / 2.0;
 
     int k = 0;

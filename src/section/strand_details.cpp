@@ -25,7 +25,7 @@ void Write_Prestressing_Strand_Details() {
     const auto& sec = m.sections(m.counters.i_Section);
     const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
 
-    // 1. working values
+    // working values
     st.rd_Prestress_Force = sec.InitialPrestressForce;
     st.rd_Prestress_Loss = sec.PrestressLossFraction;
     w.rd_Cover = sec.StrandCover;

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <cmath>
 #include <string>
 
 #include "core/codes.hpp"
@@ -265,6 +263,88 @@ void store_modulus(const PyPoint& pt, const KeptRock& kept) {
 
 }  // namespace
 
+namespace {
+
+// The report block of a printed curve: the rock and pile values, the strength
+// parameters of the shallow (wedge) and deep mechanisms, the ultimate
+// resistance and initial slope, and the curve's points.
+void print_block(const PyPoint& pt, const MassiveRockInput& in, const MassiveRockCurve& c) {
+    const auto& u = model().units;
+    const bool us = in.us;
+    const std::string stress = fmt::trim_right(u.c_Unit_Stress);
+    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
+    const std::string len = fmt::trim_right(u.c_Unit_Length);
+    auto& rep = report();
+    auto auto_line = [&](std::string_view label, double v, std::string_view unit) {
+        rep.text(label).col(56).text("= ");
+        Write_Real_Auto_Format(v, 12);
+        if (!unit.empty()) rep.blank(1).text(unit);
+        rep.end_line();
+    };
+    const double deg = 180.0 / 3.141592653589793;
+    py_title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
+    py_one_direction_lines(pt, 10);
+    rep.text("Bending Stiffness of pile").col(56).text("= ");
+    Write_Real_Auto_Format(in.EI, 12);
+    rep.text(us ? " lb-in^2" : " kN-m^2").end_line();
+    py_value_line("Uniaxial compressive strength", in.qu, 12, 3, stress);
+    py_value_line("Average Effective Unit Weight", us ? 1728.0 * in.g : in.g, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
+    py_value_line("Poisson's Ratio", in.nu, 12, 4);
+    py_int_line("Hoek-Brown Material Index, mi", static_cast<long long>(std::trunc(in.mi)), 10);
+    py_value_line("Geological Strength Index, GSI", in.GSI, 12, 3);
+    auto_line("Intact Rock Modulus", in.Ei, stress);
+    py_value_line("Blast damage factor", 0.0, 12, 3);
+    py_value_line("m_b", c.m_b, 12, 3);
+    auto_line("a", c.a, {});
+    auto_line("s", c.s, {});
+    auto_line(in.Erm > 0.0 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", c.Em, stress);
+    py_value_line("H_socket", in.H, 12, 3, len);
+    py_value_line("Effective overburden stress at rock surface", in.sv_top, 12, 3, stress);
+    py_value_line("Sigma at H_socket/3 for p_us", in.sv_m, 12, 3, stress);
+    py_value_line("Sigma_1 for p_us", c.shallow.s1, 12, 3, stress);
+    py_value_line("Sigma_n for p_us", c.shallow.sn, 12, 3, stress);
+    py_value_line("Tau for p_us", c.shallow.tau, 12, 3, stress);
+    py_value_line("Effective friction in radians for p_us", c.shallow.phi, 12, 3, "rad");
+    py_value_line("Effective friction in degrees for p_us", c.shallow.phi * deg, 12, 3, "deg");
+    py_value_line("Effective cohesion for p_us", c.shallow.c, 12, 3, stress);
+    py_value_line("Theta in radians for p_us", c.shallow.phi / 2.0, 12, 3, "rad");
+    py_value_line("Beta in radians for p_us", 0.7853981633974483 + c.shallow.phi / 2.0, 12, 3, "rad");
+    py_value_line("Ka for p_us", c.Ka, 12, 3);
+    py_value_line("Ko for p_us", c.K0, 12, 3);
+    py_value_line("Zo for p_us", c.Zo, 12, 3);
+    auto_line("C1", c.C1, force);
+    auto_line("C2", c.C2, force);
+    auto_line("C3", c.C3, force);
+    auto_line("C4", c.C4, force);
+    auto_line("C5", c.C5, force);
+    py_value_line("Sigma_3 used for p_ud", in.sv_n, 12, 3, stress);
+    py_value_line("Sigma_1 for p_ud", c.deep.s1, 12, 3, stress);
+    py_value_line("Effective friction angle in radians for p_ud", c.deep.phi, 12, 3, "rad");
+    py_value_line("Effective friction angle in degrees for p_ud", c.deep.phi * deg, 12, 3, "deg");
+    py_value_line("Effective cohesion for p_ud", c.deep.c, 12, 3, stress);
+    py_value_line("Ka for p_ud", c.Kad, 12, 3);
+    py_value_line("P_active", c.P_active, 12, 3, stress);
+    py_value_line("Maximum interface shear stress, Tau_max", c.Tau_max, 12, 3, stress);
+    py_value_line("p_us", c.p_us, 12, 3, force);
+    py_value_line("p_ud", c.p_ud, 12, 3, force);
+    py_value_line(c.p_ud <= c.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)", c.pu, 12,
+                  3, force);
+    py_value_line("K_i", c.Ki, 12, 3, stress);
+    py_value_line("p-multiplier", pt.pm, 12, 5);
+    py_value_line("y-multiplier", pt.ym, 12, 5);
+    rep.empty();
+    rep.line(in.Erm > 0.0 ? "Computation Option 2: Input value for rock mass modulus used in computations."
+                       : "Computation Option 1: Rock mass modulus value computed internally.");
+    PyCurvePoints yk;
+    c.points(yk);
+    py_one_direction_rows(pt, yk, c,
+                          us ? "Massive rock p-y curve depth (in) , no. p-y points on curve no. "
+                             : "Massive rock p-y curve depth (m), no. p-y points on curve no. ",
+                          us ? "): y (in), p (lb/in), for Massive Rock" : "): y (m),  p (kN/m),  for Massive Rock");
+}
+
+}  // namespace
+
 void Compute_py_Massive_Rock(int& layer) {
     auto& m = model();
     const auto& s = m.profile;
@@ -346,77 +426,7 @@ void Compute_py_Massive_Rock(int& layer) {
         in.sv_n = std::max(0.0, g * pt.zg);
         const MassiveRockCurve c = massive_rock_curve(in);
         if (pt.print) {
-            const auto& u = m.units;
-            const std::string stress = fmt::trim_right(u.c_Unit_Stress);
-            const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
-            const std::string len = fmt::trim_right(u.c_Unit_Length);
-            auto& rep = report();
-            auto auto_line = [&](std::string_view label, double v, std::string_view unit) {
-                rep.text(label).col(56).text("= ");
-                Write_Real_Auto_Format(v, 12);
-                if (!unit.empty()) rep.blank(1).text(unit);
-                rep.end_line();
-            };
-            const double deg = 180.0 / 3.141592653589793;
-            py_title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-            py_one_direction_lines(pt, 10);
-            rep.text("Bending Stiffness of pile").col(56).text("= ");
-            Write_Real_Auto_Format(EI, 12);
-            rep.text(us ? " lb-in^2" : " kN-m^2").end_line();
-            py_value_line("Uniaxial compressive strength", qu, 12, 3, stress);
-            py_value_line("Average Effective Unit Weight", us ? 1728.0 * g : g, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
-            py_value_line("Poisson's Ratio", nu, 12, 4);
-            py_int_line("Hoek-Brown Material Index, mi", static_cast<long long>(std::trunc(in.mi)), 10);
-            py_value_line("Geological Strength Index, GSI", in.GSI, 12, 3);
-            auto_line("Intact Rock Modulus", Ei, stress);
-            py_value_line("Blast damage factor", 0.0, 12, 3);
-            py_value_line("m_b", c.m_b, 12, 3);
-            auto_line("a", c.a, {});
-            auto_line("s", c.s, {});
-            auto_line(Erm > 0.0 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", c.Em, stress);
-            py_value_line("H_socket", in.H, 12, 3, len);
-            py_value_line("Effective overburden stress at rock surface", in.sv_top, 12, 3, stress);
-            py_value_line("Sigma at H_socket/3 for p_us", in.sv_m, 12, 3, stress);
-            py_value_line("Sigma_1 for p_us", c.shallow.s1, 12, 3, stress);
-            py_value_line("Sigma_n for p_us", c.shallow.sn, 12, 3, stress);
-            py_value_line("Tau for p_us", c.shallow.tau, 12, 3, stress);
-            py_value_line("Effective friction in radians for p_us", c.shallow.phi, 12, 3, "rad");
-            py_value_line("Effective friction in degrees for p_us", c.shallow.phi * deg, 12, 3, "deg");
-            py_value_line("Effective cohesion for p_us", c.shallow.c, 12, 3, stress);
-            py_value_line("Theta in radians for p_us", c.shallow.phi / 2.0, 12, 3, "rad");
-            py_value_line("Beta in radians for p_us", 0.7853981633974483 + c.shallow.phi / 2.0, 12, 3, "rad");
-            py_value_line("Ka for p_us", c.Ka, 12, 3);
-            py_value_line("Ko for p_us", c.K0, 12, 3);
-            py_value_line("Zo for p_us", c.Zo, 12, 3);
-            auto_line("C1", c.C1, force);
-            auto_line("C2", c.C2, force);
-            auto_line("C3", c.C3, force);
-            auto_line("C4", c.C4, force);
-            auto_line("C5", c.C5, force);
-            py_value_line("Sigma_3 used for p_ud", in.sv_n, 12, 3, stress);
-            py_value_line("Sigma_1 for p_ud", c.deep.s1, 12, 3, stress);
-            py_value_line("Effective friction angle in radians for p_ud", c.deep.phi, 12, 3, "rad");
-            py_value_line("Effective friction angle in degrees for p_ud", c.deep.phi * deg, 12, 3, "deg");
-            py_value_line("Effective cohesion for p_ud", c.deep.c, 12, 3, stress);
-            py_value_line("Ka for p_ud", c.Kad, 12, 3);
-            py_value_line("P_active", c.P_active, 12, 3, stress);
-            py_value_line("Maximum interface shear stress, Tau_max", c.Tau_max, 12, 3, stress);
-            py_value_line("p_us", c.p_us, 12, 3, force);
-            py_value_line("p_ud", c.p_ud, 12, 3, force);
-            py_value_line(c.p_ud <= c.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)", c.pu, 12,
-                          3, force);
-            py_value_line("K_i", c.Ki, 12, 3, stress);
-            py_value_line("p-multiplier", pt.pm, 12, 5);
-            py_value_line("y-multiplier", pt.ym, 12, 5);
-            rep.empty();
-            rep.line(Erm > 0.0 ? "Computation Option 2: Input value for rock mass modulus used in computations."
-                               : "Computation Option 1: Rock mass modulus value computed internally.");
-            PyCurvePoints yk;
-            c.points(yk);
-            py_one_direction_rows(pt, yk, c,
-                                  us ? "Massive rock p-y curve depth (in) , no. p-y points on curve no. "
-                                     : "Massive rock p-y curve depth (m), no. p-y points on curve no. ",
-                                  us ? "): y (in), p (lb/in), for Massive Rock" : "): y (m),  p (kN/m),  for Massive Rock");
+            print_block(pt, in, c);
             return true;
         }
         kept.qu = qu;

@@ -8,6 +8,7 @@
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "soil/layer_nodes.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/solver_links.hpp"
 
@@ -31,7 +32,8 @@ void Compute_py_Curves_At_Depths() {
         m.grid.XNode(k) = out.XPYOutput(k) / c;
         out.XPYOutput_Node(k) = out.XPYOutput(k);
     }
-    py_assign_output_depths_to_layers(n);
+    int depths = n;
+    Assign_PY_Output_Depths_To_Layers(depths);
 
     int curves = n;
     if (pass.i_Num_PY_Directions == 2) {

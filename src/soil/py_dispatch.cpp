@@ -40,13 +40,13 @@ enum class RockGroup { Soil, WeakRock, Rock, None };
 
 struct PyModelEntry {
     const char* code;        // soil code, compared without trailing blanks
-    PyModelRoutine routine;  // nullptr: no model (yet)
+    PyModelRoutine routine;  // the p-y model of the code
     RockGroup group;
     int curves;              // printed curves per depth with two directions
 };
 
-// The models of the codes not listed with a routine are added one file each;
-// until then their layers get no p-y curve.
+// Every soil code with a p-y model. The codes not listed ("Frz Soil",
+// "Undefined") have none: their layers get no p-y curve.
 constexpr PyModelEntry kModels[] = {
     {"SoftClay", Compute_py_Soft_Clay, RockGroup::Soil, 2},
     {"SoftClyJ", Compute_py_Soft_Clay_J, RockGroup::Soil, 2},

@@ -8,7 +8,7 @@ namespace qorel {
 using PyModelRoutine = void (*)(int& layer);
 
 // The routine of soil type number `type`, or nullptr when the code has no
-// model (or its model is not part of the engine yet).
+// model ("Frz Soil", "Undefined", or a number outside the code table).
 PyModelRoutine py_model_of(int type);
 
 // Curves a printed depth of soil type `type` gives with two directions: 2 for

@@ -3,8 +3,7 @@
 // layer depths used where no layering correction applies.
 #include "soil/solver_links.hpp"
 
-#include <cmath>
-
+#include "core/node_depths.hpp"
 #include "core/state.hpp"
 #include "section/section_properties.hpp"
 #include "soil/layer_nodes.hpp"
@@ -17,23 +16,11 @@ double py_pile_width(double x) {
     return model().section_at_depth.rd_Width;
 }
 
-void py_assign_output_depths_to_layers(int n) { Assign_PY_Output_Depths_To_Layers(n); }
-
-// The ordinary node grid: N equal increments, the last node exactly at the tip.
+// The ordinary node grid: N equal increments, the last node exactly at the tip;
+// layers before sections.
 void py_rebuild_node_grid() {
-    auto& m = model();
-    auto& g = m.grid;
-    const int n = m.pile.i_Number_of_Increments;
-    const double length = m.pile.PileLength;
-    const double c = std::cos(m.site.PileBatter);
-    g.i_Number_of_Nodes = n + 1;
-    g.rd_Increment_Length = length / n;
-    for (int i = 1; i <= g.i_Number_of_Nodes; ++i) {
-        g.XNode(i) = (i - 1) * g.rd_Increment_Length;
-        g.XNodeVertical(i) = g.XNode(i) * c;
-    }
-    g.XNode(g.i_Number_of_Nodes) = length;
-    g.XNodeVertical(g.i_Number_of_Nodes) = length * c;
+    auto& g = model().grid;
+    Set_Up_Equal_Increments(true);
     Assign_Nodes_To_Layers(g.i_Number_of_Nodes);
     Assign_Nodes_To_Sections(g.i_Number_of_Nodes);
 }

@@ -9,10 +9,6 @@ namespace qorel {
 // Interpolate_Section_Properties(x), then rd_Width.
 double py_pile_width(double x);
 
-// First and last printed depth of every layer for the n printed p-y depths in
-// the node arrays: Assign_PY_Output_Depths_To_Layers(n).
-void py_assign_output_depths_to_layers(int n);
-
 // The ordinary node grid of the pile, rebuilt after the printed p-y curves
 // borrowed the node arrays: depths, then Assign_Nodes_To_Layers and
 // Assign_Nodes_To_Sections.

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <cmath>
 #include <string>
 
 #include "core/codes.hpp"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
@@ -21,8 +22,7 @@
 #include "solver/lrfd_distributed_loads.hpp"
 #include "solver/nodal_loads.hpp"
 #include "solver/node_grid.hpp"
-#include "solver/nonlinear_ei.hpp"
-#include "solver/solver_pass.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 
@@ -41,46 +41,42 @@ void case_header(int lc) {
     rep.empty();
 }
 
-// Set-up steps 1 to 12 of a case. False when an error ends the run.
-// New bending stiffness of the nonlinear sections at the thrust of the case
-// (kips in US customary runs, as the tables hold it). A run without thrust
-// levels has no curves to read: its sections keep their elastic stiffness.
-// False when the run must end.
+// New bending stiffness of the nonlinear sections at the thrust of the case, in
+// runs whose analysis type computes it. A run without thrust levels has no
+// curves to read: its sections keep their elastic stiffness. False when the run
+// must end.
 bool update_bending_stiffness() {
-    auto& m = model();
-    if (m.options.i_Analysis_Type < m.codes.i_Analysis_With_EI) return true;
-    double thrust = m.head.rd_Axial_Load;
-    if (m.units.IUNITS == m.codes.i_Units_USCS) thrust /= 1000.0;
-    int t = fn_Thrust_Index(thrust);
-    if (t < 1) return true;
-    Update_Nonlinear_EI(t, thrust);
-    return !run_failed();
+    return Update_Bending_Stiffness(model().head.rd_Axial_Load, StiffnessRule::WhenAnalysisComputesEI);
 }
 
+// Everything a case needs before its first pass: the grid of the run's pile
+// length with its loads, sections and layers, the soil movements, the head
+// condition, the starting soil moduli and bending stiffness. False when an error
+// ends the run.
 bool set_up_case(int lc, double run_pile_length) {
     auto& m = model();
     auto& g = m.grid;
     auto& nodes = m.nodes;
     auto& o = m.options;
 
-    // 1. The pile length of the run (a pile-length study may have changed it).
+    // The pile length of the run (a pile-length study may have changed it).
     m.pile.PileLength = run_pile_length;
     const int increments = m.pile.i_Number_of_Increments;
-    g.rd_Increment_Length = run_pile_length / increments;
+    g.rd_Increment_Length = Increment_Length(run_pile_length, increments);
     m.status.i_Run_Status = 0;
     m.counters.i_DistLoad_Profile = o.b_UseDistributedLoading_ALL ? lc : 0;
 
-    // 2, 3. Node depths, node loads and stiffnesses, sections and layers of
+    // Node depths, node loads and stiffnesses, sections and layers of
     // the nodes. Only a distributed-load option puts loads on the nodes:
     // profile 0 may hold the points of an earlier run.
     Set_Up_Node_Grid(!o.b_UseLRFD, o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
     const int n = g.i_Number_of_Nodes;
     int count = n;
 
-    // 4. LRFD: the distributed loads of the load types at the nodes.
+    // LRFD: the distributed loads of the load types at the nodes.
     if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
 
-    // 5. Soil movements, none unless a profile of the case gives them.
+    // Soil movements, none unless a profile of the case gives them.
     nodes.SoilMovementAtNode.fill(0.0);
     if (o.b_UseSoilMovement_ONE && m.soil_movement.i_Num_SoilMovement_Points(0) > 1) {
         int p = 0;
@@ -91,17 +87,17 @@ bool set_up_case(int lc, double run_pile_length) {
         Interpolate_Soil_Movement_At_Nodes(count, p);
     }
 
-    // 6, 7.
+    // A case starts with its own warnings and from zero deflection.
     msg().text("Computing lateral response of pile for load number ").int0(lc).end_line();
     Clear_Warning_Text_Flags();
     nodes.YAtNode.fill(0.0);
-    // The imaginary nodes above the head too: the bending stiffness update of
-    // step 11 reads the head curvature from them, which must not be the
+    // The imaginary nodes above the head too: the bending stiffness update
+    // below reads the head curvature from them, which must not be the
     // previous case's.
     m.solver.rd_Y_Above_Head_1 = 0.0;
     m.solver.rd_Y_Above_Head_2 = 0.0;
 
-    // 8. LRFD: the factored distributed load of the combination.
+    // LRFD: the factored distributed load of the combination.
     if (o.b_UseLRFD) {
         nodes.QAtNode.fill(0.0);
         nodes.Q2AtNode.fill(0.0);
@@ -112,7 +108,7 @@ bool set_up_case(int lc, double run_pile_length) {
         }
     }
 
-    // 9. Starting soil moduli: none above the ground surface.
+    // Starting soil moduli: none above the ground surface.
     for (int i = 1; i <= n; ++i) nodes.EsAtNode(i) = m.site.XGroundSurface > g.XNodeVertical(i) ? 0.0 : kStartingModulus;
     // Rock layers start from moduli of their own models, top down, with the
     // count of rock layers above kept as the pass over all layers keeps it.
@@ -125,7 +121,7 @@ bool set_up_case(int lc, double run_pile_length) {
         if (run_failed()) return false;
     }
 
-    // 10. Pile-head condition.
+    // Pile-head condition.
     auto& head = m.head;
     if (o.b_UseLRFD) {
         head.i_Type_BC = 1;
@@ -139,10 +135,10 @@ bool set_up_case(int lc, double run_pile_length) {
     }
     head.rd_Tip_Shear = 0.0;
 
-    // 11. Bending stiffness of the nonlinear sections at the thrust of the case.
+    // Bending stiffness of the nonlinear sections at the thrust of the case.
     if (o.i_Iterations_Limit >= 1 && !update_bending_stiffness()) return false;
 
-    // 12. First soil moduli of every layer.
+    // First soil moduli of every layer, with the checks of the first pass.
     int first = 1;
     Compute_py_All_Layers(first);
     return !run_failed();
@@ -321,71 +317,59 @@ void Write_No_Convergence_Block(int lc) {
 
 namespace {
 
-enum class CaseEnd { Converged, NoSolution, EndsRun };
+// The load cases' reporting of every pass: the iteration line to the message
+// file, the smallest dYmax of the case (for Runtime Error No. 10), and the
+// lines of the last five passes to the report when the limit is near.
+class CaseReport final : public PassReport {
+public:
+    explicit CaseReport(int lc) : lc_(lc) {}
 
-// The iterations of one case. `iteration` receives the count of the last pass.
-CaseEnd iterate(int lc, int& iteration) {
-    auto& m = model();
-    auto& s = m.solver;
-    auto& o = m.options;
-    const int lim = o.i_Iterations_Limit;
-    const double tol = o.rd_Convergence_Tolerance;
-    iteration = 0;
-    for (int it = 1; it <= lim; ++it) {
-        iteration = it;
-        m.response.rd_Max_Moment = 0.0;
-        m.response.rd_Max_Stress = 0.0;
-        m.response.rd_Max_Shear = 0.0;
-
-        Solve_Pile_Deflections(it);
-        if (run_failed()) return CaseEnd::EndsRun;
-        if (std::isnan(m.nodes.YAtNode(1)) || std::isnan(s.dYmax)) {
-            not_a_number_block(lc, it);
-            return CaseEnd::NoSolution;
-        }
+    void after_pass(int it) override {
+        auto& m = model();
+        auto& s = m.solver;
+        const int lim = m.options.i_Iterations_Limit;
         iteration_line(msg(), "Y(top) =", it);
         s.rd_Min_dYmax = it == 1 ? s.dYmax : std::fmin(s.rd_Min_dYmax, s.dYmax);
-
-        if (it > lim - 5) {
-            if (it == lim - 4) {
-                report().empty(2);
-                report().text("Analysis Case ").int0(lc).text(" has failed to converge within ").int0(lim).text(" iterations.").end_line();
-                report().empty();
-                report().line("The following lines are a few of the results from the last five iterations.");
-                report().empty();
-            }
-            iteration_line(report(), " Y(top) =", it);
+        if (it <= lim - 5) return;
+        if (it == lim - 4) {
+            report().empty(2);
+            report().text("Analysis Case ").int0(lc_).text(" has failed to converge within ").int0(lim).text(" iterations.").end_line();
+            report().empty();
+            report().line("The following lines are a few of the results from the last five iterations.");
+            report().empty();
         }
-
-        if (std::fabs(s.dYmax) <= tol) {
-            if (it > 5) {
-                // A converged head deflection at or beyond the limit is
-                // abandoned as an unconverged one is: in a soil that stays
-                // linear any load converges, however far it pushes the pile.
-                if (std::fabs(m.nodes.YAtNode(1)) >= o.rd_Max_Deflection_Limit) {
-                    excess_deflection_block(lc);
-                    return CaseEnd::NoSolution;
-                }
-                return CaseEnd::Converged;
-            }
-        } else if (it > 10 && std::fabs(m.nodes.YAtNode(1)) >= o.rd_Max_Deflection_Limit) {
-            excess_deflection_block(lc);
-            return CaseEnd::NoSolution;
-        }
-
-        // New soil moduli from the p-y model of every layer that holds a node.
-        m.layering.i_NumRockLayersAbove = 0;
-        for (int k = 1; k <= m.layers.i_Number_of_Layers; ++k) {
-            if (m.layers.i_TopNodeInLayer(k) == 0) continue;
-            Dispatch_py_Model(k, true);
-            if (run_failed()) return CaseEnd::EndsRun;
-        }
-
-        // New bending stiffness at the thrust of the case.
-        if (!update_bending_stiffness()) return CaseEnd::EndsRun;
+        iteration_line(report(), " Y(top) =", it);
     }
-    iteration = lim + 1;
-    return CaseEnd::NoSolution;
+
+private:
+    int lc_;
+};
+
+// The passes of one case. `iteration` receives the count of the last pass.
+// Every case is tested for a not-a-number, and a converged head deflection at
+// or beyond the limit has no solution either.
+LoadCaseOutcome iterate(int lc, int& iteration) {
+    CaseReport echo(lc);
+    const ConvergenceRules rules{.excess_after_passes = 10,
+                                 .test_not_a_number = true,
+                                 .excess_when_converged = true,
+                                 .stiffness = StiffnessRule::WhenAnalysisComputesEI,
+                                 .report = &echo};
+    switch (Iterate_Pile_Solution(rules, iteration)) {
+        case SolutionEnd::ErrorStatus:
+            return LoadCaseOutcome::EndsRun;
+        case SolutionEnd::NotANumber:
+            not_a_number_block(lc, iteration);
+            return LoadCaseOutcome::NoSolution;
+        case SolutionEnd::ExcessDeflection:
+            excess_deflection_block(lc);
+            return LoadCaseOutcome::NoSolution;
+        case SolutionEnd::IterationLimit:
+            return LoadCaseOutcome::NoSolution;
+        case SolutionEnd::Converged:
+            break;
+    }
+    return LoadCaseOutcome::Converged;
 }
 
 }  // namespace
@@ -407,10 +391,10 @@ LoadCaseOutcome Solve_Load_Case(int lc, double run_pile_length) {
     if (!set_up_case(lc, run_pile_length)) return LoadCaseOutcome::EndsRun;
 
     int iteration = 0;
-    const CaseEnd end = iterate(lc, iteration);
-    if (end == CaseEnd::EndsRun) return LoadCaseOutcome::EndsRun;
+    const LoadCaseOutcome end = iterate(lc, iteration);
+    if (end == LoadCaseOutcome::EndsRun) return LoadCaseOutcome::EndsRun;
 
-    if (end == CaseEnd::Converged) {
+    if (end == LoadCaseOutcome::Converged) {
         msg().empty();
         msg().text("The convergence criteria have been met for load case ").int0(lc).end_line();
         // The per-section maxima of the case are raised by the results: start from 0.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/node_depths.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "section/section_properties.hpp"
@@ -43,11 +44,7 @@ void Set_Up_Node_Grid(bool node_loads, bool distributed) {
     auto& g = m.grid;
     auto& nodes = m.nodes;
     const int n = g.i_Number_of_Nodes;
-    const double h = g.rd_Increment_Length;
-    const double cos_batter = std::cos(m.site.PileBatter);
-    for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
-    g.XNode(n) = m.pile.PileLength;
-    for (int i = 1; i <= n; ++i) g.XNodeVertical(i) = cos_batter * g.XNode(i);
+    Set_Node_Depths(true);
     for (int i = 1; i <= n; ++i) {
         if (node_loads) {
             double x = g.XNode(i);

@@ -4,7 +4,7 @@
 // from the tip upward into the recursion y(m) = E(m) y(m-1) - A(m) y(m-2) +
 // C(m) + D(m), the head closes it with the two conditions of the load type, and
 // the deflections follow by back-substitution from the head down. Within a pass
-// EI, Es and W are fixed; the load-case loop iterates the passes to convergence.
+// EI, Es and W are fixed; the convergence loop iterates the passes.
 // All working storage is fixed: nothing is allocated per pass.
 #include "solver/solver_pass.hpp"
 
@@ -133,41 +133,73 @@ bool Gauss_Solve(HeadMatrix& a, HeadVector& b, HeadVector& x, int size) {
     return true;
 }
 
-void Solve_Pile_Deflections(int iteration) {
-    auto& m = model();
-    auto& nodes = m.nodes;
-    auto& solver = m.solver;
-    auto& head = m.head;
+namespace {
+
+// The increment and the axial load of one pass, in the powers the rows use.
+struct PassConstants {
+    int n;       // nodes
+    double h;    // increment
+    double h2;   // h^2
+    double h3;   // h^3
+    double h4;   // h^4
+    double ph2;  // P h^2
+};
+
+// Deflections the head system gives: y(2), y(1) and the imaginary nodes y(0),
+// y(-1) above the head.
+struct HeadDeflections {
+    double y2, y1, y0, ym1;
+};
+
+// Row `row` of the head system: the recursion of node `node`, y(node) - E(node)
+// y(node-1) + A(node) y(node-2) = C(node) + D(node), with y(node) in column `col`.
+void recursion_row(int row, int col, int node) {
+    const auto& cf = coefficients();
+    auto& hs = head_system();
+    at(hs.matrix, row, col) = 1.0;
+    at(hs.matrix, row, col + 1) = -cf.E(node);
+    at(hs.matrix, row, col + 2) = cf.A(node);
+    hs.rhs(row) = cf.C(node) + cf.D(node);
+}
+
+// Row `row` of the head system: a head moment M, y(k+1) - 2y(k) + y(k-1) = M h^2 /
+// R(1), with y(k+1) in column `col`.
+void moment_row(int row, int col, double moment_term) {
+    auto& hs = head_system();
+    at(hs.matrix, row, col) = 1.0;
+    at(hs.matrix, row, col + 1) = -2.0;
+    at(hs.matrix, row, col + 2) = 1.0;
+    hs.rhs(row) = moment_term;
+}
+
+// Solves the head system of `size` equations whose unknowns from column
+// `first` are y(2), y(1), y(0), y(-1). False when the solve failed.
+bool solve_head(int size, int first, HeadDeflections& d) {
+    auto& hs = head_system();
+    if (!Gauss_Solve(hs.matrix, hs.rhs, hs.solution, size)) return false;
+    d.y2 = hs.solution(first);
+    d.y1 = hs.solution(first + 1);
+    d.y0 = hs.solution(first + 2);
+    d.ym1 = hs.solution(first + 3);
+    return true;
+}
+
+// Recursion coefficients y(m) = E(m) y(m-1) - A(m) y(m-2) + C(m) + D(m) from the
+// tip upward, with the tip shear vt.
+void recursion_coefficients(const PassConstants& c, double vt) {
+    auto& nodes = model().nodes;
     auto& R = nodes.EIAtNode;
     auto& k = nodes.EsAtNode;
     auto& W = nodes.QAtNode;
-    auto& y = nodes.YAtNode;
     auto& cf = coefficients();
     auto& A = cf.A;
     auto& B = cf.B;
     auto& C = cf.C;
     auto& D = cf.D;
     auto& E = cf.E;
+    const int n = c.n;
+    const double h3 = c.h3, h4 = c.h4, ph2 = c.ph2;
 
-    const int n = m.grid.i_Number_of_Nodes;
-    const double h = m.grid.rd_Increment_Length;
-    const double h2 = h * h;
-    const double h3 = h2 * h;
-    const double h4 = h2 * h2;
-    const double P = head.rd_Axial_Load;
-    const double ph2 = P * h2;
-
-    // 1. Start of the pass: the head increment takes the stiffness of the head.
-    R(2) = R(1);
-    if (iteration == 1) solver.rd_dYmax_Previous = 0.0;
-    const double y_old_1 = y(1);
-    const double y_old_2 = y(2);
-
-    // 2. Tip shear from the tip deflection of the previous pass.
-    const double vt = tip_shear(y(n), head.rd_Tip_Shear);
-    head.rd_Tip_Shear = vt;
-
-    // 4. Recursion coefficients from the tip upward.
     // Tip: zero moment, y(n+1) = 2y(n) - y(n-1), R(n+1) = R(n), shear Vt.
     {
         const double b = k(n) * h4 + R(n) + R(n - 1) - 2.0 * ph2;
@@ -204,107 +236,104 @@ void Solve_Pile_Deflections(int iteration) {
         C(i) = (W(i) * h4 + g * C(i + 1) - r_below * C(i + 2)) / b;
         D(i) = (g * D(i + 1) - r_below * D(i + 2)) / b;
     }
+}
 
-    // 5. Pile-head system for y(2), y(1), y(0), y(-1).
-    double y1 = y(1), y2 = y(2), y0 = solver.rd_Y_Above_Head_1, ym1 = solver.rd_Y_Above_Head_2;
-    const int type = head.i_Type_BC;
+// Head types 1 to 3 (shear with moment, slope or rotational restraint): five
+// equations for y(3), y(2), y(1), y(0), y(-1). False when the solve failed.
+bool shear_head_system(const PassConstants& c, HeadDeflections& d) {
+    auto& m = model();
+    auto& head = m.head;
     auto& hs = head_system();
     auto& a = hs.matrix;
     auto& rhs = hs.rhs;
-    auto& x = hs.solution;
-    const double r1 = R(1);
-    if (type >= 1 && type <= 3) {
-        const double c = 2.0 - ph2 / r1;
-        a.fill(0.0);
-        // shear: y(3) - c y(2) + c y(0) - y(-1) = 2 V h^3 / R(1)
-        at(a, 1, 1) = 1.0;
-        at(a, 1, 2) = -c;
-        at(a, 1, 4) = c;
-        at(a, 1, 5) = -1.0;
-        rhs(1) = 2.0 * head.rd_Head_V * h3 / r1;
-        // recursion row of node 3
-        at(a, 2, 1) = 1.0;
-        at(a, 2, 2) = -E(3);
-        at(a, 2, 3) = A(3);
-        rhs(2) = C(3) + D(3);
-        // recursion row of node 2
-        at(a, 3, 2) = 1.0;
-        at(a, 3, 3) = -E(2);
-        at(a, 3, 4) = A(2);
-        rhs(3) = C(2) + D(2);
-        // second head condition
-        if (type == 1) {  // moment: y(2) - 2y(1) + y(0) = M h^2 / R(1)
-            at(a, 4, 2) = 1.0;
-            at(a, 4, 3) = -2.0;
-            at(a, 4, 4) = 1.0;
-            rhs(4) = head.rd_Head_M * h2 / r1;
-        } else if (type == 2) {  // slope: y(2) - y(0) = 2 h S
-            at(a, 4, 2) = 1.0;
-            at(a, 4, 4) = -1.0;
-            rhs(4) = 2.0 * h * head.rd_Head_S;
-        } else {  // rotational restraint, M = Rr S
-            const double t = h * head.rd_Head_R / (2.0 * r1);
-            at(a, 4, 2) = 1.0 - t;
-            at(a, 4, 3) = -2.0;
-            at(a, 4, 4) = 1.0 + t;
-            rhs(4) = 0.0;
-        }
-        // recursion row of node 1
-        at(a, 5, 3) = 1.0;
-        at(a, 5, 4) = -E(1);
-        at(a, 5, 5) = A(1);
-        rhs(5) = C(1) + D(1);
-        if (!Gauss_Solve(a, rhs, x, 5)) return;
-        y2 = x(2);
-        y1 = x(3);
-        y0 = x(4);
-        ym1 = x(5);
-    } else if (type == 4) {
-        // Only the upper left 4 x 4 block and four right-hand sides are set.
-        for (int i = 1; i <= 4; ++i)
-            for (int j = 1; j <= 4; ++j) at(a, i, j) = 0.0;
-        at(a, 1, 1) = 1.0;  // moment
-        at(a, 1, 2) = -2.0;
-        at(a, 1, 3) = 1.0;
-        rhs(1) = head.rd_Head_M * h2 / r1;
-        at(a, 2, 2) = 1.0;  // deflection
-        rhs(2) = head.rd_Head_y;
-        at(a, 3, 1) = 1.0;  // node 2
-        at(a, 3, 2) = -E(2);
-        at(a, 3, 3) = A(2);
-        rhs(3) = C(2) + D(2);
-        at(a, 4, 2) = 1.0;  // node 1
-        at(a, 4, 3) = -E(1);
-        at(a, 4, 4) = A(1);
-        rhs(4) = C(1) + D(1);
-        if (!Gauss_Solve(a, rhs, x, 4)) return;
-        y2 = x(1);
-        y1 = x(2);
-        y0 = x(3);
-        ym1 = x(4);
-    } else if (type == 5) {
-        const double yt = head.rd_Head_y, s = head.rd_Head_S;
-        y1 = yt;
-        y2 = (C(2) + D(2) + E(2) * yt + 2.0 * h * s * A(2)) / (1.0 + A(2));
-        y0 = y2 - 2.0 * h * s;
-        ym1 = (E(1) * y0 + C(1) + D(1) - y1) / A(1);
+    const double h = c.h, h2 = c.h2, h3 = c.h3;
+    const double r1 = m.nodes.EIAtNode(1);
+    const int type = head.i_Type_BC;
+    const double cc = 2.0 - c.ph2 / r1;
+    a.fill(0.0);
+    // shear: y(3) - c y(2) + c y(0) - y(-1) = 2 V h^3 / R(1)
+    at(a, 1, 1) = 1.0;
+    at(a, 1, 2) = -cc;
+    at(a, 1, 4) = cc;
+    at(a, 1, 5) = -1.0;
+    rhs(1) = 2.0 * head.rd_Head_V * h3 / r1;
+    recursion_row(2, 1, 3);
+    recursion_row(3, 2, 2);
+    // second head condition
+    if (type == 1) {  // moment: y(2) - 2y(1) + y(0) = M h^2 / R(1)
+        moment_row(4, 2, head.rd_Head_M * h2 / r1);
+    } else if (type == 2) {  // slope: y(2) - y(0) = 2 h S
+        at(a, 4, 2) = 1.0;
+        at(a, 4, 4) = -1.0;
+        rhs(4) = 2.0 * h * head.rd_Head_S;
+    } else {  // rotational restraint, M = Rr S
+        const double t = h * head.rd_Head_R / (2.0 * r1);
+        at(a, 4, 2) = 1.0 - t;
+        at(a, 4, 3) = -2.0;
+        at(a, 4, 4) = 1.0 + t;
+        rhs(4) = 0.0;
     }
-    y(1) = y1;
-    y(2) = y2;
-    solver.rd_Y_Above_Head_1 = y0;
-    solver.rd_Y_Above_Head_2 = ym1;
+    recursion_row(5, 3, 1);
+    return solve_head(5, 2, d);
+}
 
-    // 6. Back-substitution and the largest change of deflection; a largest
-    // change at the head is reported at node 2, of equal changes the upper wins.
-    const double change_1 = std::fabs(y_old_1 - y1);
-    const double change_2 = std::fabs(y_old_2 - y2);
+// Head type 4 (deflection and moment): four equations for y(2), y(1), y(0),
+// y(-1). Only the upper left 4 x 4 block and four right-hand sides are set.
+// False when the solve failed.
+bool deflection_moment_head_system(const PassConstants& c, HeadDeflections& d) {
+    auto& m = model();
+    auto& hs = head_system();
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) at(hs.matrix, i, j) = 0.0;
+    moment_row(1, 1, m.head.rd_Head_M * c.h2 / m.nodes.EIAtNode(1));
+    at(hs.matrix, 2, 2) = 1.0;  // deflection
+    hs.rhs(2) = m.head.rd_Head_y;
+    recursion_row(3, 1, 2);
+    recursion_row(4, 2, 1);
+    return solve_head(4, 1, d);
+}
+
+// The pile-head system closing the recursion with the two conditions of the
+// load type. A type outside 1..5 leaves `d` as it came. False when the solve
+// failed (nothing is then stored).
+bool head_system_deflections(const PassConstants& c, HeadDeflections& d) {
+    const auto& head = model().head;
+    const int type = head.i_Type_BC;
+    if (type >= 1 && type <= 3) return shear_head_system(c, d);
+    if (type == 4) return deflection_moment_head_system(c, d);
+    if (type == 5) {  // deflection and slope: closed form
+        const auto& cf = coefficients();
+        const double h = c.h;
+        const double yt = head.rd_Head_y, s = head.rd_Head_S;
+        d.y1 = yt;
+        d.y2 = (cf.C(2) + cf.D(2) + cf.E(2) * yt + 2.0 * h * s * cf.A(2)) / (1.0 + cf.A(2));
+        d.y0 = d.y2 - 2.0 * h * s;
+        d.ym1 = (cf.E(1) * d.y0 + cf.C(1) + cf.D(1) - d.y1) / cf.A(1);
+    }
+    return true;
+}
+
+// Deflections of nodes 3..n from the head down, and the largest change of
+// deflection against the last pass (y_old_1, y_old_2 at the head); a largest
+// change at the head is reported at node 2, of equal changes the upper wins.
+void back_substitution(const PassConstants& c, double y_old_1, double y_old_2) {
+    auto& m = model();
+    auto& solver = m.solver;
+    auto& y = m.nodes.YAtNode;
+    const auto& cf = coefficients();
+    const double change_1 = std::fabs(y_old_1 - y(1));
+    const double change_2 = std::fabs(y_old_2 - y(2));
     double dymax = change_1 > change_2 ? change_1 : change_2;
     bool not_a_number = std::isnan(change_1) || std::isnan(change_2);
     int node = 2;
-    for (int i = 3; i <= n; ++i) {
-        const double y_new = C(i) + D(i) + E(i) * y(i - 1) - A(i) * y(i - 2);
+    // y(i-2) and y(i-1) carried from one node to the next
+    double y_above_2 = y(1), y_above_1 = y(2);
+    for (int i = 3; i <= c.n; ++i) {
+        const double y_new = cf.C(i) + cf.D(i) + cf.E(i) * y_above_1 - cf.A(i) * y_above_2;
         const double change = std::fabs(y(i) - y_new);
         y(i) = y_new;
+        y_above_2 = y_above_1;
+        y_above_1 = y_new;
         if (change > dymax) {
             dymax = change;
             node = i;
@@ -317,8 +346,44 @@ void Solve_Pile_Deflections(int iteration) {
     solver.i_Node_dYmax = node;
     solver.rd_Delta_dYmax = std::fabs(dymax - solver.rd_dYmax_Previous);
     solver.rd_dYmax_Previous = dymax;
+}
 
-    // 7. The node below the tip, on the straight line of zero moment.
+}  // namespace
+
+void Solve_Pile_Deflections(int iteration) {
+    auto& m = model();
+    auto& solver = m.solver;
+    auto& head = m.head;
+    auto& R = m.nodes.EIAtNode;
+    auto& y = m.nodes.YAtNode;
+
+    const double h = m.grid.rd_Increment_Length;
+    const double h2 = h * h;
+    const PassConstants c{m.grid.i_Number_of_Nodes, h, h2, h2 * h, h2 * h2, head.rd_Axial_Load * h2};
+    const int n = c.n;
+
+    // The head increment takes the stiffness of the head.
+    R(2) = R(1);
+    if (iteration == 1) solver.rd_dYmax_Previous = 0.0;
+    const double y_old_1 = y(1);
+    const double y_old_2 = y(2);
+
+    // Tip shear from the tip deflection of the previous pass.
+    const double vt = tip_shear(y(n), head.rd_Tip_Shear);
+    head.rd_Tip_Shear = vt;
+
+    recursion_coefficients(c, vt);
+
+    HeadDeflections d{y(2), y(1), solver.rd_Y_Above_Head_1, solver.rd_Y_Above_Head_2};
+    if (!head_system_deflections(c, d)) return;
+    y(1) = d.y1;
+    y(2) = d.y2;
+    solver.rd_Y_Above_Head_1 = d.y0;
+    solver.rd_Y_Above_Head_2 = d.ym1;
+
+    back_substitution(c, y_old_1, y_old_2);
+
+    // The node below the tip, on the straight line of zero moment.
     y(n + 1) = 2.0 * y(n) - y(n - 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "analyses/special_fixture.hpp"
 #include "analyses/special_solution.hpp"
+#include "solver/load_case_loop.hpp"
 
 namespace qorel {
 namespace {
@@ -27,16 +28,16 @@ TEST(SpecialSolution, FailureRulesOfTheLoop) {
         int limit;
         double deflection_limit;
         double tolerance;
-        SpecialEnd end;
+        SolutionEnd end;
         int passes;
     };
     const Case cases[] = {
         // a linear pile converges at once but is iterated to pass 6
-        {"converges after five passes", {10, true}, 100, 100.0, 1e-5, SpecialEnd::Converged, 6},
-        {"iteration limit", {10, true}, 5, 100.0, 1e-5, SpecialEnd::IterationLimit, 6},
+        {"converges after five passes", {10, true}, 100, 100.0, 1e-5, SolutionEnd::Converged, 6},
+        {"iteration limit", {10, true}, 5, 100.0, 1e-5, SolutionEnd::IterationLimit, 6},
         // never converged (tolerance below 0), head beyond the limit: after 5 or 10 passes
-        {"excess deflection after 5", {5, true}, 100, 1e-6, -1.0, SpecialEnd::ExcessDeflection, 6},
-        {"excess deflection after 10", {10, false}, 100, 1e-6, -1.0, SpecialEnd::ExcessDeflection, 11},
+        {"excess deflection after 5", {5, true}, 100, 1e-6, -1.0, SolutionEnd::ExcessDeflection, 6},
+        {"excess deflection after 10", {10, false}, 100, 1e-6, -1.0, SolutionEnd::ExcessDeflection, 11},
     };
     for (const Case& c : cases) {
         set_up_special_pile(100);
@@ -44,7 +45,7 @@ TEST(SpecialSolution, FailureRulesOfTheLoop) {
         m.options.i_Iterations_Limit = c.limit;
         m.options.rd_Max_Deflection_Limit = c.deflection_limit;
         m.options.rd_Convergence_Tolerance = c.tolerance;
-        Set_Special_Head_Condition(1, 10000.0, 0.0, 0.0);
+        Set_Pile_Head_Condition(1, 10000.0, 0.0, 0.0);
         Rebuild_Special_Node_Grid(false, -1);
         ASSERT_TRUE(Start_Special_Solution());
         int passes = 0;
