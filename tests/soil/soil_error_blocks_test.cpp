@@ -21,8 +21,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column, a, v, v); }
-
 void slope_deg(double d) { model().site.GroundSlope = model().site.SlopeMinusBatter = d * kPi / 180.0; }
 
 // A pile 24 wide and 600 long (US customary units unless `units` says other),

@@ -18,6 +18,8 @@ int add_layer(int type, double top, double bottom);
 
 // A profile column at the top and the bottom point of layer a.
 void set_profile(Table<double, 1, 80>& column, int a, double top, double bottom);
+// The same value at the top and the bottom of layer a.
+inline void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column, a, v, v); }
 
 // A US customary pile 24 in wide and 600 in long in 100 increments in one clay
 // layer of type `type` over its length: cohesion c_top to c_bottom (psi),

@@ -12,8 +12,6 @@
 namespace qorel::testing {
 namespace {
 
-void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column, a, v, v); }
-
 struct ErrorCase {
     const char* name;
     int type;

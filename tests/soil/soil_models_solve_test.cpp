@@ -19,8 +19,6 @@ int us_layer(int type) {
     return add_layer(type, 0.0, 600.0);
 }
 
-void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile(column, a, v, v); }
-
 // The modulus of node i at deflection y from a pass after the first of a case,
 // which keeps a modulus that is not a number as the model stored it.
 double Es_later(int node, double y) {
