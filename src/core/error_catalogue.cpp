@@ -1283,16 +1283,27 @@ constexpr bool entries_in_id_order() {
 }
 static_assert(entries_in_id_order(), "one catalogue entry per ErrorId, in the order of the enum");
 
-constexpr bool all_templates_valid() {
-    for (const ErrorEntry& e : kEntries) {
-        for (std::string_view l : e.msg_lines)
+// Entries [from, to) of the catalogue. The check is made in slices of entries,
+// each its own constant evaluation, so that no compiler's limit on the steps of
+// one evaluation is reached however long the catalogue grows.
+constexpr bool templates_valid(std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to && k < std::size(kEntries); ++k) {
+        for (std::string_view l : kEntries[k].msg_lines)
             if (!line_valid(l)) return false;
-        for (std::string_view l : e.report_lines)
+        for (std::string_view l : kEntries[k].report_lines)
             if (!line_valid(l)) return false;
     }
     return true;
 }
-static_assert(all_templates_valid(), "a catalogue line has a malformed argument slot");
+constexpr std::size_t kCheckSlice = 16;
+template <std::size_t K>
+inline constexpr bool kSliceValid = templates_valid(K * kCheckSlice, (K + 1) * kCheckSlice);
+template <std::size_t... K>
+constexpr bool all_slices_valid(std::index_sequence<K...>) {
+    return (kSliceValid<K> && ...);
+}
+static_assert(all_slices_valid(std::make_index_sequence<(std::size(kEntries) + kCheckSlice - 1) / kCheckSlice>{}),
+              "a catalogue line has a malformed argument slot");
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -1374,7 +1385,7 @@ const ErrorEntry& error_entry(ErrorId id) {
 
 std::span<const ErrorEntry> error_catalogue() { return kEntries; }
 
-bool error_templates_valid() { return all_templates_valid(); }
+bool error_templates_valid() { return templates_valid(0, kEntries.size()); }
 
 void Write_Error_Lines(Channel& ch, std::span<const std::string_view> lines, std::initializer_list<ErrorArg> args,
                        ErrorTail tail, bool to_report) {
