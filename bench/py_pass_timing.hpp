@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
 
@@ -18,7 +18,7 @@ inline void time_py_passes(benchmark::State& state, bool first_pass) {
     Compute_py_All_Layers(first);
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = bench::allocations();
+        const long long before = testing::allocations();
         if (first_pass) {
             Compute_py_All_Layers(first);
         } else {
@@ -26,7 +26,7 @@ inline void time_py_passes(benchmark::State& state, bool first_pass) {
             for (int k = 1; k <= layers; ++k)
                 if (m.layers.i_TopNodeInLayer(k) != 0) Dispatch_py_Model(k, true);
         }
-        allocations += bench::allocations() - before;
+        allocations += testing::allocations() - before;
         benchmark::DoNotOptimize(m.nodes.EsAtNode(1));
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations));

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 
@@ -89,10 +89,10 @@ void time_whole_run(benchmark::State& state, const std::string& input, int expec
     int value = 0;
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = bench::allocations();
+        const long long before = testing::allocations();
         reset_model();
         value = ZUV(10002, 1);
-        allocations += bench::allocations() - before;
+        allocations += testing::allocations() - before;
     }
     state.counters["allocations_per_run"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "core/state.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/bending_setup.hpp"
@@ -91,10 +91,10 @@ void BM_NeutralAxisSearch(benchmark::State& state) {
     long long allocs = 0;
     for (auto _ : state) {
         m.bending.state.rd_NA_Depth = kD / 2;
-        const long long before = qorel::bench::allocations();
+        const long long before = qorel::testing::allocations();
         Find_Neutral_Axis(t);
         Sum_Section_Moments(t);
-        allocs += qorel::bench::allocations() - before;
+        allocs += qorel::testing::allocations() - before;
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocs));
 }

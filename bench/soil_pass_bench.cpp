@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "py_pass_timing.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"

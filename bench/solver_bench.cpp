@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "py_pass_timing.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
@@ -115,7 +115,7 @@ void BM_ConvergedCase(benchmark::State& state) {
     int passes = 0;
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = bench::allocations();
+        const long long before = testing::allocations();
         m.nodes.YAtNode.fill(0.0);
         m.solver.rd_Y_Above_Head_1 = m.solver.rd_Y_Above_Head_2 = 0.0;
         for (int i = 1; i <= n; ++i) m.nodes.EsAtNode(i) = 50000.0;
@@ -130,7 +130,7 @@ void BM_ConvergedCase(benchmark::State& state) {
                 if (m.layers.i_TopNodeInLayer(k) != 0) Dispatch_py_Model(k, true);
         }
         passes = it;
-        allocations += bench::allocations() - before;
+        allocations += testing::allocations() - before;
         benchmark::DoNotOptimize(m.nodes.YAtNode(1));
     }
     state.counters["passes"] = passes;

@@ -255,134 +255,194 @@ bool remove_own_curve_files(const fs::path& dir, const std::string& stem) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line: the input file and the options.
+struct Arguments {
     std::string input;
     std::string out_dir = ".";
     bool comma = false;
     int version = kInterfaceVersion;
+};
+
+// The files of the run, as NAMES.DAT will name them.
+struct RunNames {
+    fs::path input_path;     // the input, absolute
+    std::string stem;        // the input's name without extension: the stem of every output
+    fs::path dir;            // the output folder, absolute; ZUV runs there
+    std::string report, plot, messages;
+    std::string input_name;  // the input as NAMES.DAT gives it (relative when the absolute path is too long)
+};
+
+// A step either lets the run go on or ends it with the runner's exit code.
+using StepEnd = std::optional<int>;
+
+StepEnd parse_arguments(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--out") {
             if (++i >= argc) return usage("--out needs a folder");
-            out_dir = argv[i];
+            args.out_dir = argv[i];
         } else if (a == "--decimal-comma") {
-            comma = true;
+            args.comma = true;
         } else if (a == "--interface-version") {
-            if (++i >= argc || !parse_int(argv[i], version)) return usage("--interface-version needs a whole number");
+            if (++i >= argc || !parse_int(argv[i], args.version)) return usage("--interface-version needs a whole number");
         } else if (a == "-h" || a == "--help") {
             return usage("runs one lateral pile analysis");
         } else if (!a.empty() && a[0] == '-') {
             return usage("unknown option " + a);
-        } else if (input.empty()) {
-            input = a;
+        } else if (args.input.empty()) {
+            args.input = a;
         } else {
             return usage("only one input file may be given");
         }
     }
-    if (input.empty()) return usage("no input file given");
+    if (args.input.empty()) return usage("no input file given");
+    return std::nullopt;
+}
 
-    // --- the input as NAMES.DAT will carry it: one line, no trailing blanks ---
+// The input as NAMES.DAT will carry it: one line, no trailing blanks; and the
+// output folder.
+StepEnd check_input_name(const Arguments& args, RunNames& run) {
+    const std::string& input = args.input;
     if (has_control_character(input)) return refuse("the input file name holds a line break or another control character");
     if (input.back() == ' ') return refuse("the input file name ends in a blank: '" + input + "'");
     std::error_code ec;
-    const fs::path input_path = fs::absolute(input, ec);
+    run.input_path = fs::absolute(input, ec);
     if (ec) return refuse("cannot resolve the input file name " + input);
-    if (fs::is_directory(input_path, ec)) return refuse("the input " + input + " is a folder, not an input data file");
-    const std::string stem = input_path.stem().string();
-    if (stem.empty() || stem == "." || stem == "..") return refuse("the input file name " + input + " has no name to give the output files");
+    if (fs::is_directory(run.input_path, ec)) return refuse("the input " + input + " is a folder, not an input data file");
+    run.stem = run.input_path.stem().string();
+    if (run.stem.empty() || run.stem == "." || run.stem == "..")
+        return refuse("the input file name " + input + " has no name to give the output files");
 
-    const fs::path dir = fs::absolute(out_dir, ec).lexically_normal();
-    if (ec) return refuse("cannot resolve the output folder " + out_dir);
-    if (has_control_character(dir.string())) return refuse("the output folder name holds a line break or another control character");
+    run.dir = fs::absolute(args.out_dir, ec).lexically_normal();
+    if (ec) return refuse("cannot resolve the output folder " + args.out_dir);
+    if (has_control_character(run.dir.string())) return refuse("the output folder name holds a line break or another control character");
+    return std::nullopt;
+}
 
-    // --- the names of the files of the run ---
-    const std::string report = stem + "-report.txt";
-    const std::string plot = stem + "-plot.txt";
-    const std::string messages = stem + "-messages.txt";
-    const std::size_t longest = curve_file_name(stem, kMomentCurvatureNames).size();  // the longest name of the run
-    const std::size_t limit = std::min(kNameField, name_limit(dir));
+// The names of the files of the run, within the name limits of NAMES.DAT and
+// of the folder.
+StepEnd run_file_names(RunNames& run) {
+    run.report = run.stem + "-report.txt";
+    run.plot = run.stem + "-plot.txt";
+    run.messages = run.stem + "-messages.txt";
+    const std::size_t longest = curve_file_name(run.stem, kMomentCurvatureNames).size();  // the longest name of the run
+    const std::size_t limit = std::min(kNameField, name_limit(run.dir));
     if (longest > limit)
         return refuse("the input file name is too long: the output file names (" + std::to_string(longest) +
                       " characters) would exceed the limit of " + std::to_string(limit));
     // NAMES.DAT holds names of at most 256 characters: a longer absolute path is
     // given relative to the output folder, where ZUV runs.
-    std::string input_name = input_path.string();
-    if (input_name.size() > kNameField) {
-        const std::string relative = fs::relative(input_path, dir, ec).string();
+    run.input_name = run.input_path.string();
+    if (run.input_name.size() > kNameField) {
+        std::error_code ec;
+        const std::string relative = fs::relative(run.input_path, run.dir, ec).string();
         if (ec || relative.empty() || relative.size() > kNameField)
             return refuse("the path of the input file is longer than 256 characters");
-        input_name = relative;
+        run.input_name = relative;
     }
+    return std::nullopt;
+}
 
-    // --- the input must not be one of the files this run writes ---
-    // The control files and the outputs are looked up by path (a folder that
-    // ignores case finds them under any case); the folder is listed once for
-    // the moment-curvature files, their names compared without regard to case.
+// The input must not be one of the files this run writes. The control files
+// and the outputs are looked up by path (a folder that ignores case finds them
+// under any case); the folder is listed once for the moment-curvature files,
+// their names compared without regard to case.
+StepEnd refuse_input_among_outputs(const Arguments& args, const RunNames& run) {
     auto same_as_input = [&](const fs::path& target) {
         std::error_code same_ec;
-        return fs::equivalent(input_path, target, same_ec) && !same_ec;
+        return fs::equivalent(run.input_path, target, same_ec) && !same_ec;
     };
     auto lower = [](std::string s) {
         for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;
     };
-    if (fs::exists(input_path, ec)) {
-        for (const std::string& name : {std::string("NAMES.DAT"), std::string("M_vs_EI_report_names.txt"), report, plot, messages})
-            if (same_as_input(dir / name))
-                return refuse("the input file " + input + " is the file " + (dir / name).string() +
+    std::error_code ec;
+    if (!fs::exists(run.input_path, ec)) return std::nullopt;
+    for (const std::string& name :
+         {std::string("NAMES.DAT"), std::string("M_vs_EI_report_names.txt"), run.report, run.plot, run.messages})
+        if (same_as_input(run.dir / name))
+            return refuse("the input file " + args.input + " is the file " + (run.dir / name).string() +
+                          " that this run would write; copy or rename the input");
+    if (fs::is_directory(run.dir, ec))
+        for (fs::directory_iterator it(run.dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path target = it->path();
+            if (is_own_curve_file(lower(target.filename().string()), lower(run.stem)) && same_as_input(target))
+                return refuse("the input file " + args.input + " is the file " + target.string() +
                               " that this run would write; copy or rename the input");
-        if (fs::is_directory(dir, ec))
-            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-                const fs::path target = it->path();
-                if (is_own_curve_file(lower(target.filename().string()), lower(stem)) && same_as_input(target))
-                    return refuse("the input file " + input + " is the file " + target.string() +
-                                  " that this run would write; copy or rename the input");
-            }
-    }
+        }
+    return std::nullopt;
+}
 
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir, ec)) return refuse("cannot create the output folder " + out_dir);
-    FolderLock lock(dir);
-    if (!lock.acquire(dir)) return refuse("cannot lock the output folder " + dir.string());
-    if (version == kInterfaceVersion && !remove_own_curve_files(dir, stem))
-        return refuse("cannot remove the moment-curvature files of an earlier run in " + dir.string());
+StepEnd create_output_folder(const Arguments& args, const RunNames& run) {
+    std::error_code ec;
+    fs::create_directories(run.dir, ec);
+    if (!fs::is_directory(run.dir, ec)) return refuse("cannot create the output folder " + args.out_dir);
+    return std::nullopt;
+}
 
+// With the folder locked: the moment-curvature files of an earlier run of this
+// input removed, the control files written, and the folder made the working
+// directory of ZUV.
+StepEnd prepare_folder(const Arguments& args, const RunNames& run, FolderLock& lock) {
+    if (!lock.acquire(run.dir)) return refuse("cannot lock the output folder " + run.dir.string());
+    if (args.version == kInterfaceVersion && !remove_own_curve_files(run.dir, run.stem))
+        return refuse("cannot remove the moment-curvature files of an earlier run in " + run.dir.string());
     {
-        std::ofstream names(dir / "NAMES.DAT");
-        names << input_name << "\n" << report << "\n" << plot << "\n" << messages << "\n";
-        std::ofstream mphi(dir / "M_vs_EI_report_names.txt");
-        for (int k = 1; k <= kMomentCurvatureNames; ++k) mphi << curve_file_name(stem, k) << "\n";
-        if (!names || !mphi) return refuse("cannot write the control files in " + dir.string());
+        std::ofstream names(run.dir / "NAMES.DAT");
+        names << run.input_name << "\n" << run.report << "\n" << run.plot << "\n" << run.messages << "\n";
+        std::ofstream mphi(run.dir / "M_vs_EI_report_names.txt");
+        for (int k = 1; k <= kMomentCurvatureNames; ++k) mphi << curve_file_name(run.stem, k) << "\n";
+        if (!names || !mphi) return refuse("cannot write the control files in " + run.dir.string());
     }
-    if (::chdir(dir.c_str()) != 0) return refuse("cannot change to " + dir.string());
+    if (::chdir(run.dir.c_str()) != 0) return refuse("cannot change to " + run.dir.string());
+    return std::nullopt;
+}
 
-    const FileMark messages_before = mark_of(dir / messages);
-    const FileMark report_before = mark_of(dir / report);
-    const int r = ZUV(version, comma ? 2 : 1);
+// Calls ZUV, repeats a failure's error block on the console, names the output
+// files and gives the exit code: 1 for an error, 3 when a load case had no
+// solution, 0 otherwise.
+int run_and_report(const Arguments& args, const RunNames& run) {
+    const fs::path& dir = run.dir;
+    const FileMark messages_before = mark_of(dir / run.messages);
+    const FileMark report_before = mark_of(dir / run.report);
+    const int r = ZUV(args.version, args.comma ? 2 : 1);
 
-    if (r == 99 && version != kInterfaceVersion) {
-        std::cerr << "qorel: ZUV refused interface version " << version << " and wrote nothing\n";
+    if (r == 99 && args.version != kInterfaceVersion) {
+        std::cerr << "qorel: ZUV refused interface version " << args.version << " and wrote nothing\n";
     } else {
         if (r > 0) {
             // Say why on the console: the whole error block, from the files this
             // run wrote (blocks written before they were open are on standard
             // error already).
             std::vector<fs::path> files;
-            if (written_since(dir / messages, messages_before)) files.push_back(dir / messages);
-            if (written_since(dir / report, report_before)) files.push_back(dir / report);
+            if (written_since(dir / run.messages, messages_before)) files.push_back(dir / run.messages);
+            if (written_since(dir / run.report, report_before)) files.push_back(dir / run.report);
             if (const auto lines = error_lines(files, r)) {
                 for (const std::string& line : *lines) std::cerr << line << "\n";
             } else {
                 std::cerr << "qorel: the analysis ended with error code " << r << "\n";
             }
         }
-        std::cout << "report:   " << (dir / report).string() << "\n"
-                  << "plot:     " << (dir / plot).string() << "\n"
-                  << "messages: " << (dir / messages).string() << "\n";
+        std::cout << "report:   " << (dir / run.report).string() << "\n"
+                  << "plot:     " << (dir / run.plot).string() << "\n"
+                  << "messages: " << (dir / run.messages).string() << "\n";
     }
     std::cout << "ZUV returned " << r << std::endl;
     if (r > 0) return 1;
     return r == kNoSolution ? 3 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    RunNames run;
+    if (const StepEnd end = parse_arguments(argc, argv, args)) return *end;
+    if (const StepEnd end = check_input_name(args, run)) return *end;
+    if (const StepEnd end = run_file_names(run)) return *end;
+    if (const StepEnd end = refuse_input_among_outputs(args, run)) return *end;
+    if (const StepEnd end = create_output_folder(args, run)) return *end;
+    FolderLock lock(run.dir);  // held until the runner ends
+    if (const StepEnd end = prepare_folder(args, run, lock)) return *end;
+    return run_and_report(args, run);
 }

@@ -45,7 +45,6 @@ bool InputFile::open(const std::string& path) {
     size_ = ec ? 0 : static_cast<long long>(n);
     file_ = std::move(f);
     line_number_ = 0;
-    last_.clear();
     return true;
 }
 
@@ -60,7 +59,6 @@ bool InputFile::read_line(std::string& line) {
     // A UTF-8 byte-order mark written by some editors before the first line.
     if (line_number_ == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     ++line_number_;
-    last_ = line;
     return true;
 }
 

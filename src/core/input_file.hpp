@@ -13,17 +13,13 @@ class InputFile {
 public:
     bool open(const std::string& path);
     void close();
-    bool is_open() const { return file_ != nullptr; }
     // Next line, whole, into `line`; false at the end of the file or on a read error.
     bool read_line(std::string& line);
-    int line_number() const { return line_number_; }  // lines read so far
-    const std::string& last_line() const { return last_; }
     long long size_in_bytes() const { return size_; }
 
 private:
     std::unique_ptr<std::ifstream> file_;
-    int line_number_ = 0;
-    std::string last_;
+    int line_number_ = 0;  // lines read so far (the byte-order mark is looked for on the first)
     long long size_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 
@@ -10,16 +11,8 @@ namespace qorel {
 
 void Stop_With_Error(std::string_view name, int code) {
     auto& rep = report();
-    if (code >= 1 && code <= 199) {
-        rep.empty(2);
-        rep.text("Qorel ended prematurely due to input error number ").text(name).end_line();
-    }
-    if (code == 125) {
-        rep.empty();
-        rep.line("**** Input Data Error No. 25 ****");
-        rep.empty();
-        rep.line("Length of input file is 0 bytes. No analysis can be performed.");
-    }
+    if (code >= 1 && code <= 199) Write_Error_Lines(rep, error_entry(ErrorId::InpEndedPrematurely).report_lines, {name});
+    if (code == 125) Write_Error_Lines(rep, error_entry(ErrorId::InpEmptyFileReport).report_lines);
     model().status.i_Run_Status = code;
 }
 

@@ -118,7 +118,7 @@ private:
 };
 
 // Two-dimensional table, (Lo1..Hi1) x (Lo2..Hi2); the first index varies fastest
-// in storage, as in the column-major tables of the original design.
+// in storage (column-major), so a column of one second index is contiguous.
 template <typename T, int Lo1, int Hi1, int Lo2, int Hi2>
 class Table2 {
 public:

@@ -6,8 +6,13 @@
 
 namespace qorel {
 
+enum class WarningCode : int;  // core/codes.hpp
+
 // Records one occurrence of a warning; code is the negated warning number.
 void Record_Warning(int code);
+
+// Records one occurrence of a named warning.
+void Record_Warning(WarningCode code);
 
 // Warning 301: an OPTIONS line that is not in the vocabulary is ignored, as
 // stored input files may rely on, but recorded with the line as read so that

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
@@ -20,27 +21,10 @@ std::string file_name(const std::string& stored) { return fmt::trim_right(stored
 
 bool is_blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-void runtime_block(int n, const char* text) {
-    auto& m = msg();
-    m.empty(2);
-    m.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
-    m.empty();
-    m.line(text);
-}
-
 // A run file that cannot be opened or created: written to the message
 // channel (standard error when the message file itself failed) and the report.
 void cannot_open(const char* what, const std::string& name) {
-    for (Channel* ch : message_and_report()) {
-        ch->empty(2);
-        ch->line("**** Runtime Error No. 7 ****");
-        ch->empty();
-        ch->text("Problem:  The ").text(what).text(" cannot be opened or created:").end_line();
-        ch->text("          ").text(name).end_line();
-        ch->line("Solution: Check the file name and the access rights of its folder.");
-        ch->empty();
-    }
-    Stop_With_Error("RUN00007", 207);
+    Raise_Error_To(ErrorId::RunCannotOpen, message_and_report(), {what, name});
 }
 
 // True when the two names lead to one file: the same file on disk (whatever
@@ -99,18 +83,8 @@ bool check_distinct_run_files() {
     } else {
         io.msg.to_stderr();
     }
-    for (Channel* ch : message_and_report()) {
-        ch->empty(2);
-        ch->line("**** Runtime Error No. 49 ****");
-        ch->empty();
-        ch->text("Problem:  The ").text(first->what).text(" and the ").text(second->what).text(" are the same file:").end_line();
-        ch->text("          ").text(first->name).end_line();
-        ch->text("          ").text(second->name).end_line();
-        ch->line("Solution: Give every run file a name of its own in NAMES.DAT.");
-        ch->empty();
-    }
-    Stop_With_Error("RUN00049", 249);
-    return false;
+    return Raise_Error_To(ErrorId::RunOutputNameClash, message_and_report(),
+                          {first->what, second->what, first->name, second->name});
 }
 
 }  // namespace
@@ -121,45 +95,35 @@ bool Read_Names_File() {
     f.c_Working_Directory = std::filesystem::current_path(ec).string();
     std::ifstream in("NAMES.DAT");
     if (!in) {
-        runtime_block(2, "Contents of file NAMES.DAT is corrupted.");
-        Stop_With_Error("RUN00002", 202);
-        return false;
+        return Raise_Error(ErrorId::RunNamesFileUnreadable);
     }
     struct Item {
         std::string* name;
-        int error;
-        const char* text;
-        const char* code;
+        ErrorId corrupted;  // the file-name line is missing
     };
     const Item items[4] = {
-        {&f.c_Input_File_Name, 3, "The name of the input data file is corrupted.", "RUN00003"},
-        {&f.c_Output_File_Name, 4, "The name of the output report file is corrupted.", "RUN00004"},
-        {&f.c_Plot_File_Name, 5, "The name of the plot output file is corrupted.", "RUN00005"},
-        {&f.c_Message_File_Name, 6, "Name of runtime message file is corrupted", "RUN00006"},
+        {&f.c_Input_File_Name, ErrorId::RunInputNameCorrupted},
+        {&f.c_Output_File_Name, ErrorId::RunOutputNameCorrupted},
+        {&f.c_Plot_File_Name, ErrorId::RunPlotNameCorrupted},
+        {&f.c_Message_File_Name, ErrorId::RunMessageNameCorrupted},
     };
     for (const Item& it : items) {
         std::string line;
-        if (!read_text_line(in, line)) {
-            runtime_block(it.error, it.text);
-            Stop_With_Error(it.code, 200 + it.error);
-            return false;
-        }
+        if (!read_text_line(in, line)) return Raise_Error(it.corrupted);
         *it.name = fmt::text(line, kMaxNameLength);  // cut or blank-padded
     }
-    const std::pair<const std::string*, const char*> names[4] = {
-        {&f.c_Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
-        {&f.c_Output_File_Name, "Output filename information is corrupted. No analysis was performed."},
-        {&f.c_Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
-        {&f.c_Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
+    const std::pair<const std::string*, ErrorId> names[4] = {
+        {&f.c_Input_File_Name, ErrorId::RunInputNameBlank},
+        {&f.c_Output_File_Name, ErrorId::RunOutputNameBlank},
+        {&f.c_Plot_File_Name, ErrorId::RunPlotNameBlank},
+        {&f.c_Message_File_Name, ErrorId::RunMessageNameBlank},
     };
-    for (const auto& [name, text] : names) {
+    for (const auto& [name, blank] : names) {
         if (!is_blank(*name)) continue;
         Channel standard_error;  // a channel writes to standard error until given a file
-        standard_error.line("**** Runtime Error No. 17 ****");
-        standard_error.empty();
-        standard_error.line(text);
+        Write_Error_Lines(standard_error, error_entry(blank).msg_lines);
         standard_error.close();
-        Stop_With_Error("RUN00017", 217);
+        Apply_Error_Stop(blank);
         return false;
     }
     return true;
@@ -201,17 +165,7 @@ bool Open_Run_Files() {
     for (int k = 1; k <= kMaxMEIReportNames; ++k) f.c_MEI_Report_Name(k).clear();
     std::ifstream names("M_vs_EI_report_names.txt");
     if (!names) {
-        for (Channel* ch : message_and_report()) {
-            ch->empty(2);
-            ch->line("**** Runtime Error No. 8 ****");
-            ch->empty();
-            ch->line("Problem:  The file M_vs_EI_report_names.txt cannot be read.");
-            ch->line("Solution: Place the list of moment-curvature file names (it may be empty)");
-            ch->line("          in the working directory.");
-            ch->empty();
-        }
-        Stop_With_Error("RUN00008", 208);
-        return false;
+        return Raise_Error_To(ErrorId::RunMEIReportNames, message_and_report());
     }
     std::string line;
     while (f.i_Num_MEI_Report_Names < kMaxMEIReportNames && read_text_line(names, line)) {
@@ -223,14 +177,7 @@ bool Open_Run_Files() {
 
 bool Check_Input_Not_Empty() {
     if (model().io.input.size_in_bytes() > 0) return true;
-    auto& m = msg();
-    m.empty(2);
-    m.line("**** Input Data Error No. 25 ****");
-    m.empty();
-    m.line("Size of the input data file is 0 bytes. No analysis could be performed.");
-    m.empty();
-    Stop_With_Error("INP00025", 125);
-    return false;
+    return Raise_Error(ErrorId::InpEmptyFileMessage);
 }
 
 bool Check_Input_Tag() {

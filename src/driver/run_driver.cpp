@@ -10,6 +10,8 @@
 #include "analyses/length_study.hpp"
 #include "analyses/lrfd_performance.hpp"
 #include "analyses/special_analyses.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/node_depths.hpp"
@@ -82,7 +84,8 @@ struct RunValues {
     double pile_length = 0.0;  // pile length used by every load case
 };
 
-// Step 3: what every call resets.
+// What every call resets: the code tables, the warning counts and the values
+// a run must not inherit from the call before.
 void set_up_run() {
     auto& m = model();
     Assign_Code_Tables();
@@ -108,7 +111,7 @@ void set_up_run() {
     m.options.b_In_Kmatrix_Stage = false;
     m.options.J_Default = 0.5;
     m.section_table.i_Number_of_Section_Points = 0;
-    // Step 3.4: the per-case nodal results and the per-section maxima.
+    // The per-case nodal results and the per-section maxima.
     m.results.YAtNodeByCase.fill(0.0);
     m.results.MAtNodeByCase.fill(0.0);
     m.results.VAtNodeByCase.fill(0.0);
@@ -127,8 +130,8 @@ void set_up_run() {
     m.layering.b_LayerBelowRock.fill(false);
 }
 
-// Steps 7.6 and 9.1: every layer top is the bottom of the layer above; the
-// first layer starts at the ground surface.
+// Every layer top is the bottom of the layer above (the profile has no gaps);
+// the first layer starts at the ground surface.
 void make_layers_contiguous() {
     auto& layers = model().layers;
     for (int k = 1; k <= layers.i_Number_of_Layers; ++k) layers.XLayerTop(k + 1) = layers.XLayerBottom(k);
@@ -161,7 +164,7 @@ void write_section_header(int s) {
     report().line("-------------------");
 }
 
-// Step 8: every section of a run that computes bending stiffness only. Each
+// Every section of a run that computes bending stiffness only. Each
 // section starts from the thrust list of the input: a section that kept only
 // the levels within its capacities, or that gave its own curves, must not
 // shorten the list of the next. False when the run must end.
@@ -186,7 +189,7 @@ bool compute_sections_ei_only() {
     return true;
 }
 
-// Step 10.2: the section stage of a lateral run. False when the run must end.
+// The section stage of a lateral run. False when the run must end.
 bool compute_sections_with_ei() {
     auto& m = model();
     if (!Start_Section_Stage()) return false;
@@ -207,7 +210,8 @@ bool compute_sections_with_ei() {
     return true;
 }
 
-// Steps 4 to 14. Returns when the run goes to its end.
+// The stages of the run, from the control files to the special analyses.
+// Returns when the run goes to its end.
 void run_stages(RunValues& run) {
     auto& m = model();
     if (!Read_Names_File()) return;
@@ -269,8 +273,8 @@ void run_stages(RunValues& run) {
         m.counters.i_Number_of_Analysis_Cases = m.load_cases.i_Number_of_Load_Cases;
     }
 
-    // Step 12: equivalent layer depths, then the p-y curves printed at the
-    // requested depths.
+    // Equivalent layer depths, then the p-y curves printed at the requested
+    // depths.
     {
         const int print_switch = m.py_output.i_PrintPYCurves;
         m.py_output.i_PrintPYCurves = 0;
@@ -285,7 +289,8 @@ void run_stages(RunValues& run) {
     if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
     m.py_output.i_PrintPYCurves = 0;
 
-    // Step 13: the load cases; step 14 follows without a status test.
+    // The load cases; the summary chapters and the special analyses follow
+    // without a status test.
     if (!Run_Load_Case_Loop(run.pile_length, run.converged)) return;
     Write_Pile_Head_Summary();
     if (m.options.b_UseLRFD) Write_LRFD_Performance_Chapter();
@@ -295,32 +300,18 @@ void run_stages(RunValues& run) {
 
 // An internal failure ends the run with status 999 and a block naming it.
 void internal_failure_block(const std::string& what) {
-    for (Channel* ch : message_and_report()) {
-        ch->empty(2);
-        ch->line("**** Internal Error (RUN00999) ****");
-        ch->empty();
-        ch->text("Problem:  ").text(what).text(".").end_line();
-        ch->line("Solution: Please report this failure together with the input data file.");
-        ch->empty();
-    }
-    model().status.i_Run_Status = 999;
+    Raise_Error_To(ErrorId::RunInternalFailure, message_and_report(), {what});
 }
 
-// Step 15.1 to 15.4.
+// The end lines: the error that ended the run, the warning note and summary,
+// the normal end, and the run times.
 void write_end_lines(const RunValues& run) {
     auto& m = model();
     const int status = m.status.i_Run_Status;
-    auto both = [](const std::string& text) {
-        for (Channel* ch : message_and_report()) {
-            ch->empty();
-            ch->line(text);
-            ch->empty();
-        }
-    };
     if (status >= 100 && status <= 199)
-        both("The analysis ended due to input error No. " + fmt::int0(status - 100) + ".");
+        Raise_Error_To(ErrorId::RunEndedDueToInputError, message_and_report(), {status - 100});
     else if (status >= 200 && status <= 299)
-        both("The analysis ended due to runtime error No. " + fmt::int0(status - 200) + ".");
+        Raise_Error_To(ErrorId::RunEndedDueToRuntimeError, message_and_report(), {status - 200});
 
     if (m.warnings.i_Num_Warnings > 0) {
         msg().empty(2);
@@ -328,6 +319,13 @@ void write_end_lines(const RunValues& run) {
         msg().empty(2);
         Write_Warning_Summary();
     }
+    auto both = [](const std::string& text) {
+        for (Channel* ch : message_and_report()) {
+            ch->empty();
+            ch->line(text);
+            ch->empty();
+        }
+    };
     if (status == 0) {
         if (run.converged == m.counters.i_Number_of_Analysis_Cases)
             both("The analysis ended normally. ");
@@ -343,7 +341,7 @@ void write_end_lines(const RunValues& run) {
 
 }  // namespace
 
-// Step 15.6: the value returned to the front end. A single warning code gives
+// The value returned to the front end. A single warning code gives
 // its negated number from this run's counts (the log keeps entries of earlier
 // calls, so its last entry may name a warning that did not occur in this run).
 int Run_Return_Value(int converged_cases, bool warnings_present) {
@@ -363,14 +361,10 @@ int Run_Return_Value(int converged_cases, bool warnings_present) {
 }
 
 void Assign_Code_Tables() {
-    static const char* const codes[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-                                          "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-                                          "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-    static const int group1[10] = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
     CodeTables c;  // the constants of the declaration, assigned afresh on every call
-    for (int k = 1; k <= 20; ++k) c.py_Type_Code(k) = fmt::text(codes[k - 1], 10);
-    for (int k = 1; k <= 10; ++k) c.i_Constant_Group_1(k) = group1[k - 1];
-    for (int k = 1; k <= 9; ++k) c.i_Constant_Group_2(k) = k;
+    for (int k = 1; k <= kNumSoilTypes; ++k) c.py_Type_Code(k) = std::string(kSoilTypeCodes[static_cast<std::size_t>(k) - 1]);
+    for (int k = 1; k <= 10; ++k) c.i_Constant_Group_1(k) = kConstantGroup1[static_cast<std::size_t>(k) - 1];
+    for (int k = 1; k <= 9; ++k) c.i_Constant_Group_2(k) = kConstantGroup2[static_cast<std::size_t>(k) - 1];
     model().codes = c;
 }
 

@@ -1,12 +1,17 @@
+// The replacement of the global allocation functions of the program that links
+// it. Kept in a translation unit of its own: where the compiler can inline the
+// free() of operator delete next to a new-expression it takes the pair for a
+// mismatch. The count is atomic: the benchmark library may time on threads.
 #include "support/allocation_counter.hpp"
 
 #if defined(QOREL_COUNTS_ALLOCATIONS)
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-long g_allocations = 0;
-}
+std::atomic<long long> g_allocations{0};
+}  // namespace
 
 void* operator new(std::size_t size) {
     ++g_allocations;
@@ -17,6 +22,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace qorel::testing {
-long allocations() { return g_allocations; }
+long long allocations() { return g_allocations.load(); }
 }  // namespace qorel::testing
 #endif

@@ -1,0 +1,172 @@
+// Named values of the integer codes the input and the state carry: the unit
+// system, the soil types with their 10-character codes, the warning codes, the
+// pile-head conditions, the stiffness-matrix methods and the section codes of
+// the moment-curvature analysis. The state keeps the integers (its fields are
+// read and written as such); these names say what a value means where it is
+// tested.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/state.hpp"
+
+namespace qorel {
+
+// --- unit system (IUNITS) --------------------------------------------------------
+
+enum class UnitCode : int {
+    USCustomary = 1,  // lb, in, ft, psf, pci
+    SI = 2,           // kN, m, kPa, kN/m3
+};
+
+// The unit system of the run as its code; a run whose IUNITS is neither value
+// has generic units (several blocks have a form of their own for it).
+inline UnitCode unit_code() { return static_cast<UnitCode>(model().units.IUNITS); }
+inline bool us_customary_units() { return model().units.IUNITS == static_cast<int>(UnitCode::USCustomary); }
+inline bool si_units() { return model().units.IUNITS == static_cast<int>(UnitCode::SI); }
+inline bool known_units() { return us_customary_units() || si_units(); }
+
+// --- soil types (i_SoilLayer_py_Type) and their codes (py_Type_Code) --------------
+
+enum class SoilType : int {
+    SoftClay = 1,              // "SoftClay": Matlock soft clay
+    SoftClayJ = 2,             // "SoftClyJ": soft clay with a given J
+    StiffClayFreeWater = 3,    // "StfClyBW": stiff clay with free water
+    StiffClayNoFreeWater = 4,  // "StfClyAW": stiff clay without free water
+    StiffClayNoFreeWaterK = 5, // "StfClyAK": stiff clay without free water, with k
+    ReeseSand = 6,             // "Sand": Reese sand
+    ApiSand = 7,               // "API Sand"
+    LiquefiedSand = 8,         // "Liq Sand"
+    HybridLiquefiedSand = 9,   // "HyLiqSnd"
+    WeakRock = 10,             // "WeakRock"
+    VuggyLimestone = 11,       // "Vuggy LS"
+    Piedmont = 12,             // "Piedmont": Piedmont residual soil
+    MassiveRock = 13,          // "MassRock"
+    Loess = 14,                // "KS Loess"
+    CementedSilt = 15,         // "Cem Silt": cemented c-phi soil
+    ElasticSubgrade = 16,      // "Elast SG"
+    UserPy = 17,               // "User p-y": input p-y curves
+    FrozenSoil = 18,           // "Frz Soil"
+    Undefined19 = 19,          // "Undefined"
+    Undefined20 = 20,          // "Undefined"
+};
+
+constexpr int kNumSoilTypes = 20;
+
+// The soil codes by soil type number, each blank-padded to 10 characters as
+// py_Type_Code holds them.
+inline constexpr std::array<std::string_view, kNumSoilTypes> kSoilTypeCodes = {
+    "SoftClay  ", "SoftClyJ  ", "StfClyBW  ", "StfClyAW  ", "StfClyAK  ", "Sand      ", "API Sand  ",
+    "Liq Sand  ", "HyLiqSnd  ", "WeakRock  ", "Vuggy LS  ", "Piedmont  ", "MassRock  ", "KS Loess  ",
+    "Cem Silt  ", "Elast SG  ", "User p-y  ", "Frz Soil  ", "Undefined ", "Undefined ",
+};
+
+// The code of a soil type (10 characters).
+constexpr std::string_view soil_type_code(SoilType t) { return kSoilTypeCodes[static_cast<std::size_t>(t) - 1]; }
+
+// True for a soil type number 1..20.
+constexpr bool is_soil_type_number(int n) { return n >= 1 && n <= kNumSoilTypes; }
+
+// The soil type of a code as the p-y dispatch compares it: trailing blanks
+// ignored. False when the code is none of the table's.
+constexpr bool soil_type_of_code(std::string_view code, SoilType& t) {
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    for (int k = 1; k <= kNumSoilTypes; ++k) {
+        std::string_view c = kSoilTypeCodes[static_cast<std::size_t>(k) - 1];
+        while (!c.empty() && c.back() == ' ') c.remove_suffix(1);
+        if (c == code) {
+            t = static_cast<SoilType>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- warning codes (Record_Warning takes them negated) ------------------------------
+
+enum class WarningCode : int {
+    IgnoredOptionLine = 301,           // an OPTIONS line not in the vocabulary
+    ReeseSandFriction = 302,           // Reese sand friction angle outside 20..48 degrees
+    ApiSandFriction = 303,             // API sand friction angle outside 20..48 degrees
+    MPhiPointLimit = 305,              // too many moment-curvature points
+    VuggyStrength = 308,               // vuggy limestone strength outside the tested range
+    WeakRockKrmLow = 316,              // k_rm below 0.00005
+    WeakRockKrmHigh = 317,             // k_rm above 0.0005
+    MassRockMassModulusRatio = 330,    // rock mass modulus / qu outside the usual range
+    MassRockIntactModulusRatio = 331,  // intact modulus / qu outside the usual range
+    LiquefiedSandDepth = 354,          // liquefied sand deeper than 6 m
+    UnderReinforced = 355,             // maximum moment at a compressive strain below 0.003
+    BucklingLoadReduced = 356,         // buckling thrust reduced to the axial capacity
+    LrfdCaseFailure = 400,             // an LRFD case overloads the moment capacity
+    SoftClayStrengthUS = 3041,         // soft clay c above 1250 psf
+    SoftClayStrengthSI = 3042,         // soft clay c above 59.85 kPa
+    StiffClayFreeWaterLowUS = 3051,    // below 500 psf
+    StiffClayFreeWaterHighUS = 3052,   // above 8000 psf
+    StiffClayFreeWaterLowSI = 3053,    // below 23.94 kPa
+    StiffClayFreeWaterHighSI = 3054,   // above 383.04 kPa
+    StiffClayNoWaterLowUS = 3061,      // below 500 psf
+    StiffClayNoWaterHighUS = 3062,     // above 8000 psf
+    StiffClayNoWaterLowSI = 3063,      // below 23.94 kPa
+    StiffClayNoWaterHighSI = 3064,     // above 383.04 kPa
+    WeakRockQuLowUS = 3071,            // below 100 psi
+    WeakRockQuHighUS = 3072,           // above 500 psi
+    WeakRockQuLowSI = 3073,            // below 689.5 kPa
+    WeakRockQuHighSI = 3074,           // above 3447.5 kPa
+    StiffClayNoWaterKLowUS = 3261,     // with k: below 500 psf
+    StiffClayNoWaterKHighUS = 3262,    // with k: above 8,000 psf
+    StiffClayNoWaterKLowSI = 3263,     // with k: below 23.94 kPa
+    StiffClayNoWaterKHighSI = 3264,    // with k: above 383.04 kPa
+};
+
+// --- pile-head condition (i_Type_BC) ---------------------------------------------------
+
+enum class HeadCondition : int {
+    ShearMoment = 1,        // shear and moment
+    ShearSlope = 2,         // shear and slope
+    ShearRotStiffness = 3,  // shear and rotational stiffness
+    DeflectionMoment = 4,   // deflection and moment
+    DeflectionSlope = 5,    // deflection and slope
+};
+
+// --- pile-head stiffness matrix (i_Kmatrix_Method) ------------------------------------------
+
+enum class KmatrixMethod : int {
+    LoadCase1Loads = 0,          // the loads of load case 1
+    LoadCase1Displacements = 1,  // the maximum deflection and rotation of load case 1
+    InputDisplacements = 2,      // the maximum pile-head displacements of the input
+};
+
+// --- section analysis codes --------------------------------------------------------------
+
+// Shape of an elastic section (i_Elastic_Shape).
+enum ElasticShape : int {
+    i_Shape_Rectangular = 1,
+    i_Shape_Circular = 2,
+    i_Shape_Pipe = 3,
+    i_Shape_Strong_H = 4,
+    i_Shape_Weak_H = 5,
+    i_Shape_Embedded_Pole = 6,
+    i_Shape_AISC_Strong = 7,
+    i_Shape_AISC_Weak = 8,
+};
+
+// Steel of a section (i_Section_Class): 1 structural steel, 2 reinforcing bars,
+// 4..9 prestressing strands by strand type (3 is never assigned).
+enum class SectionClass : int { StructuralSteel = 1, ReinforcingBars = 2, FirstStrandClass = 4 };
+
+// Material of a section (i_Section_Material).
+enum class SectionMaterial : int { Steel = 1, Concrete = 2 };
+
+// Concrete stress-strain model (i_Concrete_Model): 2 for every section with
+// concrete, 1 for steel sections.
+enum class ConcreteModel : int { SteelSection = 1, Concrete = 2 };
+
+// Code of the interaction diagram (i_Interaction_Code), stored only.
+enum class InteractionCode : int { Aashto = 1, Aci318 = 2, Eurocode2 = 3 };
+
+// The i_Constant_Group_1 and i_Constant_Group_2 tables of CodeTables.
+inline constexpr std::array<int, 10> kConstantGroup1 = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
+inline constexpr std::array<int, 9> kConstantGroup2 = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+}  // namespace qorel
