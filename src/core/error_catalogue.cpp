@@ -1013,6 +1013,53 @@ constexpr Lines kWarnUnitWeightGenericUnits[] = {
     "", "**** Warning ****", "",
 "Values of effective unit weight cannot be checked because ",
 "generic units have been selected.", ""};
+// The limits blocks of the unit-weight check: the message file names the limits
+// only; the report also gives the extreme values ({tail}), after the limits in US
+// customary units and after the closing sentence in SI units.
+constexpr Lines kWarnUnitWeightSoilUSMsg[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weights of soil were outside the limits of ",
+"20 pcf or 140 pcf.", "",
+"This data may be erroneous. Please check your data.", ""};
+constexpr Lines kWarnUnitWeightSoilUSReport[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weights of soil were outside the limits of ",
+"20 pcf to 140 pcf.", "",
+"{tail}",
+"This data may be erroneous. Please check your data.", ""};
+constexpr Lines kWarnUnitWeightRockUSMsg[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weight of rock were outside the limits of ",
+"50 pcf or 150 pcf.", "",
+"This data may be erroneous. Please check your data.", ""};
+constexpr Lines kWarnUnitWeightRockUSReport[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weight of rock were outside the limits of ",
+"50 pcf to 150 pcf.", "",
+"{tail}",
+"This data may be erroneous. Please check your data.", ""};
+constexpr Lines kWarnUnitWeightSoilSIMsg[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weight of soil were outside the limits of ",
+"3.15 kN/m3 to 22 kN/m3.",
+"The input data may be erroneous. Please check your data.", ""};
+constexpr Lines kWarnUnitWeightSoilSIReport[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weights of soil were outside the limits of ",
+"3.15 kN/m3 to 22 kN/m3.",
+"The input data may be erroneous. Please check your data.", "",
+"{tail}"};
+constexpr Lines kWarnUnitWeightRockSIMsg[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weight of rock were outside the limits of ",
+"7.9 kN/m3 to 23.6 kN/m3.",
+"The input data may be erroneous. Please check your data.", ""};
+constexpr Lines kWarnUnitWeightRockSIReport[] = {
+    "", "**** Warning - Possible Input Data Error ****", "",
+"Values entered for effective unit weight of rock were outside the limits of ",
+"7.9 kN/m3 to 23.6 kN/m3.",
+"The input data may be erroneous. Please check your data.", "",
+"{tail}"};
 constexpr Lines kRunBottomNodePyOutput[] = {
     "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers",
 "Num_Nodes_To_Assign = {0}",
@@ -1163,6 +1210,10 @@ constexpr std::array kEntries = {
     ErrorEntry{I::WarnLiquefiedSandDepthSI, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnLiquefiedSandDepthSI},
     ErrorEntry{I::WarnHybridSandDepth, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnHybridSandDepth},
     ErrorEntry{I::WarnUnitWeightGenericUnits, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightGenericUnits, kWarnUnitWeightGenericUnits},
+    ErrorEntry{I::WarnUnitWeightSoilUS, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightSoilUSMsg, kWarnUnitWeightSoilUSReport},
+    ErrorEntry{I::WarnUnitWeightSoilSI, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightSoilSIMsg, kWarnUnitWeightSoilSIReport},
+    ErrorEntry{I::WarnUnitWeightRockUS, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightRockUSMsg, kWarnUnitWeightRockUSReport},
+    ErrorEntry{I::WarnUnitWeightRockSI, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightRockSIMsg, kWarnUnitWeightRockSIReport},
     ErrorEntry{I::RunBottomNodePyOutput, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunBottomNodePyOutput},
     ErrorEntry{I::RunInterfaceLost, K::Internal, 999, "RUN00999", 999, S::Stop, C::Report, kNone, kRunInterfaceLost},
     ErrorEntry{I::RunMassRockInterfaceLost, K::Internal, 999, "RUN00999", 999, S::Stop, C::Report, kNone, kRunMassRockInterfaceLost},

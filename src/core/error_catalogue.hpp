@@ -126,6 +126,10 @@ enum class ErrorId : std::uint16_t {
     WarnLiquefiedSandDepthSI,  // 354, liquefied sand, other units (the caller records it)
     WarnHybridSandDepth,  // 354, hybrid liquefied sand (the caller records it)
     WarnUnitWeightGenericUnits,  // unit weights not checked in generic units (no code)
+    WarnUnitWeightSoilUS,  // soil unit weights at or outside 20..140 pcf (no code); the report's extremes as the tail
+    WarnUnitWeightSoilSI,  // soil unit weights at or outside 3.15..22 kN/m3 (no code); the report's extremes as the tail
+    WarnUnitWeightRockUS,  // rock unit weights at or outside 50..150 pcf (no code); the report's extremes as the tail
+    WarnUnitWeightRockSI,  // rock unit weights at or outside 7.9..23.6 kN/m3 (no code); the report's extremes as the tail
     RunBottomNodePyOutput,  // unnumbered ERROR 3 of the p-y output depths: {0} nodes, {1} layer, {2} next layer, {3} last layer, {4} layers (no status)
     RunInterfaceLost,  // 999, soil profile, the interface search: {0} depth, {1} in the middle, {2} at the tip, {3} at a node ("T"/"F"), {4} layer above, {5} layer below, {6} and {7} the distances
     RunMassRockInterfaceLost,  // 999, massive rock, the interface search: {0} depth, {1} at the tip, {2} at a node ("T"/"F"), {3} layer above, {4} layer below, {5} and {6} the distances

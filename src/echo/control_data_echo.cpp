@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 
@@ -116,19 +116,10 @@ void Echo_Tip_Shear_Curve() {
     for (int k = 2; k <= n && failed == 0; ++k)
         if (!(tip.TipShear_y(k) > tip.TipShear_y(k - 1))) failed = k;
     if (failed > 0) {
-        for (Channel* ch : {&msg(), &report()}) {
-            ch->line("**** Input Data Error No. 50 ****");
-            ch->empty();
-            ch->line("Problem:   The input data for shear resistance at the pile tip appears to be in ");
-            if (failed == 1)
-                ch->line("           error at point 1.");
-            else
-                ch->text("           error at point ").int0(failed).text(".").end_line();
-            ch->empty();
-            ch->line("Solution:  Check that the first point is (0,0) and that the x-values sucessively ");
-            ch->line("           increase in deflection and magnitude.");
-        }
-        Stop_With_Error("INP00050", 150);
+        if (failed == 1)
+            Raise_Error(ErrorId::InpTipShearFirstPoint);
+        else
+            Raise_Error(ErrorId::InpTipShearPoint, {failed});
         return;
     }
     rep.empty(3);
@@ -150,38 +141,13 @@ void Echo_py_Output_Depths() {
     for (int k = 1; k <= n; ++k) {
         const double d = out.XPYOutput(k);
         if (d > tip) {
-            for (Channel* ch : {&msg(), &report()}) {
-                ch->line("**** Input Data Error No. 30 ****");
-                ch->empty();
-                ch->line("Problem:  Printing of a p-y curve was specified below the pile tip.");
-                ch->empty();
-                ch->line("Solution:  Specify printing depths only for depths above the pile tip.");
-                ch->empty();
-                ch->text("Input Point ").int0(k).text(" at ").fixed0(d, 2).text(" ").text(unit_untrimmed);
-                ch->text(" was not printed because it is below the pile tip, at ").fixed0(tip, 2).text(" ");
-                ch->text(unit_untrimmed).end_line();
-            }
-            Stop_With_Error("INP00030", 130);
+            Raise_Error(ErrorId::InpPyOutputBelowTip, {k, d, unit_untrimmed, tip});
             return;
         }
         // Between the ground surface and the tip, both included; a depth that is
         // not a number lies nowhere.
         if (!(d >= ground && d >= 0.0)) {
-            msg().line("**** Input Data Error No. 29 ****");
-            msg().empty();
-            msg().line("Problem:  A depth above the ground surface was specified for the printing");
-            msg().line("of a p-y curve.");
-            msg().empty();
-            msg().line("Solution:  Specify a depth between the ground surface and pile tip.");
-            msg().empty();
-            rep.line("**** Input Data Error No. 29 ****");
-            rep.empty();
-            rep.line("Problem:  A depth above the ground surface was specified for the printing ");
-            rep.line("          of a p-y curve.");
-            rep.empty();
-            rep.line("Solution: Specify a depth between the ground surface and pile tip.");
-            rep.empty();
-            Stop_With_Error("INP00029", 129);
+            Raise_Error(ErrorId::InpPyOutputAboveGround);
             return;
         }
         ++count;

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/control_data_echo.hpp"
 #include "echo/echo_lines.hpp"
@@ -187,21 +187,8 @@ void loading_type() {
     rep.text("Number of cycles of loading = ").int0(cycles).end_line();
     rep.empty();
     // Input Data Error No. 28; the echo goes on.
-    if (!(o.rd_Number_of_Cycles >= 2.0 && o.rd_Number_of_Cycles <= 5000.0)) {
-        for (Channel* ch : {&msg(), &report()}) {
-            ch->empty(2);
-            ch->line("**** Input Data Error No. 28 ****");
-            ch->empty();
-            ch->line("Problem:  Cyclic loading type was specified and the number of cycles of loading");
-            ch->line("are outside the valid range of 2 to 5,000.");
-            ch->empty();
-            ch->line("Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.");
-            ch->line("or specify static loading.");
-            ch->text("Number of cycles of loading = ").int0(cycles).end_line();
-            ch->empty(2);
-        }
-        Stop_With_Error("INP00028", 128);
-    }
+    if (!(o.rd_Number_of_Cycles >= 2.0 && o.rd_Number_of_Cycles <= 5000.0))
+        Raise_Error(ErrorId::InpCyclesOutOfRange, {cycles});
 }
 
 void distributed_load_table(int profile) {
@@ -247,23 +234,15 @@ void distributed_loads_per_case() {
 // The final checks: the first that fires writes its block to the message file
 // and then to the report (numbers as numeric fields, so that they follow the
 // decimal mode of each file) and stops the run.
-template <typename Block>
-bool final_check_failed(int n, const Block& block) {
-    for (Channel* ch : {&msg(), &report()}) block(*ch);
-    Stop_With_Input_Error(n);
+bool final_check_failed(ErrorId id, std::initializer_list<ErrorArg> values = {}) {
+    Raise_Error(id, values);
     return true;
 }
 
 bool section_count_wrong() {
     const int points = model().section_table.i_Number_of_Section_Points;
     if (points >= 2 && points <= 40) return false;
-    return final_check_failed(17, [&](Channel& ch) {
-        ch.empty(2);
-        ch.line("**** Input Data Error No. 17 ****");
-        ch.empty();
-        ch.text("The number of points to define the pile properties is 2 to 40, not the input value of ").int0(points).end_line();
-        ch.empty();
-    });
+    return final_check_failed(ErrorId::InpSectionPointCount, {points});
 }
 
 bool final_checks_failed() {
@@ -274,64 +253,20 @@ bool final_checks_failed() {
     const int layers = m.layers.i_Number_of_Layers;
     const double profile_bottom = layers >= 1 && layers <= 40 ? m.layers.XLayerBottom(layers) : 0.0;
     const double length = m.pile.PileLength;
-    if (!(length <= profile_bottom))
-        return final_check_failed(18, [&](Channel& ch) {
-            ch.line("**** Input Data Error No. 18 ****");
-            ch.empty();
-            ch.text("Problem: The depth at the bottom of the lowermost soil layer is ").sci(profile_bottom, 12, 4).end_line();
-            ch.text("         This depth is higher than the tip of the pile at ").sci(length, 12, 4).text(".").end_line();
-            ch.line("Solution: Increase the depth of the soil profile or shorten the pile length.");
-            ch.empty();
-        });
+    if (!(length <= profile_bottom)) return final_check_failed(ErrorId::InpSoilProfileAbovePileTip, {profile_bottom, length});
 
     const double first = m.profile.XUnitWeightProfile(1);
     const double ground = m.site.XGroundSurface;
-    if (first > ground)
-        return final_check_failed(19, [&](Channel& ch) {
-            ch.line("**** Input Data Error No. 19 ****");
-            ch.empty();
-            ch.line("The depth of the first point of the data for effective unit");
-            ch.text("is located at ").fixed(first, 12, 4).text(" below the top of the pile.").end_line();
-            ch.text("The ground surface is located at ").fixed(ground, 12, 4).text(".").end_line();
-            ch.line("The first point for the effective unit weight should be located");
-            ch.line("at the same elevation as the ground surface.");
-            ch.empty();
-        });
-    if (first != ground)
-        return final_check_failed(20, [&](Channel& ch) {
-            ch.line("**** Input Data Error No. 20 ****");
-            ch.empty();
-            ch.text("Problem:  The first depth of the soil profile is located at ").fixed0(first, 4).end_line();
-            ch.line("          below the top of the pile.");
-            ch.text("          The ground surface is elevation is located at ").fixed0(ground, 4).text(".").end_line();
-            ch.line("Solution: Correct the input data so that the first depth of the soil profile ");
-            ch.line("          data is be located at the same elevation as the ground surface.");
-            ch.empty();
-        });
+    if (first > ground) return final_check_failed(ErrorId::InpUnitWeightBelowGround, {first, ground});
+    if (first != ground) return final_check_failed(ErrorId::InpUnitWeightNotAtGround, {first, ground});
 
     const double first_multiplier = m.modifiers.XMultiplier(1);
     if (m.options.b_UsePYModifiers && !(ground <= first_multiplier))
-        return final_check_failed(21, [&](Channel& ch) {
-            ch.line("**** Input Data Error No. 21 ****");
-            ch.empty();
-            ch.line("Problem:  The depth for the first data for p-multipliers is ");
-            ch.text("          located at ").sci(first_multiplier, 12, 4).text(" below the top of the pile.").end_line();
-            ch.text("          The ground surface is located at ").sci(ground, 12, 4).text(".").end_line();
-            ch.line("Solution: Correct the input data so that the first depth for ");
-            ch.line("          the p-multiplier data is the same as the elevation as the ");
-            ch.line("          ground surface.");
-            ch.empty();
-        });
+        return final_check_failed(ErrorId::InpMultiplierBelowGround, {first_multiplier, ground});
 
     const double cycles = m.options.rd_Number_of_Cycles;
     if (m.options.b_CyclicLoading && !(cycles >= 2.0 && cycles <= 5000.0))
-        return final_check_failed(22, [&](Channel& ch) {
-            ch.line("**** Input Data Error No. 22 ****");
-            ch.empty();
-            ch.line("Loading was specified as cyclic, but the number of cycles of ");
-            ch.text("loading was specified as ").integer(truncated_count(cycles), 12).text(" (must range from 2 to 5000).").end_line();
-            ch.empty();
-        });
+        return final_check_failed(ErrorId::InpCyclesOutOfRangeEcho, {truncated_count(cycles)});
     return false;
 }
 

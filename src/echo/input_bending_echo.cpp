@@ -4,9 +4,9 @@
 // section analysis takes the three columns as completed here.
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/pile_properties_echo.hpp"
@@ -33,18 +33,7 @@ void curve_row(const PileSection& s, int i, int j) {
 
 // Input Data Error No. 40: EI of zero in a moment-EI curve, whose curvature
 // M / EI would not be a number. The block names section, curve and point.
-void zero_ei_error(int k, int j, int i) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->empty(2);
-        ch->line("**** Input Data Error No. 40 ****");
-        ch->empty();
-        ch->text("Problem:  Bending stiffness of zero at point ").int0(i).text(" of curve ").int0(j);
-        ch->text(" of pile section ").int0(k).text(".").end_line();
-        ch->line("Solution: Enter a bending stiffness above zero for every point of the curve.");
-        ch->empty();
-    }
-    Stop_With_Input_Error(40);
-}
+void zero_ei_error(int k, int j, int i) { Raise_Error(ErrorId::InpBendingCurveZeroEI, {i, j, k}); }
 
 // Point count and column heading of the table of input curve j.
 void curve_table_heading(std::string_view what, int j, int n, std::string_view heading, std::string_view units) {

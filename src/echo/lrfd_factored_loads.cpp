@@ -123,8 +123,8 @@ void write_factor_table() {
     }
 }
 
-// Factored head loads of every combination from the summed load groups, with
-// their chapter.
+// Factored loads of every load combination (load factor times each load group),
+// with their chapter.
 void factor_combinations() {
     auto& m = model();
     auto& c = m.lrfd_combinations;
@@ -209,8 +209,8 @@ void write_factored_totals() {
     }
 }
 
-// Shear and axial force rotated into the axes of a battered pile, with their
-// chapter.
+// Shear and axial force in the axes of a battered pile (the factored horizontal
+// and vertical loads resolved along the batter), with their chapter.
 void transform_for_batter() {
     auto& m = model();
     auto& c = m.lrfd_combinations;
@@ -254,8 +254,8 @@ void transform_for_batter() {
     }
 }
 
-// The distinct thrust levels P/phi, the level of each combination, and the
-// thrust list the section analysis reads.
+// The distinct thrust levels P / phi of the combinations, the level of each
+// combination, and the thrust list at which the sections' bending stiffness is computed.
 void build_thrust_levels() {
     auto& m = model();
     auto& c = m.lrfd_combinations;

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
 
@@ -207,18 +207,7 @@ void Echo_Pile_Structural_Properties() {
     m.counters.i_Section = n + 1;  // 1 when there is no section
 
     if (!diameters_positive()) {
-        for (Channel* ch : {&report(), &msg()}) {
-            ch->empty();
-            ch->line("**** Input Data Error No. 27 ****");
-            ch->empty();
-            ch->line("Problem:  Zero values for one of the following values were entered for ");
-            ch->line("          one or more values of pile diameter.");
-            ch->empty();
-            ch->line("Solution: NONE of these values may be zero. Correct the pile property ");
-            ch->line("          data in your input data.");
-            ch->empty();
-        }
-        Stop_With_Error("INP00027", 127);
+        Raise_Error(ErrorId::InpPileDiameterZero);
         return;
     }
     rep.empty(3);

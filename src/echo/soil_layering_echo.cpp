@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/report_writers.hpp"
@@ -46,7 +48,7 @@ std::string unit_part(UnitPart u) {
         case UnitPart::Weight: return trimmed(units.c_Unit_Weight);
         case UnitPart::Degrees: return "deg.";
         case UnitPart::Percent: return "%";
-        case UnitPart::Blows: return units.IUNITS == 1 ? "blows/ft" : "blows/0.3 m";
+        case UnitPart::Blows: return us_customary_units() ? "blows/ft" : "blows/0.3 m";
         case UnitPart::None: return "";
     }
     return "";
@@ -133,8 +135,8 @@ void note_k(int i) {
 bool below_liquefaction_limit(int i) {
     const auto& m = model();
     const double d = layers().XLayerBottom(i) - m.site.XGroundSurface;
-    if (m.units.IUNITS == 1) return d > 19.68503937007874;  // 6 m in ft
-    if (m.units.IUNITS == 2) return d > 6.0;
+    if (us_customary_units()) return d > 19.68503937007874;  // 6 m in ft
+    if (si_units()) return d > 6.0;
     return false;
 }
 
@@ -154,27 +156,15 @@ void after_clay_with_k(int i) { note_strain(i, false); note_k(i); }
 
 void after_liquefied_sand(int i) {
     if (!below_liquefaction_limit(i)) return;
-    if (model().units.IUNITS == 1)
-        lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
-               "             for using the p-y criteria for liquefied sand.", nullptr,
-               "   Please consult the Qorel Technical Manual for additional background ",
-               "   information regarding limitations on the use of the liquefied sand criteria.", nullptr});
-    else
-        lines({"   Warning : The depth of this layer is deeper than the recommended depth ",
-               "             limit for using the p-y criteria for liquefied sand.", nullptr,
-               "   Please consult the Qorel Technical Manual for additional background ",
-               "   information regarding limitations on the use of the liquefied sand ", "   criteria.", nullptr});
-    Record_Warning(-354);
+    Raise_Error(us_customary_units() ? ErrorId::WarnLiquefiedSandDepthUS : ErrorId::WarnLiquefiedSandDepthSI);
+    Record_Warning(WarningCode::LiquefiedSandDepth);
 }
 
 void after_hybrid_sand(int i) {
     auto& s = soil();
     if (below_liquefaction_limit(i)) {
-        lines({"   Warning: The depth of this layer is deeper than the recommended depth ",
-               "             limit for using the p-y criteria for liquefied sand.", nullptr,
-               "   Please consult the Qorel Technical Manual for additional background ",
-               "   information regarding limitations on the use of the hybrid liquefied ", "   sand model.", nullptr});
-        Record_Warning(-354);
+        Raise_Error(ErrorId::WarnHybridSandDepth);
+        Record_Warning(WarningCode::LiquefiedSandDepth);
     }
     if (s.SPT_N(top(i)) <= 0.0 && s.SPT_N(bottom(i)) <= 0.0)
         lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
@@ -255,8 +245,8 @@ void user_curve(int i, int p, const char* where, int empty_lines_before) {
     rep.text(fmt::trim(fmt::fixed(curve.UserPY_p(p, 0), 15, 4))).text(" ").text(trimmed(m.units.c_Unit_Length_Input)).end_line();
     rep.empty();
     rep.line("Point                y                     p     ");
-    if (m.units.IUNITS == 1) rep.line(" No.              inches                lb/inch  ");
-    if (m.units.IUNITS == 2) rep.line(" No.              meters                  kN/m   ");
+    if (us_customary_units()) rep.line(" No.              inches                lb/inch  ");
+    if (si_units()) rep.line(" No.              meters                  kN/m   ");
     rep.line("-----          ------------          ------------");
     const int n = bounded(curve.i_Num_UserPY_Points(p), 50);
     for (int j = 1; j <= n; ++j) {
@@ -278,7 +268,7 @@ void user_py_lines(int i) {
 // ---- the dispatch table -------------------------------------------------------------
 
 struct SoilBlock {
-    const char* code;
+    SoilType type;
     const char* heading;                        // after "Layer " n
     std::vector<const PropertyLine*> lines;     // after the four standard lines
     void (*own_lines)(int i);                   // further lines before the block's empty line
@@ -287,27 +277,27 @@ struct SoilBlock {
 
 const std::vector<SoilBlock>& soil_blocks() {
     static const std::vector<SoilBlock> blocks = {
-        {"SoftClay", " is soft clay, p-y criteria by Matlock, 1970", {&C1, &C2, &E1, &E2}, nullptr, after_clay_empty_note},
-        {"SoftClyJ", " is soft clay with user-defined J, p-y criteria by Matlock, 1970", {&C1, &C2, &E1, &E2, &J1, &J2},
+        {SoilType::SoftClay, " is soft clay, p-y criteria by Matlock, 1970", {&C1, &C2, &E1, &E2}, nullptr, after_clay_empty_note},
+        {SoilType::SoftClayJ, " is soft clay with user-defined J, p-y criteria by Matlock, 1970", {&C1, &C2, &E1, &E2, &J1, &J2},
          nullptr, after_clay_empty_note},
-        {"StfClyBW", " is stiff clay with water-induced erosion", {&C1, &C2, &E1, &E2, &K1, &K2}, nullptr,
+        {SoilType::StiffClayFreeWater, " is stiff clay with water-induced erosion", {&C1, &C2, &E1, &E2, &K1, &K2}, nullptr,
          after_stiff_clay_free_water},
-        {"StfClyAW", " is stiff clay without free water", {&C1, &C2, &E1, &E2}, nullptr, after_stiff_clay_no_water},
-        {"StfClyAK", " is stiff clay with user-defined k-value", {&C1, &C2, &E1, &E2, &K1, &K2}, nullptr, after_clay_with_k},
-        {"Sand", " is sand, p-y criteria by Reese et al., 1974", {&F1, &F2, &K1, &K2}, nullptr, note_k},
-        {"API Sand", " is sand, p-y criteria by API RP-2A, 1987", {&F1, &F2, &K1, &K2}, nullptr, note_k},
-        {"Liq Sand", " is liquefiable sand, by Rollins et al., 2004", {}, nullptr, after_liquefied_sand},
-        {"HyLiqSnd", " is hybrid liquefied sand, by Franke & Rollins, 2013", {}, hybrid_sand_lines, after_hybrid_sand},
-        {"WeakRock", " is weak rock, p-y criteria by Reese, 1997", {&Q1rock, &Q2rock, &M1rock, &M2rock, &D1, &D2, &KR1, &KR2},
+        {SoilType::StiffClayNoFreeWater, " is stiff clay without free water", {&C1, &C2, &E1, &E2}, nullptr, after_stiff_clay_no_water},
+        {SoilType::StiffClayNoFreeWaterK, " is stiff clay with user-defined k-value", {&C1, &C2, &E1, &E2, &K1, &K2}, nullptr, after_clay_with_k},
+        {SoilType::ReeseSand, " is sand, p-y criteria by Reese et al., 1974", {&F1, &F2, &K1, &K2}, nullptr, note_k},
+        {SoilType::ApiSand, " is sand, p-y criteria by API RP-2A, 1987", {&F1, &F2, &K1, &K2}, nullptr, note_k},
+        {SoilType::LiquefiedSand, " is liquefiable sand, by Rollins et al., 2004", {}, nullptr, after_liquefied_sand},
+        {SoilType::HybridLiquefiedSand, " is hybrid liquefied sand, by Franke & Rollins, 2013", {}, hybrid_sand_lines, after_hybrid_sand},
+        {SoilType::WeakRock, " is weak rock, p-y criteria by Reese, 1997", {&Q1rock, &Q2rock, &M1rock, &M2rock, &D1, &D2, &KR1, &KR2},
          nullptr, nullptr},
-        {"Vuggy LS", " is strong rock (vuggy limestone)", {&Q1rock, &Q2rock}, nullptr, nullptr},
-        {"Cem Silt", " is cemented silt with cohesion and friction", {&C1, &C2, &F1, &F2, &E1, &E2, &K1, &K2}, nullptr,
+        {SoilType::VuggyLimestone, " is strong rock (vuggy limestone)", {&Q1rock, &Q2rock}, nullptr, nullptr},
+        {SoilType::CementedSilt, " is cemented silt with cohesion and friction", {&C1, &C2, &F1, &F2, &E1, &E2, &K1, &K2}, nullptr,
          after_clay_with_k},
-        {"KS Loess", " is loess silt", {&QC1, &QC2}, nullptr, nullptr},
-        {"Piedmont", " is Piedmont residual soil", {}, piedmont_lines, nullptr},
-        {"Elast SG", " is modelled using an elastic subgrade modulus", {&SG1, &SG2}, nullptr, nullptr},
-        {"User p-y", " is modelled using user-specified p-y curves", {}, user_py_lines, nullptr},
-        {"MassRock", " is massive rock, p-y criteria by Liang et al., 2009",
+        {SoilType::Loess, " is loess silt", {&QC1, &QC2}, nullptr, nullptr},
+        {SoilType::Piedmont, " is Piedmont residual soil", {}, piedmont_lines, nullptr},
+        {SoilType::ElasticSubgrade, " is modelled using an elastic subgrade modulus", {&SG1, &SG2}, nullptr, nullptr},
+        {SoilType::UserPy, " is modelled using user-specified p-y curves", {}, user_py_lines, nullptr},
+        {SoilType::MassiveRock, " is massive rock, p-y criteria by Liang et al., 2009",
          {&Q1mass, &Q2mass, &P1, &P2, &I1, &I2, &G1, &RM1, &RM2}, massive_rock_lines, nullptr},
     };
     return blocks;
@@ -326,10 +316,10 @@ void write_block(const SoilBlock& b, int i) {
 
 }  // namespace
 
-std::string layer_soil_code(int i) {
+SoilType layer_soil_type(int i) {
     const int type = layers().i_SoilLayer_py_Type(i);
-    if (type < 1 || type > 20) return "Undefined";
-    return fmt::trim_right(model().codes.py_Type_Code(type));
+    if (!is_soil_type_number(type)) return SoilType::Undefined19;
+    return static_cast<SoilType>(type);
 }
 
 int echoed_layer_count() { return bounded(layers().i_Number_of_Layers, kMaxLayers); }
@@ -348,9 +338,9 @@ void Echo_Soil_Layering() {
 
     for (int i = 1; i <= n; ++i) {
         m.layers.XLayerTop(i + 1) = m.layers.XLayerBottom(i);
-        const std::string code = layer_soil_code(i);
+        const SoilType type = layer_soil_type(i);
         for (const SoilBlock& b : soil_blocks()) {
-            if (code != b.code) continue;
+            if (type != b.type) continue;
             write_block(b, i);
             rep.empty();
             break;

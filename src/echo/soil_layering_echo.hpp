@@ -2,15 +2,15 @@
 // of unit weights and the summary table of input soil properties.
 #pragma once
 
-#include <string>
+#include "core/codes.hpp"
 
 namespace qorel {
 
 void Echo_Soil_Layering();
 
-// The soil code of layer i without trailing blanks ("Sand", "MassRock"); a
-// soil type number outside the code table gives "Undefined".
-std::string layer_soil_code(int i);
+// The soil type of layer i; a soil type number outside the code table counts
+// as undefined (Undefined19), as the table's own undefined types do.
+SoilType layer_soil_type(int i);
 
 // Number of layers an echo loop may visit (0..40).
 int echoed_layer_count();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -20,42 +21,42 @@ const char* const kNotApplicable = "    --    ";
 const char* const kDefault = "  default ";
 
 struct Column {
-    std::vector<const char*> codes;            // soil codes that need the column
+    std::vector<SoilType> types;               // soil types that need the column
     const char* header[4];                     // rows 1, 2, 3 US customary, 3 SI
 };
 
 const std::array<Column, kColumns>& columns() {
     static const std::array<Column, kColumns> c = {{
-        {{"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"},
+        {{SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::SoftClayJ, SoilType::HybridLiquefiedSand},
          {" Undrained", " Cohesion ", "    psf   ", "    kPa   "}},
-        {{"Sand", "API Sand", "Cem Silt"}, {" Angle of ", " Friction ", "    deg.  ", "   deg.   "}},
-        {{"Vuggy LS", "WeakRock", "MassRock"}, {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}},
-        {{"WeakRock"}, {"          ", "   RQD %  ", "          ", "          "}},
-        {{"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"},
+        {{SoilType::ReeseSand, SoilType::ApiSand, SoilType::CementedSilt}, {" Angle of ", " Friction ", "    deg.  ", "   deg.   "}},
+        {{SoilType::VuggyLimestone, SoilType::WeakRock, SoilType::MassiveRock}, {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}},
+        {{SoilType::WeakRock}, {"          ", "   RQD %  ", "          ", "          "}},
+        {{SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::WeakRock, SoilType::HybridLiquefiedSand},
          {"    E50   ", "    or    ", "    krm   ", "    krm   "}},
-        {{"SoftClyJ"}, {"          ", "     J    ", "  Factor  ", "  Factor  "}},
-        {{"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}, {"          ", "    kpy   ", "    pci   ", "   kN/m3  "}},
-        {{"WeakRock", "MassRock"}, {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "}},
-        {{"MassRock"}, {" Geologic ", " Strength ", "   Index  ", "   Index  "}},
-        {{"Piedmont", "KS Loess", "HyLiqSnd"}, {"  In-situ ", "   Test   ", "   Type   ", "   Type   "}},
-        {{"Piedmont", "KS Loess", "HyLiqSnd"}, {"  In-situ ", "   Test   ", " Property ", " Property "}},
-        {{"Elast SG"}, {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"}},
-        {{"MassRock"}, {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "}},
-        {{"MassRock"}, {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"}},
-        {{"MassRock"}, {"          ", " Poisson's", "   Ratio  ", "   Ratio  "}},
+        {{SoilType::SoftClayJ}, {"          ", "     J    ", "  Factor  ", "  Factor  "}},
+        {{SoilType::ReeseSand, SoilType::ApiSand, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt}, {"          ", "    kpy   ", "    pci   ", "   kN/m3  "}},
+        {{SoilType::WeakRock, SoilType::MassiveRock}, {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "}},
+        {{SoilType::MassiveRock}, {" Geologic ", " Strength ", "   Index  ", "   Index  "}},
+        {{SoilType::Piedmont, SoilType::Loess, SoilType::HybridLiquefiedSand}, {"  In-situ ", "   Test   ", "   Type   ", "   Type   "}},
+        {{SoilType::Piedmont, SoilType::Loess, SoilType::HybridLiquefiedSand}, {"  In-situ ", "   Test   ", " Property ", " Property "}},
+        {{SoilType::ElasticSubgrade}, {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"}},
+        {{SoilType::MassiveRock}, {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "}},
+        {{SoilType::MassiveRock}, {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"}},
+        {{SoilType::MassiveRock}, {"          ", " Poisson's", "   Ratio  ", "   Ratio  "}},
     }};
     return c;
 }
 
-template <typename Codes>
-bool is_one_of(const std::string& code, const Codes& codes) {
-    for (const char* c : codes)
-        if (code == c) return true;
+template <typename Types>
+bool is_one_of(SoilType type, const Types& types) {
+    for (SoilType t : types)
+        if (type == t) return true;
     return false;
 }
 
-bool is_one_of(const std::string& code, std::initializer_list<const char*> codes) {
-    return is_one_of<std::initializer_list<const char*>>(code, codes);
+bool is_one_of(SoilType type, std::initializer_list<SoilType> types) {
+    return is_one_of<std::initializer_list<SoilType>>(type, types);
 }
 
 void value_cell(double v) {
@@ -80,38 +81,38 @@ void value_or_default(double v) {
 void cell(int c, int i, bool top_row) {
     const auto& s = model().profile;
     const auto& layers = model().layers;
-    const std::string code = layer_soil_code(i);
+    const SoilType type = layer_soil_type(i);
     const int p = top_row ? 2 * i - 1 : 2 * i;
     const double k = top_row ? layers.kpyTop(i) : layers.kpyBottom(i);
     switch (c) {
         case 1:
-            if (is_one_of(code, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}))
+            if (is_one_of(type, {SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::SoftClayJ, SoilType::HybridLiquefiedSand}))
                 return value_cell(s.Cohesion(p));
             break;
         case 2:
-            if (is_one_of(code, {"Sand", "API Sand", "Cem Silt"})) return value_cell(s.FrictionAngle(p));
+            if (is_one_of(type, {SoilType::ReeseSand, SoilType::ApiSand, SoilType::CementedSilt})) return value_cell(s.FrictionAngle(p));
             break;
         case 3:
-            if (code == "MassRock") return value_cell(s.qu_MassiveRock(p));
-            if (is_one_of(code, {"Vuggy LS", "WeakRock"})) return value_cell(s.Cohesion(p));
+            if (type == SoilType::MassiveRock) return value_cell(s.qu_MassiveRock(p));
+            if (is_one_of(type, {SoilType::VuggyLimestone, SoilType::WeakRock})) return value_cell(s.Cohesion(p));
             break;
         case 4:
-            if (code == "WeakRock") return value_cell(s.RQD(p));
+            if (type == SoilType::WeakRock) return value_cell(s.RQD(p));
             break;
         case 5:
-            if (is_one_of(code, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "HyLiqSnd"}))
+            if (is_one_of(type, {SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::HybridLiquefiedSand}))
                 return value_or_default(s.Epsilon50(p));
-            if (code == "WeakRock") return value_cell(s.krm(p));
+            if (type == SoilType::WeakRock) return value_cell(s.krm(p));
             break;
         case 6:
-            if (code == "SoftClyJ") return value_cell(s.JFactor(p));
+            if (type == SoilType::SoftClayJ) return value_cell(s.JFactor(p));
             break;
         case 7:
-            if (is_one_of(code, {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"})) return value_or_default(k);
+            if (is_one_of(type, {SoilType::ReeseSand, SoilType::ApiSand, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt})) return value_or_default(k);
             break;
         case 8:
-            if (code == "WeakRock") return value_or_default(k);
-            if (code == "MassRock") {
+            if (type == SoilType::WeakRock) return value_or_default(k);
+            if (type == SoilType::MassiveRock) {
                 // The top point decides: a modulus given, or computed by the model.
                 const double e = s.RockMassModulus(2 * i - 1);
                 if (top_row) return e > 0.0 ? value_cell(e) : text_cell("Internally");
@@ -119,10 +120,10 @@ void cell(int c, int i, bool top_row) {
             }
             break;
         case 9:
-            if (code == "MassRock") return value_cell(s.GSI(p));
+            if (type == SoilType::MassiveRock) return value_cell(s.GSI(p));
             break;
         case 12:
-            if (code == "Elast SG") return value_cell(s.SubgradeModulus(p));
+            if (type == SoilType::ElasticSubgrade) return value_cell(s.SubgradeModulus(p));
             break;
         case 13: return value_cell(s.IntactRockModulus(p));
         case 14: return value_cell(s.HoekBrown_mi(p));
@@ -135,9 +136,9 @@ void cell(int c, int i, bool top_row) {
 // Columns 10 and 11 together: the test type over 13 characters, then its value.
 void field_test_cells(int i, bool top_row) {
     const auto& s = model().profile;
-    const std::string code = layer_soil_code(i);
+    const SoilType type = layer_soil_type(i);
     const int p = top_row ? 2 * i - 1 : 2 * i;
-    if (code == "Piedmont") {
+    if (type == SoilType::Piedmont) {
         switch (s.i_FieldTestType(p)) {
             case 1: report().text("    SPT      "); return value_cell(s.SPT_N(p));
             case 2: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
@@ -146,11 +147,11 @@ void field_test_cells(int i, bool top_row) {
             default: return;  // neither cell
         }
     }
-    if (code == "KS Loess") {
+    if (type == SoilType::Loess) {
         report().text("    CPT      ");
         return value_cell(s.ConeTip_qc(p));
     }
-    if (code == "HyLiqSnd") {
+    if (type == SoilType::HybridLiquefiedSand) {
         report().text(" (N1)60-cs   ");
         return value_cell(s.SPT_N(p));
     }
@@ -167,13 +168,12 @@ void Write_Soil_Summary_Table() {
 
     std::array<bool, kColumns + 1> used{};
     for (int i = 1; i <= n; ++i) {
-        const std::string code = layer_soil_code(i);
+        const SoilType type = layer_soil_type(i);
         for (int c = 1; c <= kColumns; ++c)
-            if (is_one_of(code, columns()[static_cast<std::size_t>(c - 1)].codes)) used[static_cast<std::size_t>(c)] = true;
+            if (is_one_of(type, columns()[static_cast<std::size_t>(c - 1)].types)) used[static_cast<std::size_t>(c)] = true;
     }
 
-    const int units = m.units.IUNITS;
-    if (units == 1 || units == 2) {
+    if (known_units()) {
         rep.empty(2);
         rep.line(std::string(80, '-'));
         rep.blank(24).text("Summary of Input Soil Properties").end_line();
@@ -182,7 +182,7 @@ void Write_Soil_Summary_Table() {
         const char* prefixes[4] = {
             "Layer         Soil Type          Layer      Effective   ",
             "Layer           Name             Depth       Unit Wt.   ",
-            units == 1 ? " Num.     (p-y Curve Type)        ft           pcf      "
+            us_customary_units() ? " Num.     (p-y Curve Type)        ft           pcf      "
                        : " Num.     (p-y Curve Type)         m          kN/m3     ",
             "-----   -------------------   ----------   ----------   ",
         };
@@ -191,7 +191,7 @@ void Write_Soil_Summary_Table() {
             for (int c = 1; c <= kColumns; ++c) {
                 if (!used[static_cast<std::size_t>(c)]) continue;
                 const Column& col = columns()[static_cast<std::size_t>(c - 1)];
-                const char* cell_text = row < 2 ? col.header[row] : row == 2 ? col.header[units == 1 ? 2 : 3] : "----------";
+                const char* cell_text = row < 2 ? col.header[row] : row == 2 ? col.header[us_customary_units() ? 2 : 3] : "----------";
                 rep.text(cell_text).blank(3);
             }
             End_Report_Line();

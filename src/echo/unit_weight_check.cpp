@@ -1,8 +1,8 @@
 // Plausibility check of the effective unit weights of the input, separately
 // for soil and for rock layers: extremes outside fixed limits give a warning
 // block (message file first, then the report). No warning code is recorded.
-#include <string>
-
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "echo/soil_layering_echo.hpp"
@@ -11,9 +11,14 @@ namespace qorel {
 
 namespace {
 
+// The IUNITS code of generic units, which have no limits of their own (no
+// Units line of the input sets it: a run without one has no limits checked).
+constexpr int kGenericUnitsCode = 3;
+
+// Massive rock, vuggy limestone and weak rock are checked against the rock limits.
 bool is_rock(int i) {
-    const std::string code = layer_soil_code(i);
-    return code == "MassRock" || code == "Vuggy LS" || code == "WeakRock";
+    const SoilType t = layer_soil_type(i);
+    return t == SoilType::MassiveRock || t == SoilType::VuggyLimestone || t == SoilType::WeakRock;
 }
 
 struct Extremes {
@@ -38,84 +43,40 @@ Extremes extremes_of(bool rock, int s, int n) {
     return e;
 }
 
+// The limits of one class in one unit system, and the block that names them.
 struct Limits {
     double low;
     double high;
-    const char* msg_range;     // message-file form
-    const char* report_range;  // report form
+    ErrorId warning;
 };
 
-void extreme_line(const char* which, int layer, double value, const char* unit) {
-    report().text(which).integer(layer, 3).text(", for effective unit weight = ");
-    report().text(fmt::trim(fmt::fixed(value, 20, 2))).text(unit).end_line();
-    report().empty();
+void extreme_line(Channel& ch, const char* which, int layer, double value, const char* unit) {
+    ch.text(which).integer(layer, 3).text(", for effective unit weight = ");
+    ch.text(fmt::trim(fmt::fixed(value, 20, 2))).text(unit).end_line();
+    ch.empty();
 }
 
 void check_class(bool rock, int first, int n) {
-    const int units = model().units.IUNITS;
-    auto& rep = report();
-    auto& m = msg();
-    if (units == 3) {
-        for (Channel* ch : {&m, &rep}) {
-            ch->empty();
-            ch->line("**** Warning ****");
-            ch->empty();
-            ch->line("Values of effective unit weight cannot be checked because ");
-            ch->line("generic units have been selected.");
-            ch->empty();
-        }
+    if (!known_units()) {
+        if (model().units.IUNITS == kGenericUnitsCode) Raise_Error(ErrorId::WarnUnitWeightGenericUnits);
         return;
     }
-    if (units != 1 && units != 2) return;
-    const bool us = units == 1;
-    const Limits limits = rock ? (us ? Limits{50.0, 150.0, "50 pcf or 150 pcf.", "50 pcf to 150 pcf."}
-                                     : Limits{7.9, 23.6, "7.9 kN/m3 to 23.6 kN/m3.", "7.9 kN/m3 to 23.6 kN/m3."})
-                               : (us ? Limits{20.0, 140.0, "20 pcf or 140 pcf.", "20 pcf to 140 pcf."}
-                                     : Limits{3.15, 22.0, "3.15 kN/m3 to 22 kN/m3.", "3.15 kN/m3 to 22 kN/m3."});
+    const bool us = us_customary_units();
+    const Limits limits = rock ? (us ? Limits{50.0, 150.0, ErrorId::WarnUnitWeightRockUS}
+                                     : Limits{7.9, 23.6, ErrorId::WarnUnitWeightRockSI})
+                               : (us ? Limits{20.0, 140.0, ErrorId::WarnUnitWeightSoilUS}
+                                     : Limits{3.15, 22.0, ErrorId::WarnUnitWeightSoilSI});
     const Extremes e = extremes_of(rock, first, n);
     const bool low = e.min <= limits.low;     // a value at a limit counts as outside
     const bool high = e.max >= limits.high;
     if (!low && !high) return;
 
+    // The report also names the extreme values (the tail of the block).
     const char* unit = us ? " pcf" : " kN/m3";
-    const char* report_intro = rock ? "Values entered for effective unit weight of rock were outside the limits of "
-                                    : "Values entered for effective unit weights of soil were outside the limits of ";
-    const char* msg_intro = rock || !us ? (rock ? "Values entered for effective unit weight of rock were outside the limits of "
-                                                : "Values entered for effective unit weight of soil were outside the limits of ")
-                                        : "Values entered for effective unit weights of soil were outside the limits of ";
-    auto extremes = [&] {
-        if (low) extreme_line("The minimum input value, in layer ", e.min_layer, e.min, unit);
-        if (high) extreme_line("The maximum input value, in layer ", e.max_layer, e.max, unit);
-    };
-
-    m.empty();
-    m.line("**** Warning - Possible Input Data Error ****");
-    m.empty();
-    m.line(msg_intro);
-    m.line(limits.msg_range);
-    if (us) {
-        m.empty();
-        m.line("This data may be erroneous. Please check your data.");
-    } else {
-        m.line("The input data may be erroneous. Please check your data.");
-    }
-    m.empty();
-
-    rep.empty();
-    rep.line("**** Warning - Possible Input Data Error ****");
-    rep.empty();
-    rep.line(report_intro);
-    rep.line(limits.report_range);
-    if (us) {
-        rep.empty();
-        extremes();
-        rep.line("This data may be erroneous. Please check your data.");
-        rep.empty();
-    } else {
-        rep.line("The input data may be erroneous. Please check your data.");
-        rep.empty();
-        extremes();
-    }
+    Raise_Error(limits.warning, {}, [&](Channel& ch, bool) {
+        if (low) extreme_line(ch, "The minimum input value, in layer ", e.min_layer, e.min, unit);
+        if (high) extreme_line(ch, "The maximum input value, in layer ", e.max_layer, e.max, unit);
+    });
 }
 
 }  // namespace

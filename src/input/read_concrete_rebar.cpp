@@ -7,11 +7,10 @@
 
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
-#include "input/read_input_file.hpp"
 #include "input/read_sections.hpp"
 #include "section/rebar_layout.hpp"
 
@@ -23,38 +22,20 @@ constexpr int kMaxConcreteCurvePoints = 100;
 
 PileSection& current_section() { return model().sections(model().counters.i_Section); }
 
-// The concrete option errors: the report gets its message line first, then both
-// files the block quoting the last keyword line read.
+// The concrete option errors: the report gets its message line first (the
+// stress-strain option's the message file too), then both files the block
+// quoting the last keyword line read.
 void concrete_option_error(const char* message, const std::string& line, bool message_to_both) {
-    report().empty();
-    report().line(message);
-    Write_Unrecognized_Line_Block(report(), line);
-    if (message_to_both) {
-        msg().empty();
-        msg().line(message);
-    }
-    Write_Unrecognized_Line_Block(msg(), line);
-    Stop_With_Error("INP00099", 199);
+    Raise_Error(message_to_both ? ErrorId::InpConcreteCurveUnrecognized : ErrorId::InpConcreteOptionUnrecognized,
+                {message, line});
 }
 
 void concrete_sequence_error(int expected, int found, const std::string& line) {
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->empty();
-        ch->line("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
-        ch->empty();
-        ch->text("Expecting line no. ").int0(expected).text(" but line no. ").int0(found).text(" was read").end_line();
-        ch->empty(2);
-        Write_Unrecognized_Line_Block(*ch, line);
-    }
-    Stop_With_Error("INP00099", 199);
+    Raise_Error(ErrorId::InpConcreteCurveSequence, {expected, found, line});
 }
 
 // A one-line message to the report and the stop with INP00095.
-void option_error_95(const char* message) {
-    report().empty();
-    report().line(message);
-    Stop_With_Error("INP00095", 195);
-}
+void option_error_95(const char* message) { Raise_Error(ErrorId::InpRebarOptionUnrecognized, {message}); }
 
 // Bars of a circle or rectangle layout: bundles x bars per bundle, all of one
 // diameter and area; checked against the bar tables before they are filled.
@@ -215,9 +196,7 @@ void Read_Rebar_Properties() {
     } else {
         // A layout that names none of the three would leave the bars of an
         // earlier section in place and read the bar data as what follows.
-        Write_Unrecognized_Line_Block(report(), line);
-        Write_Unrecognized_Line_Block(msg(), line);
-        Stop_With_Error("INP00099", 199);
+        Raise_Error(ErrorId::InpUnrecognizedLine, {line});
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
@@ -21,12 +23,7 @@ constexpr int kMaxSpecialPoints = 101;
 // the count is too large.
 bool check_special_count(int n, std::string_view problem, std::string_view what) {
     if (n <= kMaxSpecialPoints) return true;
-    auto& rep = report();
-    rep.line("**** INPUT ERROR ****");
-    rep.empty();
-    rep.text(problem).int0(n).text(" and exceeds the maximum of ").int0(kMaxSpecialPoints).end_line();
-    Input_Error_Count(what, n, kMaxSpecialPoints);
-    return false;
+    return Raise_Error(ErrorId::InpSpecialCountOverLimit, {problem, n, kMaxSpecialPoints, what});
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ void Read_Foundation_Stiffness() {
     if (!check_special_count(n, "Problem:  The number of point for K matrix  = ", "stiffness matrix points")) return;
     k.i_Num_Kmatrix_Points = n;
     if (!read_values("stiffness matrix point distribution", k.i_Kmatrix_Distribution)) return;
-    if (k.i_Kmatrix_Method == 2) {
+    if (k.i_Kmatrix_Method == static_cast<int>(KmatrixMethod::InputDisplacements)) {
         if (!read_values("stiffness matrix maximum deflection", k.rd_Kmatrix_Max_Deflection)) return;
         if (!read_values("stiffness matrix maximum rotation", k.rd_Kmatrix_Max_Rotation)) return;
     }

@@ -4,6 +4,7 @@
 // rows of the section property table follow from the shape.
 #include "input/read_elastic_sections.hpp"
 
+#include "core/codes.hpp"
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
@@ -13,17 +14,6 @@
 namespace qorel {
 
 namespace {
-
-enum ElasticShape : int {
-    kRectangular = 1,
-    kCircular = 2,
-    kCircularPipe = 3,
-    kStrongH = 4,
-    kWeakH = 5,
-    kEmbeddedPole = 6,
-    kStrongAISC = 7,
-    kWeakAISC = 8,
-};
 
 // Plastic moments of an elastic-plastic section, right after E: one value for
 // H and AISC shapes (used at top and bottom), two for the others.
@@ -45,23 +35,23 @@ bool read_areas_inertias(PileSection& s) {
 
 bool read_shape_data(PileSection& s, bool plastic) {
     const int shape = s.i_Elastic_Shape;
-    const bool one_moment = shape == kStrongH || shape == kWeakH || shape == kStrongAISC || shape == kWeakAISC;
+    const bool one_moment = shape == i_Shape_Strong_H || shape == i_Shape_Weak_H || shape == i_Shape_AISC_Strong || shape == i_Shape_AISC_Weak;
     if (!read_values("elastic modulus", s.ElasticModulus)) return false;
     if (plastic && !read_plastic_moments(s, one_moment)) return false;
     switch (shape) {
-        case kRectangular:
+        case i_Shape_Rectangular:
             return read_length("width at top", s.WidthTop) && read_length("width at bottom", s.WidthBottom) &&
                    read_length("depth at top", s.SectionDepthTop) &&
                    read_length("depth at bottom", s.SectionDepthBottom) && read_areas_inertias(s);
-        case kCircular:
+        case i_Shape_Circular:
             return read_length("diameter at top", s.WidthTop) && read_length("diameter at bottom", s.WidthBottom) &&
                    read_areas_inertias(s);
-        case kCircularPipe:
+        case i_Shape_Pipe:
             return read_length("diameter at top", s.WidthTop) && read_length("diameter at bottom", s.WidthBottom) &&
                    read_length("wall thickness at top", s.SectionDepthTop) &&
                    read_length("wall thickness at bottom", s.SectionDepthBottom) && read_areas_inertias(s);
-        case kStrongH:
-        case kWeakH:
+        case i_Shape_Strong_H:
+        case i_Shape_Weak_H:
             if (!read_length("flange width", s.WidthTop) || !read_length("section depth", s.SectionDepthTop) ||
                 !read_length("flange thickness", s.FlangeThickness) ||
                 !read_length("web thickness", s.WebThickness) || !read_area("section area", s.AreaTop) ||
@@ -69,7 +59,7 @@ bool read_shape_data(PileSection& s, bool plastic) {
                 return false;
             s.InertiaBottom = s.InertiaTop;
             return true;
-        case kEmbeddedPole:
+        case i_Shape_Embedded_Pole:
             return read_length("pole diameter at top", s.WidthTop) &&
                    read_length("pole diameter at bottom", s.WidthBottom) && read_areas_inertias(s) &&
                    read_length("drilled hole diameter", s.SectionDiameter);
@@ -110,7 +100,7 @@ void write_rows(PileSection& s) {
     t.SectionInertia(bottom) = s.InertiaBottom;
     t.SectionModulus(top) = s.ElasticModulus;
     t.SectionModulus(bottom) = s.ElasticModulus;
-    if (s.i_Elastic_Shape == kEmbeddedPole) {
+    if (s.i_Elastic_Shape == i_Shape_Embedded_Pole) {
         t.SectionWidth(top) = s.SectionDiameter;
         t.SectionWidth(bottom) = s.SectionDiameter;
         t.SectionDim2(top) = s.WidthTop;
@@ -120,7 +110,7 @@ void write_rows(PileSection& s) {
         t.SectionWidth(bottom) = s.WidthBottom;
     }
     const int shape = s.i_Elastic_Shape;
-    const bool may_taper = shape == kRectangular || shape == kCircular || shape == kCircularPipe || shape == kEmbeddedPole;
+    const bool may_taper = shape == i_Shape_Rectangular || shape == i_Shape_Circular || shape == i_Shape_Pipe || shape == i_Shape_Embedded_Pole;
     s.b_Tapered = may_taper && !(s.InertiaTop == s.InertiaBottom);  // a NaN inertia counts as different
 }
 
@@ -134,24 +124,24 @@ bool elastic_values_usable(const PileSection& s) {
     if (!positive("modulus of elasticity", s.ElasticModulus, U::Stress)) return false;
     bool dims = true;
     switch (s.i_Elastic_Shape) {
-        case kRectangular:
+        case i_Shape_Rectangular:
             dims = positive("width at the top", s.WidthTop, U::Dimension) &&
                    positive("width at the bottom", s.WidthBottom, U::Dimension) &&
                    positive("depth at the top", s.SectionDepthTop, U::Dimension) &&
                    positive("depth at the bottom", s.SectionDepthBottom, U::Dimension);
             break;
-        case kCircular:
-        case kCircularPipe:
+        case i_Shape_Circular:
+        case i_Shape_Pipe:
             dims = positive("diameter at the top", s.WidthTop, U::Dimension) &&
                    positive("diameter at the bottom", s.WidthBottom, U::Dimension);
             break;
-        case kEmbeddedPole:
+        case i_Shape_Embedded_Pole:
             dims = positive("pole diameter at the top", s.WidthTop, U::Dimension) &&
                    positive("pole diameter at the bottom", s.WidthBottom, U::Dimension) &&
                    positive("drilled hole diameter", s.SectionDiameter, U::Dimension);
             break;
         default: {  // H and AISC shapes: flange width and depth, or the diameter of an AISC pipe
-            const bool pipe = s.i_Elastic_Shape >= kStrongAISC && s.i_AISC_Subtype == 12;
+            const bool pipe = s.i_Elastic_Shape >= i_Shape_AISC_Strong && s.i_AISC_Subtype == 12;
             dims = pipe ? positive("pipe diameter", s.WidthTop, U::Dimension)
                         : positive("flange width", s.WidthTop, U::Dimension) &&
                               positive("section depth", s.SectionDepthTop, U::Dimension);
@@ -168,7 +158,7 @@ void read_elastic(bool plastic) {
                                   : "Reading elastic section properties for Section ");
     int shape = 0;
     if (!read_values("elastic section shape", shape)) return;
-    if (!check_code("elastic shape", shape, kRectangular, kWeakAISC)) return;
+    if (!check_code("elastic shape", shape, i_Shape_Rectangular, i_Shape_AISC_Weak)) return;
     s.i_Elastic_Shape = shape;
     if (!read_shape_data(s, plastic)) return;
     if (!elastic_values_usable(s)) return;

@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
 
@@ -43,17 +43,7 @@ void swap_py_output_records(int a, int b) {
     for (int k = 1; k <= 50; ++k) std::swap(out.PYOutput_yUser(k, a), out.PYOutput_yUser(k, b));
 }
 
-void lrfd_factor_error(int c) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("***** Input Data Error No. 72 *****");
-    rep.empty();
-    rep.line("All input load factors for LRFD analysis are zero.");
-    rep.empty();
-    rep.text("The number of the LRFD load combination in error is ").int0(c).end_line();
-    rep.empty(2);
-    Stop_With_Error("INP00072", 172);
-}
+void lrfd_factor_error(int c) { Raise_Error(ErrorId::InpLrfdFactorsZero, {c}); }
 
 }  // namespace
 
@@ -161,14 +151,7 @@ void Read_Lrfd_Factors_And_Cases() {
     int n = 0;
     if (!read_values("number of LRFD load combinations", n)) return;
     if (n < 1 || n > kMaxLrfdCombinations) {
-        auto& rep = report();
-        rep.empty(2);
-        rep.line("***** Input Data Error No. 94 *****");
-        rep.empty();
-        rep.line("Number of LRFD load combinations outside of the valid range of 1 to 100.");
-        rep.text("Number of LRFD load combinations input is ").int0(n).end_line();
-        rep.empty(2);
-        Stop_With_Error("INP00094", 194);
+        Raise_Error(ErrorId::InpLrfdCombinationCount, {n});
         return;
     }
     lrfd.i_Number_of_Lrfd_Combinations = n;

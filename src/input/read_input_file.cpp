@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
+#include "core/run_status.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "input/input_records.hpp"
@@ -51,11 +53,7 @@ const Keyword kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Control},
 };
 
-void unrecognized_line(const std::string& line) {
-    Write_Unrecognized_Line_Block(report(), line);
-    Write_Unrecognized_Line_Block(msg(), line);
-    Stop_With_Error("INP00099", 199);
-}
+void unrecognized_line(const std::string& line) { Raise_Error(ErrorId::InpUnrecognizedLine, {line}); }
 
 // After END: the thrust list is left as it is when the input asks to keep it
 // ("ComputeInteraction YES") or when no pile section was read; lateral LRFD runs
@@ -90,7 +88,7 @@ void clear_pile_head_load_cases() {
 bool stiffness_displacements_usable() {
     const auto& m = model();
     const auto& kc = m.kmatrix;
-    if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != 2) return true;
+    if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != static_cast<int>(KmatrixMethod::InputDisplacements)) return true;
     const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
     auto refuse = [](const std::string& what) {
         Input_Error_Block(44, "The pile-head stiffness matrix is to be computed from a maximum " + what + " of zero.",
@@ -104,17 +102,6 @@ bool stiffness_displacements_usable() {
 }
 
 }  // namespace
-
-void Write_Unrecognized_Line_Block(Channel& ch, const std::string& line) {
-    const std::string quoted = fmt::text(line, kMaxNameLength);
-    ch.empty(2);
-    ch.line("***** Input Error No. 99 *****");
-    ch.empty();
-    ch.line("The following line is unrecognized or is out-of-order");
-    ch.empty();
-    ch.line(quoted);
-    ch.empty(2);
-}
 
 std::vector<std::string> Input_Section_Keywords() {
     std::vector<std::string> out;

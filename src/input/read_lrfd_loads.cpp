@@ -4,8 +4,8 @@
 // must come in sequence; each fault writes its block to the report and stops.
 #include "input/read_lrfd_loads.hpp"
 
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
 
@@ -17,56 +17,13 @@ constexpr int kMaxLrfdLoads = 100;        // load groups of the table
 constexpr int kMaxLrfdDistPoints = 50;    // distributed-load points per group
 constexpr int kNumberOfLrfdLoadTypes = 13;  // dead, live, ... special
 
-void error_98(int n) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("***** Input Data Error No. 98 *****");
-    rep.empty();
-    rep.text("Number of LRFD loads specified is ").int0(n).end_line();
-    rep.line("This is outside of the valid range to 1 to 100");
-    rep.empty(2);
-    Stop_With_Error("INP00098", 198);
-}
+void error_98(int n) { Raise_Error(ErrorId::InpLrfdLoadCount, {n}); }
 
-void error_97(int n, int g) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("***** Input Data Error No. 97 *****");
-    rep.empty();
-    rep.line("Input appears to be out-of-order for LRFD loading");
-    rep.empty();
-    rep.text("Input load number is ").int0(n).text(" and the expected load number is ").int0(g).end_line();
-    rep.empty(2);
-    Stop_With_Error("INP00097", 197);
-}
+void error_97(int n, int g) { Raise_Error(ErrorId::InpLrfdLoadOrder, {n, g}); }
 
-void error_96(int g, int m, int i) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("***** Input Data Error No. 96 *****");
-    rep.empty();
-    rep.text("Input appears to be out-of-order for LRFD distributed load ").int0(g).end_line();
-    rep.empty();
-    rep.text("Input distributed load point is ").int0(m).end_line();
-    rep.text(" and the expected point number is ").int0(i).end_line();
-    rep.empty(2);
-    Stop_With_Error("INP00096", 196);
-}
+void error_96(int g, int m, int i) { Raise_Error(ErrorId::InpLrfdDistributedOrder, {g, m, i}); }
 
-void error_95(int g, int np) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("***** Input Data Error No. 95 *****");
-    rep.empty();
-    rep.text("Number of distributed load points for LRFD load number ")
-        .int0(g)
-        .text(" is outside of the valid range of 0 or 2 to 50.")
-        .end_line();
-    rep.empty();
-    rep.text("The input number of distributed load points is ").int0(np).end_line();
-    rep.empty(2);
-    Stop_With_Error("INP00095", 195);
-}
+void error_95(int g, int np) { Raise_Error(ErrorId::InpLrfdDistributedCount, {g, np}); }
 
 }  // namespace
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "input/input_records.hpp"
-#include "input/read_input_file.hpp"
 
 namespace qorel {
 
@@ -29,88 +29,28 @@ namespace {
 
 bool check_increments(int n) {
     if (n >= 40 && n <= 500) return true;
-    const bool few = n < 40;
-    for (Channel* ch : {&msg(), &report()}) {
-        if (few) {
-            ch->line("**** Input Data Error No. 55 ****");
-            ch->empty();
-            ch->line("Problem:  The number of pile increments is less than 40.");
-            ch->empty();
-            ch->line("Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
-        } else {
-            ch->line("**** Input Data Error No. 56 ****");
-            ch->empty();
-            ch->line("Problem:  The number of pile increments is more than 500.");
-            ch->empty();
-            ch->line("Solution: Limit the number of pile increments to 500 or less.");
-        }
-    }
-    if (few)
-        Stop_With_Error("INP00055", 155);
-    else
-        Stop_With_Error("INP00056", 156);
-    return false;
+    return Raise_Error(n < 40 ? ErrorId::InpTooFewIncrements : ErrorId::InpTooManyIncrements);
 }
 
 bool check_iterations_limit(int n) {
     if (n >= 30 && n <= 1000) return true;
-    auto& rep = report();
-    rep.line("***** Input Data Error No. 81 *****");
-    rep.empty();
-    rep.text("Problem: Input value for iterations limit = ").int0(n);
-    rep.text(n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions").end_line();
-    rep.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
-    rep.empty(2);
-    Stop_With_Error("INP00081", 181);
-    return false;
+    return Raise_Error(n < 30 ? ErrorId::InpIterationsLimitLow : ErrorId::InpIterationsLimitHigh, {n});
 }
 
 bool check_deflection_limit(double limit) {
     if (limit > 0.0) return true;
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->empty();
-        ch->line("**** Input Data Error No. 75 ****");
-        ch->empty();
-        ch->line("Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.");
-        ch->line("Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00075", 175);
-    return false;
-}
-
-// Block A of the tolerance errors: message file first, then the report.
-bool tolerance_error(int n, std::string_view problem, std::string_view solution) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->empty();
-        ch->text("**** Input Data Error No. ").int0(n).text(" ****").end_line();
-        ch->empty();
-        ch->line(problem);
-        ch->line(solution);
-        ch->empty();
-    }
-    Stop_With_Input_Error(n);
-    return false;
+    return Raise_Error(ErrorId::InpDeflectionLimit);
 }
 
 // The tolerance limits of the unit system in force when the line is read; with
 // no unit system known yet nothing is checked. The limits are strict.
 bool check_convergence_tolerance(double tol) {
-    const auto& m = model();
-    if (m.units.IUNITS == m.codes.i_Units_USCS) {
-        if (tol < 1e-20)
-            return tolerance_error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
-                                   "The recommended value for convergence tolerance is 0.00001 inches.");
-        if (tol > 0.1)
-            return tolerance_error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-                                   "The recommended value for convergence tolerance is 0.00001 inches.");
-    } else if (m.units.IUNITS == m.codes.i_Units_SI) {
-        if (tol < 2.54e-22)
-            return tolerance_error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-                                   "The recommended value for convergence tolerance is 2.54E-7 meters.");
-        if (tol > 0.00254)
-            return tolerance_error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                                   "The recommended value for convergence tolerance is 2.54E-7 meters.");
+    if (us_customary_units()) {
+        if (tol < 1e-20) return Raise_Error(ErrorId::InpToleranceSmallUS);
+        if (tol > 0.1) return Raise_Error(ErrorId::InpToleranceLargeUS);
+    } else if (si_units()) {
+        if (tol < 2.54e-22) return Raise_Error(ErrorId::InpToleranceSmallSI);
+        if (tol > 0.00254) return Raise_Error(ErrorId::InpToleranceLargeSI);
     }
     return true;
 }
@@ -161,17 +101,13 @@ bool read_interaction_code() {
     word = word.substr(0, 11);
     auto& opt = model().options;
     if (word == "AASHTO") {
-        opt.i_Interaction_Code = 1;
+        opt.i_Interaction_Code = static_cast<int>(InteractionCode::Aashto);
     } else if (word == "ACI318") {
-        opt.i_Interaction_Code = 2;
+        opt.i_Interaction_Code = static_cast<int>(InteractionCode::Aci318);
     } else if (word == "Eurocode2") {
-        opt.i_Interaction_Code = 3;
+        opt.i_Interaction_Code = static_cast<int>(InteractionCode::Eurocode2);
     } else {
-        report().line("INPUT ERROR - Unrecognized command for interaction code option");
-        Write_Unrecognized_Line_Block(report(), "ComputeInteraction YES");
-        Write_Unrecognized_Line_Block(msg(), "ComputeInteraction YES");
-        Stop_With_Error("INP00099", 199);
-        return false;
+        return Raise_Error(ErrorId::InpInteractionCodeUnrecognized, {"ComputeInteraction YES"});
     }
     return true;
 }
@@ -187,8 +123,8 @@ struct OptionLine {
 };
 
 const OptionLine kVocabulary[] = {
-    {"Units USCS", [](Model& m) { m.units.IUNITS = 1; }, nullptr},
-    {"Units SI", [](Model& m) { m.units.IUNITS = 2; }, nullptr},
+    {"Units USCS", [](Model& m) { m.units.IUNITS = static_cast<int>(UnitCode::USCustomary); }, nullptr},
+    {"Units SI", [](Model& m) { m.units.IUNITS = static_cast<int>(UnitCode::SI); }, nullptr},
     {"UseLRFD YES", [](Model& m) { m.options.b_UseLRFD = true; }, nullptr},
     {"UseLRFD NO", [](Model& m) { m.options.b_UseLRFD = false; }, nullptr},
     {"UseLayeringCorrection YES", [](Model& m) { m.options.b_UseLayeringCorrection = true; }, nullptr},

@@ -9,9 +9,10 @@
 #include <climits>
 #include <string>
 
+#include "core/error_catalogue.hpp"
+#include "core/run_status.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
 #include "input/read_concrete_rebar.hpp"
@@ -45,34 +46,9 @@ struct SectionRows {
 
 // More sections than the table holds: the block of the pile-property check of
 // the echo, raised before any section is read.
-void too_many_sections(long long n) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->empty(2);
-        ch->line("**** Input Data Error No. 17 ****");
-        ch->empty();
-        ch->text("The number of points to define the pile properties is 2 to 40, not the input value of ")
-            .int0(2 * n)
-            .end_line();
-        ch->empty();
-    }
-    Stop_With_Error("INP00017", 117);
-}
+void too_many_sections(long long n) { Raise_Error(ErrorId::InpSectionPointCount, {2 * n}); }
 
-void section_out_of_order(int expected, int found) {
-    auto& rep = report();
-    rep.line("SECTION DATA OUT-OF-ORDER");
-    rep.empty();
-    rep.text("Expecting section number ").int0(expected).text(", but section number ").int0(found).text(" was found");
-    rep.end_line();
-    for (Channel* ch : {&report(), &msg()}) {
-        ch->empty(2);
-        ch->line("***** Input Error No. 99 *****");
-        ch->empty();
-        ch->line("The input line was unrecognized or is out-of-order");
-        ch->empty(2);
-    }
-    Stop_With_Error("INP00099", 199);
-}
+void section_out_of_order(int expected, int found) { Raise_Error(ErrorId::InpSectionOutOfOrder, {expected, found}); }
 
 // Rows 2k-1 and 2k of section k start empty. Concrete, prestressed and
 // curve-given sections write no stiffness there (their EI comes from the

@@ -7,8 +7,8 @@
 #include "input/read_soil_layers.hpp"
 
 #include <string>
-#include <string_view>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
@@ -119,25 +119,36 @@ bool user_py(int a, int p, bool top) {
 // Frozen soil has no property lines; its layer still takes two profile points.
 bool frozen_soil(int, int, bool) { return true; }
 
-struct SoilCodeLayout {
-    std::string_view code;
+struct SoilTypeLayout {
+    SoilType type;
     PropertyLine line;
 };
 
-// The property-line layout of each soil code.
-constexpr SoilCodeLayout kLayouts[] = {
-    {"SoftClay", soft_clay},        {"SoftClyJ", soft_clay_j},  {"StfClyBW", clay_with_k},
-    {"StfClyAW", soft_clay},        {"StfClyAK", clay_with_k},  {"Sand", sand},
-    {"API Sand", sand},             {"Liq Sand", liquefied_sand}, {"HyLiqSnd", hybrid_liquefied_sand},
-    {"WeakRock", weak_rock},        {"Vuggy LS", vuggy_limestone}, {"Piedmont", piedmont},
-    {"MassRock", massive_rock},     {"KS Loess", loess},        {"Cem Silt", cemented_silt},
-    {"Elast SG", elastic_subgrade}, {"User p-y", user_py},      {"Frz Soil", frozen_soil},
+// The property-line layout of each soil type.
+constexpr SoilTypeLayout kLayouts[] = {
+    {SoilType::SoftClay, soft_clay},
+    {SoilType::SoftClayJ, soft_clay_j},
+    {SoilType::StiffClayFreeWater, clay_with_k},
+    {SoilType::StiffClayNoFreeWater, soft_clay},
+    {SoilType::StiffClayNoFreeWaterK, clay_with_k},
+    {SoilType::ReeseSand, sand},
+    {SoilType::ApiSand, sand},
+    {SoilType::LiquefiedSand, liquefied_sand},
+    {SoilType::HybridLiquefiedSand, hybrid_liquefied_sand},
+    {SoilType::WeakRock, weak_rock},
+    {SoilType::VuggyLimestone, vuggy_limestone},
+    {SoilType::Piedmont, piedmont},
+    {SoilType::MassiveRock, massive_rock},
+    {SoilType::Loess, loess},
+    {SoilType::CementedSilt, cemented_silt},
+    {SoilType::ElasticSubgrade, elastic_subgrade},
+    {SoilType::UserPy, user_py},
+    {SoilType::FrozenSoil, frozen_soil},
 };
 
 PropertyLine layout_of(int type) {
-    const std::string code = fmt::trim_right(model().codes.py_Type_Code(type));
-    for (const SoilCodeLayout& l : kLayouts)
-        if (code == l.code) return l.line;
+    for (const SoilTypeLayout& l : kLayouts)
+        if (static_cast<int>(l.type) == type) return l.line;
     return nullptr;
 }
 

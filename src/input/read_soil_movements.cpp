@@ -4,8 +4,8 @@
 // stay as read until the unit conversion.
 #include "input/read_soil_movements.hpp"
 
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
 
@@ -16,16 +16,7 @@ namespace {
 constexpr int kMaxMovementPoints = 100;  // points of one soil movement profile
 constexpr int kMaxMovementProfiles = 100;  // per-case profiles 1..100
 
-void error_53(int np) {
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->line("**** Input Data Error No. 53 ****");
-        ch->empty();
-        ch->text("Number of lines specified for soil movement data = ").int0(np).end_line();
-        ch->line("The number of lines of soil movement data cannot be less than 2 or exceed 100.");
-        ch->empty();
-    }
-    Stop_With_Error("INP00053", 153);
-}
+void error_53(int np) { Raise_Error(ErrorId::InpSoilMovementPoints, {np}); }
 
 // One profile q: (np) in 2..100, then np lines (point no., depth, movement).
 // False when the run stopped.

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
 #include "input/read_sections.hpp"
@@ -131,8 +131,7 @@ void read_manual_strands(PileSection& s) {
         s.BarY(i) = si_input() ? y / 1000.0 : y;
         Set_Strand_Type_Properties(i, type, size);
         if (number != i) {
-            report().text("INPUT ERROR - Input lines out-of-order for strand no. ").int0(i).end_line();
-            Stop_With_Error("INP00095", 195);
+            Raise_Error(ErrorId::InpStrandOutOfOrder, {i});
             return;
         }
     }
@@ -176,9 +175,7 @@ void Read_Strand_Properties() {
     } else if (line == "Manually-positioned strands") {
         read_manual_strands(s);
     } else {
-        report().text("INPUT ERROR - Unrecognized input for strand no. ").int0(model().counters.i_Section).end_line();
-        report().empty();
-        Stop_With_Error("INP00095", 195);
+        Raise_Error(ErrorId::InpStrandInputUnrecognized, {model().counters.i_Section});
     }
 }
 

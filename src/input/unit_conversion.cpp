@@ -5,6 +5,7 @@
 // run: the readers already store SI values in computation units.
 #include "input/unit_conversion.hpp"
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -58,11 +59,11 @@ void convert_soil_properties() {
         s.ResidualStrength(p) /= kSquareInchesPerSquareFoot;
         s.EffUnitWeight(p) /= kCubicInchesPerCubicFoot;
     }
-    // WeakRock (10) and Vuggy LS (11) hold the rock's qu in the cohesion column,
+    // Weak rock and vuggy limestone hold the rock's qu in the cohesion column,
     // which the input gives in psi already: take it back.
     for (int a = 1; a <= layers.i_Number_of_Layers; ++a) {
-        const int type = layers.i_SoilLayer_py_Type(a);
-        if (type == 10 || type == 11) {
+        const auto type = static_cast<SoilType>(layers.i_SoilLayer_py_Type(a));
+        if (type == SoilType::WeakRock || type == SoilType::VuggyLimestone) {
             s.Cohesion(2 * a - 1) *= kSquareInchesPerSquareFoot;
             s.Cohesion(2 * a) *= kSquareInchesPerSquareFoot;
         }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -34,7 +35,7 @@ void Write_Axial_Structural_Capacities() {
     auto& w = m.work;
     auto& st = m.bending.state;
     const int kind = m.section_control.i_Section_Kind;
-    const bool rc_class = m.section_control.i_Section_Class == 2;
+    const bool rc_class = m.section_control.i_Section_Class == static_cast<int>(SectionClass::ReinforcingBars);
     st.rd_As_Total = 0.0;
     auto& rep = report();
     rep.empty();
@@ -132,7 +133,7 @@ void Compute_Tensile_Capacity() {
             break;
         case 3:
         case 13:
-            if (m.section_control.i_Section_Class != 2) return;
+            if (m.section_control.i_Section_Class != static_cast<int>(SectionClass::ReinforcingBars)) return;
             As = bar_area();
             Ac = Pi * D * D / 4 - As;
             Pcr = ecr * (Es * As + Ec * Ac);

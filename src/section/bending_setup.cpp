@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/concrete_constants.hpp"
 #include "section/prestress_strains.hpp"
@@ -112,7 +113,7 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
 
     // A section without strands carries no prestress, whatever the section
     // before it carried.
-    if (m.section_control.i_Section_Class < 3) {
+    if (m.section_control.i_Section_Class <= static_cast<int>(SectionClass::ReinforcingBars)) {  // steel or bars: no strands
         st.rd_Eps_Prestress = 0.0;
         st.rd_Eps_Strand_Prestress = 0.0;
     }
@@ -196,7 +197,7 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
     Compute_Mander_Priestley_Park_Confinement(concrete_model);
     (void)core_model;
     // prestress (loading angle index 1 only)
-    if (m.section_control.i_Section_Class >= 3) Calc_Bending_Strains_Due_To_Prestressing();
+    if (m.section_control.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars)) Calc_Bending_Strains_Due_To_Prestressing();
 }
 
 }  // namespace qorel

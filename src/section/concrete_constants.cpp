@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 
@@ -21,16 +23,7 @@ constexpr double kPaPerKsi = 6894.757291;
 // usable confined curve (a zero spacing or core, a tie without legs, or a
 // curve exponent that is not above 1).
 void confinement_error(const std::string& what) {
-    for (Channel* ch : message_and_report()) {
-        ch->line("**** Runtime Error No. 50 ****");
-        ch->empty();
-        ch->text("Problem:  The confinement of section ").int0(model().counters.i_Section).text(" cannot be computed: ")
-            .text(what).text(".");
-        ch->end_line();
-        ch->line("Solution: Correct the transverse reinforcement data of the confined section.");
-        ch->empty();
-    }
-    Stop_With_Error("RUN00050", 250);
+    Raise_Error_To(ErrorId::RunConfinement, message_and_report(), {model().counters.i_Section, what});
 }
 
 }  // namespace
@@ -39,7 +32,7 @@ void Compute_Confined_Concrete_Properties() {
     const auto& sec = model().sections(model().counters.i_Section);
     const auto& w = model().work;
     auto& st = model().bending.state;
-    const bool us = model().section_control.i_Units_Section == 1;
+    const bool us = model().section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
 
     // As
     double As = 0.0;
@@ -63,8 +56,8 @@ void Compute_Confined_Concrete_Properties() {
 
     // effective lateral pressure and volumetric ratio
     double rho = 0.0, fl = 0.0;
-    if (sec.i_Section_Type == 1 || sec.b_Rebar_Circle) {
-        const double ds = sec.i_Section_Type == 1 ? sec.SectionDiameter - 2.0 * c + dh
+    if (sec.i_Section_Type == i_Type_Drilled_Shaft || sec.b_Rebar_Circle) {
+        const double ds = sec.i_Section_Type == i_Type_Drilled_Shaft ? sec.SectionDiameter - 2.0 * c + dh
                                                   : std::fmin(sec.SectionDepth_d, sec.SectionDiameter) - 2.0 * c + dh;
         if (!(ds > 0.0)) return confinement_error("the diameter of the confined core is not above zero");
         const double rho_cc = As / (Pi / 4.0 * ds * ds);
@@ -107,7 +100,7 @@ void Compute_Confined_Concrete_Properties() {
 void Compute_Mander_Priestley_Park_Confinement(int& code) {
     auto& w = model().work;
     auto& st = model().bending.state;
-    const bool si = model().section_control.i_Units_Section == 2;
+    const bool si = model().section_control.i_Units_Section == static_cast<int>(UnitCode::SI);
     if (si) {
         w.rd_fc /= kPaPerKsi;
         w.rd_fy_Bar /= kPaPerKsi;
@@ -120,7 +113,7 @@ void Compute_Mander_Priestley_Park_Confinement(int& code) {
         const double q = std::sqrt(1000.0 * fc);
         st.rd_Ec = 57.0 * q;
         // fr = 7.5 sqrt(f'c psi) for reinforced sections, 4 sqrt(f'c psi) for prestressed ones
-        st.rd_fr = model().section_control.i_Section_Class == 2 ? -0.0075 * q : -0.004 * q;
+        st.rd_fr = model().section_control.i_Section_Class == static_cast<int>(SectionClass::ReinforcingBars) ? -0.0075 * q : -0.004 * q;
         st.rd_Eps0 = 1.7 * fc / st.rd_Ec;
         st.rd_Eps_Crack = -(1.0 - std::sqrt(1.0 + st.rd_fr / fc)) * st.rd_Eps0;
     }

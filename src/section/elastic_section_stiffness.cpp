@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
-#include "core/run_status.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
-#include "section/section_input_errors.hpp"
 
 namespace qorel {
 
@@ -100,15 +100,13 @@ struct LinearProperty {
     bool changes() const { return bottom - top != 0.0; }
 };
 
-enum ElasticShape : int { kRectangular = 1, kCircular = 2, kPipe = 3, kStrongH = 4, kWeakH = 5, kPole = 6, kStrongAISC = 7, kWeakAISC = 8 };
-
 // The outer dimension h of the shapes whose capacity follows their geometry.
 bool shape_has_outer_dimension(int shape) {
-    return shape == kRectangular || shape == kCircular || shape == kPipe || shape == kPole;
+    return shape == i_Shape_Rectangular || shape == i_Shape_Circular || shape == i_Shape_Pipe || shape == i_Shape_Embedded_Pole;
 }
 
 LinearProperty outer_dimension(const PileSection& sec) {
-    if (sec.i_Elastic_Shape == kRectangular) return {sec.SectionDepthTop, sec.SectionDepthBottom};
+    if (sec.i_Elastic_Shape == i_Shape_Rectangular) return {sec.SectionDepthTop, sec.SectionDepthBottom};
     return {sec.WidthTop, sec.WidthBottom};
 }
 
@@ -119,21 +117,21 @@ double node_moment_capacity(const PileSection& sec, double x) {
     const double hx = h.at(x, sec);
     const double c = hx / 2.0;
     switch (sec.i_Elastic_Shape) {
-        case kRectangular: {
+        case i_Shape_Rectangular: {
             // sigma = Mp (d_top / 2) / I_top; M = sigma b h^3 / 12 / c
             const LinearProperty b{sec.WidthTop, sec.WidthBottom};
             if (!b.changes() && !h.changes()) return Mp;
             const double sigma = Mp * (sec.SectionDepthTop / 2.0) / sec.InertiaTop;
             return sigma * b.at(x, sec) * hx * hx * hx / 12.0 / c;
         }
-        case kCircular:
-        case kPole: {
+        case i_Shape_Circular:
+        case i_Shape_Embedded_Pole: {
             // sigma = Mp (D_top / 2) / I_top; M = sigma pi h^4 / 64 / c
             if (!h.changes()) return Mp;
             const double sigma = Mp * (sec.WidthTop / 2.0) / sec.InertiaTop;
             return sigma * Pi * hx * hx * hx * hx / 64.0 / c;
         }
-        case kPipe: {
+        case i_Shape_Pipe: {
             // M = sigma pi (h^4 - (h - 2w)^4) / 64 / c
             const LinearProperty w{sec.SectionDepthTop, sec.SectionDepthBottom};
             if (!h.changes() && !w.changes()) return Mp;
@@ -141,8 +139,8 @@ double node_moment_capacity(const PileSection& sec, double x) {
             const double hi = hx - 2.0 * w.at(x, sec);
             return sigma * Pi * (hx * hx * hx * hx - hi * hi * hi * hi) / 64.0 / c;
         }
-        case kStrongAISC:
-        case kWeakAISC:
+        case i_Shape_AISC_Strong:
+        case i_Shape_AISC_Weak:
             return LinearProperty{sec.PlasticMomentTop, sec.PlasticMomentBottom}.at(x, sec);
         default:
             return Mp;
@@ -191,7 +189,7 @@ bool elastic_plastic_input_usable(int s) {
     const PileSection& sec = model().sections(s);
     const std::string section = "Section " + fmt::int0(s) + " (elastic pile with specified moment capacity) has ";
     auto refuse = [&](const char* what) {
-        Input_Error_Elastic_Plastic_Section(section + what + " that is not positive.");
+        Raise_Error(ErrorId::InpElasticPlasticSection, {section + what + " that is not positive."});
         return false;
     };
     if (!(sec.SectionLength > 0.0)) return refuse("a section length");

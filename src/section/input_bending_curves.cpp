@@ -10,9 +10,8 @@
 #include <string>
 
 #include "core/format.hpp"
-#include "core/run_status.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
-#include "section/section_input_errors.hpp"
 
 namespace qorel {
 
@@ -34,32 +33,32 @@ bool curves_usable(int s) {
     const PileSection& sec = model().sections(s);
     const int nt = sec.i_Num_MEI_Thrusts;
     if (nt < 1) {
-        Input_Error_Bending_Curves("Section " + fmt::int0(s) + " has no input bending stiffness curve.");
+        Raise_Error(ErrorId::InpBendingCurves, {"Section " + fmt::int0(s) + " has no input bending stiffness curve."});
         return false;
     }
     for (int t = 1; t <= nt; ++t) {
         if (t > 1 && !(sec.InputThrust(t) > sec.InputThrust(t - 1))) {
-            Input_Error_Bending_Curves("Axial thrusts of the curves of section " + fmt::int0(s) +
-                                       " are not in ascending order.");
+            Raise_Error(ErrorId::InpBendingCurves, {"Axial thrusts of the curves of section " + fmt::int0(s) +
+                                       " are not in ascending order."});
             return false;
         }
         const int w = sec.i_Num_MEI_Points(t);
         if (w < 1) {
-            Input_Error_Bending_Curves(curve_name(s, t) + " has no points.");
+            Raise_Error(ErrorId::InpBendingCurves, {curve_name(s, t) + " has no points."});
             return false;
         }
         if (w == 1 && sec.InputMoment(1, t) == 0.0) {
-            Input_Error_Bending_Curves(curve_name(s, t) + " has only a point of zero moment.");
+            Raise_Error(ErrorId::InpBendingCurves, {curve_name(s, t) + " has only a point of zero moment."});
             return false;
         }
         for (int i = 1; i <= w; ++i) {
             const std::string point = "Point " + fmt::int0(i) + " of curve " + fmt::int0(t) + " of section " + fmt::int0(s);
             if (!std::isfinite(sec.InputMoment(i, t))) {
-                Input_Error_Bending_Curves(point + " has a moment that is not a number.");
+                Raise_Error(ErrorId::InpBendingCurves, {point + " has a moment that is not a number."});
                 return false;
             }
             if (!(sec.InputEI(i, t) > 0.0) || !std::isfinite(sec.InputEI(i, t))) {
-                Input_Error_Bending_Curves(point + " has a bending stiffness that is not positive.");
+                Raise_Error(ErrorId::InpBendingCurves, {point + " has a bending stiffness that is not positive."});
                 return false;
             }
         }

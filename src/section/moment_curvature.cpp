@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
+#include "core/format.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "section/bending_setup.hpp"
@@ -23,43 +25,12 @@ namespace qorel {
 
 namespace {
 
-bool steel_section() { return model().section_control.i_Section_Material == 1; }
+bool steel_section() { return model().section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel); }
 
-// Runtime Errors 24 to 27: a thrust outside the axial capacities.
-void thrust_error(int n, int t, double P, double cap) {
-    auto& m = model();
-    auto& rep = report();
-    const bool comp = n == 24 || n == 26;
-    const std::string& force = m.work.c_Sect_Unit_Force;
-    rep.empty(2);
-    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
-    rep.empty();
-    if (n == 26) {
-        rep.text("Problem:  The axial thrust loading for LRFD load case no. ").int0(t).text(" exceeds the nominal axial compression capacity.");
-    } else if (n == 27) {
-        rep.text("Problem:  The axial thrust load for LRFD load case no. ").int0(t).text(" exceeds the nominal axial tension capacity.");
-    } else {
-        rep.text("Problem:  The axial thrust load for load case no. ").int0(t)
-            .text(comp ? " exceeds the axial structural capacity in compression." : " exceeds the axial structural capacity in tension.");
-    }
-    rep.end_line();
-    const char* load_label = n == 26 ? "          Factored axial thrust loading      = "
-                             : n == 27 ? "          Factored axial thrust load     = "
-                             : n == 24 ? "          Axial thrust load                  = "
-                                       : "          Axial thrust load              = ";
-    const char* cap_label = n == 26 ? "          Nominal axial compression capacity = "
-                            : n == 27 ? "          Nominal axial tensile capacity = "
-                            : n == 24 ? "          Nominal axial compressive capacity = "
-                                      : "          Nominal axial tensile capacity = ";
-    rep.text(load_label).fixed(P, 15, 3).text(" ").text(force);
-    rep.end_line();
-    rep.text(cap_label).fixed(cap, 15, 3).text(" ").text(force);
-    rep.end_line();
-    rep.empty();
-    rep.line("Solution: Change the properties of the section to increase the axial structural capacity.");
-    rep.empty();
-    const std::string code = "RUN000" + fmt::int0(n);
-    Stop_With_Error(code, 200 + n);
+// Runtime Errors 24 to 27: a thrust outside the axial capacities (compression or
+// tension, of a load case or of an LRFD case).
+void thrust_error(ErrorId id, int t, double P, double cap) {
+    Raise_Error(id, {t, P, cap, model().work.c_Sect_Unit_Force});
 }
 
 // The thrust levels of the section, by analysis type; false when the run ends.
@@ -106,11 +77,11 @@ bool settle_thrust_list() {
     for (int t = 1; t <= cc.i_Num_Thrusts_Saved; ++t) {
         const double P = cc.AxialThrustSaved(t);
         if (P > Pn) {
-            thrust_error(lrfd ? 26 : 24, t, P, Pn);
+            thrust_error(lrfd ? ErrorId::RunLrfdThrustAboveCompression : ErrorId::RunThrustAboveCompression, t, P, Pn);
             return false;
         }
         if (P < Tn) {
-            thrust_error(lrfd ? 27 : 25, t, P, Tn);
+            thrust_error(lrfd ? ErrorId::RunLrfdThrustAboveTension : ErrorId::RunThrustAboveTension, t, P, Tn);
             return false;
         }
     }
@@ -141,7 +112,7 @@ void nominal_capacity(int t, int n, double P) {
         // A curve of one point has no second point to read: its only point is the capacity.
         cv.MPhi_Nominal_Moment(t) = M(1);
         cv.MPhi_Strain_At_Capacity(t) = e(1);
-        if (P > 0.0) Record_Warning(-355);
+        if (P > 0.0) Record_Warning(WarningCode::UnderReinforced);
         return;
     }
     int i = 1;
@@ -154,7 +125,7 @@ void nominal_capacity(int t, int n, double P) {
     } else {
         cv.MPhi_Nominal_Moment(t) = M(i);
         cv.MPhi_Strain_At_Capacity(t) = e(i);
-        if (P > 0.0) Record_Warning(-355);
+        if (P > 0.0) Record_Warning(WarningCode::UnderReinforced);
     }
 }
 
@@ -164,7 +135,7 @@ char tension_controlled(int p, int t) {
     auto& m = model();
     const auto& cv = m.bending.curves;
     const auto& g = m.bending.geometry;
-    if (m.section_control.i_Section_Class != 2 || m.section_control.i_Section_Kind >= 9 || m.work.NumBars < 1) return ' ';
+    if (m.section_control.i_Section_Class != static_cast<int>(SectionClass::ReinforcingBars) || m.section_control.i_Section_Kind >= 9 || m.work.NumBars < 1) return ' ';
     const double phi = cv.MPhi_Curvature(p, t), c = cv.MPhi_NA_Depth(p, t), top = m.bending.slices.SliceY(1);
     double eps_min = 0.0;
     for (int j = 1; j <= std::min(m.work.NumBars, kOutlinePoints); ++j)
@@ -243,7 +214,7 @@ bool compute_level(int t, double s0, double theta) {
         } else {
             stop = top >= 0.0038;
         }
-        if (cc.i_Section_Class >= 3 && cv.MPhi_NA_Depth(p, t) < 0.1 * m.bending.slices.rd_Depth) {
+        if (cc.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars) && cv.MPhi_NA_Depth(p, t) < 0.1 * m.bending.slices.rd_Depth) {
             stop = true;
             cv.c_MPhi_Msg_YZ(p, t) = 'Z';
         }
@@ -257,7 +228,7 @@ bool compute_level(int t, double s0, double theta) {
         Write_MPhi_Table_Rows(t);
         if (!steel_section() && kind != 12 && kind != 13 && p >= cc.i_Max_Curve_Points && P >= 0.0) {
             Write_Curve_Point_Warning(t);
-            Record_Warning(-305);
+            Record_Warning(WarningCode::MPhiPointLimit);
         }
     }
     return true;
@@ -285,7 +256,7 @@ void Compute_Moment_Curvature(int& mode) {
     Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
     if (run_failed()) return;
     // axial capacities of prestressed sections
-    if (cc.i_Section_Class >= 3) {
+    if (cc.i_Section_Class > static_cast<int>(SectionClass::ReinforcingBars)) {
         auto& s = m.sections(m.counters.i_Section);
         s.NomAxialCompCapacity = m.work.rd_Nominal_Comp_Capacity * (us ? 1000.0 : 1.0);
         s.NomAxialTensCapacity = m.work.rd_Nominal_Tens_Capacity * (us ? 1000.0 : 1.0);

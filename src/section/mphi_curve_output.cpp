@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -54,7 +55,7 @@ void Write_MPhi_Capacity_Summary() {
     auto& rep = report();
     const int s = m.counters.i_Section;
     const int N = m.section_control.i_Num_Thrusts_Saved;
-    const bool us_run = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     const std::string dashes(80, '-');
     rep.empty(2);
     rep.line(dashes);
@@ -62,11 +63,11 @@ void Write_MPhi_Capacity_Summary() {
     rep.end_line();
     rep.line(dashes);
     rep.empty();
-    if (m.section_control.i_Section_Material == 1) {
+    if (m.section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel)) {
         rep.line("                                            Nominal    ");
         rep.line("Load               Axial                    Moment     ");
         rep.line(" No.              Thrust                   Capacity    ");
-        rep.line(us_run ? "                   kips                     in-kips    "
+        rep.line(us ? "                   kips                     in-kips    "
                         : "                    kN                       kN-m      ");
         rep.line("----         ----------------          ----------------");
         for (int t = 1; t <= N; ++t) {
@@ -118,7 +119,7 @@ void Write_MPhi_Capacity_Summary() {
         rep.empty();
         rep.line("Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.");
         rep.line("Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ");
-        rep.line(us_run ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
+        rep.line(us ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
                         : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
         rep.line("-----  ------------  ------------  ------------  ------------  ------------");
         const double phis[3] = {0.65, 0.70, 0.75};

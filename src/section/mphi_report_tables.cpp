@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -125,20 +127,20 @@ double largest_bar_stress() {
 
 void Write_Concrete_Properties() {
     const auto& m = model();
-    if (m.section_control.i_Section_Material == 1) return;
+    if (m.section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel)) return;
     auto& rep = report();
     rep.empty();
     rep.line("Concrete Properties:");
     rep.line("--------------------");
     rep.empty();
-    if (m.section_control.i_Concrete_Model != 2) return;
-    const bool us = m.section_control.i_Units_Section == 1;
+    if (m.section_control.i_Concrete_Model != static_cast<int>(ConcreteModel::Concrete)) return;
+    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
     const double k = us ? 1000.0 : 1.0;
     const std::string stress = us ? m.units.c_Unit_Stress : m.work.c_Sect_Unit_Stress;
     const auto& st = m.bending.state;
     value_line("Compressive Strength of Concrete", m.work.rd_fc * k, stress);
     value_line("Modulus of Elasticity of Concrete", st.rd_Ec * k, stress);
-    value_line(m.section_control.i_Section_Class == 2 ? "Modulus of Rupture of Concrete"
+    value_line(m.section_control.i_Section_Class == static_cast<int>(SectionClass::ReinforcingBars) ? "Modulus of Rupture of Concrete"
                                                       : "Modulus of Rupture of Prestressed Concrete",
                st.rd_fr * k, stress);
     value_line("Compression Strain at Peak Stress", st.rd_Eps0, "");
@@ -220,7 +222,7 @@ void Write_MPhi_Heading_Rows() {
     const auto& m = model();
     const auto& cv = m.bending.curves;
     auto& rep = report();
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     for (int row = 1; row <= 4; ++row) {
         for (int j = 1; j <= 14; ++j) {
             const int k = cv.i_MPhi_Column_Kind(j);
@@ -257,17 +259,7 @@ void Write_MPhi_Table_Rows(int t) {
 }
 
 void Write_Curve_Point_Warning(int t) {
-    auto& rep = report();
-    rep.empty();
-    rep.text("Warning: ").int0(model().section_control.i_Max_Curve_Points)
-        .text(" values were calculated for moment-curvature for axial thrust ").int0(t).text(".");
-    rep.end_line();
-    rep.empty();
-    rep.line("This usually indicates that the pile is too weak or is under-reinforced,");
-    rep.line("where all reinforcing steel has yielded.");
-    rep.line("The input data should be examined and the amount of steel reinforcement ");
-    rep.line("should be increased if necessary.");
-    rep.empty();
+    Raise_Error(ErrorId::WarnCurvePointLimit, {model().section_control.i_Max_Curve_Points, t});
 }
 
 void Record_Slice_Maxima() {

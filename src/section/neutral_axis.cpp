@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-#include "core/run_status.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "section/section_forces.hpp"
 
@@ -16,14 +17,7 @@ namespace {
 
 constexpr int kMaxNewtonIterations = 1000;
 
-void neutral_axis_error() {
-    auto& rep = report();
-    rep.line("**** Runtime Error No. 16 ****");
-    rep.empty();
-    rep.line("Location of neutral axis was not found within 1,000 iterations.");
-    rep.line("Convergence for location of neutral axis is not possible.");
-    Stop_With_Error("RUN00016", 216);
-}
+void neutral_axis_error() { Raise_Error(ErrorId::RunNeutralAxis); }
 
 }  // namespace
 
@@ -170,7 +164,7 @@ void Sum_Section_Moments(int& t) {
     }
     const double phi = cv.MPhi_Curvature(p, t), c = cv.MPhi_NA_Depth(p, t);
     cv.MPhi_EI(p, t) = cv.MPhi_Moment(p, t) / phi;
-    cv.MPhi_Strain_Top(p, t) = m.section_control.i_Section_Material == 1 ? phi * c : st.rd_Eps_Prestress + phi * c;
+    cv.MPhi_Strain_Top(p, t) = m.section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel) ? phi * c : st.rd_Eps_Prestress + phi * c;
     cv.MPhi_Strain_Bottom(p, t) = phi * (c - m.bending.slices.rd_Depth);
 }
 

@@ -6,24 +6,16 @@
 
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
 
 namespace {
 
-void area_error(int n, const char* what, double value) {
-    auto& rep = report();
-    rep.text("**** Runtime Error No. ").int0(n).text(" ****").end_line();
-    rep.empty();
-    rep.line("An error occurred in the computation of stresses due to prestressing.");
-    rep.line(std::string("The computed area of ") + what + " in the section is less than 0.0.");
-    rep.text("The computed value is ").fixed0(value, 5);
-    rep.end_line();
-    Stop_With_Error(n == 14 ? "RUN00014" : "RUN00015", 200 + n);
-}
+void area_error(ErrorId id, double value) { Raise_Error(id, {value}); }
 
 // label, "= " at column 56, value F12.d, a blank and a unit
 void value_line(const std::string& label, double v, int d, const std::string& unit) {
@@ -41,7 +33,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     auto& st = m.bending.state;
     const auto& w = m.work;
     const int N = m.section_control.i_Number_of_Slices;
-    const bool us = m.section_control.i_Units_Section == 1;
+    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
 
     m.bending.curves.i_MPhi_Point = 1;
     double Ac = 0.0, As = 0.0;
@@ -50,8 +42,8 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
         As += sl.RebarSliceArea(i);
     }
     st.rd_Strand_Area = As;
-    if (Ac <= 0.0) return area_error(14, "concrete", Ac);
-    if (As <= 0.0) return area_error(15, "steel", As);
+    if (Ac <= 0.0) return area_error(ErrorId::RunPrestressConcreteArea, Ac);
+    if (As <= 0.0) return area_error(ErrorId::RunPrestressSteelArea, As);
     sl.SliceStrain.fill(0.0);
 
     const double k = us ? 1000.0 : 1.0;

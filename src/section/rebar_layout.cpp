@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -17,16 +18,15 @@ namespace {
 constexpr std::string_view kSolutionGeometry = "Solution: Correct the pile geometry data.";
 constexpr std::string_view kSolutionPile = "Solution: Correct pile geometry data.";
 
-// The five report lines of a layout error; the status 200 + n is stored without
-// the error stop, and a later error of the same check overwrites it.
-void layout_error(int n, std::string_view heading, std::string_view problem, std::string_view solution) {
-    auto& rep = report();
-    rep.line(heading);
-    rep.empty();
-    rep.line(problem);
-    rep.line(solution);
-    rep.empty();
-    model().status.i_Run_Status = 200 + n;
+// The five report lines of a layout error (39 to 43); the status 200 + n is
+// stored without the error stop, and a later error of the same check overwrites it.
+void layout_error(int n, std::string_view problem, std::string_view solution) {
+    Raise_Error(ErrorId::RunRebarLayout, {n, problem, solution});
+}
+
+// No. 44, whose header is written in capitals.
+void layout_error_44(std::string_view problem, std::string_view solution) {
+    Raise_Error(ErrorId::RunRebarLayoutUpper, {problem, solution});
 }
 
 // Stores bar i unless it lies beyond the bar tables; false once the tables are full.
@@ -58,32 +58,26 @@ constexpr long long kNoGrid = -1;
 // the last rows.
 void check_cover_and_bundles(double c, int nb, int m, long long grid_positions) {
     if (c <= 0.0)
-        layout_error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
-                     kSolutionPile);
+        layout_error(41, "Problem:  Clear cover over rebar is less than zero.", kSolutionPile);
     if (nb < 1 || nb > kMaxBars)
-        layout_error(42, "**** Runtime Error No. 42 ****",
-                     "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
+        layout_error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
     else if (grid_positions != kNoGrid && nb != grid_positions)
-        layout_error(42, "**** Runtime Error No. 42 ****",
-                     "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
+        layout_error(42, "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
                      kSolutionPile);
     if (m < 1 || m > 3)
-        layout_error(43, "**** Runtime Error No. 43 ****",
-                     "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);
+        layout_error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);
 }
 
 }  // namespace
 
 void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& db, int& n, int& m, bool& placed) {
     if (db > D) {
-        layout_error(39, "**** Runtime Error No. 39 ****",
-                     "Problem:  Input value for rebar diameter is greater than pile diameter.", kSolutionGeometry);
+        layout_error(39, "Problem:  Input value for rebar diameter is greater than pile diameter.", kSolutionGeometry);
         placed = false;
         return;
     }
     if (D <= 0.0) {
-        layout_error(40, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
-                     kSolutionGeometry);
+        layout_error(40, "Problem:  Input pile diameter is less than zero.", kSolutionGeometry);
         placed = false;
         return;
     }
@@ -95,8 +89,7 @@ void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& 
     const double R = (D - db) / 2.0 - c;
     double alpha = 0.0;
     if (R <= 0.0)
-        layout_error(44, "**** RUNTIME ERROR NO. 44 ****",
-                     "Problem:  Computed diameter of rebar circle is less than or equal to zero.", kSolutionPile);
+        layout_error_44("Problem:  Computed diameter of rebar circle is less than or equal to zero.", kSolutionPile);
     else
         alpha = db / R;
     // R3 = R - db sqrt(3)/2, radius of the inner bar of a bundle of three
@@ -141,26 +134,22 @@ void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& 
 void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, double& c, double& db, int& nb, int& nx,
                            int& ny, int& m, bool& placed) {
     if (db > b) {
-        layout_error(39, "**** Runtime Error No. 39 ****",
-                     "Problem:  Input value for rebar diameter is greater than pile width.", kSolutionGeometry);
+        layout_error(39, "Problem:  Input value for rebar diameter is greater than pile width.", kSolutionGeometry);
         placed = false;
         return;
     }
     if (db > d) {
-        layout_error(39, "**** Runtime Error No. 39 ****",
-                     "Problem:  Input value for rebar diameter is greater than pile depth.", kSolutionGeometry);
+        layout_error(39, "Problem:  Input value for rebar diameter is greater than pile depth.", kSolutionGeometry);
         placed = false;
         return;
     }
     if (b <= 0.0) {
-        layout_error(40, "**** Runtime Error No. 40 ****", "Problem:  Input pile width is less than zero.",
-                     kSolutionGeometry);
+        layout_error(40, "Problem:  Input pile width is less than zero.", kSolutionGeometry);
         placed = false;
         return;
     }
     if (d <= 0.0) {
-        layout_error(40, "**** Runtime Error No. 40 ****", "Problem:  Input pile depth is less than zero.",
-                     kSolutionGeometry);
+        layout_error(40, "Problem:  Input pile depth is less than zero.", kSolutionGeometry);
         placed = false;
         return;
     }
@@ -171,11 +160,9 @@ void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, doubl
     const double w = (b - db) / 2.0 - c;
     const double h = (d - db) / 2.0 - c;
     if (w <= 0.0)
-        layout_error(44, "**** RUNTIME ERROR NO. 44 ****",
-                     "Problem:  Computed width of rebar layout is less than or equal to zero.", kSolutionPile);
+        layout_error_44("Problem:  Computed width of rebar layout is less than or equal to zero.", kSolutionPile);
     if (h <= 0.0)
-        layout_error(44, "**** RUNTIME ERROR NO. 44 ****",
-                     "Problem:  Computed depth of rebar layout is less than or equal to zero.", kSolutionPile);
+        layout_error_44("Problem:  Computed depth of rebar layout is less than or equal to zero.", kSolutionPile);
 
     clear_bars(X, Y);
     if (m >= 1 && m <= 3 && nx >= 1 && ny >= 1) {

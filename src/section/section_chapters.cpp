@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -13,8 +14,6 @@
 namespace qorel {
 
 namespace {
-
-bool us_run() { return model().units.IUNITS == 1; }
 
 void label(const char* text) { report().text(text).col(56).text("= "); }
 
@@ -28,14 +27,14 @@ void value_line(const char* text, double v, const std::string& unit) {
 void length_line(int width) {
     const auto& sec = model().sections(model().counters.i_Section);
     label("Length of Section");
-    Write_Real_Auto_Format(us_run() ? sec.SectionLength / 12.0 : sec.SectionLength, width);
-    report().text(us_run() ? " ft" : " m");
+    Write_Real_Auto_Format(us_customary_units() ? sec.SectionLength / 12.0 : sec.SectionLength, width);
+    report().text(us_customary_units() ? " ft" : " m");
     End_Report_Line();
 }
 
 void stress_line(const char* text, double working) {
     const auto& m = model();
-    if (us_run()) value_line(text, working * 1000.0, m.units.c_Unit_Stress);
+    if (us_customary_units()) value_line(text, working * 1000.0, m.units.c_Unit_Stress);
     else value_line(text, working, m.work.c_Sect_Unit_Stress);
 }
 
@@ -96,7 +95,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
             stress_line("Modulus of Elasticity of Reinforcing Bars", w.rd_Es_Bar);
             stress_line("Compressive Strength of Concrete", w.rd_fc);
             // fr = -7.5 sqrt(f'c psi), in SI evaluated in psi and converted
-            if (us_run()) value_line("Modulus of Rupture of Concrete", -(7.5 * std::sqrt(1000.0 * w.rd_fc)), m.units.c_Unit_Stress);
+            if (us_customary_units()) value_line("Modulus of Rupture of Concrete", -(7.5 * std::sqrt(1000.0 * w.rd_fc)), m.units.c_Unit_Stress);
             else value_line("Modulus of Rupture of Concrete", -(51.7106796825 * std::sqrt(1000.0 * w.rd_fc / 6894.757291)),
                             w.c_Sect_Unit_Stress);
             const double Ag = sec.SectionWidth_b * sec.SectionDepth_d;
@@ -214,31 +213,31 @@ void Write_Steel_Section_Chapter(const PileSection& sec) {
     const auto& w = m.work;
     const std::string& L = w.c_Sect_Unit_Length;
     const int type = sec.i_Section_Type;
-    const bool aisc = type == 17 || type == 18;
-    const bool pipe = type == 4 || (aisc && w.b_Is_Pipe);
+    const bool aisc = type == i_Type_AISC_Strong || type == i_Type_AISC_Weak;
+    const bool pipe = type == i_Type_Steel_Pipe || (aisc && w.b_Is_Pipe);
     double A = 0.0, I = 0.0, Z = 0.0;
     const char* title = nullptr;
     const double D = sec.SectionDiameter, t = sec.WallThickness;
     const double bf = w.rd_Sect_Width, d = w.rd_Sect_Depth, tf = w.rd_Flange_Thickness, tw = w.rd_Web_Thickness;
     const double h = d - 2 * tf;
-    if (type == 4) {
+    if (type == i_Type_Steel_Pipe) {
         title = "Dimensions and Properties of Steel Pipe Pile:";
         A = Pi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
         I = Pi / 64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
         Z = D * D * D / 6 - std::pow(D - 2 * t, 3) / 6;
-    } else if (type == 15) {
+    } else if (type == i_Type_Steel_H_Strong) {
         title = "Dimensions and Properties of Steel H Strong Axis:";
         A = 2 * bf * tf + tw * h;
         I = bf * d * d * d / 12 - (bf - tw) * h * h * h / 12;
         Z = bf * tf * (d - tf) + tw * h * h / 4;
-    } else if (type == 16) {
+    } else if (type == i_Type_Steel_H_Weak) {
         title = "Dimensions and Properties of Steel H Weak Axis:";
         A = 2 * bf * tf + tw * h;
         I = 2 * tf * bf * bf * bf / 12 + h * tw * tw * tw / 12;
         Z = bf * bf * tf / 2 + tw * tw * h / 4;
     } else if (aisc) {
         title = pipe ? "Dimensions and Properties of Steel AISC Pipe:"
-                     : type == 17 ? "Dimensions and Properties of Steel AISC Strong Axis:"
+                     : type == i_Type_AISC_Strong ? "Dimensions and Properties of Steel AISC Strong Axis:"
                                   : "Dimensions and Properties of Steel AISC Weak Axis:";
         A = sec.AreaTop;
         I = sec.InertiaTop;
@@ -364,11 +363,11 @@ void Write_Rebar_Positions() {
     if (n < 1) return;
     auto& rep = report();
     const int units = m.section_control.i_Units_Section;
-    if (units == 1 || units == 2) {
+    if (units == static_cast<int>(UnitCode::USCustomary) || units == static_cast<int>(UnitCode::SI)) {
         rep.line("Reinforcing Bar Dimensions and Positions Used in Computations:");
         rep.empty();
         rep.line("     Bar          Bar Diam.      Bar Area          X              Y     ");
-        rep.line(units == 1 ? "    Number         inches         sq. in.        inches         inches  "
+        rep.line(units == static_cast<int>(UnitCode::USCustomary) ? "    Number         inches         sq. in.        inches         inches  "
                             : "    Number         meters         sq. m.         meters         meters  ");
         rep.line("  ----------     ----------     ----------     ----------     ----------");
     }
@@ -396,7 +395,7 @@ void Write_Rebar_Positions() {
     double s = 0.0;
     int a = 0, b = 0;
     fn_Min_Bar_Spacing(s, a, b);
-    if (units == 1) rep.text("Minimum spacing between any two bars not equal to zero = ").fixed(s, 6, 3).text(" inches");
+    if (units == static_cast<int>(UnitCode::USCustomary)) rep.text("Minimum spacing between any two bars not equal to zero = ").fixed(s, 6, 3).text(" inches");
     else rep.text("Minimum spacing between any two bars not equal to zero = ").fixed(1000.0 * s, 6, 2).text(" millimeters");
     rep.end_line();
     rep.text("between bars ").int0(a).text(" and ").int0(b).text(".");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
@@ -50,8 +51,8 @@ void set_h_dimensions(const PileSection& sec) {
     w.rd_Web_Thickness = sec.WebThickness;
 }
 
-// The computation controls every section starts from: slices of the
-// cross-section, points of the curves, what has been reported.
+// The controls of one section, reset before each section: slice count, curve
+// points, one loading station, the concrete model.
 void reset_controls() {
     auto& m = model();
     auto& c = m.section_control;
@@ -62,20 +63,26 @@ void reset_controls() {
     c.i_Num_Section_Stations = 1;
     c.LoadingAngle(1) = 0.0;
     c.rd_Station_Position = 0.0;
-    c.i_Concrete_Model = 2;
+    c.i_Concrete_Model = static_cast<int>(ConcreteModel::Concrete);
     if (m.pile.i_Number_of_Sections < 1) m.pile.i_Number_of_Sections = 1;
 }
 
-// Codes of the stress-strain models of a section family.
-void set_models(int concrete, int core, int material, int steel_class) {
+// Codes of the stress-strain models of a section family; prestressed piles
+// keep the class of their strands (the overload without a steel class).
+void set_models(ConcreteModel concrete, ConcreteModel core, SectionMaterial material) {
     auto& c = model().section_control;
-    c.i_Concrete_Model = concrete;
-    c.i_Core_Concrete_Model = core;
-    c.i_Section_Material = material;
-    if (steel_class > 0) c.i_Section_Class = steel_class;  // prestressed piles take the class of their strands
+    c.i_Concrete_Model = static_cast<int>(concrete);
+    c.i_Core_Concrete_Model = static_cast<int>(core);
+    c.i_Section_Material = static_cast<int>(material);
 }
 
-// Shape, kind and model codes of the section type; the steel of pipe, H and AISC piles.
+void set_models(ConcreteModel concrete, ConcreteModel core, SectionMaterial material, SectionClass steel_class) {
+    set_models(concrete, core, material);
+    model().section_control.i_Section_Class = static_cast<int>(steel_class);
+}
+
+// Shape, kind and stress-strain model codes of the section type, which choose
+// the slicing and material laws; the steel properties of pipe, H and AISC piles.
 void map_section_type(const PileSection& sec) {
     const auto& k = model().codes;
     auto& c = model().section_control;
@@ -88,47 +95,47 @@ void map_section_type(const PileSection& sec) {
     switch (type) {
         case i_Type_Rectangular_Concrete:
             shape_kind(1, sec.b_Confined ? k.i_Rectangular_Pile_Confined : k.i_Square_Pile);
-            set_models(2, 1, 2, 2);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Drilled_Shaft:
             shape_kind(2, sec.b_Confined ? k.i_Drilled_Shaft_Confined : k.i_Drilled_Shaft);
-            set_models(2, 1, 2, 2);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Drilled_Shaft_Casing:
             shape_kind(3, k.i_Drilled_Shaft_with_Casing);
-            set_models(2, 1, 2, 2);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Drilled_Shaft_Casing_Core:
             shape_kind(4, k.i_Drilled_Shaft_with_Casing_and_Core);
-            set_models(2, 2, 2, 2);
+            set_models(ConcreteModel::Concrete, ConcreteModel::Concrete, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Steel_Pipe:
             shape_kind(5, k.i_Steel_Pipe_Pile);
-            set_models(1, 1, 1, 1);
+            set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         case i_Type_Round_Prestressed:
             shape_kind(6, k.i_Drilled_Shaft);
-            set_models(2, 1, 2, 0);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Round_Prestressed_Void:
             shape_kind(7, k.i_Drilled_Shaft_with_Pipe);
-            set_models(2, 1, 2, 0);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Square_Prestressed:
             shape_kind(8, sec.CornerChamfer != 0.0 ? k.i_Noncircular_Pile : k.i_Square_Pile);
-            set_models(2, 1, 2, 0);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Square_Prestressed_Void:
             shape_kind(9, sec.CornerChamfer != 0.0 ? k.i_Composite_Pile : k.i_Square_Pile_with_Core);
-            set_models(2, 1, 2, 0);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Octagonal_Prestressed:
             shape_kind(8, k.i_Noncircular_Pile);
-            set_models(2, 1, 2, 0);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Octagonal_Prestressed_Void:
             shape_kind(9, k.i_Composite_Pile);
-            set_models(2, 1, 2, 0);
+            set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Elastic:
         case i_Type_Elastic_Plastic:
@@ -138,11 +145,11 @@ void map_section_type(const PileSection& sec) {
             break;
         case i_Type_Steel_H_Strong:
             shape_kind(15, k.i_Steel_H_Strong_Pile);
-            set_models(1, 1, 1, 1);
+            set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         case i_Type_Steel_H_Weak:
             shape_kind(16, k.i_Steel_H_Weak_Pile);
-            set_models(1, 1, 1, 1);
+            set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         case i_Type_AISC_Strong:
         case i_Type_AISC_Weak:
@@ -152,7 +159,7 @@ void map_section_type(const PileSection& sec) {
                 shape_kind(15, k.i_Steel_H_Strong_Pile);
             else
                 shape_kind(16, k.i_Steel_H_Weak_Pile);
-            set_models(1, 1, 1, 1);
+            set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         default:
             return;  // a type outside 0..18 gets no mapping
@@ -174,15 +181,16 @@ void map_section_type(const PileSection& sec) {
     w.rd_Steel_Pile_Fy = sec.SteelYieldStress;
 }
 
-// Section units and the unit labels of the section chapters.
+// Section units (kips and inches, or kN and metres, whatever the run's input units)
+// and the unit labels of the section chapters.
 void set_section_units() {
     auto& m = model();
     auto& c = m.section_control;
     auto& w = m.work;
     auto& u = m.units;
-    if (u.IUNITS == 1 || u.IUNITS == 2) c.i_Units_Section = u.IUNITS;
-    if (c.i_Units_Section != 1 && c.i_Units_Section != 2) return;
-    const bool us = c.i_Units_Section == 1;
+    if (known_units()) c.i_Units_Section = u.IUNITS;
+    if (c.i_Units_Section != static_cast<int>(UnitCode::USCustomary) && c.i_Units_Section != static_cast<int>(UnitCode::SI)) return;
+    const bool us = c.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
     w.c_Sect_Unit_Length = fmt::text(us ? "in" : "m", 8);
     w.c_Sect_Unit_Stress = fmt::text(us ? "ksi" : "kPa", 8);
     w.c_Sect_Unit_Force = fmt::text(us ? "kips" : "kN", 8);
@@ -378,19 +386,19 @@ void write_rebar_positions() { Write_Rebar_Positions(); }
 void store_axial_capacities() {
     auto& m = model();
     auto& sec = m.sections(m.counters.i_Section);
-    const double f = m.units.IUNITS == 1 ? 1000.0 : 1.0;
+    const double f = us_customary_units() ? 1000.0 : 1.0;
     sec.NomAxialCompCapacity = f * m.work.rd_Nominal_Comp_Capacity;
     sec.NomAxialTensCapacity = f * m.work.rd_Nominal_Tens_Capacity;
 }
 
-// The working record of the section, its chapter and its capacities. False
-// when the section ends here.
+// The working record of the section, its chapter and its axial capacities.
+// False when the section ends here.
 bool fill_work_data(PileSection& sec) {
     auto& m = model();
     auto& w = m.work;
     auto& c = m.section_control;
     const int type = sec.i_Section_Type;
-    const bool us = c.i_Units_Section == 1;
+    const bool us = c.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
     const double D = sec.SectionDiameter, t = sec.WallThickness;
 
     if (type >= i_Type_Rectangular_Concrete && type <= i_Type_Drilled_Shaft_Casing_Core) {
@@ -525,7 +533,8 @@ bool fill_work_data(PileSection& sec) {
     return true;  // types 11 to 14 and unknown types set nothing here
 }
 
-// The thrust levels at which the section's moment-curvature curves are computed.
+// The thrust levels at which the section's moment-curvature curves are computed,
+// kept for the section (later sections may replace the run's list).
 void snapshot_thrusts() {
     auto& m = model();
     auto& c = m.section_control;

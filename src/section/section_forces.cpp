@@ -3,6 +3,7 @@
 // of the moment-curvature analysis; nothing here allocates.
 #include "section/section_forces.hpp"
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/stress_strain_models.hpp"
 
@@ -89,7 +90,7 @@ void Compute_Core_Force() {
 void Compute_Concrete_Force_Inside_Core() {
     auto& m = model();
     auto& sl = m.bending.slices;
-    if (m.section_control.i_Core_Concrete_Model == 1 || !m.work.b_Core_Filled) {
+    if (m.section_control.i_Core_Concrete_Model == static_cast<int>(ConcreteModel::SteelSection) || !m.work.b_Core_Filled) {
         m.bending.state.rd_Force_Core_Concrete = 0.0;
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -145,7 +146,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
         }
         case 4:  // strong-axis H pile
         case 5:  // weak-axis H pile
-            out.rd_Width = sec.i_Elastic_Shape == 4 ? sec.WidthTop : sec.SectionDepthTop;
+            out.rd_Width = sec.i_Elastic_Shape == i_Shape_Strong_H ? sec.WidthTop : sec.SectionDepthTop;
             out.rd_Area = sec.AreaTop;
             out.rd_Inertia = sec.InertiaTop;
             out.rd_EI = e * sec.InertiaTop;
@@ -176,7 +177,7 @@ void row_dim2(SectionPropertiesAtDepth& out, const SectionPropertyTable& t, int 
     const int k = (r + 1) / 2;
     if (k < 1 || k > 20) return;
     const PileSection& sec = model().sections(k);
-    if ((sec.i_Section_Type == 11 || sec.i_Section_Type == 12) && sec.i_Elastic_Shape == 6) out.rd_Dim2 = sec.WidthTop;
+    if ((sec.i_Section_Type == i_Type_Elastic || sec.i_Section_Type == i_Type_Elastic_Plastic) && sec.i_Elastic_Shape == i_Shape_Embedded_Pole) out.rd_Dim2 = sec.WidthTop;
 }
 
 }  // namespace
@@ -227,7 +228,7 @@ void Interpolate_Section_Properties(double x) {
     const int k = i / 2;
     if (k < 1 || k > 20) return;
     const PileSection& sec = m.sections(k);
-    if (sec.i_Section_Type != 11 && sec.i_Section_Type != 12) return;
+    if (sec.i_Section_Type != i_Type_Elastic && sec.i_Section_Type != i_Type_Elastic_Plastic) return;
     elastic_shape(out, t, sec, i, x, s);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/rebar_layout.hpp"
 #include "section/section_geometry.hpp"
@@ -162,7 +163,7 @@ void Compute_Casing_Slice_Areas() {
     }
     distribute_full_circle(D - 2.0 * t, D / 2.0 - t, i_top, i_bot);
     for (int i = 1; i <= N; ++i) sl.CasingSliceArea(i) -= sl.CumulativeArea(i);
-    if (model().section_control.i_Section_Material != 1) subtract_from_concrete(sl.CasingSliceArea);
+    if (model().section_control.i_Section_Material != static_cast<int>(SectionMaterial::Steel)) subtract_from_concrete(sl.CasingSliceArea);
 }
 
 void Compute_Core_Slice_Areas(int& k) {
@@ -186,7 +187,7 @@ void Compute_Core_Slice_Areas(int& k) {
     distribute_full_circle(Dc - 2.0 * t, yc + Dc / 2.0 - t, i_top, i_bot);
     for (int i = 1; i <= N; ++i) sl.CoreSliceArea(i) -= sl.CumulativeArea(i);
     sl.TotalCoreConcreteArea = 0.0;
-    if (model().section_control.i_Core_Concrete_Model != 1) {
+    if (model().section_control.i_Core_Concrete_Model != static_cast<int>(ConcreteModel::SteelSection)) {
         for (int i = 1; i <= N; ++i) {
             sl.CoreConcreteSliceArea(i) = sl.CumulativeArea(i);
             sl.TotalCoreConcreteArea += sl.CumulativeArea(i);

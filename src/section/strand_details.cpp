@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 
@@ -22,7 +23,7 @@ void Write_Prestressing_Strand_Details() {
     auto& w = m.work;
     auto& st = m.bending.state;
     const auto& sec = m.sections(m.counters.i_Section);
-    const bool us = m.section_control.i_Units_Section == 1;
+    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
 
     // working values
     st.rd_Prestress_Force = sec.InitialPrestressForce;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -121,7 +122,7 @@ void Compute_Slice_Strains(double& phi, double& c) {
 
 void Compute_Concrete_Slice_Stresses() {
     auto& m = model();
-    if (m.section_control.i_Concrete_Model != 2) return;
+    if (m.section_control.i_Concrete_Model != static_cast<int>(ConcreteModel::Concrete)) return;
     standard_concrete(m.bending.slices.ConcreteSliceStress);
 }
 
@@ -153,7 +154,7 @@ void Compute_Confined_Core_Slice_Stresses() {
 
 void Compute_Core_Concrete_Slice_Stresses() {
     auto& m = model();
-    if (m.section_control.i_Core_Concrete_Model == 1) return;
+    if (m.section_control.i_Core_Concrete_Model == static_cast<int>(ConcreteModel::SteelSection)) return;
     auto& st = m.bending.state;
     auto& sl = m.bending.slices;
     if (edge_strain(true) < st.rd_Eps_Crack) st.b_Concrete_Cracked = true;
@@ -229,7 +230,7 @@ void Compute_Steel_Slice_Stresses() {
     sl.RebarSliceStress.fill(0.0);
     if (cls == 2) return bars_elastic_plastic();
     if (cls < 4 || cls > 9) return;
-    const bool si = m.section_control.i_Units_Section == 2;
+    const bool si = m.section_control.i_Units_Section == static_cast<int>(UnitCode::SI);
     // Deformed bars take the ultimate strength of their size as the strand
     // table gave it (rd_fy_Bar, ksi or kPa).
     const double fpu9 = si ? m.work.rd_fy_Bar / kPaPerKsi : m.work.rd_fy_Bar;

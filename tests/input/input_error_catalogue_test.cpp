@@ -9,6 +9,7 @@
 
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
+#include "input/read_sections.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -56,6 +57,19 @@ TEST(InputErrorCatalogue, ReaderBlocksAreTheCatalogueBytes) {
          tag + us + "LRFD FACTORS AND CASES\n1\n1, 0,0,0,0,0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength I\nEND\n",
          [] { Raise_Error(ErrorId::InpLrfdFactorsZero, {1}); }},
         {"no LRFD load group (98)", tag + us + "LRFD LOADS\n0\nEND\n", [] { Raise_Error(ErrorId::InpLrfdLoadCount, {0}); }},
+        {"LRFD group out of order (97)", tag + us + "LRFD LOADS\n1\n2, 1, 1000.0, 0.0, 0.0, 0\nEND\n",
+         [] { Raise_Error(ErrorId::InpLrfdLoadOrder, {2, 1}); }},
+        {"LRFD distributed points out of order (96)",
+         tag + us + "LRFD LOADS\n1\n1, 1, 1000.0, 0.0, 0.0, 2\n1, 0.0, 1.0\n3, 10.0, 1.0\nEND\n",
+         [] { Raise_Error(ErrorId::InpLrfdDistributedOrder, {1, 3, 2}); }},
+        {"LRFD group with one distributed point (95)", tag + us + "LRFD LOADS\n1\n1, 1, 1000.0, 0.0, 0.0, 1\nEND\n",
+         [] { Raise_Error(ErrorId::InpLrfdDistributedCount, {1, 1}); }},
+        {"soil movement profile of one point (53)",
+         tag + options("USCS", "UseSoilMovement ONE\n") + "SOIL MOVEMENTS\n1\n1, 0.0, 1.0\nEND\n",
+         [] { Raise_Error(ErrorId::InpSoilMovementPoints, {1}); }},
+        {"interaction code outside the three (99, the option line quoted)",
+         tag + "OPTIONS\nUnits USCS\nComputeInteraction YES\nEurocode3\nEND OPTIONS\nEND\n",
+         [] { Raise_Error(ErrorId::InpInteractionCodeUnrecognized, {"ComputeInteraction YES"}); }},
     };
     for (const CatalogueRun& run : runs) {
         for (int mode : {1, 2}) {
@@ -72,6 +86,134 @@ TEST(InputErrorCatalogue, ReaderBlocksAreTheCatalogueBytes) {
             EXPECT_NE(r.messages.find(msg().contents()), std::string::npos) << msg().contents();
             EXPECT_EQ(r.value, model().status.i_Run_Status);
         }
+    }
+}
+
+// The section reader's blocks, read as a fragment of SECTIONS: the block the
+// catalogue raises for the same values stands in the report and message file.
+struct FragmentRun {
+    const char* name;
+    std::string fragment;         // the lines after SECTIONS
+    std::function<void()> raise;  // the catalogue's raise of the same block
+};
+
+std::string one_section(const std::string& type, const std::string& body) {
+    return "1\n1\n" + type + "\n" + body + "NEXT\n";
+}
+
+TEST(InputErrorCatalogue, SectionReaderBlocksAreTheCatalogueBytes) {
+    const std::string concrete =
+        "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    // A 36-inch shaft with a circle of n bundles of m bars of diameter db under the cover.
+    auto circle = [&](const char* n, const char* m, const char* db, const char* cover) {
+        return one_section("1", "50\n0\n36\n" + concrete + "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" +
+                                    "60000\n29000000\n" + n + "\n" + m + "\n0\n" + db + "\n0.79\n" + cover + "\n0\n");
+    };
+    const FragmentRun runs[] = {
+        {"more than twenty sections (17)", "21\n1\n4\n", [] { Raise_Error(ErrorId::InpSectionPointCount, {42}); }},
+        {"section numbered 3 in second place (99)",
+         "2\n1\n4\n10\n0\n12\n0.5\n36000\n29000000\n3\n4\n10\n0\n12\n0.5\n36000\n29000000\n",
+         [] { Raise_Error(ErrorId::InpSectionOutOfOrder, {2, 3}); }},
+        {"strands out of order (95)",
+         one_section("5", "40\n0\n24\n" + concrete + "Manually-positioned strands\n1\n3\n1\n0.2\n1 3 3 0\n2 3 -3 0\n4 3 0 3\n"),
+         [] { Raise_Error(ErrorId::InpStrandOutOfOrder, {3}); }},
+        {"unrecognised strand option (95)", one_section("5", "40\n0\n24\n" + concrete + "Autoposition strand\n"),
+         [] { Raise_Error(ErrorId::InpStrandInputUnrecognized, {1}); }},
+        {"unrecognised tensile strength option (99, message line in the report only)",
+         one_section("1", "50\n0\n36\n4000\n0.75\nUse default tensile strength\n"),
+         [] {
+             Raise_Error(ErrorId::InpConcreteOptionUnrecognized,
+                         {"INPUT ERROR - Unrecognized command for concrete tensile strength option", "Use default tensile strength"});
+         }},
+        {"unrecognised stress-strain option (99, message line in both files)",
+         one_section("1", "50\n0\n36\n4000\n0.75\nUse default concrete tensile strength\nUse my curve\n"),
+         [] {
+             Raise_Error(ErrorId::InpConcreteCurveUnrecognized,
+                         {"INPUT ERROR - Unrecognized input for concrete stress-strain option", "Use my curve"});
+         }},
+        {"concrete curve lines out of sequence (99)",
+         one_section("1", "50\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                          "Input stress-strain curve for concrete\n3\n1 0.001 2000\n2 0.002 3000\n4 0.003 4000\n"),
+         [] { Raise_Error(ErrorId::InpConcreteCurveSequence, {3, 4, "Input stress-strain curve for concrete"}); }},
+        {"unrecognised rebar continuation (95)", one_section("1", "50\n0\n36\n" + concrete + "Rebar as above\n"),
+         [] {
+             Raise_Error(ErrorId::InpRebarOptionUnrecognized,
+                         {"INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+         }},
+        {"unrecognised rebar layout (99)",
+         one_section("1", "50\n0\n36\n" + concrete + "Rebar Arrangement Not Same As Section Above\nRebar in spiral\n"),
+         [] { Raise_Error(ErrorId::InpUnrecognizedLine, {"Rebar in spiral"}); }},
+        {"unrecognised confinement option (95)",
+         one_section("1", "50\n0\n36\n" + concrete + "No rebar\nPartly confined\n"),
+         [] { Raise_Error(ErrorId::InpRebarOptionUnrecognized, {"INPUT ERROR - Unrecognized command for confined option"}); }},
+        {"bar wider than the shaft (39)", circle("8", "1", "40", "3"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout, {39, "Problem:  Input value for rebar diameter is greater than pile diameter.",
+                                                   "Solution: Correct the pile geometry data."});
+         }},
+        {"bars without cover (41)", circle("8", "1", "1", "0"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {41, "Problem:  Clear cover over rebar is less than zero.", "Solution: Correct pile geometry data."});
+         }},
+        {"no bar bundle (42)", circle("0", "1", "1", "3"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                          "Solution: Correct pile geometry data."});
+         }},
+        {"four bars in a bundle (43)", circle("8", "4", "1", "3"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+                          "Solution: Correct pile geometry data."});
+         }},
+        {"cover larger than the radius (44, upper-case header)", circle("8", "1", "1", "20"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayoutUpper,
+                         {"Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                          "Solution: Correct pile geometry data."});
+         }},
+        {"rectangle larger bar than its width (39)",
+         one_section("0", "30\n0\n24\n18\n" + concrete +
+                              "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+                              "60000\n29000000\n8\n1\n4\n3\n0\n30\n0.79\n2\n0\nUnconfined Section\n"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout, {39, "Problem:  Input value for rebar diameter is greater than pile width.",
+                                                   "Solution: Correct the pile geometry data."});
+         }},
+        {"rectangle bundle count differing from the perimeter positions (42)",
+         one_section("0", "30\n0\n24\n18\n" + concrete +
+                              "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+                              "60000\n29000000\n8\n1\n4\n3\n0\n1\n0.79\n2\n0\nUnconfined Section\n"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayout,
+                         {42, "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
+                          "Solution: Correct pile geometry data."});
+         }},
+        {"rectangle cover larger than half the width (44, the width)",
+         one_section("0", "30\n0\n24\n18\n" + concrete +
+                              "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+                              "60000\n29000000\n4\n1\n2\n2\n0\n1\n0.79\n10\n0\nUnconfined Section\n"),
+         [] {
+             Raise_Error(ErrorId::RunRebarLayoutUpper,
+                         {"Problem:  Computed width of rebar layout is less than or equal to zero.",
+                          "Solution: Correct pile geometry data."});
+         }},
+    };
+    for (const FragmentRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        const int status = testing::read_fragment(Read_Sections, run.fragment, 1);
+        const std::string rep = report().contents();
+        const std::string mes = msg().contents();
+        reset_model();
+        report().to_memory();
+        msg().to_memory();
+        run.raise();
+        ASSERT_FALSE(report().contents().empty() && msg().contents().empty());
+        EXPECT_NE(rep.find(report().contents()), std::string::npos) << report().contents() << "\n---\n" << rep;
+        EXPECT_NE(mes.find(msg().contents()), std::string::npos) << msg().contents() << "\n---\n" << mes;
+        EXPECT_EQ(status, model().status.i_Run_Status);
     }
 }
 

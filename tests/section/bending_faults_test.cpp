@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bending_fixture.hpp"
+#include "core/error_catalogue.hpp"
 #include "section/bending_setup.hpp"
 #include "section/concrete_constants.hpp"
 #include "section/moment_curvature.hpp"
@@ -85,15 +86,16 @@ TEST(BendingFaults, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
         const char* name;
         int type, transverse, legs_x;
         double spacing, fc_psi;
-        bool refused;
+        const char* refused;  // what the block says is wrong; nullptr when accepted
     };
     const Case cases[] = {
-        {"ties with legs", 0, 1, 2, 4.0, 4000.0, false},
-        {"spirals on a rectangle: no legs", 0, 2, 0, 4.0, 4000.0, true},
-        {"zero spacing", 1, 2, 0, 0.0, 4000.0, true},
+        {"ties with legs", 0, 1, 2, 4.0, 4000.0, nullptr},
+        {"spirals on a rectangle: no legs", 0, 2, 0, 4.0, 4000.0,
+         "rectangular ties need at least one leg across the width and across the depth"},
+        {"zero spacing", 1, 2, 0, 0.0, 4000.0, "the spacing of the transverse bars is not above zero"},
         // f'cc / eps_cc above Ec: r would be negative
-        {"very strong concrete", 1, 2, 0, 12.0, 20000.0, true},
-        {"spiral shaft", 1, 2, 0, 4.0, 4000.0, false},
+        {"very strong concrete", 1, 2, 0, 12.0, 20000.0, "the exponent of the confined stress-strain curve is not above 1"},
+        {"spiral shaft", 1, 2, 0, 4.0, 4000.0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +121,16 @@ TEST(BendingFaults, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
             EXPECT_EQ(model().status.i_Run_Status, 250);
             EXPECT_NE(report().contents().find("**** Runtime Error No. 50 ****"), std::string::npos);
             EXPECT_NE(msg().contents().find("Solution: Correct the transverse reinforcement data"), std::string::npos);
+            // the same bytes as the catalogue's block for what is wrong
+            const std::string rep = report().contents(), mes = msg().contents();
+            const int section = model().counters.i_Section;
+            reset_model();
+            report().to_memory();
+            msg().to_memory();
+            Raise_Error_To(ErrorId::RunConfinement, message_and_report(), {section, c.refused});
+            EXPECT_NE(rep.find(report().contents()), std::string::npos) << report().contents() << "\n---\n" << rep;
+            EXPECT_NE(mes.find(msg().contents()), std::string::npos) << msg().contents() << "\n---\n" << mes;
+            EXPECT_EQ(model().status.i_Run_Status, 250);
         } else {
             EXPECT_EQ(model().status.i_Run_Status, 0);
             EXPECT_GT(st.rd_fcc, c.fc_psi / 1000.0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "section/section_fixture.hpp"
 
@@ -253,13 +254,19 @@ TEST(ElasticPlasticEI, PropertiesThatDivideByZeroAreRefusedBeforeAnyTable) {
         const char* name;
         void (*spoil)(PileSection&);
         const char* what;
+        const char* refused;  // the property the problem line names
     };
     const Case cases[] = {
-        {"zero length", [](PileSection& s) { s.SectionLength = 0.0; }, "a section length that is not positive"},
-        {"zero modulus", [](PileSection& s) { s.ElasticModulus = 0.0; }, "a modulus of elasticity that is not positive"},
-        {"zero inertia", [](PileSection& s) { s.InertiaTop = 0.0; }, "a moment of inertia at the top that is not positive"},
-        {"zero plastic moment", [](PileSection& s) { s.PlasticMomentTop = 0.0; }, "a plastic moment capacity at the top"},
-        {"zero diameter at the bottom", [](PileSection& s) { s.WidthBottom = 0.0; }, "an outside dimension at the bottom"},
+        {"zero length", [](PileSection& s) { s.SectionLength = 0.0; }, "a section length that is not positive",
+         "a section length"},
+        {"zero modulus", [](PileSection& s) { s.ElasticModulus = 0.0; }, "a modulus of elasticity that is not positive",
+         "a modulus of elasticity"},
+        {"zero inertia", [](PileSection& s) { s.InertiaTop = 0.0; }, "a moment of inertia at the top that is not positive",
+         "a moment of inertia at the top"},
+        {"zero plastic moment", [](PileSection& s) { s.PlasticMomentTop = 0.0; }, "a plastic moment capacity at the top",
+         "a plastic moment capacity at the top"},
+        {"zero diameter at the bottom", [](PileSection& s) { s.WidthBottom = 0.0; }, "an outside dimension at the bottom",
+         "an outside dimension at the bottom"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +283,16 @@ TEST(ElasticPlasticEI, PropertiesThatDivideByZeroAreRefusedBeforeAnyTable) {
         EXPECT_NE(m.find("**** Input Data Error No. 39 ****"), std::string::npos) << m;
         EXPECT_NE(m.find("Problem:  Section 1 (elastic pile with specified moment capacity) has "), std::string::npos) << m;
         EXPECT_NE(m.find(c.what), std::string::npos) << m;
+        // the same bytes as the catalogue's block for the problem
+        const std::string rep = report().contents();
+        reset_model();
+        report().to_memory();
+        msg().to_memory();
+        Raise_Error(ErrorId::InpElasticPlasticSection,
+                    {"Section 1 (elastic pile with specified moment capacity) has " + std::string(c.refused) + " that is not positive."});
+        EXPECT_NE(rep.find(report().contents()), std::string::npos) << report().contents();
+        EXPECT_NE(m.find(msg().contents()), std::string::npos) << msg().contents();
+        EXPECT_EQ(model().status.i_Run_Status, 139);
     }
 }
 

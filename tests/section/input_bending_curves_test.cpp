@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "section/section_fixture.hpp"
 
@@ -194,6 +195,15 @@ TEST(InputBendingCurves, CurvesThatCannotGiveFiniteOrderedTablesAreRefused) {
                                   "\nSolution: Correct the input bending stiffness curves in the input data.\n";
         EXPECT_NE(msg().contents().find(block), std::string::npos) << msg().contents();
         EXPECT_NE(report().contents().find(block), std::string::npos);
+        // the same bytes as the catalogue's block for the problem
+        const std::string rep = report().contents(), mes = msg().contents();
+        reset_model();
+        report().to_memory();
+        msg().to_memory();
+        Raise_Error(ErrorId::InpBendingCurves, {c.problem});
+        EXPECT_NE(rep.find(report().contents()), std::string::npos) << report().contents();
+        EXPECT_NE(mes.find(msg().contents()), std::string::npos) << msg().contents();
+        EXPECT_EQ(model().status.i_Run_Status, 138);
     }
 }
 
