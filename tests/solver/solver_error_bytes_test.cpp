@@ -2,7 +2,8 @@
 // driven once on the elastic pipe pile, with the decimal point and with the
 // decimal comma: excess head deflection (Runtime Error No. 9), deflections
 // that are not a number (No. 28), no convergence (No. 10), a pile tip above
-// the ground (Input Data Error No. 41), with the line that ends the case.
+// the ground (Input Data Error No. 41), with the line that ends the case;
+// and the balance warnings 5501 and 550 of each unit system.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
+#include "solver/balance_check.hpp"
 #include "solver/load_case_loop.hpp"
 #include "solver/node_grid.hpp"
 #include "support/elastic_pipe_model.hpp"
@@ -275,6 +277,110 @@ Solution: Correct the pile length or the depth of the ground surface in the inpu
             row.set_up();
             row.drive();
             const std::string rep = model().io.report.contents(), msgs = model().io.msg.contents();
+            EXPECT_EQ(rep, with_separator(row.report, comma));
+            EXPECT_EQ(msgs, with_separator(row.msg, comma));
+        }
+    }
+}
+
+// Warnings 5501 (report) and 550 (message file) of each unit system: the
+// verdict given past the tip on imbalances kept from the earlier positions.
+TEST(SolverErrorBytes, BalanceWarningsOfEachUnitSystem) {
+    struct Case {
+        const char* what;
+        int units;
+        const char* report;
+        const char* msg;
+    };
+    const Case rows[] = {
+        {"US customary", 1, 
+         R"~(
+
+**** Warning - POSSIBLE Solution ERROR 5501 ****
+
+Problem: The force and moment imbalances may be too large for a good solution.
+
+The cause of the imbalance may be due to extreme changes in magnitude
+of nonlinear bending stiffness within three nodal points of the top of the pile
+which may affect the finite difference computation of shear force.
+
+Solution: Please examine curves and printed output for deflection, moment, 
+shear force, and number of iterations to determine if computed values are 
+reasonable. If the shear force shows large changes, increase the number of 
+pile increments and repeat the analysis.
+
+Maximum internal moment imbalance for pile        =      -12346# in-lbs
+Maximum internal lateral force imbalance for pile =    98#765432 lbs
+)~",
+         R"~(
+
+**** Warning - POSSIBLE Solution ERROR 550 ****
+
+Force and moment imbalances may be too large for a good solution.
+
+The cause of the imbalance may be due to extreme changes in magnitude
+of nonlinear bending stiffness within three nodal points of the top of the pile
+which may affect the finite difference computation of shear force.
+
+Please examine curves and printed output for deflection, moment, shear force,
+and number of iterations to determine if computed values are reasonable.
+If the shear force shows large changes, increase the number of nodal points
+(pile increments) and repeat the analysis.
+
+Maximum internal moment imbalance for pile solution         = -1#23457E+04 in-lbs at node 5
+Maximum internal lateral force imbalance for pile  solution =  9#87654E+01 lbs at node 4
+)~"},
+        {"SI", 2, 
+         R"~(
+
+**** Warning - Possible Solution Error 5501 ****
+
+Force and moment imbalances may be too large for a good solution.
+
+The cause of the imbalance may be due to extreme changes in magnitude
+of nonlinear bending stiffness within the top three nodal points of the pile
+which may affect the finite difference computation of shear force.
+
+Please examine curves and printed output for deflection, moment, shear force,
+and number of iterations to determine if computed values are reasonable.
+If the shear force shows large changes, increase the number of nodal points
+(pile increments) and repeat the analysis.
+
+Maximum internal moment imbalance for pile        =      -12346# m-kN
+Maximum internal lateral force imbalance for pile =    98#765432 kN
+)~",
+         R"~(
+
+**** Warning - Possible Solution Error 550 ****
+
+Force and moment imbalances may be too large for a good solution.
+
+The cause of the imbalance may be due to extreme changes in magnitude
+of nonlinear bending stiffness within three nodal points of the top of the pile
+which may affect the finite difference computation of shear force.
+
+Please examine curves and printed output for deflection, moment, shear force,
+and number of iterations to determine if computed values are reasonable.
+If the shear force shows large changes, increase the number of nodal points
+(pile increments) and repeat the analysis.
+
+Maximum internal moment imbalance for pile solution         = -1#23457E+04 m-kN at node 5
+Maximum internal lateral force imbalance for pile  solution =  9#87654E+01 kN at node 4
+)~"},
+    };
+    for (const Case& row : rows) {
+        for (bool comma : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (comma ? ", decimal comma" : ", decimal point"));
+            testing::elastic_pipe_model(row.units);
+            auto& m = model();
+            m.io.report.set_decimal_comma(comma);
+            m.io.msg.set_decimal_comma(comma);
+            m.balance.rd_Max_Moment_Imbalance = -12345.678;
+            m.balance.i_Node_Max_Moment_Imbalance = 5;
+            m.balance.rd_Max_Force_Imbalance = 98.7654321;
+            m.balance.i_Node_Max_Force_Imbalance = 4;
+            Verify_Force_Moment_Balance(m.grid.i_Number_of_Nodes + 1, 1);
+            const std::string rep = m.io.report.contents(), msgs = m.io.msg.contents();
             EXPECT_EQ(rep, with_separator(row.report, comma));
             EXPECT_EQ(msgs, with_separator(row.msg, comma));
         }
