@@ -2,13 +2,17 @@
 // driven once on the long elastic pile, with the decimal point and with the
 // decimal comma: the pushover's iteration limit (Runtime Error No. 248), the
 // buckling analysis without a converged trial (No. 47) and its compression
-// load reduced to the axial capacity (warning 356).
+// load reduced to the axial capacity (warning 356), the pile-head stiffness
+// matrix's iteration limit (No. 45) and its note on a case beyond the
+// deflection limit, and deflections that are not a number (No. 28) in the
+// stiffness matrix and in the pushover.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "analyses/pile_buckling.hpp"
+#include "analyses/pile_head_stiffness.hpp"
 #include "analyses/pushover.hpp"
 #include "analyses/special_fixture.hpp"
 
@@ -56,6 +60,35 @@ void buckling(int section_type, double max_compression) {
     m.sections(1).NomAxialCompCapacity = 5.0e5;
     b.rd_Buckling_Max_Compression = max_compression;
     Pile_Buckling_Analysis();
+}
+
+enum class Limit { None, Iterations, Deflection };
+
+void stiffness(Limit limit) {
+    auto& m = model();
+    m.options.b_ComputeKmatrix = true;
+    m.kmatrix.i_Num_Kmatrix_Points = 2;
+    m.kmatrix.i_Kmatrix_Distribution = 1;
+    m.load_cases.i_Number_of_Load_Cases = 3;
+    m.kmatrix.i_Kmatrix_Method = limit == Limit::None ? 0 : 2;  // 0: the loads of load case 1
+    m.load_cases.i_LoadCase_Type_BC(1) = 1;
+    m.load_cases.LoadCase_Load1(1) = 1000.0;
+    m.kmatrix.rd_Kmatrix_Max_Deflection = 0.1;
+    m.kmatrix.rd_Kmatrix_Max_Rotation = 0.001;
+    if (limit == Limit::Iterations) m.options.i_Iterations_Limit = 4;
+    if (limit == Limit::Deflection) {
+        m.options.rd_Max_Deflection_Limit = 0.01;
+        m.options.rd_Convergence_Tolerance = -1.0;
+    }
+    Compute_Pile_Head_Stiffness();
+}
+
+// A section without stiffness: the deflections are not a number.
+void without_stiffness() {
+    auto& m = model();
+    m.section_table.SectionModulus(1) = 0.0;
+    m.section_table.SectionModulus(2) = 0.0;
+    m.sections(1).ElasticModulus = 0.0;
 }
 
 TEST(SpecialErrorBytes, BlocksAsTheyWereWritten) {
@@ -130,6 +163,55 @@ Solution: Please revise the input data for control of pile buckling analyses.
 
 )~",
          R"~(Computing lateral response of pile buckling trial 1
+)~"},
+        {"No. 45, stiffness iteration limit", [] { stiffness(Limit::Iterations); }, 
+         R"~(
+
+
+A computational error occurred when computing the pile-head stiffness matrix
+
+Loading step = 1
+Iteration Count = 5
+
+The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis.
+)~",
+         R"~(Computing pile response for pile-head stiffness matrix case 1
+)~"},
+        {"stiffness note, excess deflection", [] { stiffness(Limit::Deflection); }, 
+         R"~(
+
+
+A computational error occurred when computing the pile-head stiffness matrix
+
+Loading step = 1
+Iteration Count = 6
+
+Shear Force =            0#05
+Moment      =            0#00
+
+)~",
+         R"~(Computing pile response for pile-head stiffness matrix case 1
+)~"},
+        {"No. 28, stiffness not a number", [] { without_stiffness(); stiffness(Limit::None); }, 
+         R"~(**** Runtime Error No. 28 ****
+An error has occured in computing pile-head stiffness matrix.
+Either top deflection or the maximum change in deflection is not-a-number 
+after iteration 1 in the pile-head stiffness computations.
+)~",
+         R"~(Computing pile response for pile-head stiffness matrix case 1
+)~"},
+        {"No. 28, pushover not a number", [] { without_stiffness(); pushover(); }, 
+         R"~(
+
+**** Runtime Error No. 28 ****
+
+An error has occured during pushover analysis.
+Either top deflection or maximum change in deflection is not-a-number 
+after iteration 1 for pushover analysis.
+
+The pushover analysis step is 1
+)~",
+         R"~(Computing pile response for pushover case 1
 )~"},
     };
     for (const Row& row : rows) {
