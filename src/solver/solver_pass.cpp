@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "core/run_status.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -72,19 +72,9 @@ double tip_shear(double y_tip, double previous) {
     return vt;
 }
 
-void write_pivot_block(Channel& ch, bool to_report, int k, double pivot, HeadMatrix& a, HeadVector& b, HeadVector& x) {
-    ch.empty(2);
-    ch.line("**** Runtime Error No. 11 ****");
-    ch.empty();
-    ch.line(to_report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
-                      : "Problem:  Solution failed due to small pivot value.");
-    ch.text("          Node number = ").int0(k).end_line();
-    ch.text("          Pivot value = ").sci(pivot, 12, 5).end_line();
-    ch.empty();
-    ch.line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
-    ch.line("          Reduce the load on the pile and repeat the analysis.");
-    ch.line("          You may also consider increasing pile diameter or pile length.");
-    ch.empty(2);
+// The head system at a small pivot, after the block of Runtime Error No. 11:
+// the matrix and both vectors as elimination left them.
+void write_head_system(Channel& ch, HeadMatrix& a, HeadVector& b, HeadVector& x) {
     ch.line("[A] matrix ");
     ch.empty();
     for (int i = 1; i <= 5; ++i) {
@@ -110,10 +100,8 @@ bool Gauss_Solve(HeadMatrix& a, HeadVector& b, HeadVector& x, int size) {
     for (int k = 1; k <= size - 1; ++k) {
         const double pivot = at(a, k, k);
         if (std::fabs(pivot) < 1e-50) {
-            write_pivot_block(report(), true, k, pivot, a, b, x);
-            write_pivot_block(msg(), false, k, pivot, a, b, x);
-            Stop_With_Error("RUN00011", 211);
-            return false;
+            return Raise_Error(ErrorId::RunZeroPivot, {k, pivot},
+                               [&](Channel& ch, bool) { write_head_system(ch, a, b, x); });
         }
         for (int i = k + 1; i <= size; ++i) {
             if (at(a, i, k) == 0.0) continue;
