@@ -174,7 +174,7 @@ void compute_tables() {
                 has_capacity = pf.i_LrfdMomentNode(s, c) != 0;
             } else if (type == i_Type_Elastic_Plastic) {
                 const int shape = sec.i_Elastic_Shape;
-                if (shape == 4 || shape == 5 || shape == 7 || shape == 8) {
+                if (shape == i_Shape_Strong_H || shape == i_Shape_Weak_H || shape == i_Shape_AISC_Strong || shape == i_Shape_AISC_Weak) {
                     cap = phi * m.mei.NomMomentCapacity(s, std::max(1, m.lrfd_thrusts.i_Lrfd_Thrust_Index(c)));
                 } else {
                     const int node = res.i_Node_Max_Moment_Section(s, c);
