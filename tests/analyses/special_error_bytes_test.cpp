@@ -31,20 +31,13 @@ std::string with_separator(std::string text, bool comma) {
 struct Row {
     const char* what;
     std::function<void()> drive;  // on the pile set up, channels set
-    const char* report;           // the whole report ('#': the decimal separator)
+    std::string report;           // the whole report ('#': the decimal separator)
     const char* msg;              // the whole message file
 };
 
 void pushover() {
-    auto& m = model();
-    m.options.b_ComputePushover = true;
-    auto& p = m.pushover;
-    p.i_Pushover_BC = 0;
-    p.i_Pushover_Distribution = 1;
-    p.i_Num_Pushover_Steps = 2;
-    p.rd_Pushover_Min_Deflection = 0.05;
-    p.rd_Pushover_Max_Deflection = 0.1;
-    m.options.i_Iterations_Limit = 3;
+    set_up_pushover_steps();
+    model().options.i_Iterations_Limit = 3;
     Pushover_Analysis();
 }
 
@@ -91,9 +84,36 @@ void without_stiffness() {
     m.sections(1).ElasticModulus = 0.0;
 }
 
+// The buckling chapter without a converged trial (Runtime Error No. 47) for
+// the largest compression load as printed before its decimal separator.
+std::string buckling_without_point(const std::string& max_compression) {
+    return R"~(
+--------------------------------------------------------------------------------
+                        Results of Pile Buckling Analysis
+--------------------------------------------------------------------------------
+
+Maximum Compression Loading for Pile Buckling Analysis =)~" + max_compression + R"~(# lbs
+
+Pile-head Condition 0, Shear Force and Moment
+
+Shear      =           1000# lbs
+Moment     =              0# in-lbs
+
+
+**** Runtime Error No. 47 ****
+
+Problem: No computations for pile buckling were successful.
+         This may be due to either no pile-head loading being specified or 
+         by specification of pile-head loading that is too high to obtain 
+         a solution.
+Solution: Please revise the input data for control of pile buckling analyses.
+
+)~";
+}
+
 TEST(SpecialErrorBytes, BlocksAsTheyWereWritten) {
     const Row rows[] = {
-        {"No. 248, pushover iteration limit", pushover, 
+        {"No. 248, pushover iteration limit", pushover,
          R"~(
 
 
@@ -106,32 +126,11 @@ and Settings and repeat the analysis.
 )~",
          R"~(Computing pile response for pushover case 1
 )~"},
-        {"No. 47, no buckling point", [] { buckling(11, 1.0e6); }, 
-         R"~(
---------------------------------------------------------------------------------
-                        Results of Pile Buckling Analysis
---------------------------------------------------------------------------------
-
-Maximum Compression Loading for Pile Buckling Analysis =     1000000# lbs
-
-Pile-head Condition 0, Shear Force and Moment
-
-Shear      =           1000# lbs
-Moment     =              0# in-lbs
-
-
-**** Runtime Error No. 47 ****
-
-Problem: No computations for pile buckling were successful.
-         This may be due to either no pile-head loading being specified or 
-         by specification of pile-head loading that is too high to obtain 
-         a solution.
-Solution: Please revise the input data for control of pile buckling analyses.
-
-)~",
+        {"No. 47, no buckling point", [] { buckling(11, 1.0e6); },
+         buckling_without_point("     1000000"),
          R"~(Computing lateral response of pile buckling trial 1
 )~"},
-        {"warning 356 and No. 47", [] { buckling(1, 1.0e6); }, 
+        {"warning 356 and No. 47", [] { buckling(1, 1.0e6); },
          R"~(
 
 
@@ -140,31 +139,10 @@ WARNING:  The maximum compression loading specified for the pile buckling
           compression loading has been reduced to the axial compression 
           capacity of the pile.
 
-
---------------------------------------------------------------------------------
-                        Results of Pile Buckling Analysis
---------------------------------------------------------------------------------
-
-Maximum Compression Loading for Pile Buckling Analysis =      500000# lbs
-
-Pile-head Condition 0, Shear Force and Moment
-
-Shear      =           1000# lbs
-Moment     =              0# in-lbs
-
-
-**** Runtime Error No. 47 ****
-
-Problem: No computations for pile buckling were successful.
-         This may be due to either no pile-head loading being specified or 
-         by specification of pile-head loading that is too high to obtain 
-         a solution.
-Solution: Please revise the input data for control of pile buckling analyses.
-
-)~",
+)~" + buckling_without_point("      500000"),
          R"~(Computing lateral response of pile buckling trial 1
 )~"},
-        {"No. 45, stiffness iteration limit", [] { stiffness(Limit::Iterations); }, 
+        {"No. 45, stiffness iteration limit", [] { stiffness(Limit::Iterations); },
          R"~(
 
 
@@ -177,7 +155,7 @@ The analysis has reached the iterations limit. Please increase the maximum itera
 )~",
          R"~(Computing pile response for pile-head stiffness matrix case 1
 )~"},
-        {"stiffness note, excess deflection", [] { stiffness(Limit::Deflection); }, 
+        {"stiffness note, excess deflection", [] { stiffness(Limit::Deflection); },
          R"~(
 
 
@@ -192,7 +170,7 @@ Moment      =            0#00
 )~",
          R"~(Computing pile response for pile-head stiffness matrix case 1
 )~"},
-        {"No. 28, stiffness not a number", [] { without_stiffness(); stiffness(Limit::None); }, 
+        {"No. 28, stiffness not a number", [] { without_stiffness(); stiffness(Limit::None); },
          R"~(**** Runtime Error No. 28 ****
 An error has occured in computing pile-head stiffness matrix.
 Either top deflection or the maximum change in deflection is not-a-number 
@@ -200,7 +178,7 @@ after iteration 1 in the pile-head stiffness computations.
 )~",
          R"~(Computing pile response for pile-head stiffness matrix case 1
 )~"},
-        {"No. 28, pushover not a number", [] { without_stiffness(); pushover(); }, 
+        {"No. 28, pushover not a number", [] { without_stiffness(); pushover(); },
          R"~(
 
 **** Runtime Error No. 28 ****

@@ -55,7 +55,7 @@ TEST(SolverErrorBytes, BlocksAsTheyWereWritten) {
              m.options.rd_Convergence_Tolerance = -1.0;
              m.options.rd_Max_Deflection_Limit = 0.01;
          },
-         run_cases, 
+         run_cases,
          R"~(
 
 --------------------------------------------------------------------------------
@@ -119,7 +119,7 @@ The analysis ended due to runtime error No. 9.
              m.section_table.SectionModulus(2) = 0.0;
              m.sections(1).ElasticModulus = 0.0;
          },
-         run_cases, 
+         run_cases,
          R"~(
 
 --------------------------------------------------------------------------------
@@ -180,7 +180,7 @@ Iteration 1, computed deflection Y is not-a-number at node 41
 The analysis ended due to runtime error No. 28.
 
 )~"},
-        {"No. 10, iteration limit", [] { model().options.i_Iterations_Limit = 5; }, run_cases, 
+        {"No. 10, iteration limit", [] { model().options.i_Iterations_Limit = 5; }, run_cases,
          R"~(
 
 Analysis Case 1 has failed to converge within 5 iterations.
@@ -247,7 +247,7 @@ The analysis ended due to runtime error No. 10.
 
 )~"},
         {"No. 41, tip above the ground", [] { model().site.XGroundSurface = 600.0; },
-         [] { Check_Pile_Tip_Below_Ground(); }, 
+         [] { Check_Pile_Tip_Below_Ground(); },
          R"~(
 
 **** Input Data Error No. 41 ****
@@ -283,6 +283,35 @@ Solution: Correct the pile length or the depth of the ground surface in the inpu
     }
 }
 
+const std::string kMessage550US = R"~(
+
+**** Warning - POSSIBLE Solution ERROR 550 ****
+
+Force and moment imbalances may be too large for a good solution.
+
+The cause of the imbalance may be due to extreme changes in magnitude
+of nonlinear bending stiffness within three nodal points of the top of the pile
+which may affect the finite difference computation of shear force.
+
+Please examine curves and printed output for deflection, moment, shear force,
+and number of iterations to determine if computed values are reasonable.
+If the shear force shows large changes, increase the number of nodal points
+(pile increments) and repeat the analysis.
+
+Maximum internal moment imbalance for pile solution         = -1#23457E+04 in-lbs at node 5
+Maximum internal lateral force imbalance for pile  solution =  9#87654E+01 lbs at node 4
+)~";
+
+// Warning 550 of an SI run: the US customary text under its own header, with the SI units.
+std::string message_550_si() {
+    std::string t = kMessage550US;
+    const auto swap = [&t](const std::string& from, const std::string& to) { t.replace(t.find(from), from.size(), to); };
+    swap("POSSIBLE Solution ERROR 550", "Possible Solution Error 550");
+    swap(" in-lbs at", " m-kN at");
+    swap(" lbs at", " kN at");
+    return t;
+}
+
 // Warnings 5501 (report) and 550 (message file) of each unit system: the
 // verdict given past the tip on imbalances kept from the earlier positions.
 TEST(SolverErrorBytes, BalanceWarningsOfEachUnitSystem) {
@@ -290,10 +319,10 @@ TEST(SolverErrorBytes, BalanceWarningsOfEachUnitSystem) {
         const char* what;
         int units;
         const char* report;
-        const char* msg;
+        std::string msg;
     };
     const Case rows[] = {
-        {"US customary", 1, 
+        {"US customary", 1,
          R"~(
 
 **** Warning - POSSIBLE Solution ERROR 5501 ****
@@ -312,25 +341,8 @@ pile increments and repeat the analysis.
 Maximum internal moment imbalance for pile        =      -12346# in-lbs
 Maximum internal lateral force imbalance for pile =    98#765432 lbs
 )~",
-         R"~(
-
-**** Warning - POSSIBLE Solution ERROR 550 ****
-
-Force and moment imbalances may be too large for a good solution.
-
-The cause of the imbalance may be due to extreme changes in magnitude
-of nonlinear bending stiffness within three nodal points of the top of the pile
-which may affect the finite difference computation of shear force.
-
-Please examine curves and printed output for deflection, moment, shear force,
-and number of iterations to determine if computed values are reasonable.
-If the shear force shows large changes, increase the number of nodal points
-(pile increments) and repeat the analysis.
-
-Maximum internal moment imbalance for pile solution         = -1#23457E+04 in-lbs at node 5
-Maximum internal lateral force imbalance for pile  solution =  9#87654E+01 lbs at node 4
-)~"},
-        {"SI", 2, 
+         kMessage550US},
+        {"SI", 2,
          R"~(
 
 **** Warning - Possible Solution Error 5501 ****
@@ -349,24 +361,7 @@ If the shear force shows large changes, increase the number of nodal points
 Maximum internal moment imbalance for pile        =      -12346# m-kN
 Maximum internal lateral force imbalance for pile =    98#765432 kN
 )~",
-         R"~(
-
-**** Warning - Possible Solution Error 550 ****
-
-Force and moment imbalances may be too large for a good solution.
-
-The cause of the imbalance may be due to extreme changes in magnitude
-of nonlinear bending stiffness within three nodal points of the top of the pile
-which may affect the finite difference computation of shear force.
-
-Please examine curves and printed output for deflection, moment, shear force,
-and number of iterations to determine if computed values are reasonable.
-If the shear force shows large changes, increase the number of nodal points
-(pile increments) and repeat the analysis.
-
-Maximum internal moment imbalance for pile solution         = -1#23457E+04 m-kN at node 5
-Maximum internal lateral force imbalance for pile  solution =  9#87654E+01 kN at node 4
-)~"},
+         message_550_si()},
     };
     for (const Case& row : rows) {
         for (bool comma : {false, true}) {
