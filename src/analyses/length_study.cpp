@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analyses/special_solution.hpp"
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
@@ -72,7 +73,7 @@ void write_study(int lc) {
     auto& st = m.length_study;
     auto& rep = report();
     auto& pl = plot();
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     rep.empty(2);
     rep.line(kDashes80);
     rep.blank(12).text("Pile-head Deflection vs. Pile Length for Load Case ").int0(lc).end_line();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -43,8 +44,6 @@ const char* header_text(int kind, int line, bool us) {
     return "";
 }
 
-bool us_units() { return model().units.IUNITS == model().codes.i_Units_USCS; }
-
 // A label of at most 10 characters centred in the cell.
 void centred(std::string_view text) { Write_Centered_Label(fmt::text(text, 10), model().settings.i_LRFD_Repeat_2); }
 
@@ -59,7 +58,7 @@ void write_header() {
     auto& m = model();
     auto& st = m.settings;
     auto& rep = report();
-    const bool us = us_units();
+    const bool us = us_customary_units();
     for (int line = 1; line <= 6; ++line) {
         for (int p = 1; p <= 15; ++p) {
             const int k = st.i_LRFD_Column(p);
@@ -146,7 +145,7 @@ void compute_tables() {
     auto& cmb = m.lrfd_combinations;
     const int NC = std::min(m.load_cases.i_Number_of_Load_Cases, 100);
     const int NS = m.pile.i_Number_of_Sections;
-    const bool us = us_units();
+    const bool us = us_customary_units();
     pf.LrfdMomentCapacity.fill(0.0);
     pf.LrfdMomentDeveloped.fill(0.0);
     pf.LrfdMomentFraction.fill(0.0);
@@ -175,7 +174,7 @@ void compute_tables() {
                 has_capacity = pf.i_LrfdMomentNode(s, c) != 0;
             } else if (type == i_Type_Elastic_Plastic) {
                 const int shape = sec.i_Elastic_Shape;
-                if (shape == 4 || shape == 5 || shape == 7 || shape == 8) {
+                if (shape == i_Shape_Strong_H || shape == i_Shape_Weak_H || shape == i_Shape_AISC_Strong || shape == i_Shape_AISC_Weak) {
                     cap = phi * m.mei.NomMomentCapacity(s, std::max(1, m.lrfd_thrusts.i_Lrfd_Thrust_Index(c)));
                 } else {
                     const int node = res.i_Node_Max_Moment_Section(s, c);
@@ -242,7 +241,7 @@ void write_verdict(int verdict) {
     switch (verdict) {
         case kLrfdFail:
             centred("   FAIL      ");
-            Record_Warning(-400);
+            Record_Warning(WarningCode::LrfdCaseFailure);
             ++pf.i_Lrfd_Fail_Count;
             break;
         case kLrfdNotApplicable: centred("    N/A      "); break;
@@ -345,7 +344,7 @@ void Write_Max_Capacity_Fractions() {
     auto& m = model();
     auto& pf = m.lrfd_perf;
     auto& rep = report();
-    const bool us = us_units();
+    const bool us = us_customary_units();
     const int c = pf.i_LrfdMaxMomentCase, s = pf.i_LrfdMaxMomentSection;
     rep.empty(2);
     rep.line("The load case and pile section with the greatest level of developed moment ");

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "analyses/special_solution.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
@@ -50,8 +52,12 @@ TrialEnd run_trial(int k, double P) {
     Compute_py_All_Layers(first);
     if (m.status.i_Run_Status > 0) return TrialEnd::Error;
 
+    // buckling head codes 0, 1, 2: shear with moment, with slope, with rotational restraint
     const int type = b.i_Buckling_BC + 1;
-    const double second = type == 1 ? b.rd_Buckling_Moment : type == 2 ? b.rd_Buckling_Slope : b.rd_Buckling_Rot_Stiffness;
+    const auto head = static_cast<HeadCondition>(type);
+    const double second = head == HeadCondition::ShearMoment  ? b.rd_Buckling_Moment
+                          : head == HeadCondition::ShearSlope ? b.rd_Buckling_Slope
+                                                              : b.rd_Buckling_Rot_Stiffness;
     Set_Pile_Head_Condition(type, b.rd_Buckling_Shear, second, P);
     m.load_cases.LoadCase_Load1(k) = b.rd_Buckling_Shear;
     m.load_cases.LoadCase_Load2(k) = second;
@@ -118,20 +124,8 @@ void head_condition_lines() {
 // Runtime Error No. 47: no trial converged within the limits; the plot file
 // gets the zero form of record "Line 18".
 void write_no_point_error() {
-    auto& m = model();
-    auto& rep = report();
-    auto& pl = plot();
-    rep.empty(2);
-    rep.line("**** Runtime Error No. 47 ****");
-    rep.empty();
-    rep.line("Problem: No computations for pile buckling were successful.");
-    rep.line("         This may be due to either no pile-head loading being specified or ");
-    rep.line("         by specification of pile-head loading that is too high to obtain ");
-    rep.line("         a solution.");
-    rep.line("Solution: Please revise the input data for control of pile buckling analyses.");
-    rep.empty();
-    m.status.i_Run_Status = 247;
-    pl.integer(0, 5).sci(0.0, 15, 7).sci(0.0, 15, 7).col(105).text("Line 18: Number of buckling points computed, Vtop, Mtop").end_line();
+    Raise_Error(ErrorId::RunBucklingNoPoint);
+    plot().integer(0, 5).sci(0.0, 15, 7).sci(0.0, 15, 7).col(105).text("Line 18: Number of buckling points computed, Vtop, Mtop").end_line();
 }
 
 // The table of the converged trials and, for a section whose axial capacity
@@ -310,7 +304,7 @@ void Pile_Buckling_Analysis() {
     auto& bc = m.buckling;
     auto& t = m.buckling_trials;
     auto& rep = report();
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     const std::string force = fmt::trim(m.units.c_Unit_Force);
     const std::string length = fmt::trim(m.units.c_Unit_Length);
 
@@ -320,14 +314,9 @@ void Pile_Buckling_Analysis() {
     m.load_cases.i_Number_of_Load_Cases = 20;
     const int type1 = m.sections(1).i_Section_Type;
     if (computed_axial_capacity(type1) && bc.rd_Buckling_Max_Compression > m.sections(1).NomAxialCompCapacity) {
-        rep.empty(3);
-        rep.line("WARNING:  The maximum compression loading specified for the pile buckling ");
-        rep.line("          analysis exceeds the structural capacity of the pile. The maximum ");
-        rep.line("          compression loading has been reduced to the axial compression ");
-        rep.line("          capacity of the pile.");
-        rep.empty();
+        Raise_Error(ErrorId::WarnBucklingLoadReduced);
         bc.rd_Buckling_Max_Compression = m.sections(1).NomAxialCompCapacity;
-        Record_Warning(-356);
+        Record_Warning(WarningCode::BucklingLoadReduced);
     }
     const double p_max = bc.rd_Buckling_Max_Compression;
 

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "analyses/special_solution.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/report_writers.hpp"
-#include "core/run_status.hpp"
 #include "core/node_depths.hpp"
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
@@ -21,34 +22,17 @@ namespace {
 
 const std::string kDashes80(80, '-');
 
-// Computational-error block of case k after `passes` passes. True when it ends the run.
-bool computational_error(int k, int passes, bool iteration_limit) {
-    auto& m = model();
-    auto& rep = report();
-    rep.empty(3);
-    rep.line("A computational error occurred when computing the pile-head stiffness matrix");
-    rep.empty();
-    rep.text("Loading step = ").int0(k).end_line();
-    rep.text("Iteration Count = ").int0(passes).end_line();
-    rep.empty();
-    if (iteration_limit) {
-        rep.line("The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis.");
-        Stop_With_Error("RUN00045", 245);
-        return true;
-    }
-    rep.text("Shear Force = ").fixed(m.load_cases.LoadCase_Load1(k), 15, 2).end_line();
-    rep.text("Moment      = ").fixed(m.load_cases.LoadCase_Load2(k), 15, 2).end_line();
-    rep.empty();
-    return false;
-}
+constexpr int code_of(HeadCondition c) { return static_cast<int>(c); }
 
-void not_a_number_block(int passes) {
-    auto& rep = report();
-    rep.line("**** Runtime Error No. 28 ****");
-    rep.line("An error has occured in computing pile-head stiffness matrix.");
-    rep.line("Either top deflection or the maximum change in deflection is not-a-number ");
-    rep.text("after iteration ").int0(passes).text(" in the pile-head stiffness computations.").end_line();
-    model().status.i_Run_Status = 228;
+// The computational-error note of case k after `passes` passes: at the
+// iteration limit Runtime Error No. 45, which ends the run; otherwise the note
+// with the head loads of the case.
+void computational_error(int k, int passes, bool iteration_limit) {
+    const auto& lc = model().load_cases;
+    if (iteration_limit)
+        Raise_Error(ErrorId::RunStiffnessIterationLimit, {k, passes});
+    else
+        Raise_Error(ErrorId::RunStiffnessComputation, {k, passes, lc.LoadCase_Load1(k), lc.LoadCase_Load2(k)});
 }
 
 // In place of the half of the matrix that load case 1 gives no displacement
@@ -71,22 +55,22 @@ void generate_cases(int n) {
     auto& kc = m.kmatrix;
     auto& ks = m.kstage;
     auto& lc = m.load_cases;
-    const int method = kc.i_Kmatrix_Method;
+    const auto method = static_cast<KmatrixMethod>(kc.i_Kmatrix_Method);
     const int dist = kc.i_Kmatrix_Distribution;
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     double X1 = 0.0, X2 = 0.0;
-    int type1 = 5, type2 = 5;
-    if (method == 0) {
+    int type1 = code_of(HeadCondition::DeflectionSlope), type2 = code_of(HeadCondition::DeflectionSlope);
+    if (method == KmatrixMethod::LoadCase1Loads) {
         if (std::fabs(ks.LoadCase1_Saved_V) < 1e-7) ks.LoadCase1_Saved_V = us ? 10.0 : 0.0444822;
         if (std::fabs(ks.LoadCase1_Saved_M) < 1e-7) ks.LoadCase1_Saved_M = us ? 1.0 : 0.0001129848;
         X1 = ks.LoadCase1_Saved_V;
         X2 = ks.LoadCase1_Saved_M;
-        type1 = 2;
-        type2 = 4;
-    } else if (method == 1) {
+        type1 = code_of(HeadCondition::ShearSlope);
+        type2 = code_of(HeadCondition::DeflectionMoment);
+    } else if (method == KmatrixMethod::LoadCase1Displacements) {
         X1 = m.results.LoadCase_Ytop(1);
         X2 = m.results.LoadCase_Rotation(1);
-    } else if (method == 2) {
+    } else if (method == KmatrixMethod::InputDisplacements) {
         X1 = kc.rd_Kmatrix_Max_Deflection;
         X2 = kc.rd_Kmatrix_Max_Rotation;
     } else {
@@ -133,7 +117,8 @@ void Compute_Pile_Head_Stiffness() {
     if (n > 102) n = 102;  // 2n cases fill the 204 slots at most
 
     // Displacements of load case 1 are the basis of method 1 only when that case was solved.
-    if (m.kmatrix.i_Kmatrix_Method == 1 && res.i_LoadCase_Completion(1) == 0) {
+    const auto method = static_cast<KmatrixMethod>(m.kmatrix.i_Kmatrix_Method);
+    if (method == KmatrixMethod::LoadCase1Displacements && res.i_LoadCase_Completion(1) == 0) {
         ks.b_Kmatrix_Not_Solved = true;
         for (Channel* ch : {&msg(), &report()}) {
             ch->empty();
@@ -147,11 +132,13 @@ void Compute_Pile_Head_Stiffness() {
     // gives cases of no displacement, whose stiffness terms divide by zero. A
     // displacement the case prescribes as zero is zero, whatever round-off the
     // central difference of a head held at zero slope leaves in its rotation.
-    const bool method_1 = m.kmatrix.i_Kmatrix_Method == 1;
+    const bool method_1 = method == KmatrixMethod::LoadCase1Displacements;
     const auto& lc1 = m.load_cases;
-    const int type1 = m.options.b_UseLRFD ? 1 : lc1.i_LoadCase_Type_BC(1);
-    const bool no_deflection = res.LoadCase_Ytop(1) == 0.0 || ((type1 == 4 || type1 == 5) && lc1.LoadCase_Load1(1) == 0.0);
-    const bool no_rotation = res.LoadCase_Rotation(1) == 0.0 || ((type1 == 2 || type1 == 5) && lc1.LoadCase_Load2(1) == 0.0);
+    const auto head1 = m.options.b_UseLRFD ? HeadCondition::ShearMoment : static_cast<HeadCondition>(lc1.i_LoadCase_Type_BC(1));
+    const bool deflection_given = head1 == HeadCondition::DeflectionMoment || head1 == HeadCondition::DeflectionSlope;
+    const bool slope_given = head1 == HeadCondition::ShearSlope || head1 == HeadCondition::DeflectionSlope;
+    const bool no_deflection = res.LoadCase_Ytop(1) == 0.0 || (deflection_given && lc1.LoadCase_Load1(1) == 0.0);
+    const bool no_rotation = res.LoadCase_Rotation(1) == 0.0 || (slope_given && lc1.LoadCase_Load2(1) == 0.0);
     if (method_1 && no_deflection && no_rotation) {
         ks.b_Kmatrix_Not_Solved = true;
         for (Channel* ch : {&msg(), &report()}) {
@@ -171,9 +158,9 @@ void Compute_Pile_Head_Stiffness() {
     if (ks.b_Kmatrix_No_Translation || ks.b_Kmatrix_No_Rotation) half_not_computed_note(msg(), ks.b_Kmatrix_No_Rotation);
     // Method 0 takes the shear and moment of load case 1; a case of another load
     // type gives them by its solution (its Load 1 and Load 2 are no shear and moment).
-    if (m.kmatrix.i_Kmatrix_Method == 0 && m.options.b_UseLRFD == false) {
+    if (method == KmatrixMethod::LoadCase1Loads && m.options.b_UseLRFD == false) {
         const int type = m.load_cases.i_LoadCase_Type_BC(1);
-        if (type >= 2 && type <= 5) {
+        if (type >= code_of(HeadCondition::ShearSlope) && type <= code_of(HeadCondition::DeflectionSlope)) {
             ks.LoadCase1_Saved_V = res.i_LoadCase_Completion(1) != 0 ? res.Kmatrix_Vtop(1) : 0.0;
             ks.LoadCase1_Saved_M = res.i_LoadCase_Completion(1) != 0 ? res.Kmatrix_Mtop(1) : 0.0;
         }
@@ -206,7 +193,7 @@ void Compute_Pile_Head_Stiffness() {
             case SolutionEnd::ErrorStatus:
                 return;
             case SolutionEnd::NotANumber:
-                not_a_number_block(passes);
+                Raise_Error(ErrorId::RunNotANumberStiffness, {passes});
                 return;
             case SolutionEnd::ExcessDeflection:
                 computational_error(k, passes, false);
@@ -256,22 +243,23 @@ void Write_Pile_Head_Stiffness() {
         ks.Kmatrix_K33(k) = rotation ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Theta(k)) : 0.0;
     }
     auto& rep = report();
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
-    const int method = m.kmatrix.i_Kmatrix_Method;
+    const bool us = us_customary_units();
+    const auto method = static_cast<KmatrixMethod>(m.kmatrix.i_Kmatrix_Method);
     rep.empty(2);
     rep.line(kDashes80);
     rep.blank(19).text("Computed Pile-head Stiffness Matrix Values").end_line();
     rep.blank(18).text("K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head").end_line();
     rep.line(kDashes80);
     rep.empty();
-    if (method == 0) {
+    if (method == KmatrixMethod::LoadCase1Loads) {
         rep.line("Computations are based on the pile-head loads defined in Load Case 1");
         rep.empty(2);
         rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
         rep.line("shear force and rotation (Type 2) pile-head condition. ");
-    } else if (method == 1 || method == 2) {
-        rep.line(method == 1 ? "Computations are based on the maximum displacements computed in Load Case 1"
-                             : "Computations are based on input pile-head deflection and rotation values.");
+    } else if (method == KmatrixMethod::LoadCase1Displacements || method == KmatrixMethod::InputDisplacements) {
+        rep.line(method == KmatrixMethod::LoadCase1Displacements
+                     ? "Computations are based on the maximum displacements computed in Load Case 1"
+                     : "Computations are based on input pile-head deflection and rotation values.");
         rep.empty(2);
         if (translation) {
             rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
@@ -316,11 +304,11 @@ void Write_Pile_Head_Stiffness() {
         half_not_computed_note(rep, true);
         return;
     }
-    if (method == 0) {
+    if (method == KmatrixMethod::LoadCase1Loads) {
         rep.empty();
         rep.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
         rep.line("and moment (Type 4) pile-head condition. ");
-    } else if (method == 1 || method == 2) {
+    } else if (method == KmatrixMethod::LoadCase1Displacements || method == KmatrixMethod::InputDisplacements) {
         rep.empty();
         rep.line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
         rep.line("and rotation (Type 5) pile-head condition. ");

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "analyses/special_solution.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
@@ -38,38 +40,6 @@ int step_count() {
     const auto& p = model().pushover;
     if (p.i_Pushover_BC < 0 || p.i_Pushover_BC > 2) return 0;
     return p.i_Pushover_BC == 2 ? 2 * p.i_Num_Pushover_Steps : p.i_Num_Pushover_Steps;
-}
-
-// Runtime Error No. 28 of step k after pass `passes`.
-void not_a_number_block(int k, int passes) {
-    auto& rep = report();
-    rep.empty(2);
-    rep.line("**** Runtime Error No. 28 ****");
-    rep.empty();
-    rep.line("An error has occured during pushover analysis.");
-    rep.line("Either top deflection or maximum change in deflection is not-a-number ");
-    rep.text("after iteration ").int0(passes).text(" for pushover analysis.").end_line();
-    rep.empty();
-    rep.text("The pushover analysis step is ").int0(k).end_line();
-    model().status.i_Run_Status = 228;
-}
-
-// Runtime Error No. 248: iteration limit, or excess head deflection, at pass `passes`.
-void iteration_block(int passes) {
-    auto& rep = report();
-    rep.empty(3);
-    rep.line("**** Runtime Error No. 248 ****");
-    rep.empty();
-    if (passes < 1000) {
-        rep.line("The limit on iterations has been reached in computing pile pushover analysis. ");
-        rep.line("Please increase the maximum number of iterations to 1000 in the Program Options ");
-        rep.line("and Settings and repeat the analysis.");
-    } else {
-        rep.line("The limit of 1000 iterations has been reached. Please increase the convergence");
-        rep.line("tolerance in the Program Options and Settings and repeat the analysis.");
-    }
-    rep.empty();
-    model().status.i_Run_Status = 248;
 }
 
 void table_row(int k, bool fixed_head, int columns, int gap, bool us) {
@@ -145,16 +115,17 @@ void Pushover_Analysis() {
             case SolutionEnd::ErrorStatus:
                 return;
             case SolutionEnd::NotANumber:
-                not_a_number_block(k, passes);
+                Raise_Error(ErrorId::RunNotANumberPushover, {passes, k});
                 return;
             case SolutionEnd::ExcessDeflection:
             case SolutionEnd::IterationLimit:
-                iteration_block(passes);
+                // Runtime Error No. 248, worded by whether the limit was raised to 1000
+                Raise_Error(passes < 1000 ? ErrorId::RunPushoverIterationLimit : ErrorId::RunPushoverIterationLimit1000);
                 return;
             case SolutionEnd::Converged:
                 break;
         }
-        if (lc.i_LoadCase_Type_BC(k) == 4)
+        if (lc.i_LoadCase_Type_BC(k) == static_cast<int>(HeadCondition::DeflectionMoment))
             ++st.i_Num_Pinned_Steps;
         else
             ++st.i_Num_Fixed_Steps;
@@ -193,7 +164,7 @@ void Write_Pushover_Results() {
     auto& p = m.pushover;
     auto& st = m.pushover_steps;
     auto& rep = report();
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     Write_Centered_Heading("Results of Push-over Analysis");
     rep.line("Computation Methods Used for Push-over Analyses:");
     switch (p.i_Pushover_BC) {

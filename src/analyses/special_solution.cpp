@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
 #include "solver/load_case_loop.hpp"
@@ -45,7 +46,7 @@ bool Start_Special_Solution() {
     m.layering.i_NumRockLayersAbove = 0;
     for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {
         if (m.layers.i_TopNodeInLayer(a) == 0) continue;
-        if (m.codes.py_Type_Code(m.layers.i_SoilLayer_py_Type(a)).rfind("Vuggy LS", 0) != 0) continue;
+        if (static_cast<SoilType>(m.layers.i_SoilLayer_py_Type(a)) != SoilType::VuggyLimestone) continue;
         Dispatch_py_Model(a, true);
         if (m.status.i_Run_Status > 0) return false;
     }

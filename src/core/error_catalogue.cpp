@@ -941,6 +941,45 @@ constexpr Lines kRunStiffnessComputation[] = {
 "Shear Force = {2:f15.2}",
 "Moment      = {3:f15.2}", ""};
 
+// The balance warnings: 550 in the message file, 5501 in the report.
+#define QOREL_BALANCE_CAUSE(where)                                              \
+    "The cause of the imbalance may be due to extreme changes in magnitude",    \
+        "of nonlinear bending stiffness within " where " of the pile",          \
+        "which may affect the finite difference computation of shear force."
+#define QOREL_BALANCE_EXAMINE                                                            \
+    "Please examine curves and printed output for deflection, moment, shear force,",    \
+        "and number of iterations to determine if computed values are reasonable.",     \
+        "If the shear force shows large changes, increase the number of nodal points",  \
+        "(pile increments) and repeat the analysis."
+#define QOREL_BALANCE_MESSAGE(header)                                                        \
+    "", "", header, "", "Force and moment imbalances may be too large for a good solution.", "", \
+        QOREL_BALANCE_CAUSE("three nodal points of the top"), "", QOREL_BALANCE_EXAMINE, "",  \
+        "Maximum internal moment imbalance for pile solution         = {0:e12.5} {1} at node {2}", \
+        "Maximum internal lateral force imbalance for pile  solution = {3:e12.5} {4} at node {5}"
+#define QOREL_BALANCE_REPORT_VALUES                                  \
+    "", "Maximum internal moment imbalance for pile        = {0:r12} {1}", \
+        "Maximum internal lateral force imbalance for pile = {3:r12} {4}"
+constexpr Lines kWarnBalanceMessageUS[] = {QOREL_BALANCE_MESSAGE("**** Warning - POSSIBLE Solution ERROR 550 ****")};
+constexpr Lines kWarnBalanceMessageSI[] = {QOREL_BALANCE_MESSAGE("**** Warning - Possible Solution Error 550 ****")};
+constexpr Lines kWarnBalanceReportUS[] = {
+    "", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
+"Problem: The force and moment imbalances may be too large for a good solution.", "",
+QOREL_BALANCE_CAUSE("three nodal points of the top"), "",
+"Solution: Please examine curves and printed output for deflection, moment, ",
+"shear force, and number of iterations to determine if computed values are ",
+"reasonable. If the shear force shows large changes, increase the number of ",
+"pile increments and repeat the analysis.",
+QOREL_BALANCE_REPORT_VALUES};
+constexpr Lines kWarnBalanceReportSI[] = {
+    "", "", "**** Warning - Possible Solution Error 5501 ****", "",
+"Force and moment imbalances may be too large for a good solution.", "",
+QOREL_BALANCE_CAUSE("the top three nodal points"), "", QOREL_BALANCE_EXAMINE,
+QOREL_BALANCE_REPORT_VALUES};
+#undef QOREL_BALANCE_CAUSE
+#undef QOREL_BALANCE_EXAMINE
+#undef QOREL_BALANCE_MESSAGE
+#undef QOREL_BALANCE_REPORT_VALUES
+
 // --- further forms of No. 99, unnumbered blocks, warnings written where they arise --
 
 constexpr Lines kInpConcreteOptionUnrecognizedMsg[] = {
@@ -1266,6 +1305,10 @@ constexpr std::array kEntries = {
     ErrorEntry{I::WarnBucklingLoadReduced, K::Warning, 356, "", 0, S::None, C::Report, kNone, kWarnBucklingLoadReduced},
     ErrorEntry{I::RunStiffnessIterationLimit, K::Runtime, 45, "RUN00045", 245, S::Stop, C::Report, kNone, kRunStiffnessIterationLimit},
     ErrorEntry{I::RunStiffnessComputation, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunStiffnessComputation},
+    ErrorEntry{I::WarnBalanceMessageUS, K::Warning, 550, "", 0, S::None, C::Msg, kWarnBalanceMessageUS, kNone},
+    ErrorEntry{I::WarnBalanceMessageSI, K::Warning, 550, "", 0, S::None, C::Msg, kWarnBalanceMessageSI, kNone},
+    ErrorEntry{I::WarnBalanceReportUS, K::Warning, 5501, "", 0, S::None, C::Report, kNone, kWarnBalanceReportUS},
+    ErrorEntry{I::WarnBalanceReportSI, K::Warning, 5501, "", 0, S::None, C::Report, kNone, kWarnBalanceReportSI},
     ErrorEntry{I::RunRebarLayout, K::Runtime, 0, "", 200, S::StatusArg0, C::Report, kNone, kRunRebarLayout},
     ErrorEntry{I::RunRebarLayoutUpper, K::Runtime, 44, "", 244, S::Status, C::Report, kNone, kRunRebarLayoutUpper},
     ErrorEntry{I::RunInternalFailure, K::Internal, 999, "RUN00999", 999, S::Status, C::MsgReport, kRunInternalFailure,

@@ -182,6 +182,12 @@ enum class ErrorId : std::uint16_t {
     WarnBucklingLoadReduced,  // 356, where it arises (the caller records it)
     RunStiffnessIterationLimit,  // 45, the iteration limit: {0} loading step, {1} passes (no numbered header)
     RunStiffnessComputation,  // the same note without the limit (no stop): {0} loading step, {1} passes, {2} shear, {3} moment
+    // the balance of a solved case, the values of each: {0} largest moment imbalance, {1} moment unit, {2} its
+    // node, {3} largest force imbalance, {4} force unit, {5} its node (the report prints no nodes)
+    WarnBalanceMessageUS,  // 550, the message file, US customary units
+    WarnBalanceMessageSI,  // 550, the message file, other units
+    WarnBalanceReportUS,   // 5501, the report, US customary units
+    WarnBalanceReportSI,   // 5501, the report, other units: the message file's text, its second cause line for the top nodes
     RunRebarLayout,                 // 39 to 43
     RunRebarLayoutUpper,            // 44
     RunInternalFailure,             // 999

@@ -9,10 +9,10 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
-#include "core/report_writers.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -24,78 +24,6 @@ namespace {
 constexpr double kMomentLimitUS = 1.0;
 constexpr double kMomentLimitSI = 0.00011298;
 
-// The three lines on the cause of an imbalance; `top_three` words the second
-// line as the SI report does.
-void cause_lines(Channel& ch, bool top_three) {
-    ch.line("The cause of the imbalance may be due to extreme changes in magnitude");
-    ch.line(top_three ? "of nonlinear bending stiffness within the top three nodal points of the pile"
-                      : "of nonlinear bending stiffness within three nodal points of the top of the pile");
-    ch.line("which may affect the finite difference computation of shear force.");
-}
-
-// Warning 550 to the runtime message file, with the positions of the largest imbalances.
-void message_file_warning(std::string_view moment_unit, std::string_view force_unit) {
-    const auto& m = model();
-    const auto& eq = m.balance;
-    auto& out = msg();
-    out.empty(2);
-    out.line(m.units.IUNITS == m.codes.i_Units_USCS ? "**** Warning - POSSIBLE Solution ERROR 550 ****"
-                                                     : "**** Warning - Possible Solution Error 550 ****");
-    out.empty();
-    out.line("Force and moment imbalances may be too large for a good solution.");
-    out.empty();
-    cause_lines(out, false);
-    out.empty();
-    out.line("Please examine curves and printed output for deflection, moment, shear force,");
-    out.line("and number of iterations to determine if computed values are reasonable.");
-    out.line("If the shear force shows large changes, increase the number of nodal points");
-    out.line("(pile increments) and repeat the analysis.");
-    out.empty();
-    out.text("Maximum internal moment imbalance for pile solution         = ").sci(eq.rd_Max_Moment_Imbalance, 12, 5);
-    out.text(" ").text(moment_unit).text(" at node ").int0(eq.i_Node_Max_Moment_Imbalance).end_line();
-    out.text("Maximum internal lateral force imbalance for pile  solution = ").sci(eq.rd_Max_Force_Imbalance, 12, 5);
-    out.text(" ").text(force_unit).text(" at node ").int0(eq.i_Node_Max_Force_Imbalance).end_line();
-}
-
-// Warning 5501 to the report: the US customary block, or in SI runs the block
-// of the message file with the second cause line worded for the top nodes.
-void report_warning(std::string_view moment_unit, std::string_view force_unit) {
-    const auto& m = model();
-    const auto& eq = m.balance;
-    auto& rep = report();
-    rep.empty(2);
-    if (m.units.IUNITS == m.codes.i_Units_USCS) {
-        rep.line("**** Warning - POSSIBLE Solution ERROR 5501 ****");
-        rep.empty();
-        rep.line("Problem: The force and moment imbalances may be too large for a good solution.");
-        rep.empty();
-        cause_lines(rep, false);
-        rep.empty();
-        rep.line("Solution: Please examine curves and printed output for deflection, moment, ");
-        rep.line("shear force, and number of iterations to determine if computed values are ");
-        rep.line("reasonable. If the shear force shows large changes, increase the number of ");
-        rep.line("pile increments and repeat the analysis.");
-    } else {
-        rep.line("**** Warning - Possible Solution Error 5501 ****");
-        rep.empty();
-        rep.line("Force and moment imbalances may be too large for a good solution.");
-        rep.empty();
-        cause_lines(rep, true);
-        rep.empty();
-        rep.line("Please examine curves and printed output for deflection, moment, shear force,");
-        rep.line("and number of iterations to determine if computed values are reasonable.");
-        rep.line("If the shear force shows large changes, increase the number of nodal points");
-        rep.line("(pile increments) and repeat the analysis.");
-    }
-    rep.empty();
-    rep.text("Maximum internal moment imbalance for pile        = ");
-    Write_Real_Auto_Format(eq.rd_Max_Moment_Imbalance, 12);
-    rep.text(" ").text(moment_unit).end_line();
-    rep.text("Maximum internal lateral force imbalance for pile = ");
-    Write_Real_Auto_Format(eq.rd_Max_Force_Imbalance, 12);
-    rep.text(" ").text(force_unit).end_line();
-}
-
 // Verdict on the whole case, given at the position past the tip: the
 // verification line when the largest moment imbalance is within the limit
 // (not in summary-only runs nor in runs of the pile-head stiffness matrix),
@@ -103,7 +31,7 @@ void report_warning(std::string_view moment_unit, std::string_view force_unit) {
 void write_verdict(int mode) {
     const auto& m = model();
     const auto& u = m.units;
-    const bool us = u.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     const double limit = us ? kMomentLimitUS : kMomentLimitSI;
     // (an imbalance that is not a number is never verified: it takes the warning)
     const double worst = std::fabs(m.balance.rd_Max_Moment_Imbalance);
@@ -118,8 +46,12 @@ void write_verdict(int mode) {
     if (mode != 1) return;
     const std::string force = fmt::trim(u.c_Unit_Force);
     const std::string moment = fmt::trim(u.c_Unit_Length) + fmt::trim(u.c_Dash) + force;
-    report_warning(moment, force);
-    message_file_warning(moment, force);
+    // warning 5501 in the report, then 550 in the message file, each worded by the unit system
+    const auto& eq = m.balance;
+    const std::initializer_list<ErrorArg> values = {eq.rd_Max_Moment_Imbalance, moment, eq.i_Node_Max_Moment_Imbalance,
+                                                    eq.rd_Max_Force_Imbalance, force, eq.i_Node_Max_Force_Imbalance};
+    Raise_Error(us ? ErrorId::WarnBalanceReportUS : ErrorId::WarnBalanceReportSI, values);
+    Raise_Error(us ? ErrorId::WarnBalanceMessageUS : ErrorId::WarnBalanceMessageSI, values);
 }
 
 }  // namespace

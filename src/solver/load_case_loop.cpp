@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/node_depths.hpp"
 #include "core/run_status.hpp"
@@ -115,8 +117,8 @@ bool set_up_case(int lc, double run_pile_length) {
     m.layering.i_NumRockLayersAbove = 0;
     for (int k = 1; k <= m.layers.i_Number_of_Layers; ++k) {
         if (m.layers.i_TopNodeInLayer(k) == 0) continue;
-        const std::string code = fmt::trim_right(m.codes.py_Type_Code(m.layers.i_SoilLayer_py_Type(k)));
-        if (code != "Vuggy LS" && code != "MassRock") continue;
+        const auto type = static_cast<SoilType>(m.layers.i_SoilLayer_py_Type(k));
+        if (type != SoilType::VuggyLimestone && type != SoilType::MassiveRock) continue;
         Dispatch_py_Model(k, true);
         if (run_failed()) return false;
     }
@@ -124,7 +126,7 @@ bool set_up_case(int lc, double run_pile_length) {
     // Pile-head condition.
     auto& head = m.head;
     if (o.b_UseLRFD) {
-        head.i_Type_BC = 1;
+        head.i_Type_BC = static_cast<int>(HeadCondition::ShearMoment);
         head.rd_Axial_Load = m.lrfd_factored.LrfdFactoredAxial(lc);
         head.rd_Head_V = m.lrfd_factored.LrfdFactoredShear(lc);
         head.rd_Head_M = m.lrfd_factored.LrfdFactoredMoment(lc);
@@ -154,17 +156,10 @@ void iteration_line(Channel& ch, std::string_view label, int iteration) {
 // Runtime Error No. 28: a deflection or change of deflection that is not a number.
 void not_a_number_block(int lc, int iteration) {
     auto& m = model();
-    auto& rep = report();
     case_header(lc);
-    rep.line("**** Runtime Error No. 28 ****");
-    rep.empty();
-    if (std::isnan(m.nodes.YAtNode(1))) {
-        rep.line("An error has occured when computing pile-top deflection.");
-        rep.text("Top deflection is Not-A-Number after iteration ").int0(iteration).end_line();
-    } else {
-        rep.line("An error has occured when computing maximum change in deflections.");
-        rep.text("Maximum change in deflection is Not-A-Number after iteration ").int0(iteration).end_line();
-    }
+    Raise_Error(std::isnan(m.nodes.YAtNode(1)) ? ErrorId::RunNotANumberHeadDeflection
+                                               : ErrorId::RunNotANumberDeflectionChange,
+                {iteration});
     for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i) {
         if (std::isnan(m.nodes.YAtNode(i)))
             msg().text("Iteration ").int0(iteration).text(", computed deflection Y is not-a-number at node ").int0(i).end_line();
@@ -173,7 +168,6 @@ void not_a_number_block(int lc, int iteration) {
         if (std::isnan(m.nodes.EIAtNode(i)))
             msg().text("Iteration ").int0(iteration).text(", computed EI is not-a-number at node ").int0(i).end_line();
     }
-    m.status.i_Run_Status = 228;
 }
 
 // Runtime Error No. 9: the pile-head deflection reached the excess deflection limit.
@@ -182,50 +176,21 @@ void excess_deflection_block(int lc) {
     const std::string u = fmt::text(m.units.c_Unit_Length, 3);
     const double y1 = m.nodes.YAtNode(1), limit = m.options.rd_Max_Deflection_Limit;
     case_header(lc);
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool to_report = pass == 0;
-        Channel& ch = to_report ? report() : msg();
-        ch.empty(2);
-        ch.line("**** Runtime Error No. 9 ****");
-        ch.empty();
-        ch.line("An error in the analysis was detected by the program. ");
-        ch.empty();
-        ch.line("Problem:  The computed deflection is larger than the specified excess deflection limit.");
-        if (to_report) ch.empty();
-        ch.text("          The computed deflection of the pile head is ").sci(y1, 12, 4).text(" ").text(u).end_line();
-        ch.text("          The specified excess deflection limit is    ").sci(limit, 12, 4).text(" ").text(u).end_line();
-        if (!to_report) ch.empty();
-        ch.line("          This error may be due to overloading the pile or bad input data.");
-        ch.empty();
-        ch.line("Solution: Please check input values for pile loading and soil properties for accuracy ");
-        if (!to_report) ch.empty();
-        ch.line("          and/or increase the diameter and/or length of the pile if necessary.");
-        ch.empty();
-    }
-    Stop_With_Error("RUN00009", 209);
+    Raise_Error(ErrorId::RunExcessDeflection, {y1, limit, u});
 }
 
-}  // namespace
-
-// Runtime Error No. 10: no convergence within the iteration limit, with the
-// recommendations drawn from the convergence of the last iterations.
-void Write_No_Convergence_Block(int lc) {
+// The recommendations of Runtime Error No. 10, drawn from the convergence of
+// the last iterations: the measures of the last pass, then whether more
+// iterations or a larger tolerance may give a solution.
+void write_convergence_recommendations(Channel& rep) {
     auto& m = model();
-    auto& rep = report();
     const auto& s = m.solver;
     const std::string u = fmt::trim_right(m.units.c_Unit_Length);
     const int lim = m.options.i_Iterations_Limit;
     const double d = s.dYmax, dd = s.rd_Delta_dYmax, tol = m.options.rd_Convergence_Tolerance;
-    const bool us = m.units.IUNITS == 1;
-    const bool si = m.units.IUNITS == 2;
+    const bool us = us_customary_units();
+    const bool si = si_units();
 
-    case_header(lc);
-    rep.empty(2);
-    rep.line(std::string(36, '-'));
-    rep.line("  ****  Runtime Error No. 10  ****  ");
-    rep.line(std::string(36, '-'));
-    rep.empty();
-    rep.text("The analysis failed to converge within the limit of ").int0(lim).text(" iterations.").end_line();
     rep.empty();
     auto value = [&](std::string_view label, double v, int empties) {
         rep.text(label).sci(v, 12, 4).blank(1).text(u).end_line();
@@ -313,6 +278,17 @@ void Write_No_Convergence_Block(int lc) {
         }
         if (d >= 2.54E-6) not_by_criteria();
     }
+}
+
+}  // namespace
+
+// Runtime Error No. 10: no convergence within the iteration limit, its
+// heading from the catalogue and the recommendations after it. The caller
+// applies the stop.
+void Write_No_Convergence_Block(int lc) {
+    case_header(lc);
+    Write_Error_Block(ErrorId::RunNoConvergenceHeader, {model().options.i_Iterations_Limit},
+                      [](Channel& rep, bool) { write_convergence_recommendations(rep); });
 }
 
 namespace {
@@ -408,8 +384,8 @@ LoadCaseOutcome Solve_Load_Case(int lc, double run_pile_length) {
 
     if (iteration > m.options.i_Iterations_Limit) {
         Write_No_Convergence_Block(lc);
-        Stop_With_Error("RUN00010", 210);
-        if (m.head.i_Type_BC == 4) {
+        Apply_Error_Stop(ErrorId::RunNoConvergenceHeader);
+        if (m.head.i_Type_BC == static_cast<int>(HeadCondition::DeflectionMoment)) {
             // No results; the status stays until the next case. The summary
             // must not show results of an earlier use of this case slot.
             m.results.i_LoadCase_Completion(lc) = 0;
@@ -417,11 +393,7 @@ LoadCaseOutcome Solve_Load_Case(int lc, double run_pile_length) {
         }
     }
     // A case without solution.
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->empty();
-        ch->text("The analysis ended due to runtime error No. ").int0(m.status.i_Run_Status - 200).text(".").end_line();
-        ch->empty();
-    }
+    Raise_Error(ErrorId::RunEndedDueToRuntimeError, {m.status.i_Run_Status - 200});
     m.status.i_Run_Status = 0;
     Write_Load_Case_Results(lc, iteration, false);
     return LoadCaseOutcome::NoSolution;
@@ -432,12 +404,12 @@ void Set_Pile_Head_Condition(int type, double load1, double load2, double axial)
     head.rd_Tip_Shear = 0.0;
     head.i_Type_BC = type;
     head.rd_Axial_Load = axial;
-    switch (type) {
-        case 1: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
-        case 2: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
-        case 3: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
-        case 4: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
-        case 5: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
+    switch (static_cast<HeadCondition>(type)) {
+        case HeadCondition::ShearMoment: head.rd_Head_V = load1; head.rd_Head_M = load2; break;
+        case HeadCondition::ShearSlope: head.rd_Head_V = load1; head.rd_Head_S = load2; break;
+        case HeadCondition::ShearRotStiffness: head.rd_Head_V = load1; head.rd_Head_R = load2; break;
+        case HeadCondition::DeflectionMoment: head.rd_Head_y = load1; head.rd_Head_M = load2; break;
+        case HeadCondition::DeflectionSlope: head.rd_Head_y = load1; head.rd_Head_S = load2; break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "solver/balance_check.hpp"
@@ -93,7 +94,7 @@ void write_head_conditions(int c) {
     auto& m = model();
     auto& rep = report();
     const auto& lc = m.load_cases;
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     const double load1 = lc.LoadCase_Load1(c), load2 = lc.LoadCase_Load2(c), axial = lc.LoadCase_AxialLoad(c);
     const Form force = us ? Form::Fixed1 : Form::Fixed3;
     switch (lc.i_LoadCase_Type_BC(c)) {
@@ -147,13 +148,12 @@ void write_head_conditions(int c) {
 void write_table_heading() {
     auto& m = model();
     const auto& s = m.settings;
-    const int units = m.units.IUNITS;
     for (int line = 1; line <= 4; ++line) {
-        if (line == 3 && units != 1 && units != 2) continue;
+        if (line == 3 && !known_units()) continue;
         for (int slot = 1; slot <= 11; ++slot) {
             const int code = s.i_Result_Column(slot);
             if (code < 1 || code > 11) continue;
-            Write_Column_Heading(kColumns[code - 1], line, units == 1, s.i_Result_Field_Width);
+            Write_Column_Heading(kColumns[code - 1], line, us_customary_units(), s.i_Result_Field_Width);
             Write_Blanks(s.i_Result_Gap);
         }
         End_Report_Line();
@@ -166,7 +166,7 @@ double column_value(int code, int i) {
     const auto& nodes = m.nodes;
     const int n = m.grid.i_Number_of_Nodes;
     switch (code) {
-        case 1: return m.units.IUNITS == 1 ? m.grid.XNode(i) / 12.0 : m.grid.XNode(i);
+        case 1: return us_customary_units() ? m.grid.XNode(i) / 12.0 : m.grid.XNode(i);
         case 2: return zeroed(nodes.YAtNode(i));
         case 3: return zeroed(m.response.rd_Node_M);
         case 4: return zeroed(m.response.rd_Node_V);
@@ -208,7 +208,7 @@ void write_plot_line_10(int i) {
         .sci(zeroed(nodes.PAtNode(i)), 15, 7)
         .sci(nodes.EIAtNode(i), 15, 7);
     out.col(105).text("Line 10(").integer(i, 3);
-    if (m.units.IUNITS == 1)
+    if (us_customary_units())
         out.text(") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)");
     else
         out.text(") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
@@ -219,7 +219,7 @@ void write_stress_note() {
     auto& m = model();
     bool all_elastic = true;
     for (int s = 1; s <= m.pile.i_Number_of_Sections && s <= 20; ++s)
-        if (m.sections(s).i_Section_Type != 11) all_elastic = false;
+        if (m.sections(s).i_Section_Type != i_Type_Elastic) all_elastic = false;
     auto& rep = report();
     rep.empty();
     if (!all_elastic) {
@@ -238,7 +238,7 @@ void write_stress_note() {
 void write_output_summary(int c, int iterations) {
     auto& m = model();
     const auto& r = m.response;
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     auto& rep = report();
     auto line = [&](std::string_view label, double v, std::string_view unit) {
         rep.text(label);
@@ -279,7 +279,7 @@ void Write_Load_Case_Results(int c, int iterations, bool completed) {
     auto& out = m.response;
     auto& nodes = m.nodes;
     const bool printing = !m.options.b_PrintSummaryOnly;
-    const bool table = printing && m.options.i_Analysis_Type >= 3;
+    const bool table = printing && m.options.i_Analysis_Type >= m.codes.i_Analysis_With_EI;
 
     res.i_LoadCase_Completion(c) = completed ? 1 : 0;
     if (completed && printing) write_heading(c);
@@ -376,7 +376,7 @@ void Write_Load_Case_Results(int c, int iterations, bool completed) {
     res.LoadCase_X_Max_Moment(c) = out.rd_X_Max_Moment;
     res.LoadCase_X_Max_Shear(c) = out.rd_X_Max_Shear;
 
-    if (printing && m.options.i_Analysis_Type == 3 && !m.options.b_PrintNarrowReport) write_stress_note();
+    if (printing && m.options.i_Analysis_Type == m.codes.i_Analysis_With_EI && !m.options.b_PrintNarrowReport) write_stress_note();
     if (printing) write_output_summary(c, iterations);
 }
 

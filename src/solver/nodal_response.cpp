@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/section_properties.hpp"
 
@@ -32,7 +33,8 @@ void Compute_Nodal_Response(int i) {
         M = R(1) * (y0 - 2.0 * y(1) + y(2)) / h2;
         // Under deflection and slope the slope is the prescribed one the
         // solver imposed; otherwise the central difference about the head.
-        S = head.i_Type_BC == 5 ? head.rd_Head_S : (y(2) - y0) / (2.0 * h);
+        const auto type = static_cast<HeadCondition>(head.i_Type_BC);
+        S = type == HeadCondition::DeflectionSlope ? head.rd_Head_S : (y(2) - y0) / (2.0 * h);
         // The shear of the finite-difference system at the head, for every
         // load type (the closed form of deflection and slope gives y(-1) from
         // the row of node 1 as the head system of the other types does), so
@@ -40,8 +42,10 @@ void Compute_Nodal_Response(int i) {
         // gives back that case's shear:
         // V = R(1) (y(3) - 2y(2) + 2y(0) - y(-1)) / (2h^3) + P S
         V = R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
-        if (head.i_Type_BC == 4 || head.i_Type_BC == 5) head.rd_Head_V = V;
-        if (head.i_Type_BC == 2 || head.i_Type_BC == 3 || head.i_Type_BC == 5) head.rd_Head_M = M;
+        // the head values the condition does not prescribe are the solution's
+        if (type == HeadCondition::DeflectionMoment || type == HeadCondition::DeflectionSlope) head.rd_Head_V = V;
+        if (type == HeadCondition::ShearSlope || type == HeadCondition::ShearRotStiffness || type == HeadCondition::DeflectionSlope)
+            head.rd_Head_M = M;
         out.rd_Head_Slope = S;
     } else if (i < n) {
         M = R(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
@@ -72,7 +76,8 @@ void Compute_Nodal_Response(int i) {
         const int s = m.node_sections.i_Section_of_Node(i);
         if (s >= 1 && s <= 20) {
             const auto& sec = m.sections(s);
-            if ((sec.i_Section_Type == 11 || sec.i_Section_Type == 12) && sec.i_Elastic_Shape == 6) c = sp.rd_Dim2 / 2.0;
+            const bool elastic = sec.i_Section_Type == i_Type_Elastic || sec.i_Section_Type == i_Type_Elastic_Plastic;
+            if (elastic && sec.i_Elastic_Shape == i_Shape_Embedded_Pole) c = sp.rd_Dim2 / 2.0;
         }
         stress = std::fabs(P) / sp.rd_Area + std::fabs(M) * c / sp.rd_Inertia;
     }

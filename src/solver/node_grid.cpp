@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "core/error_catalogue.hpp"
 #include "core/node_depths.hpp"
-#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "section/section_properties.hpp"
 #include "soil/layer_nodes.hpp"
@@ -20,16 +20,7 @@ bool Check_Pile_Tip_Below_Ground() {
     // node: its lateral solution has no equilibrium.
     const double tip = std::cos(m.site.PileBatter) * m.pile.PileLength;
     if (!(m.site.XGroundSurface > tip)) return true;
-    for (Channel* ch : {&msg(), &report()}) {
-        ch->empty(2);
-        ch->line("**** Input Data Error No. 41 ****");
-        ch->empty();
-        ch->line("Problem:  The ground surface is below the pile tip.");
-        ch->line("Solution: Correct the pile length or the depth of the ground surface in the input data.");
-        ch->empty();
-    }
-    Stop_With_Input_Error(41);
-    return false;
+    return Raise_Error(ErrorId::InpTipAboveGround);
 }
 
 int fn_Node_at_Depth_X(double& x) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
@@ -28,10 +29,7 @@ double solver_nodal_response(int& i) {
 NodalResponseRoutine g_nodal_response = solver_nodal_response;
 
 // Kips to pounds in US customary runs.
-double unit_factor() {
-    const auto& m = model();
-    return m.units.IUNITS == m.codes.i_Units_USCS ? 1000.0 : 1.0;
-}
+double unit_factor() { return us_customary_units() ? 1000.0 : 1.0; }
 
 // Curvature of node i from the deflections; y(0) lies above the head, the tip has none.
 double node_curvature(int i) {

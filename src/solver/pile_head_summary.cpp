@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -54,7 +55,7 @@ void set_layout() {
 void write_header() {
     auto& m = model();
     const auto& s = m.settings;
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     auto& rep = report();
     for (int line = 1; line <= 4; ++line) {
         for (int slot = 1; slot <= 10; ++slot) {
@@ -81,7 +82,7 @@ void write_row(int c) {
     const auto& s = m.settings;
     const auto& lc = m.load_cases;
     const auto& res = m.results;
-    const bool us = m.units.IUNITS == 1;
+    const bool us = us_customary_units();
     const int type = lc.i_LoadCase_Type_BC(c);
     const bool known = type >= 1 && type <= 5;
     auto& rep = report();
@@ -110,7 +111,7 @@ void write_row(int c) {
 
 void write_lrfd_header() {
     auto& rep = report();
-    const bool us = model().units.IUNITS == 1;
+    const bool us = us_customary_units();
     if (!model().options.b_PrintNarrowReport) {
         rep.line("                                                                          Maximum        Maximum                    ");
         if (us) {
@@ -170,8 +171,7 @@ void Write_Pile_Head_Summary() {
     auto& m = model();
     auto& res = m.results;
     const bool lrfd = m.options.b_UseLRFD;
-    const int units = m.units.IUNITS;
-    const bool us = units == 1;
+    const bool us = us_customary_units();
     auto& rep = report();
 
     res.rd_Summary_Max_Ytop = 0.0;
@@ -227,7 +227,7 @@ void Write_Pile_Head_Summary() {
     }
 
     rep.empty(2);
-    if (units == 1 || units == 2) {
+    if (known_units()) {
         rep.text("Maximum pile-head deflection = ").text(trimmed_fixed(res.rd_Summary_Max_Ytop, 10));
         rep.text(us ? " inches" : " meters").end_line();
     }

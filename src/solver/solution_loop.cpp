@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
@@ -35,7 +36,7 @@ bool Update_Bending_Stiffness(double axial, StiffnessRule rule) {
     if (rule == StiffnessRule::WhenAnalysisComputesEI && m.options.i_Analysis_Type < m.codes.i_Analysis_With_EI)
         return true;
     // P' in kips (US customary) or kN, the units of the thrust levels
-    double thrust = m.units.IUNITS == m.codes.i_Units_USCS ? axial / 1000.0 : axial;
+    double thrust = us_customary_units() ? axial / 1000.0 : axial;
     int t = fn_Thrust_Index(thrust);
     if (t < 1) return true;
     if (rule == StiffnessRule::WhenAnySectionNonlinear && !any_nonlinear_section()) return true;

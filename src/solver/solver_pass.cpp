@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-#include "core/run_status.hpp"
+#include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -72,19 +73,9 @@ double tip_shear(double y_tip, double previous) {
     return vt;
 }
 
-void write_pivot_block(Channel& ch, bool to_report, int k, double pivot, HeadMatrix& a, HeadVector& b, HeadVector& x) {
-    ch.empty(2);
-    ch.line("**** Runtime Error No. 11 ****");
-    ch.empty();
-    ch.line(to_report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
-                      : "Problem:  Solution failed due to small pivot value.");
-    ch.text("          Node number = ").int0(k).end_line();
-    ch.text("          Pivot value = ").sci(pivot, 12, 5).end_line();
-    ch.empty();
-    ch.line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
-    ch.line("          Reduce the load on the pile and repeat the analysis.");
-    ch.line("          You may also consider increasing pile diameter or pile length.");
-    ch.empty(2);
+// The head system at a small pivot, after the block of Runtime Error No. 11:
+// the matrix and both vectors as elimination left them.
+void write_head_system(Channel& ch, HeadMatrix& a, HeadVector& b, HeadVector& x) {
     ch.line("[A] matrix ");
     ch.empty();
     for (int i = 1; i <= 5; ++i) {
@@ -110,10 +101,8 @@ bool Gauss_Solve(HeadMatrix& a, HeadVector& b, HeadVector& x, int size) {
     for (int k = 1; k <= size - 1; ++k) {
         const double pivot = at(a, k, k);
         if (std::fabs(pivot) < 1e-50) {
-            write_pivot_block(report(), true, k, pivot, a, b, x);
-            write_pivot_block(msg(), false, k, pivot, a, b, x);
-            Stop_With_Error("RUN00011", 211);
-            return false;
+            return Raise_Error(ErrorId::RunZeroPivot, {k, pivot},
+                               [&](Channel& ch, bool) { write_head_system(ch, a, b, x); });
         }
         for (int i = k + 1; i <= size; ++i) {
             if (at(a, i, k) == 0.0) continue;
@@ -248,7 +237,7 @@ bool shear_head_system(const PassConstants& c, HeadDeflections& d) {
     auto& rhs = hs.rhs;
     const double h = c.h, h2 = c.h2, h3 = c.h3;
     const double r1 = m.nodes.EIAtNode(1);
-    const int type = head.i_Type_BC;
+    const auto type = static_cast<HeadCondition>(head.i_Type_BC);
     const double cc = 2.0 - c.ph2 / r1;
     a.fill(0.0);
     // shear: y(3) - c y(2) + c y(0) - y(-1) = 2 V h^3 / R(1)
@@ -260,9 +249,9 @@ bool shear_head_system(const PassConstants& c, HeadDeflections& d) {
     recursion_row(2, 1, 3);
     recursion_row(3, 2, 2);
     // second head condition
-    if (type == 1) {  // moment: y(2) - 2y(1) + y(0) = M h^2 / R(1)
+    if (type == HeadCondition::ShearMoment) {  // moment: y(2) - 2y(1) + y(0) = M h^2 / R(1)
         moment_row(4, 2, head.rd_Head_M * h2 / r1);
-    } else if (type == 2) {  // slope: y(2) - y(0) = 2 h S
+    } else if (type == HeadCondition::ShearSlope) {  // slope: y(2) - y(0) = 2 h S
         at(a, 4, 2) = 1.0;
         at(a, 4, 4) = -1.0;
         rhs(4) = 2.0 * h * head.rd_Head_S;
@@ -298,10 +287,11 @@ bool deflection_moment_head_system(const PassConstants& c, HeadDeflections& d) {
 // failed (nothing is then stored).
 bool head_system_deflections(const PassConstants& c, HeadDeflections& d) {
     const auto& head = model().head;
-    const int type = head.i_Type_BC;
-    if (type >= 1 && type <= 3) return shear_head_system(c, d);
-    if (type == 4) return deflection_moment_head_system(c, d);
-    if (type == 5) {  // deflection and slope: closed form
+    const auto type = static_cast<HeadCondition>(head.i_Type_BC);
+    if (type == HeadCondition::ShearMoment || type == HeadCondition::ShearSlope || type == HeadCondition::ShearRotStiffness)
+        return shear_head_system(c, d);
+    if (type == HeadCondition::DeflectionMoment) return deflection_moment_head_system(c, d);
+    if (type == HeadCondition::DeflectionSlope) {  // deflection and slope: closed form
         const auto& cf = coefficients();
         const double h = c.h;
         const double yt = head.rd_Head_y, s = head.rd_Head_S;

@@ -20,14 +20,7 @@ class Pushover : public ::testing::Test {
 protected:
     void SetUp() override {
         set_up_special_pile();
-        auto& m = model();
-        m.options.b_ComputePushover = true;
-        auto& p = m.pushover;
-        p.i_Pushover_BC = 0;
-        p.i_Pushover_Distribution = 1;
-        p.i_Num_Pushover_Steps = 2;
-        p.rd_Pushover_Min_Deflection = 0.05;
-        p.rd_Pushover_Max_Deflection = 0.1;
+        set_up_pushover_steps();
     }
 };
 

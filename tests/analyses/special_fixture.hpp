@@ -54,4 +54,16 @@ inline void set_up_special_pile(int increments = kSpecialIncrements) {
     s.AreaTop = s.AreaBottom = 400.0;
 }
 
+// A pushover of two evenly spaced head deflections from 0.05 to 0.1 in, head code 0.
+inline void set_up_pushover_steps() {
+    auto& m = model();
+    m.options.b_ComputePushover = true;
+    auto& p = m.pushover;
+    p.i_Pushover_BC = 0;
+    p.i_Pushover_Distribution = 1;
+    p.i_Num_Pushover_Steps = 2;
+    p.rd_Pushover_Min_Deflection = 0.05;
+    p.rd_Pushover_Max_Deflection = 0.1;
+}
+
 }  // namespace qorel::testing
