@@ -148,7 +148,7 @@ const PyKeptNode* py_kept_entry(const PyPoint& pt) {
     if (e.x != pt.x || e.X != pt.X || e.layer != pt.layer) return nullptr;
     if (e.soil_type != m.layers.i_SoilLayer_py_Type(pt.layer)) return nullptr;
     if (e.rock_layers_above != m.layering.i_NumRockLayersAbove) return nullptr;
-    if (!(e.options == options_read_by_models())) return nullptr;
+    if (e.options != options_read_by_models()) return nullptr;
     return &e;
 }
 
