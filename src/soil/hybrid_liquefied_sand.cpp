@@ -23,6 +23,15 @@ namespace {
 constexpr double kLbInPerKNm = 5.710146660845636;
 }
 
+double hybrid_residual_strength_from_N(double N, bool us) {
+    // 742.485 psf above N = 16, the value of the cubic there
+    if (N > 16.0) return us ? 5.15614817361111 : 35.55038871304321;
+    // Sr (psf) = ((0.083467 N + 2.000777) N - 12.642774) N + 90.689977 from N = 5,
+    // below it the straight line 87.928907 N / 5 that meets the cubic at N = 5
+    const double psf = N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
+    return us ? psf / 144.0 : psf / 20.8854351212083;
+}
+
 HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& st) {
     HybridCurve c;
     const bool us = in.us;
@@ -31,15 +40,7 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     const double N = in.N;
     if (!in.sr_input) {
         st.sr_from_N = true;
-        if (N > 16.0) {
-            c.Sr = us ? 5.15614817361111 : 35.55038871304321;
-        } else {
-            // Sr (psf) = ((0.083467 N + 2.000777) N - 12.642774) N + 90.689977 from N = 5,
-            // below it the straight line 87.928907 N / 5 that meets the cubic at N = 5
-            const double psf =
-                N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-            c.Sr = us ? psf / 144.0 : psf / 20.8854351212083;
-        }
+        c.Sr = hybrid_residual_strength_from_N(N, us);
     } else {
         c.Sr = in.Sr;
     }

@@ -44,4 +44,10 @@ struct HybridCurve {
 
 HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& state);
 
+// Residual shear strength Sr (psi|kPa) from the (N1)60-cs blow count N, for a
+// layer that gives none: the cubic fit from N = 5 to 16, the straight line
+// through the origin that meets it below N = 5, its value at 16 above. The
+// curves and the layering correction both take it from here.
+double hybrid_residual_strength_from_N(double N, bool us);
+
 }  // namespace qorel

@@ -11,6 +11,7 @@
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "soil/hybrid_liquefied_sand.hpp"
 #include "soil/loess.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
@@ -201,13 +202,7 @@ void Compute_F1(int a) {
             const double N = s.SPT_N(2 * a - 1) + frac * (s.SPT_N(2 * a) - s.SPT_N(2 * a - 1));
             double Sr;
             if (s.ResidualStrength(2 * a - 1) <= 0.0 && s.ResidualStrength(2 * a) <= 0.0) {
-                if (N > 16.0) {
-                    Sr = us ? 5.15614817361111 : 35.55038871304321;
-                } else {
-                    const double psf =
-                        N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-                    Sr = us ? psf / 144.0 : psf / 20.8854351212083;
-                }
+                Sr = hybrid_residual_strength_from_N(N, us);
             } else {
                 Sr = s.ResidualStrength(2 * a - 1) + frac * (s.ResidualStrength(2 * a) - s.ResidualStrength(2 * a - 1));
             }
@@ -232,12 +227,8 @@ void Compute_F1(int a) {
             p = pt + (Xbph - Dt) * (pb - pt) / (Db - Dt);
         } else if (type == SoilType::Loess) {
             m.py_node.rd_py_Width = b;
-            // the loess model's own pu, its near-surface reduction taken at the
-            // depth below the ground surface
-            const double qc = fn_qc_at_Depth_X(a, m.units.IUNITS, Xbph);
-            double N = std::fabs(py_cycles_of_loading());
-            if (N <= 0.0) N = 1.0;
-            p = loess_curve(qc, zp, b, N, us).pu;
+            // the loess model's own pu at the point
+            p = loess_curve_at(a, Xbph, b, loess_cycles_of_loading()).pu;
         }
         pu(i) = p;
     }

@@ -50,6 +50,17 @@ double fn_qc_at_Depth_X(int a, int /*unused*/, double X) {
     return qt + (X - zt) * (qb - qt) / (zb - zt);
 }
 
+double loess_cycles_of_loading() {
+    const double N = py_cycles_of_loading();
+    return N > 0.0 ? N : 1.0;
+}
+
+LoessCurve loess_curve_at(int a, double X, double b, double N) {
+    const auto& m = model();
+    const double qc = fn_qc_at_Depth_X(a, m.units.IUNITS, X);
+    return loess_curve(qc, X - m.site.XGroundSurface, b, N, us_customary_units());
+}
+
 namespace {
 
 // SOLVE mode: the secant modulus of the curve at the point's deflection; at
@@ -66,7 +77,7 @@ void Compute_py_Loess(int& layer) {
     auto& m = model();
     const bool us = us_customary_units();
     if (m.options.rd_Number_of_Cycles <= 0.0) m.options.rd_Number_of_Cycles = 1.0;
-    const double N = py_cycles_of_loading();
+    const double N = loess_cycles_of_loading();
     if (N > 10.1) {
         Raise_Error(ErrorId::InpLoessCycles, {layer, N});
         return;
@@ -79,8 +90,7 @@ void Compute_py_Loess(int& layer) {
         }
         if (!py_width(pt)) return false;
         if (!py_multipliers(pt)) return false;
-        const double qc = fn_qc_at_Depth_X(layer, m.units.IUNITS, pt.X);
-        const LoessCurve c = loess_curve(qc, pt.zg, pt.b, N, us);
+        const LoessCurve c = loess_curve_at(layer, pt.X, pt.b, N);
         if (pt.print) {
             const std::string stress = fmt::trim_right(m.units.c_Unit_Stress);
             py_title("p-y Curve for Loess");

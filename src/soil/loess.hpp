@@ -21,4 +21,14 @@ struct LoessCurve {
 // surface, b width, N cycles (at least 1).
 LoessCurve loess_curve(double qc, double zg, double b, double N, bool us);
 
+// Number of cycles of loading of the loess criteria: the run's count under
+// cyclic loading (1 where it gives none), 1 under static loading.
+double loess_cycles_of_loading();
+
+// The curve of loess layer a at the depth X below the pile head for the pile
+// width b and N cycles: qc on the layer's line at X, reduced near the ground
+// surface at the depth below it, X - XGroundSurface. The curves and the
+// layering correction both take it from here.
+LoessCurve loess_curve_at(int a, double X, double b, double N);
+
 }  // namespace qorel

@@ -172,6 +172,65 @@ TEST(LayerResistanceIntegral, LoessReducedNearTheGroundSurface) {
     EXPECT_REL(model().layering.F1Integral(1), 0.409 * 24.0 * 100.0 * 108.0, 1e-12);
 }
 
+// The same loess layer, 10 ft thick, below a pile head at and above the ground
+// surface, static and with 5 cycles: the near-surface reduction follows the
+// depth below the ground, not below the pile head, and the cyclic resistance is
+// the static one over 1 + 0.24 ln N, as the loess curves have them.
+TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
+    constexpr int kLoess = 14;
+    const struct {
+        double stick_up;  // pile head above the ground surface (in)
+        bool cyclic;
+        double cycles;
+    } cases[] = {{0.0, false, 0.0}, {24.0, false, 0.0}, {30.0, true, 5.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.stick_up);
+        soil_model(1, 24.0, 600.0, 100);
+        const int a = add_layer(kLoess, k.stick_up, k.stick_up + 120.0);
+        add_layer(kSand, k.stick_up + 120.0, 600.0);
+        auto& s = model().profile;
+        set_profile(s.EffUnitWeight, a, 0.04, 0.04);
+        set_profile(s.ConeTip_qc, a, 100.0, 100.0);
+        model().options.b_CyclicLoading = k.cyclic;
+        model().options.rd_Number_of_Cycles = k.cycles;
+        Compute_F1(a);
+        const double static_F1 = 0.409 * 24.0 * 100.0 * 108.0;
+        EXPECT_REL(model().layering.F1Integral(a), k.cyclic ? static_F1 / (1.0 + 0.24 * std::log(5.0)) : static_F1,
+                   1e-12);
+    }
+}
+
+// Hybrid liquefied sand from the ground surface, 10 ft (3.048 m) thick, with a
+// blow count below 5 and no residual strength given: Sr = 87.928907 N / 5 psf
+// (psf / 144 psi, psf / 20.8854351212083 kPa). With g' = 5.5 Sr / b the residual
+// resistance Sr b (3 + g' z / Sr + 0.5 z / b) = Sr (3 b + 6 z) reaches its cap
+// 9 Sr b at z = b, a panel pair's end, and stays below the dilative resistance
+// of liquefied sand over the layer (above 30 kN/m): Simpson is exact for the two
+// straight pieces, F1 = 6 Sr b^2 + 9 Sr b (H - b) = Sr b (9 H - 3 b).
+TEST(LayerResistanceIntegral, HybridLiquefiedSandResidualStrengthFromFewBlows) {
+    constexpr int kHybrid = 9;
+    const struct {
+        int units;
+        double N, b, H;
+        double Sr;  // worked by hand
+    } cases[] = {
+        {1, 1.0, 24.0, 120.0, 17.5857814 / 144.0},
+        {1, 4.0, 24.0, 120.0, 70.3431256 / 144.0},
+        {2, 4.0, 0.6096, 3.048, 70.3431256 / 20.8854351212083},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.N);
+        soil_model(k.units, k.b, 5.0 * k.H, 100);
+        const int a = add_layer(kHybrid, 0.0, k.H);
+        add_layer(kStiffClayNoWater, k.H, 5.0 * k.H);
+        auto& s = model().profile;
+        set_profile(s.SPT_N, a, k.N, k.N);
+        set_profile(s.EffUnitWeight, a, 5.5 * k.Sr / k.b, 5.5 * k.Sr / k.b);
+        Compute_F1(a);
+        EXPECT_REL(model().layering.F1Integral(a), k.Sr * k.b * (9.0 * k.H - 3.0 * k.b), 1e-9);
+    }
+}
+
 TEST(LayerResistanceIntegral, SimpsonOfAConstantIsTheThicknessTimesIt) {
     PanelValues pu;
     pu.fill(7.0);
