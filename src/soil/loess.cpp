@@ -15,6 +15,7 @@
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
