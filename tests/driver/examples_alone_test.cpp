@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 // other than its value in a fresh process and gives every section a later
 // input may leave out: the title, a ground slope of 10 degrees and a batter of
 // 5, tip shear, p- and y-multipliers, LRFD loads and combinations, distributed
-// loads and a soil movement, printed p-y depths, the control data of the three
-// special analyses and thrusts given as forces.
+// loads, printed p-y depths, the control data of the three special analyses and
+// thrusts given as forces. Its soil-movement option is on, without a profile.
 const char kEarlier[] = R"(QORELP10
 TITLE
 An earlier analysis in the same process
