@@ -205,7 +205,8 @@ printf '%s\n' "$err" | grep -q 'runtime message file cannot be opened' || fail "
 
 # --- an error: the whole block as the engine wrote it reaches standard error ---
 # (header in any letter case, Problem and Solution lines, the quoted input line)
-sed '40s/^3.0$/20.0/' "$examples/drilled_shaft_ei_only.qin" >in/cover.qin   # cover beyond the shaft radius
+# the clear cover, the line after the bar area, beyond the shaft radius
+sed '/^1\.0$/{n;s/^3\.0$/20.0/}' "$examples/drilled_shaft_ei_only.qin" >in/cover.qin
 printf 'QORELP10\nNOT A KEYWORD LINE\nEND\n' >in/unknown.qin
 printf 'QORELP10\nOPTIONS\nNumberPileIncrements\nabc\nEND OPTIONS\nEND\n' >in/unreadable.qin
 # check_error_block WHAT INPUT RETURNED LINE...: each LINE, in order, is a whole line of standard error
