@@ -215,9 +215,13 @@ void compute_tables() {
                         solved, has_capacity);
         }
     }
-    // greatest fractions over the checked entries, c outer, s inner, first of equals
-    auto greatest = [&](const Table2<double, 1, 20, 1, 100>& frac, const Table2<int, 1, 20, 1, 100>& verdict, int& case_out,
-                        int& section_out) {
+    // greatest fractions over the checked entries, c outer, s inner, first of
+    // equals. Where no fraction can be formed (every solved section without a
+    // capacity, as an elastic section's is infinite), every entry would tie:
+    // the greatest developed value, first of equals, names the combination
+    // and section loaded the most instead.
+    auto greatest = [&](const CheckTable& frac, const CheckTable& developed, const Table2<int, 1, 20, 1, 100>& verdict,
+                        int& case_out, int& section_out) {
         case_out = 1;
         section_out = 1;
         double best = -1.0;
@@ -230,9 +234,21 @@ void compute_tables() {
                     section_out = s;
                 }
             }
+        if (best >= 0.0) return;
+        for (int c = 1; c <= NC; ++c)
+            for (int s = 1; s <= NS; ++s) {
+                if (verdict(s, c) == kLrfdNoSolution) continue;
+                if (std::fabs(developed(s, c)) > best) {
+                    best = std::fabs(developed(s, c));
+                    case_out = c;
+                    section_out = s;
+                }
+            }
     };
-    greatest(pf.LrfdMomentFraction, pf.i_LrfdMomentVerdict, pf.i_LrfdMaxMomentCase, pf.i_LrfdMaxMomentSection);
-    greatest(pf.LrfdShearFraction, pf.i_LrfdShearVerdict, pf.i_LrfdMaxShearCase, pf.i_LrfdMaxShearSection);
+    greatest(pf.LrfdMomentFraction, pf.LrfdMomentDeveloped, pf.i_LrfdMomentVerdict, pf.i_LrfdMaxMomentCase,
+             pf.i_LrfdMaxMomentSection);
+    greatest(pf.LrfdShearFraction, pf.LrfdShearDeveloped, pf.i_LrfdShearVerdict, pf.i_LrfdMaxShearCase,
+             pf.i_LrfdMaxShearSection);
 }
 
 // Verdict cell: the first 10 characters of the 13-character texts, centred.

@@ -49,6 +49,21 @@ void half_not_computed_note(Channel& ch, bool rotation) {
     ch.empty();
 }
 
+// In place of the rows of one half of the matrix that the stage did not
+// solve, after it stopped at case `stop`: the whole half (`terms` names its
+// stiffnesses) or its cases from `stop` to `last`.
+void stopped_note(Channel& ch, const char* terms, int stop, int last, bool whole_half) {
+    ch.empty();
+    if (whole_half) {
+        ch.text("The ").text(terms).text(" stiffnesses were not computed: the computation of the").end_line();
+    } else {
+        ch.text("Loading steps ").int0(stop).text(" to ").int0(last);
+        ch.text(" were not computed: the computation of the").end_line();
+    }
+    ch.text("stiffness matrix stopped at loading step ").int0(stop).text(".").end_line();
+    ch.empty();
+}
+
 // Writes the head cases into slots 1..2n.
 void generate_cases(int n) {
     auto& m = model();
@@ -109,6 +124,8 @@ void Compute_Pile_Head_Stiffness() {
     ks.b_Kmatrix_Not_Solved = false;
     ks.b_Kmatrix_No_Translation = false;
     ks.b_Kmatrix_No_Rotation = false;
+    ks.i_Kmatrix_Stop_Case = 0;
+    ks.b_Kmatrix_At_Deflection_Limit = false;
     int n = m.kmatrix.i_Num_Kmatrix_Points;
     if (n < 1) {
         ks.i_Kmatrix_Case = 1;
@@ -184,6 +201,9 @@ void Compute_Pile_Head_Stiffness() {
         if (k <= n ? ks.b_Kmatrix_No_Translation : ks.b_Kmatrix_No_Rotation) continue;
         ks.i_Kmatrix_Case = k;
         msg().text("Computing pile response for pile-head stiffness matrix case ").int0(k).end_line();
+        // Until the case is solved, the stage stops at it when it returns:
+        // the report prints the cases before it and no other.
+        ks.i_Kmatrix_Stop_Case = k;
         // The stiffness cases carry head loads only: no distributed load.
         if (!Start_Head_Loaded_Case(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), lc.LoadCase_Load2(k), lc.LoadCase_AxialLoad(k)))
             return;
@@ -196,7 +216,11 @@ void Compute_Pile_Head_Stiffness() {
                 Raise_Error(ErrorId::RunNotANumberStiffness, {passes});
                 return;
             case SolutionEnd::ExcessDeflection:
+                // No error status (the later stages still run), but a case
+                // without solution: the run returns as one with a load case
+                // without solution.
                 computational_error(k, passes, false);
+                ks.b_Kmatrix_At_Deflection_Limit = true;
                 m.load_cases.i_Number_of_Load_Cases = saved_cases;
                 return;
             case SolutionEnd::IterationLimit:
@@ -217,6 +241,7 @@ void Compute_Pile_Head_Stiffness() {
         ch.text("   Pile-head shear force = ").sci(res.Kmatrix_Vtop(k), 12, 3).end_line();
         ch.text("   Pile-head rotation    = ").sci(res.Kmatrix_Theta(k), 12, 3).end_line();
     }
+    ks.i_Kmatrix_Stop_Case = 0;
     m.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
@@ -234,13 +259,28 @@ void Write_Pile_Head_Stiffness() {
     // The terms of a half that was not computed are 0 (so are its head
     // reactions and displacements): the plot record has no other value for them.
     const bool translation = !ks.b_Kmatrix_No_Translation, rotation = !ks.b_Kmatrix_No_Rotation;
+    // A stage that stopped at a case solved only the cases before it: no
+    // other case is a result, in the report or in the plot file.
+    const int stop = ks.i_Kmatrix_Stop_Case;
+    auto solved = [&](int k) { return stop == 0 || k < stop; };
     for (int k = 1; k <= n; ++k) {
-        ks.Kmatrix_K22(k) = translation ? std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Ytop(k)) : 0.0;
-        ks.Kmatrix_K32(k) = translation ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Ytop(k)) : 0.0;
+        const bool terms = translation && solved(k);
+        ks.Kmatrix_K22(k) = terms ? std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Ytop(k)) : 0.0;
+        ks.Kmatrix_K32(k) = terms ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Ytop(k)) : 0.0;
     }
     for (int k = n + 1; k <= 2 * n; ++k) {
-        ks.Kmatrix_K23(k) = rotation ? std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Theta(k)) : 0.0;
-        ks.Kmatrix_K33(k) = rotation ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Theta(k)) : 0.0;
+        const bool terms = rotation && solved(k);
+        ks.Kmatrix_K23(k) = terms ? std::fabs(res.Kmatrix_Vtop(k) / res.Kmatrix_Theta(k)) : 0.0;
+        ks.Kmatrix_K33(k) = terms ? std::fabs(res.Kmatrix_Mtop(k) / res.Kmatrix_Theta(k)) : 0.0;
+    }
+    // Rows solved in each half, and the plot records: record j pairs the j-th
+    // case of each half, so it stands only when both were solved (or their
+    // half is not computed at all).
+    int rows_translation = 0, rows_rotation = 0, records = 0;
+    for (int j = 1; j <= n; ++j) {
+        if (translation && solved(j)) ++rows_translation;
+        if (rotation && solved(n + j)) ++rows_rotation;
+        if ((!translation || solved(j)) && (!rotation || solved(n + j))) ++records;
     }
     auto& rep = report();
     const bool us = us_customary_units();
@@ -261,14 +301,14 @@ void Write_Pile_Head_Stiffness() {
                      ? "Computations are based on the maximum displacements computed in Load Case 1"
                      : "Computations are based on input pile-head deflection and rotation values.");
         rep.empty(2);
-        if (translation) {
+        if (rows_translation > 0) {
             rep.line("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
             rep.line("and rotation (Type 5) pile-head condition. ");
         }
     }
 
-    pl.integer(n, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
-    for (int j = 1; j <= n; ++j) {
+    pl.integer(records, 5).col(105).text("Line 14: Number of stiffness matrix K-values computed").end_line();
+    for (int j = 1; j <= records; ++j) {
         pl.sci(std::fabs(res.Kmatrix_Vtop(j)), 15, 7).sci(std::fabs(res.Kmatrix_Mtop(n + j)), 15, 7);
         pl.sci(ks.Kmatrix_K22(j), 15, 7).sci(ks.Kmatrix_K23(n + j), 15, 7);
         pl.sci(ks.Kmatrix_K32(j), 15, 7).sci(ks.Kmatrix_K33(n + j), 15, 7);
@@ -286,7 +326,9 @@ void Write_Pile_Head_Stiffness() {
         End_Report_Line();
     };
     const std::string rule = "  -----------  -----------  -----------  -----------  -----------  -----------";
-    if (translation) {
+    if (translation && rows_translation == 0) {
+        stopped_note(rep, "K[2,2] and K[3,2]", stop, n, true);
+    } else if (translation) {
         rep.empty();
         rep.line("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)");
         rep.empty();
@@ -295,13 +337,18 @@ void Write_Pile_Head_Stiffness() {
         rep.line(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                     : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
         rep.line(rule);
-        for (int k = 1; k <= n; ++k) row(k, ks.Kmatrix_K22(k), ks.Kmatrix_K32(k));
+        for (int k = 1; k <= rows_translation; ++k) row(k, ks.Kmatrix_K22(k), ks.Kmatrix_K32(k));
+        if (rows_translation < n) stopped_note(rep, "", stop, n, false);
     } else {
         half_not_computed_note(rep, false);
     }
 
     if (!rotation) {
         half_not_computed_note(rep, true);
+        return;
+    }
+    if (rows_rotation == 0) {
+        stopped_note(rep, "K[2,3] and K[3,3]", stop, 2 * n, true);
         return;
     }
     if (method == KmatrixMethod::LoadCase1Loads) {
@@ -325,8 +372,11 @@ void Write_Pile_Head_Stiffness() {
         rep.line("     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
     }
     rep.line(rule);
-    for (int k = n + 1; k <= 2 * n; ++k) row(k, ks.Kmatrix_K23(k), ks.Kmatrix_K33(k));
-    rep.empty();
+    for (int k = n + 1; k <= n + rows_rotation; ++k) row(k, ks.Kmatrix_K23(k), ks.Kmatrix_K33(k));
+    if (rows_rotation < n)
+        stopped_note(rep, "", stop, 2 * n, false);
+    else
+        rep.empty();
 }
 
 }  // namespace qorel

@@ -59,6 +59,8 @@ struct KmatrixStage {
     bool b_Kmatrix_Not_Solved = false;                       // the stage was skipped (load case 1 without solution)
     bool b_Kmatrix_No_Translation = false;                   // cases 1..n not solved: no head deflection to impose
     bool b_Kmatrix_No_Rotation = false;                      // cases n+1..2n not solved: no head rotation to impose
+    int i_Kmatrix_Stop_Case = 0;                             // the case the stage stopped at, unsolved (0: none)
+    bool b_Kmatrix_At_Deflection_Limit = false;              // it stopped there at the deflection limit (R = -500)
     double LoadCase1_Saved_V = 0.0;                          // load case 1 shear V0 (lbs|kN)
     double LoadCase1_Saved_M = 0.0;                          // load case 1 moment M0 (in-lbs|kN-m)
     double LoadCase1_Saved_P = 0.0;                          // load case 1 axial load (lbs|kN)

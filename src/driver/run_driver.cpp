@@ -104,6 +104,8 @@ void set_up_run() {
     // earlier call's sections.
     m.work = SectionWorkData{};
     m.status.i_Run_Status = 0;
+    // A stiffness matrix stopped at the deflection limit is this run's finding only.
+    m.kstage.b_Kmatrix_At_Deflection_Limit = false;
     m.options.b_PrintSummaryOnly = false;
     m.options.b_PrintMPhiTables = true;
     m.options.b_PrintNarrowReport = false;
@@ -327,10 +329,12 @@ void write_end_lines(const RunValues& run) {
         }
     };
     if (status == 0) {
-        if (run.converged == m.counters.i_Number_of_Analysis_Cases)
-            both("The analysis ended normally. ");
-        else
+        if (run.converged != m.counters.i_Number_of_Analysis_Cases)
             both("The analysis ended with one or more load cases with no solution. ");
+        else if (m.kstage.b_Kmatrix_At_Deflection_Limit)
+            both("The analysis ended with a pile-head stiffness case with no solution. ");
+        else
+            both("The analysis ended normally. ");
     }
     // Run times as text: fixed 15.3, left-justified, always with a point.
     auto seconds = [](double s) { return fmt::trim(fmt::fixed(s, 15, 3)); };
@@ -349,7 +353,9 @@ int Run_Return_Value(int converged_cases, bool warnings_present) {
     const int status = m.status.i_Run_Status;
     if (status > 0) return status;
     if (status < 0) return 0;
-    if (converged_cases != m.counters.i_Number_of_Analysis_Cases) return -500;
+    // A stiffness-matrix case stopped at the deflection limit has no solution
+    // either, although the run goes on without an error status.
+    if (converged_cases != m.counters.i_Number_of_Analysis_Cases || m.kstage.b_Kmatrix_At_Deflection_Limit) return -500;
     if (!warnings_present) return 0;
     const int w = m.warnings.i_Num_Warnings;
     if (w > 1) return -300;

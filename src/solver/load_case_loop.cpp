@@ -322,13 +322,20 @@ private:
 };
 
 // The passes of one case. `iteration` receives the count of the last pass.
-// Every case is tested for a not-a-number, and a converged head deflection at
-// or beyond the limit has no solution either.
+// Every case is tested for a not-a-number. Under a head shear (load types 1
+// to 3) the head deflection is the solution's own, and a converged one at or
+// beyond the limit has no solution either: in a soil that stays linear any
+// shear converges, however far it pushes the pile. Under an imposed head
+// deflection (types 4 and 5) the deflection is the input, as in the pushover
+// and the stiffness matrix: only a solution still unconverged after 10 passes
+// is tested against the limit.
 LoadCaseOutcome iterate(int lc, int& iteration) {
     CaseReport echo(lc);
+    const auto type = static_cast<HeadCondition>(model().head.i_Type_BC);
+    const bool deflection_given = type == HeadCondition::DeflectionMoment || type == HeadCondition::DeflectionSlope;
     const ConvergenceRules rules{.excess_after_passes = 10,
                                  .test_not_a_number = true,
-                                 .excess_when_converged = true,
+                                 .excess_when_converged = !deflection_given,
                                  .stiffness = StiffnessRule::WhenAnalysisComputesEI,
                                  .report = &echo};
     switch (Iterate_Pile_Solution(rules, iteration)) {

@@ -65,8 +65,9 @@ SolutionEnd Iterate_Pile_Solution(const ConvergenceRules& rules, int& passes) {
         // dYmax is a magnitude (or not a number, which neither test passes).
         const bool beyond_limit = std::fabs(y1) >= o.rd_Max_Deflection_Limit;
         if (s.dYmax <= tol && it > 5) {
-            // In a soil that stays linear any load converges, however far it
-            // pushes the pile: the load cases abandon such a solution too.
+            // In a soil that stays linear any head shear converges, however
+            // far it pushes the pile: the load cases under a shear abandon such
+            // a solution too.
             if (rules.excess_when_converged && beyond_limit) return SolutionEnd::ExcessDeflection;
             return SolutionEnd::Converged;
         }

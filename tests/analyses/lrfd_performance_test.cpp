@@ -91,6 +91,41 @@ TEST_F(LrfdPerformance, WideTableVerdictsAndTheGreatestFraction) {
     EXPECT_NE(rep.find("\nLoad        "), std::string::npos);
 }
 
+TEST_F(LrfdPerformance, GreatestMomentCaseWhenNoFractionCanBeFormed) {
+    // Case 1 and 2 develop 0.45e6 in-lb in section 1 (a fraction of 0.5 each
+    // against 0.9e6) and case 2 develops 5e6 in the elastic section 3; case 3
+    // has no solution. With a capacity in section 1 the first of the equal
+    // fractions names case 1; with every section elastic no fraction is
+    // formed and the greatest developed moment of a solved case, case 2, is named.
+    struct Row {
+        const char* what;
+        int section_1_type;
+        int max_case, max_section;
+    };
+    const Row rows[] = {
+        {"fractions formed: first of equal fractions", 0, 1, 1},
+        {"every section elastic: greatest developed moment", 11, 2, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        auto& m = model();
+        m.sections(1).i_Section_Type = row.section_1_type;
+        m.sections(2).i_Section_Type = 11;
+        m.lrfd_factored.LrfdFactoredAxial(1) = 0.0;
+        m.results.Max_Moment_Section(1, 1) = 0.45e6;
+        m.results.Max_Moment_Section(1, 2) = 0.45e6;
+        m.results.Max_Moment_Section(3, 2) = 5.0e6;
+        Write_LRFD_Performance_Chapter();
+        EXPECT_EQ(m.lrfd_perf.i_LrfdMaxMomentCase, row.max_case);
+        EXPECT_EQ(m.lrfd_perf.i_LrfdMaxMomentSection, row.max_section);
+        EXPECT_NE(out().find("LRFD Load Case No.                    = " + std::to_string(row.max_case) +
+                             "\nPile Section No.                      = " + std::to_string(row.max_section) + "\n"),
+                  std::string::npos)
+            << out();
+    }
+}
+
 TEST_F(LrfdPerformance, AllSolvedAndPassingWritesThePassLineAndTheNarrowLayoutTwoTables) {
     auto& m = model();
     m.load_cases.i_Number_of_Load_Cases = 1;

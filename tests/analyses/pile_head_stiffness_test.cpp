@@ -209,10 +209,44 @@ TEST_F(PileHeadStiffness, ExcessDeflectionAfterFivePassesEndsTheStageWithoutErro
     EXPECT_EQ(m.status.i_Run_Status, 0);
     EXPECT_NE(report().contents().find("Loading step = 1\nIteration Count = 6\n"), std::string::npos) << report().contents();
     EXPECT_EQ(m.load_cases.i_Number_of_Load_Cases, 3);
-    // the report still follows; the cases not reached show no stiffness
+    // a case without solution: the run returns -500
+    EXPECT_TRUE(m.kstage.b_Kmatrix_At_Deflection_Limit);
+    EXPECT_EQ(m.kstage.i_Kmatrix_Stop_Case, 1);
+    // the report still follows, with no case the stage did not solve
     Write_Pile_Head_Stiffness();
-    EXPECT_TRUE(std::isnan(m.kstage.Kmatrix_K22(2)));
-    EXPECT_NE(report().contents().find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(m.kstage.Kmatrix_K22(k), 0.0) << k;
+    const std::string rep = report().contents();
+    EXPECT_NE(rep.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
+    EXPECT_EQ(rep.find("Not-a-Numbe"), std::string::npos) << rep;
+    EXPECT_EQ(rep.find("  -----------  -----------"), std::string::npos) << rep;
+    EXPECT_EQ(m.io.plot.contents(),
+              "    0" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed\n");
+}
+
+TEST_F(PileHeadStiffness, ConvergedImposedDeflectionBeyondTheLimitIsSolved) {
+    // The elastic pile converges at any imposed deflection: 0.05 and 0.1 in
+    // under a 0.01-in limit are solved, with the closed-form terms, as the
+    // load cases of an imposed deflection are.
+    auto& m = model();
+    m.kmatrix.i_Kmatrix_Method = 2;
+    m.kmatrix.rd_Kmatrix_Max_Deflection = 0.1;
+    m.kmatrix.rd_Kmatrix_Max_Rotation = 0.001;
+    m.options.rd_Max_Deflection_Limit = 0.01;
+    Compute_Pile_Head_Stiffness();
+    EXPECT_EQ(m.status.i_Run_Status, 0);
+    EXPECT_FALSE(m.kstage.b_Kmatrix_At_Deflection_Limit);
+    EXPECT_EQ(m.kstage.i_Kmatrix_Stop_Case, 0);
+    Write_Pile_Head_Stiffness();
+    const double b = special_beta();
+    const double k22 = 4.0 * kSpecialEI * b * b * b;
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_DOUBLE_EQ(m.results.Kmatrix_Ytop(j), 0.05 * j);
+        EXPECT_NEAR(m.kstage.Kmatrix_K22(j), k22, 0.01 * k22) << j;
+    }
+    const std::string plot = m.io.plot.contents();
+    EXPECT_EQ(plot.substr(0, 5), "    2");
+    EXPECT_EQ(plot.find("NaN"), std::string::npos);
+    EXPECT_EQ(report().contents().find("A computational error occurred"), std::string::npos);
 }
 
 }  // namespace

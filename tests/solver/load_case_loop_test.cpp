@@ -549,6 +549,84 @@ TEST(LoadCaseLoop, ConvergedHeadDeflectionAtTheDeflectionLimitHasNoSolution) {
     }
 }
 
+TEST(LoadCaseLoop, AGivenHeadDeflectionBeyondTheLimitIsSolvedWhenItConverges) {
+    // Load types 4 and 5 impose the head deflection: in an elastic subgrade a
+    // 12-in head under a 10-in limit converges at pass 6 and is solved, as the
+    // pushover and the stiffness matrix solve their own imposed deflections
+    // beyond the limit in the same run.
+    const std::string input =
+        "QORELP10\nTITLE\nImposed head deflections beyond the deflection limit\n\n\n\n\nOPTIONS\nUnits USCS\n"
+        "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUseDistributedLoading NO\nUseSoilMovement NO\n"
+        "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling NO\nNumberPileIncrements\n100\n"
+        "IterationsLimit\n100\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\n"
+        "END OPTIONS\nSECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
+        "SOIL LAYERS\n1\n16, 0, 40\n60, 100\n60, 100\nLOADING\n3\n1, 4, 12.0, 0.0, 0.0, 1\n2, 5, 12.0, 0.0, 0.0, 1\n"
+        "3, 4, 8.0, 0.0, 0.0, 1\nFOUNDATION STIFFNESS\n2\n3\n1\n15.0\n0.05\n"
+        "PILE PUSHOVER ANALYSIS DATA\n1\n1\n4\n12.0\n1.0\n0.0\nEND\n";
+    const auto run = testing::run_input(input);
+    EXPECT_EQ(run.value, 0) << run.report;
+    const auto& res = model().results;
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(res.i_LoadCase_Completion(c), 1) << c;
+    EXPECT_DOUBLE_EQ(res.LoadCase_Ytop(1), 12.0);
+    EXPECT_DOUBLE_EQ(res.LoadCase_Ytop(2), 12.0);
+    EXPECT_EQ(run.report.find("Runtime Error No. 9 "), std::string::npos) << run.report;
+    EXPECT_NE(run.messages.find("\nThe analysis ended normally. \n"), std::string::npos);
+    // the 12-in pushover step and the 15-in stiffness row of the same run
+    EXPECT_EQ(model().pushover_steps.i_Num_Fixed_Steps, 4);
+    EXPECT_DOUBLE_EQ(model().results.Kmatrix_Ytop(3), 15.0);
+}
+
+TEST(LoadCaseLoop, TheDeflectionLimitByLoadType) {
+    // Types 1 to 3 compute the head deflection: a converged one at or beyond
+    // the limit has no solution. Types 4 and 5 impose it: only a solution
+    // still moving after 10 passes at or beyond the limit has none. The limit
+    // is set to the converged deflection itself, bit for bit, so that a row
+    // exactly at the limit tells ">=" from ">".
+    struct Row {
+        const char* what;
+        Case load;
+        double tolerance;
+        int limit_ulps;  // the limit: the converged |y(1)| moved by this many ulps (or 0.75 |y(1)| when 99)
+        bool solved;
+    };
+    const Row rows[] = {
+        {"type 1 exactly at the limit", {1, 20000.0, 0.0, 0.0}, 1e-5, 0, false},
+        {"type 1 one ulp below the limit", {1, 20000.0, 0.0, 0.0}, 1e-5, 1, true},
+        {"type 2 exactly at the limit", {2, 20000.0, 0.0, 0.0}, 1e-5, 0, false},
+        {"type 3 exactly at the limit", {3, 20000.0, 1.0e9, 0.0}, 1e-5, 0, false},
+        {"type 4 exactly at the limit", {4, 0.04, 0.0, 0.0}, 1e-5, 0, true},
+        {"type 5 beyond the limit, converged", {5, 0.04, 0.0, 0.0}, 1e-5, 99, true},
+        {"type 4 beyond the limit, converged", {4, 0.04, 0.0, 0.0}, 1e-5, 99, true},
+        {"type 5 beyond the limit, still moving at pass 11", {5, 0.04, 0.0, 0.0}, -1.0, 99, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        elastic_pipe(1, {row.load});
+        auto& m = model();
+        m.load_cases.b_LoadCase_Ytop_vs_Length(1) = false;
+        m.options.rd_Convergence_Tolerance = 1e-5;
+        run_loop(false);
+        ASSERT_EQ(m.results.i_LoadCase_Completion(1), 1);
+        const double y = std::fabs(m.results.LoadCase_Ytop(1));
+
+        elastic_pipe(1, {row.load});
+        m.load_cases.b_LoadCase_Ytop_vs_Length(1) = false;
+        m.options.rd_Convergence_Tolerance = row.tolerance;
+        m.options.rd_Max_Deflection_Limit = row.limit_ulps == 99 ? 0.75 * y : y;
+        for (int u = 0; u < row.limit_ulps && row.limit_ulps != 99; ++u)
+            m.options.rd_Max_Deflection_Limit = std::nextafter(m.options.rd_Max_Deflection_Limit, 1e300);
+        const LoopResult r = run_loop(false);
+        EXPECT_TRUE(r.all_cases_ran);
+        EXPECT_EQ(r.converged, row.solved ? 1 : 0);
+        EXPECT_EQ(m.results.i_LoadCase_Completion(1), row.solved ? 1 : 0);
+        EXPECT_EQ(m.io.report.contents().find("**** Runtime Error No. 9 ****") != std::string::npos, !row.solved)
+            << m.io.report.contents();
+        if (row.solved) {
+            EXPECT_DOUBLE_EQ(std::fabs(m.results.LoadCase_Ytop(1)), y);
+        }
+    }
+}
+
 TEST(LoadCaseResults, DecimalCommaInTheTablesButNotInTheMaximumLines) {
     elastic_pipe(1, {{1, 20000.0, 100000.0, 50000.0}});
     model().io.report.set_decimal_comma(true);
