@@ -175,7 +175,7 @@ void Compute_Pile_Head_Stiffness() {
         res.Kmatrix_Mtop(k) = 0.0;
     }
 
-    const int saved_cases = m.load_cases.i_Number_of_Load_Cases;
+    const LoadCaseCountKeeper keep_count;
     m.load_cases.i_Number_of_Load_Cases = 2 * n;
     const SpecialLoopRules rules{5, true};
     auto& lc = m.load_cases;
@@ -197,7 +197,6 @@ void Compute_Pile_Head_Stiffness() {
                 return;
             case SolutionEnd::ExcessDeflection:
                 computational_error(k, passes, false);
-                m.load_cases.i_Number_of_Load_Cases = saved_cases;
                 return;
             case SolutionEnd::IterationLimit:
                 computational_error(k, passes, true);
@@ -217,7 +216,6 @@ void Compute_Pile_Head_Stiffness() {
         ch.text("   Pile-head shear force = ").sci(res.Kmatrix_Vtop(k), 12, 3).end_line();
         ch.text("   Pile-head rotation    = ").sci(res.Kmatrix_Theta(k), 12, 3).end_line();
     }
-    m.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
 void Write_Pile_Head_Stiffness() {
