@@ -3,7 +3,9 @@
 // runtime message file it writes alone in a freshly loaded library (the clock
 // fixed, the run-time lines left out). Each row names the input run before and
 // the input compared; the earlier inputs leave in the model what the later
-// one's sections or soil layers must not find.
+// one's sections or soil layers must not find. An input that leaves out a
+// section a call keeps must write what the earlier input, which gave it, writes
+// alone (its runtime message file without that section's progress line).
 #include <gtest/gtest.h>
 
 #include <string>
