@@ -121,7 +121,7 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
     const double L = m.pile.PileLength;
     const int n = m.pile.i_Number_of_Increments;
     const double d0 = 0.05 * L;
-    const int saved_cases = m.load_cases.i_Number_of_Load_Cases;
+    const LoadCaseCountKeeper keep_count;
     o.b_PrintPYCurves = false;
     o.b_PrintSummaryOnly = false;
     m.load_cases.i_Number_of_Load_Cases = 20;
@@ -176,7 +176,6 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
     }
     write_study(lc);
     m.grid.rd_Increment_Length = Increment_Length(L, n);
-    m.load_cases.i_Number_of_Load_Cases = saved_cases;
     m.pile.PileLength = L;
     o.b_PrintSummaryOnly = false;
 }

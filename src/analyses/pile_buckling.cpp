@@ -308,7 +308,7 @@ void Pile_Buckling_Analysis() {
     const std::string force = fmt::trim(m.units.c_Unit_Force);
     const std::string length = fmt::trim(m.units.c_Unit_Length);
 
-    const int saved_cases = m.load_cases.i_Number_of_Load_Cases;
+    const LoadCaseCountKeeper keep_count;
     o.b_PrintPYCurves = false;
     o.b_PrintSummaryOnly = false;
     m.load_cases.i_Number_of_Load_Cases = 20;
@@ -347,7 +347,6 @@ void Pile_Buckling_Analysis() {
     write_notes();
     write_buckling_plot(mm, us);
     o.b_PrintSummaryOnly = false;
-    m.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
 }  // namespace qorel

@@ -192,7 +192,7 @@ void Compute_Pile_Head_Stiffness() {
         res.Kmatrix_Mtop(k) = 0.0;
     }
 
-    const int saved_cases = m.load_cases.i_Number_of_Load_Cases;
+    const LoadCaseCountKeeper keep_count;
     m.load_cases.i_Number_of_Load_Cases = 2 * n;
     const SpecialLoopRules rules{5, true};
     auto& lc = m.load_cases;
@@ -221,7 +221,6 @@ void Compute_Pile_Head_Stiffness() {
                 // without solution.
                 computational_error(k, passes, false);
                 ks.b_Kmatrix_At_Deflection_Limit = true;
-                m.load_cases.i_Number_of_Load_Cases = saved_cases;
                 return;
             case SolutionEnd::IterationLimit:
                 computational_error(k, passes, true);
@@ -242,7 +241,6 @@ void Compute_Pile_Head_Stiffness() {
         ch.text("   Pile-head rotation    = ").sci(res.Kmatrix_Theta(k), 12, 3).end_line();
     }
     ks.i_Kmatrix_Stop_Case = 0;
-    m.load_cases.i_Number_of_Load_Cases = saved_cases;
 }
 
 void Write_Pile_Head_Stiffness() {

@@ -100,7 +100,7 @@ void Pushover_Analysis() {
     }
     st.i_Num_Pinned_Steps = 0;
     st.i_Num_Fixed_Steps = 0;
-    const int saved_cases = lc.i_Number_of_Load_Cases;
+    const LoadCaseCountKeeper keep_count;
     lc.i_Number_of_Load_Cases = N;
     m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
 
@@ -155,7 +155,6 @@ void Pushover_Analysis() {
         }
     }
     Write_Pushover_Results();
-    lc.i_Number_of_Load_Cases = saved_cases;
 }
 
 void Write_Pushover_Results() {

@@ -30,7 +30,13 @@ void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile) {
     int count = m.grid.i_Number_of_Nodes;
     // The load-type tables are rebuilt for the grid; no combination is applied here.
     if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
-    if (movement_profile >= 0 && movement_profile <= 100 && m.soil_movement.i_Num_SoilMovement_Points(movement_profile) > 1) {
+    // A soil-movement profile applies only where the run's option asks for it:
+    // the common profile 0 under UseSoilMovement ONE, the profile of a case
+    // under ALL. Profile 0 may hold the points of an earlier call, which a run
+    // under NO or ALL has not read and cannot clear.
+    const bool asked = movement_profile == 0 ? o.b_UseSoilMovement_ONE : o.b_UseSoilMovement_ALL;
+    if (asked && movement_profile >= 0 && movement_profile <= 100 &&
+        m.soil_movement.i_Num_SoilMovement_Points(movement_profile) > 1) {
         int p = movement_profile;
         Interpolate_Soil_Movement_At_Nodes(count, p);
     }
@@ -82,5 +88,9 @@ bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial) 
     if (!Start_Special_Solution()) return false;
     return Update_Special_EI(m.head.rd_Axial_Load);
 }
+
+LoadCaseCountKeeper::LoadCaseCountKeeper() : saved_(model().load_cases.i_Number_of_Load_Cases) {}
+
+LoadCaseCountKeeper::~LoadCaseCountKeeper() { model().load_cases.i_Number_of_Load_Cases = saved_; }
 
 }  // namespace qorel

@@ -20,7 +20,8 @@ struct SpecialLoopRules {
 // (outside LRFD runs, when a distributed-load option is set); otherwise QAtNode
 // is left as it stands. LRFD runs recompute the load-type tables of the grid.
 // Soil movement from profile `movement_profile` when it has more than one point
-// (-1: none).
+// and the soil-movement option asks for it (profile 0 under ONE, a case profile
+// under ALL; -1: none).
 void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile);
 
 // Deflections 0; soil modulus 0 above the ground surface and 50000 at or below
@@ -48,5 +49,20 @@ SolutionEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes)
 // Pile-head deflection converged to a recorded point: |y(1)| within the
 // deflection limit and |dYmax| strictly below the tolerance.
 bool Special_Point_Acceptable();
+
+// Keeps the pile-head load-case count of the run while a special analysis
+// counts its own cases in the table: the count is put back when the keeper goes
+// out of scope, so that every return of the analysis, early or not, leaves the
+// count its normal end leaves.
+class LoadCaseCountKeeper {
+public:
+    LoadCaseCountKeeper();
+    ~LoadCaseCountKeeper();
+    LoadCaseCountKeeper(const LoadCaseCountKeeper&) = delete;
+    LoadCaseCountKeeper& operator=(const LoadCaseCountKeeper&) = delete;
+
+private:
+    int saved_;
+};
 
 }  // namespace qorel

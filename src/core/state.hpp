@@ -27,6 +27,28 @@ struct RunFiles {
     Channel plot;     // plot output file
 };
 
+// The sections a later call keeps when its input leaves them out, as the input
+// gave them: a run converts their depths to inches, compacts the printed p-y
+// depths and may lower the buckling load, and a later call must start from the
+// values as read, not from what this run made of them.
+struct KeptSections {
+    bool b_Kept = false;  // the input of this call has been read and its sections kept here
+    Table<std::string, 1, 5> c_Problem_Title{"c_Problem_Title"};
+    double GroundSlope = 0.0;
+    double PileBatter = 0.0;
+    double SlopeMinusBatter = 0.0;
+    TipShearCurve tip_shear;
+    PyModifierTable modifiers;
+    PyOutputDepth py_output;
+    SoilMovementProfile soil_movement;
+    LrfdLoadGroupTable lrfd_groups;
+    LrfdCombinationTable lrfd_combinations;
+    int i_Axial_Thrust_Input_Option = 0;
+    KmatrixControl kmatrix;
+    PushoverControl pushover;
+    BucklingControl buckling;
+};
+
 struct Model {
     RunStatus status;
     WarningLog warnings;
@@ -80,6 +102,7 @@ struct Model {
     BendingAnalysis bending;  // moment-curvature analysis of the current section
 
     RunFiles io;
+    KeptSections kept;  // the kept sections of this call as read
 
     // LRFD checks and special analyses.
     LrfdTypeTotals lrfd_totals;

@@ -22,6 +22,7 @@
 #include "core/warnings.hpp"
 #include "driver/control_files.hpp"
 #include "echo/echo_driver.hpp"
+#include "input/kept_sections.hpp"
 #include "input/read_input_file.hpp"
 #include "input/read_options.hpp"
 #include "input/unit_conversion.hpp"
@@ -84,11 +85,17 @@ struct RunValues {
     double pile_length = 0.0;  // pile length used by every load case
 };
 
+}  // namespace
+
 // What every call resets: the code tables, the warning counts and the values
 // a run must not inherit from the call before.
-void set_up_run() {
+void Set_Up_Run() {
     auto& m = model();
     Assign_Code_Tables();
+    // The kept sections as read, should an earlier call not have reached its end;
+    // the soil layers and pile sections of an earlier call are not kept.
+    Restore_Kept_Sections();
+    Clear_Unkept_Sections();
     m.warnings.i_Warning_Count.fill(0);
     // The count read at the end of the run is this run's: a run without
     // warnings after one with warnings must not say it ended with warnings.
@@ -131,6 +138,8 @@ void set_up_run() {
     // taken as lying below rock.
     m.layering.b_LayerBelowRock.fill(false);
 }
+
+namespace {
 
 // Every layer top is the bottom of the layer above (the profile has no gaps);
 // the first layer starts at the ground surface.
@@ -221,6 +230,7 @@ void run_stages(RunValues& run) {
     if (!Check_Input_Not_Empty()) return;
     if (!Check_Input_Tag()) return;
     Read_Input_File();
+    Keep_Sections_As_Read();
     if (run_failed()) return;
     // A file without an OPTIONS section runs on the options left by an earlier
     // call: they must hold valid controls too (a no-op after END OPTIONS).
@@ -397,7 +407,7 @@ extern "C" int ZUV(int version, int decimal_mode) {
     }
 
     try {
-        set_up_run();
+        Set_Up_Run();
         run_stages(run);
     } catch (const InternalError& e) {
         internal_failure_block(e.what());
@@ -414,6 +424,11 @@ extern "C" int ZUV(int version, int decimal_mode) {
         result = Run_Return_Value(run.converged, warnings_present);
     } catch (...) {
         model().status.i_Run_Status = 999;
+        result = 999;
+    }
+    try {
+        Restore_Kept_Sections();
+    } catch (...) {
         result = 999;
     }
     try {

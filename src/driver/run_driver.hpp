@@ -14,6 +14,11 @@ namespace qorel {
 
 void Assign_Code_Tables();
 
+// The set-up of every call: the code tables, the warning counts and the values
+// a call must not inherit from the one before (the soil layers and pile
+// sections among them) are reset; the kept sections are as read.
+void Set_Up_Run();
+
 // The load-case loop: cases 1 .. i_Number_of_Analysis_Cases on the pile of
 // length run_pile_length, each followed, when converged, by its pile-length
 // study (or the zero form of its record); adds 1 to converged_cases for every

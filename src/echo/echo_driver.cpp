@@ -119,6 +119,14 @@ void py_modifiers() {
     auto& t = m.modifiers;
     auto& rep = report();
     Write_Centered_Heading("p-y Modification Factors for Group Action");
+    // The multipliers interpolate between rows: fewer than two rows apply none
+    // (p-mult and y-mult 1.0 at every depth), whatever a single row holds.
+    if (t.i_Number_of_PY_Multipliers < 2) {
+        rep.line("No distribution of p-y modifiers with depth is defined (fewer than two points):");
+        rep.line("p-mult = 1.0 and y-mult = 1.0 at all depths.");
+        rep.empty(3);
+        return;
+    }
     rep.text("Distribution of p-y modifiers with depth defined using ").int0(t.i_Number_of_PY_Multipliers).text(" points").end_line();
     rep.empty();
     rep.line("Point      Depth X         p-mult         y-mult");
@@ -261,7 +269,8 @@ bool final_checks_failed() {
     if (first != ground) return final_check_failed(ErrorId::InpUnitWeightNotAtGround, {first, ground});
 
     const double first_multiplier = m.modifiers.XMultiplier(1);
-    if (m.options.b_UsePYModifiers && !(ground <= first_multiplier))
+    // Only a table that applies (two rows or more) is checked.
+    if (m.options.b_UsePYModifiers && m.modifiers.i_Number_of_PY_Multipliers >= 2 && !(ground <= first_multiplier))
         return final_check_failed(ErrorId::InpMultiplierBelowGround, {first_multiplier, ground});
 
     const double cycles = m.options.rd_Number_of_Cycles;

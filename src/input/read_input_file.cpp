@@ -27,6 +27,10 @@ namespace qorel {
 
 namespace {
 
+// Whether this input has given a LOADING or axial thrust section yet: until it
+// has, the load-case table holds no case of this input.
+bool head_loads_read = false;
+
 struct Keyword {
     const char* text;
     void (*reader)();
@@ -46,7 +50,7 @@ const Keyword kKeywords[] = {
     {"LRFD LOADS", Read_LRFD_Loads},
     {"LRFD FACTORS AND CASES", Read_Lrfd_Factors_And_Cases},
     {"LOADING", Read_Pile_Head_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"SOIL MOVEMENTS", [] { Read_Soil_Movements(head_loads_read ? model().load_cases.i_Number_of_Load_Cases : 0); }},
     {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
     {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
     {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control},
@@ -114,7 +118,7 @@ void Read_Input_File() {
     msg().line("Input of data begun");
     msg().empty();
     model().options.b_UseOppositeDirectionLoad = true;
-    bool head_loads_read = false;
+    head_loads_read = false;
     for (;;) {
         std::string line;
         if (!Read_Keyword_Line(line, "keyword line")) return;

@@ -1,6 +1,6 @@
 // The SOIL MOVEMENTS section: lateral soil movement against depth, one profile
-// for all load cases (UseSoilMovement ONE) or one per load case already read
-// (ALL). SI movements are given in millimetres and stored in metres; depths
+// for all load cases (UseSoilMovement ONE) or one per load case this input has
+// already given (ALL). SI movements are given in millimetres and stored in metres; depths
 // stay as read until the unit conversion.
 #include "input/read_soil_movements.hpp"
 
@@ -40,7 +40,7 @@ bool read_profile(int q) {
 
 }  // namespace
 
-void Read_Soil_Movements() {
+void Read_Soil_Movements(int given_cases) {
     const auto& options = model().options;
 
     if (options.b_UseSoilMovement_ONE) {
@@ -50,8 +50,10 @@ void Read_Soil_Movements() {
 
     if (options.b_UseSoilMovement_ALL) {
         msg().line("Reading multiple soil movement profile data");
-        const int n_cases = model().load_cases.i_Number_of_Load_Cases;
-        // The case count may come from a thrust section, which allows more cases.
+        // Only the cases of this input count: a table kept from an earlier call
+        // must not decide how many profiles this input holds. The case count
+        // may come from a thrust section, which allows more cases.
+        const int n_cases = given_cases;
         if (!check_count("soil movement profiles", n_cases, kMaxMovementProfiles)) return;
         for (int c = 1; c <= n_cases; ++c)
             if (!read_profile(c)) return;

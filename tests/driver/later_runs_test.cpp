@@ -3,7 +3,9 @@
 // runtime message file it writes alone in a freshly loaded library (the clock
 // fixed, the run-time lines left out). Each row names the input run before and
 // the input compared; the earlier inputs leave in the model what the later
-// one's sections or soil layers must not find.
+// one's sections or soil layers must not find. An input that leaves out a
+// section a call keeps must write what the earlier input, which gave it, writes
+// alone (its runtime message file without that section's progress line).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,12 +91,64 @@ std::string shaft_thrust_fractions() {
     return testing::replace_all(shaft, own, "AXIAL THRUST LOADS\n3\n1, 0.0\n2, 0.1\n3, 0.3\n");
 }
 
+// The pipe in soft clay with a common soil movement of 1 in at the ground
+// surface dying out at 20 ft (UseSoilMovement ONE).
+std::string pipe_soil_movement_one() {
+    const std::string input =
+        testing::replace_all(example("elastic_pipe_soft_clay_us.qin"), "UseSoilMovement NO\n", "UseSoilMovement ONE\n");
+    return testing::replace_all(input, "\nEND\n", "\nSOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\nEND\n");
+}
+
+// The special analyses of the pipe under `option` (a UseSoilMovement line),
+// `movements` put before its END.
+std::string special_analyses_with(const std::string& option, const std::string& movements) {
+    const std::string input =
+        testing::replace_all(example("elastic_pipe_special_analyses_us.qin"), "UseSoilMovement NO\n", option);
+    return testing::replace_all(input, "\nEND\n", "\n" + movements + "END\n");
+}
+
+// The pipe in soft clay with one soil movement profile per load case
+// (UseSoilMovement ALL) whose SOIL MOVEMENTS section stands before LOADING:
+// it reads as many profiles as this input has given load cases, none.
+std::string pipe_movements_before_loading() {
+    const std::string input =
+        testing::replace_all(example("elastic_pipe_soft_clay_us.qin"), "UseSoilMovement NO\n", "UseSoilMovement ALL\n");
+    return testing::replace_all(input, "\nLOADING\n", "\nSOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\nLOADING\n");
+}
+
+// The pipe in soft clay with a buckling analysis that ends with an error
+// (pile-head code 3 defines no fixity: no trial, Runtime Error No. 47).
+std::string pipe_buckling_error() {
+    return pipe_with("ComputePileBuckling YES\n",
+                     "PILE BUCKLING ANALYSIS DATA\n3\n6\n10000.0\n0.0\n0.0\n0.0\n3000000.0\n");
+}
+
+// The pipe in soft clay with every option of the rows above written and
+// `loading` in place of its LOADING section.
+std::string pipe_loading(const std::string& loading) {
+    return testing::replace_all(pipe_with("", ""), "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n", loading);
+}
+
 struct LaterRun {
     const char* name;
     std::string earlier;  // run first, in a fresh model
     std::string input;    // run alone, and again right after `earlier`
     const char* shows;    // a text of its run alone that the row is about
+    // The input whose run alone the later run must equal, when it is not
+    // `input` (a later input that leaves out a section it keeps), and the
+    // value that run returns.
+    std::string alone_as = {};
+    int alone_value = 0;
+    // The progress line of the section `input` leaves out, which only the run
+    // of `alone_as` writes to its runtime message file.
+    const char* left_out = nullptr;
 };
+
+// The runtime message file without its run-time lines and without `line`.
+std::string messages_without(const std::string& messages, const char* line) {
+    std::string text = testing::without_run_time_lines(messages);
+    return line ? testing::replace_all(text, std::string(line) + "\n", "") : text;
+}
 
 TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
     testing::FixedClock clock;
@@ -155,19 +209,67 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         // earlier run (forces) must not turn them into forces of 0.1 and 0.3 lbs.
         {"thrusts as fractions after thrusts as forces", example("drilled_shaft_ei_only.qin"), shaft_thrust_fractions(),
          "Axial thrust force values were determined from input values"},
+        // Soil movements of an earlier call: the special analyses of an input
+        // under UseSoilMovement NO, or ALL with profiles of its own, use none
+        // of the earlier common profile (K22 at 0.1667 in = 115,367 lb/in).
+        {"special analyses without soil movement after a common soil movement", pipe_soil_movement_one(),
+         special_analyses_with("UseSoilMovement NO\n", ""), "Line 15: V, M, K22, K23, K32, K33, ytop, theta"},
+        {"special analyses with per-case soil movements after a common one", pipe_soil_movement_one(),
+         special_analyses_with("UseSoilMovement ALL\n", "SOIL MOVEMENTS\n2\n1, 0.0, 0.0\n2, 20.0, 0.0\n"),
+         "Line 15: V, M, K22, K23, K32, K33, ytop, theta"},
+        // A kept section means what it meant when it was read: the depths of
+        // US customary input are converted again on every call, not the
+        // converted depths of the call before (the soil movement at 20 ft, the
+        // p-y curve printed at 5 ft).
+        {"soil movements kept from the call before", pipe_soil_movement_one(),
+         testing::replace_all(pipe_soil_movement_one(), "SOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\n", ""),
+         "  2         20.00000        0.00000", pipe_soil_movement_one(), 0, "Reading soil movement data"},
+        {"depths of printed p-y curves kept from the call before",
+         pipe_with("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 5.0\n"), pipe_with("PrintPYCurves YES\n", ""),
+         "Depth of p-y curve below pile head                     =        5.000 ft",
+         pipe_with("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 5.0\n"), 0,
+         "Reading p-y output depths and optional y-values data"},
+        // The soil layers and the pile sections are not kept: an input without
+        // them is refused as in a fresh library.
+        {"an input without soil layers after one with them", example("elastic_pipe_soft_clay_us.qin"),
+         testing::replace_all(example("elastic_pipe_soft_clay_us.qin"),
+                              "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n", ""),
+         "Input Data Error No. 18", {}, 118},
+        {"an input without pile sections after one with them", example("elastic_pipe_soft_clay_us.qin"),
+         testing::replace_all(example("elastic_pipe_soft_clay_us.qin"),
+                              block(example("elastic_pipe_soft_clay_us.qin"), "SECTIONS", "SOIL LAYERS"), ""),
+         "Input Data Error No. 17", {}, 117},
+        // One soil movement profile per load case read before LOADING: the
+        // input has given no load case yet, whatever case count the call
+        // before left (its own case, or the 20 of a buckling analysis that
+        // ended with an error).
+        {"soil movement profiles before the load cases after a call with one case",
+         example("elastic_pipe_soft_clay_us.qin"), pipe_movements_before_loading(), "Input Error No. 99", {}, 199},
+        {"soil movement profiles before the load cases after a buckling error", pipe_buckling_error(),
+         pipe_movements_before_loading(), "Input Error No. 99", {}, 199},
+        // The load cases a call keeps are its own however its special analysis
+        // ended: not the 20 trial slots of a buckling analysis ended by an error.
+        {"load cases kept after a buckling error", pipe_buckling_error(), pipe_loading(""),
+         "Pile-head conditions are Shear and Moment (Loading Type 1)",
+         pipe_loading("LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n"), 0, "Reading pile head loading data"},
+        // UsePYModifiers YES without multipliers of its own applies none: the
+        // report shows no row of the earlier call's multipliers.
+        {"p-y modifiers asked for without rows after rows of 0.81",
+         pipe_with("UsePYModifiers YES\n", "GROUPEFF\n2\n1, 0.0, 0.81, 1.0\n2, 60.0, 0.81, 1.0\n"),
+         pipe_with("UsePYModifiers YES\n", ""), "p-y Modification Factors for Group Action"},
     };
     for (const LaterRun& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(row.input.empty());
         ASSERT_NE(row.earlier, row.input);
-        const auto r = testing::run_alone_and_after(row.earlier, row.input);
-        ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+        const auto r = testing::run_alone_and_after(row.earlier, row.input, row.alone_as.empty() ? row.input : row.alone_as);
+        ASSERT_EQ(r.alone.value, row.alone_value) << r.alone.messages;
         ASSERT_NE((r.alone.report + r.alone.plot).find(row.shows), std::string::npos);
         EXPECT_EQ(r.after.value, r.alone.value);
         EXPECT_TRUE(testing::MatchesText(r.after.report, r.alone.report, "report"));
         EXPECT_TRUE(testing::MatchesText(r.after.plot, r.alone.plot, "plot file"));
-        EXPECT_TRUE(testing::MatchesText(testing::without_run_time_lines(r.after.messages),
-                                         testing::without_run_time_lines(r.alone.messages), "runtime message file"));
+        EXPECT_TRUE(testing::MatchesText(messages_without(r.after.messages, nullptr),
+                                         messages_without(r.alone.messages, row.left_out), "runtime message file"));
     }
 }
 

@@ -388,17 +388,17 @@ TEST(RunDriverStages, BendingStiffnessOnlyRunAfterALateralRunHasNoCasesWithoutSo
 }
 
 TEST(RunDriverStages, InternalFailureEndsTheRunWithStatus999AndANamedBlock) {
-    // a layer count beyond the layer tables, left in the model by an earlier
-    // call: making the layers contiguous reaches past the table
+    // a count of printed p-y depths beyond their table, left in the model (no
+    // input gives it): converting the depths to inches reaches past the table
     reset_model();
-    model().layers.i_Number_of_Layers = 80;
+    model().py_output.i_Number_of_PY_Output_Depths = 150;
     const auto r = run_again(kEIOnlyInput);
     EXPECT_EQ(r.value, 999);
     const std::string block =
         "\n\n"
         "**** Internal Error (RUN00999) ****\n"
         "\n"
-        "Problem:  index 81 is outside the bounds 1 to 80 of table XLayerTop.\n"
+        "Problem:  index 101 is outside the bounds 1 to 100 of table XPYOutput.\n"
         "Solution: Please report this failure together with the input data file.\n"
         "\n";
     // no status line for 999; the run-time lines still end the message file
@@ -406,8 +406,10 @@ TEST(RunDriverStages, InternalFailureEndsTheRunWithStatus999AndANamedBlock) {
     const std::size_t at = messages.find("\n\n**** Internal");
     ASSERT_NE(at, std::string::npos) << r.messages;
     EXPECT_EQ(messages.substr(at), block);
-    EXPECT_EQ(r.report, block);
-    EXPECT_EQ(r.plot, "    2    1    0\n");
+    // the block follows the input echo in the report
+    ASSERT_GT(r.report.size(), block.size());
+    EXPECT_EQ(r.report.substr(r.report.size() - block.size()), block);
+    EXPECT_EQ(r.plot.rfind("    2    1    0\n", 0), 0u) << r.plot;
 }
 
 TEST(SetUnitLabels, EveryLabelOfBothSystems) {

@@ -105,7 +105,8 @@ TEST(EchoDriver, SmallChapters) {
     m.pushover.rd_Pushover_Min_Deflection = 0.1, m.pushover.rd_Pushover_Max_Deflection = 2.0;
     m.site.GroundSlope = 0.1;
     m.options.b_UsePYModifiers = true;
-    m.modifiers.i_Number_of_PY_Multipliers = 1, m.modifiers.pMultiplier(1) = 0.8, m.modifiers.yMultiplier(1) = 1.0;
+    m.modifiers.i_Number_of_PY_Multipliers = 2, m.modifiers.pMultiplier(1) = 0.8, m.modifiers.yMultiplier(1) = 1.0;
+    m.modifiers.XMultiplier(2) = 30.0, m.modifiers.pMultiplier(2) = 0.9, m.modifiers.yMultiplier(2) = 1.0;
     m.options.b_UseSoilMovement_ONE = true;
     m.soil_movement.i_Num_SoilMovement_Points(0) = 2;
     m.soil_movement.XSoilMovement(2, 0) = 10.0, m.soil_movement.SoilMovement(1, 0) = 0.5;
@@ -125,15 +126,36 @@ TEST(EchoDriver, SmallChapters) {
         << r.report;
     EXPECT_TRUE(has_lines(r.report, at56("Ground Slope Angle") + "       5.730 degrees\n" + std::string(55, ' ') +
                                         "=        0.100 radians\n\n"));
-    EXPECT_TRUE(has_lines(r.report, "Distribution of p-y modifiers with depth defined using 1 points\n\n"
+    EXPECT_TRUE(has_lines(r.report, "Distribution of p-y modifiers with depth defined using 2 points\n\n"
                                     "Point      Depth X         p-mult         y-mult\n No.          ft\n"
                                     "-----     ----------     ----------     ----------\n"
-                                    "  1            0.000         0.8000         1.0000\n\n\n\n"));
+                                    "  1            0.000         0.8000         1.0000\n"
+                                    "  2           30.000         0.9000         1.0000\n\n\n\n"));
     EXPECT_TRUE(has_lines(r.report, "Profile of soil movement with depth defined using 2 points\n\n"
                                     "Point       Depth X     Soil Movement\n No.           ft             in \n"
                                     "-----     ----------    -------------\n"
                                     "  1          0.00000        0.50000\n  2         10.00000        0.00000\n\n\n\n"))
         << r.report;
+}
+
+// Multipliers interpolate between rows: a table of fewer than two rows applies
+// none, and the echo says so instead of listing a row the analysis does not use
+// (a row left by an earlier call, or the zeros of a fresh library).
+TEST(EchoDriver, FewerThanTwoMultiplierRowsApplyNone) {
+    for (const int rows : {0, 1}) {
+        SCOPED_TRACE(rows);
+        sound_model();
+        auto& m = model();
+        m.options.b_UsePYModifiers = true;
+        m.modifiers.i_Number_of_PY_Multipliers = rows;
+        m.modifiers.XMultiplier(1) = -5.0, m.modifiers.pMultiplier(1) = 0.81, m.modifiers.yMultiplier(1) = 1.0;
+        const auto r = testing::echo_current_model();
+        EXPECT_EQ(r.status, 0) << r.report;  // a row above the ground that does not apply is not refused
+        EXPECT_TRUE(has_lines(r.report, "No distribution of p-y modifiers with depth is defined (fewer than two points):\n"
+                                        "p-mult = 1.0 and y-mult = 1.0 at all depths.\n\n\n\n"))
+            << r.report;
+        EXPECT_EQ(r.report.find("0.8100"), std::string::npos) << r.report;
+    }
 }
 
 TEST(EchoDriver, PerCaseProfilesAndUserPushoverList) {

@@ -95,7 +95,7 @@ std::vector<ErrorCase> cases() {
         {"NoSoilLayersIsError18AtDepthZero", with_layers(""), 118,
          {lines({"Problem: The depth at the bottom of the lowermost soil layer is   0.0000E+00"})}, false},
         {"FirstMultiplierAboveTheGroundIsError21",
-         with_options("UsePYModifiers YES\n", "GROUP EFFECT FACTORS\n1\n1, -1.0, 0.8, 1.0\n"), 121,
+         with_options("UsePYModifiers YES\n", "GROUP EFFECT FACTORS\n2\n1, -1.0, 0.8, 1.0\n2, 10.0, 0.8, 1.0\n"), 121,
          {lines({"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
                 "          located at  -1.0000E+00 below the top of the pile.",
                 "          The ground surface is located at   0.0000E+00.",
@@ -230,7 +230,7 @@ TEST(EchoErrorsThroughZUV, BlocksAreTheCatalogueBytes) {
          with_layers("SOIL LAYERS\n1\n1, 0.0, 30.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"),
          [] { Raise_Error(ErrorId::InpSoilProfileAbovePileTip, {30.0, 40.0}); }},
         {"first multiplier above the ground (21)",
-         with_options("UsePYModifiers YES\n", "GROUP EFFECT FACTORS\n1\n1, -1.0, 0.8, 1.0\n"),
+         with_options("UsePYModifiers YES\n", "GROUP EFFECT FACTORS\n2\n1, -1.0, 0.8, 1.0\n2, 10.0, 0.8, 1.0\n"),
          [] { Raise_Error(ErrorId::InpMultiplierBelowGround, {-1.0, 0.0}); }},
         {"one cycle: 28, the echo goes on", with_options("Loading CYCLIC\n1\n"),
          [] {

@@ -9,9 +9,9 @@
 // separated by a line "@@NEXT@@". They run in a row without a reset, the
 // second with a decimal comma; then the last runs alone in a fresh model given
 // only the state a call inherits from the previous one by design (the options
-// it leaves out, the warning log, the data of the sections it does not read,
-// ...). Output files that differ between the two runs show state leaking from
-// one call into the next.
+// it leaves out, the warning log, the data of the kept sections it does not
+// read, as the input before gave them, ...). Output files that differ between
+// the two runs show state leaking from one call into the next.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,7 +27,9 @@
 #include <vector>
 
 #include "core/state.hpp"
+#include "driver/control_files.hpp"
 #include "driver/run_driver.hpp"
+#include "input/read_input_file.hpp"
 #include "echo/platform.hpp"
 
 namespace {
@@ -121,9 +123,9 @@ std::string tail(const std::string& text, std::size_t n) {
 
 // Writes the control files and the input, calls ZUV in the scratch folder and
 // collects every output file it wrote.
-Outcome run_zuv(const std::string& input, int decimal_mode) {
+// The input and the control files, as the runner writes them.
+void write_control_files(const std::string& input) {
     const std::string& dir = scratch();
-    for (const std::string& n : output_files()) ::unlink((dir + "/" + n).c_str());
     write_file(dir + "/" + kInputName, input);
     write_file(dir + "/" + kNamesFile, dir + "/" + kInputName +
                                            "\ninput-report.txt\ninput-plot.txt\ninput-messages.txt\n");
@@ -137,6 +139,12 @@ Outcome run_zuv(const std::string& input, int decimal_mode) {
         return s;
     }();
     write_file(dir + "/" + kCurveNamesFile, curve_names);
+}
+
+Outcome run_zuv(const std::string& input, int decimal_mode) {
+    const std::string& dir = scratch();
+    for (const std::string& n : output_files()) ::unlink((dir + "/" + n).c_str());
+    write_control_files(input);
 
     const int home = ::open(".", O_RDONLY | O_DIRECTORY);
     if (home < 0 || ::chdir(dir.c_str()) != 0) {
@@ -194,76 +202,72 @@ std::vector<std::string> split_inputs(const std::string& data) {
     return inputs;
 }
 
-// What a call inherits from the previous call in the same process by design.
-// Every call inherits the options an input file leaves out (with the unit
-// system, the number of pile increments, the p-y printing flag and the p-y
-// multiplier count), the warning log, the number of analysis cases and the
-// thrust list kept by "ComputeInteraction YES". It does not inherit the number
-// of cycles of loading: a call runs static unless its own "Loading CYCLIC" line
-// gives the count. The reader clears nothing before a section, so the data of
-// every section the input does not read stay as the previous call left them:
-// those are inherited too, a section counting as read when its progress line is
-// in the runtime message file of the call or, for the sections without one,
-// when its keyword line stands in the input (title lines aside). An LRFD call
-// inherits no pile-head load case: it runs the load combinations; the first
-// LOADING or axial thrust section of an input starts from an empty table. Everything
+// What a call inherits from the previous call in the same process by design,
+// as the front-end guide lists it. Every call inherits the options an input
+// file leaves out (with the unit system, the number of pile increments, the p-y
+// printing flag and the p-y multiplier count), the warning log, the number of
+// analysis cases and the thrust list kept by "ComputeInteraction YES". It does
+// not inherit the number of cycles of loading: a call runs static unless its own
+// "Loading CYCLIC" line gives the count. It does not inherit the soil layers or
+// the pile sections. A kept section the input does not read keeps the data as
+// the last input that gave it gave them (before the run converted depths or
+// otherwise worked on them): the harness learns them by reading that input
+// once more, over the same model, before it runs it. A section counts as read
+// when its progress line is in the runtime message file of the call or, for
+// the sections without one, when its keyword line stands in the input (title
+// lines aside). Soil movement profiles are handed over only where the option
+// in force uses them: the common profile under "UseSoilMovement ONE", the
+// per-case profiles under ALL. The pile-head load cases are those the call
+// before left in the table (its own, or the cases its special analyses wrote
+// there); an input with a LOADING or axial thrust section of its own inherits
+// none, even where it stops before it; an LRFD call inherits none. Everything
 // else (the state of the stages after the reader) must not carry over.
 using qorel::Model;
 
 struct SectionParts {
-    const char* progress;   // progress line of the section (its start), or null
+    const char* progress;  // progress line of the section (its start), or null
     const char* progress2;  // another progress line of the same data, or null
-    const char* keyword;    // keyword line of a section without progress line, or null
-    const char* keyword2;   // another keyword line of the same data, or null
-    bool lrfd_needs_none;   // an LRFD call never takes these data from the call before
+    const char* keywords[3];  // keyword lines that read the data (null: unused)
+    bool lrfd_needs_none;     // an LRFD call never takes these data from the call before
+    bool as_left;             // taken as the run left them, not as the input gave them
     void (*carry)(const Model& from, Model& to);
 };
 
 const SectionParts kSectionParts[] = {
-    {"Reading title data", nullptr, nullptr, nullptr, false,
+    {"Reading title data", nullptr, {}, false, false,
      [](const Model& f, Model& t) { t.settings.c_Problem_Title = f.settings.c_Problem_Title; }},
-    {"Reading section properties for Section ", nullptr, nullptr, nullptr, false,
-     [](const Model& f, Model& t) {
-         t.pile = f.pile;
-         t.section_table = f.section_table;
-         t.sections = f.sections;
-     }},
-    {"Reading soil layering data", nullptr, nullptr, nullptr, false,
-     [](const Model& f, Model& t) {
-         t.layers = f.layers;
-         t.profile = f.profile;
-         t.user_py = f.user_py;
-         t.site.XGroundSurface = f.site.XGroundSurface;
-     }},
-    {"Reading pile batter and ground slope angles", nullptr, nullptr, nullptr, false,
+    {"Reading pile batter and ground slope angles", nullptr, {}, false, false,
      [](const Model& f, Model& t) {
          t.site.GroundSlope = f.site.GroundSlope;
          t.site.PileBatter = f.site.PileBatter;
          t.site.SlopeMinusBatter = f.site.SlopeMinusBatter;
      }},
-    {"Reading tip shear data", nullptr, nullptr, nullptr, false, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
-    {"Reading p-y multiplier data", nullptr, nullptr, nullptr, false, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
-    {"Reading LRFD unfactored load data", nullptr, nullptr, nullptr, false, [](const Model& f, Model& t) { t.lrfd_groups = f.lrfd_groups; }},
-    {"Reading LRFD load and resistance factor data", nullptr, nullptr, nullptr, false,
+    {"Reading tip shear data", nullptr, {}, false, false, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
+    {"Reading p-y multiplier data", nullptr, {}, false, false, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
+    {"Reading LRFD unfactored load data", nullptr, {}, false, false,
+     [](const Model& f, Model& t) { t.lrfd_groups = f.lrfd_groups; }},
+    {"Reading LRFD load and resistance factor data", nullptr, {}, false, false,
      [](const Model& f, Model& t) { t.lrfd_combinations = f.lrfd_combinations; }},
-    {"Reading pile head loading data", nullptr, nullptr, nullptr, true,
+    // The first of these keywords empties the table; the reader keeps no case of
+    // an earlier call for the sections before it.
+    {nullptr, nullptr, {"LOADING", "AXIAL THRUST LOADS", "AXIAL THRUST LOADING"}, true, true,
      [](const Model& f, Model& t) {
          t.load_cases = f.load_cases;
          t.head = f.head;
          t.dist_loads = f.dist_loads;
      }},
-    {"Reading soil movement data", "Reading multiple soil movement profile data", nullptr, nullptr, false,
+    {"Reading soil movement data", "Reading multiple soil movement profile data", {}, false, false,
      [](const Model& f, Model& t) { t.soil_movement = f.soil_movement; }},
-    {"Reading p-y output depths and optional y-values data", nullptr, nullptr, nullptr, false,
+    {"Reading p-y output depths and optional y-values data", nullptr, {}, false, false,
      [](const Model& f, Model& t) { t.py_output = f.py_output; }},
     // The thrust option: AXIAL THRUST LOADING reads it, AXIAL THRUST LOADS gives
     // its values as a fresh library reads them.
-    {nullptr, nullptr, "AXIAL THRUST LOADS", "AXIAL THRUST LOADING", false,
+    {nullptr, nullptr, {"AXIAL THRUST LOADS", "AXIAL THRUST LOADING"}, false, false,
      [](const Model& f, Model& t) { t.thrusts.i_Axial_Thrust_Input_Option = f.thrusts.i_Axial_Thrust_Input_Option; }},
-    {nullptr, nullptr, "FOUNDATION STIFFNESS", nullptr, false, [](const Model& f, Model& t) { t.kmatrix = f.kmatrix; }},
-    {nullptr, nullptr, "PILE PUSHOVER ANALYSIS DATA", nullptr, false,
+    {nullptr, nullptr, {"FOUNDATION STIFFNESS"}, false, false, [](const Model& f, Model& t) { t.kmatrix = f.kmatrix; }},
+    {nullptr, nullptr, {"PILE PUSHOVER ANALYSIS DATA"}, false, false,
      [](const Model& f, Model& t) { t.pushover = f.pushover; }},
-    {nullptr, nullptr, "PILE BUCKLING ANALYSIS DATA", nullptr, false,
+    {nullptr, nullptr, {"PILE BUCKLING ANALYSIS DATA"}, false, false,
      [](const Model& f, Model& t) { t.buckling = f.buckling; }},
 };
 
@@ -280,16 +284,72 @@ void carry_always(const Model& f, Model& t) {
     t.thrusts.AxialThrust = f.thrusts.AxialThrust;
 }
 
-// The model as the earlier inputs left it (a second model, kept for the process).
+// Every part of the model but its open files.
+void copy_model(const Model& f, Model& t) {
+#define QOREL_COPY(part) t.part = f.part;
+    QOREL_COPY(status) QOREL_COPY(warnings) QOREL_COPY(options) QOREL_COPY(units) QOREL_COPY(codes) QOREL_COPY(files)
+    QOREL_COPY(settings) QOREL_COPY(counters) QOREL_COPY(layers) QOREL_COPY(profile) QOREL_COPY(site)
+    QOREL_COPY(layering) QOREL_COPY(modifiers) QOREL_COPY(py_output) QOREL_COPY(user_py) QOREL_COPY(tip_shear)
+    QOREL_COPY(soil_movement) QOREL_COPY(py_pass) QOREL_COPY(py_node) QOREL_COPY(py_cache) QOREL_COPY(pile)
+    QOREL_COPY(section_table) QOREL_COPY(section_at_depth) QOREL_COPY(sections) QOREL_COPY(thrusts) QOREL_COPY(mei)
+    QOREL_COPY(section_control) QOREL_COPY(work) QOREL_COPY(load_cases) QOREL_COPY(head) QOREL_COPY(dist_loads)
+    QOREL_COPY(lrfd_groups) QOREL_COPY(lrfd_combinations) QOREL_COPY(lrfd_factored) QOREL_COPY(kmatrix)
+    QOREL_COPY(pushover) QOREL_COPY(buckling) QOREL_COPY(grid) QOREL_COPY(node_sections) QOREL_COPY(nodes)
+    QOREL_COPY(solver) QOREL_COPY(response) QOREL_COPY(balance) QOREL_COPY(results) QOREL_COPY(bending)
+    QOREL_COPY(kept) QOREL_COPY(lrfd_totals) QOREL_COPY(lrfd_thrusts) QOREL_COPY(lrfd_dist) QOREL_COPY(lrfd_perf)
+    QOREL_COPY(kstage) QOREL_COPY(pushover_steps) QOREL_COPY(length_study) QOREL_COPY(buckling_trials)
+#undef QOREL_COPY
+}
+
+// The model as the earlier inputs left it (a second model, kept for the process),
+// and room to set the model aside while an input is read once more.
 Model& saved_model() {
     static Model* saved = new Model();
     return *saved;
 }
+Model& set_aside() {
+    static Model* aside = new Model();
+    return *aside;
+}
 
-void save_inheritable_state() {
+// Reads `input` as a call would, over the model as it stands, up to its END:
+// the kept sections as the input gives them, before the run works on them.
+void read_once_more(const std::string& input) {
+    const std::string& dir = scratch();
+    write_control_files(input);
+    const int home = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (home < 0 || ::chdir(dir.c_str()) != 0) std::abort();
+    try {
+        qorel::Set_Up_Run();
+        if (qorel::Read_Names_File() && qorel::Open_Run_Files() && qorel::Check_Input_Not_Empty() &&
+            qorel::Check_Input_Tag())
+            qorel::Read_Input_File();
+        qorel::Close_Run_Files();
+    } catch (...) {
+        qorel::Close_Run_Files();  // the run of the input reports the failure
+    }
+    if (::fchdir(home) != 0) std::abort();
+    ::close(home);
+    for (const std::string& n : output_files()) ::unlink((dir + "/" + n).c_str());
+}
+
+// Before the input that precedes the last: its kept sections as it gives them
+// (and those it does not read as they stand), the model then put back as it was.
+void save_sections_as_read(const std::string& input) {
+    Model& m = model();
+    copy_model(m, set_aside());
+    read_once_more(input);
+    for (const SectionParts& part : kSectionParts)
+        if (!part.as_left) part.carry(m, saved_model());
+    copy_model(set_aside(), m);
+}
+
+// After it has run: the options, counts and load cases as the run left them.
+void save_state_as_left() {
     const Model& m = model();
     Model& s = saved_model();
-    for (const SectionParts& part : kSectionParts) part.carry(m, s);
+    for (const SectionParts& part : kSectionParts)
+        if (part.as_left) part.carry(m, s);
     carry_always(m, s);
 }
 
@@ -300,8 +360,8 @@ bool has_line_starting(const std::string& text, const char* start) {
     return false;
 }
 
-// Whether `keyword` stands as a line of the input outside its title lines (the
-// five lines after TITLE).
+// Whether `keyword` stands as a line of the input before its END line, outside
+// its title lines (the five lines after TITLE).
 bool has_keyword_line(const std::string& input, const char* keyword) {
     std::istringstream in(input);
     int title_lines = 0;
@@ -312,24 +372,34 @@ bool has_keyword_line(const std::string& input, const char* keyword) {
             continue;
         }
         if (line == "TITLE") title_lines = 5;
+        if (line == "END") return false;
         if (line == keyword) return true;
     }
     return false;
 }
 
 // Into the fresh model: what the last input inherits, given the input, the
-// runtime message file of its run in the row and whether it ran LRFD.
-void give_inherited_state(const std::string& input, const std::string& messages, bool lrfd) {
+// runtime message file of its run in the row, whether it ran LRFD and the
+// soil-movement option in force.
+void give_inherited_state(const std::string& input, const std::string& messages, bool lrfd, bool movement_one,
+                          bool movement_all) {
     const Model& s = saved_model();
     Model& m = model();
     for (const SectionParts& part : kSectionParts) {
-        const bool read = (part.progress && has_line_starting(messages, part.progress)) ||
-                          (part.progress2 && has_line_starting(messages, part.progress2)) ||
-                          (part.keyword && has_keyword_line(input, part.keyword)) ||
-                          (part.keyword2 && has_keyword_line(input, part.keyword2));
+        bool read = (part.progress && has_line_starting(messages, part.progress)) ||
+                    (part.progress2 && has_line_starting(messages, part.progress2));
+        for (const char* keyword : part.keywords) read = read || (keyword && has_keyword_line(input, keyword));
         if (!read && !(lrfd && part.lrfd_needs_none)) part.carry(s, m);
     }
     carry_always(s, m);
+    // Only the profiles the option uses: the common one under ONE, the per-case
+    // ones under ALL.
+    auto& move = m.soil_movement;
+    for (int q = 0; q <= 100; ++q) {
+        if (q == 0 ? movement_one : movement_all) continue;
+        move.i_Num_SoilMovement_Points(q) = 0;
+        for (int i = 1; i <= 100; ++i) move.XSoilMovement(i, q) = move.SoilMovement(i, q) = 0.0;
+    }
 }
 
 // The first line where two texts differ, both sides quoted.
@@ -390,15 +460,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qorel::reset_model();
     Outcome row;
     for (int k = 0; k <= last; ++k) {
-        if (k == last && last > 0) save_inheritable_state();
+        if (k == last - 1) save_sections_as_read(inputs[static_cast<std::size_t>(k)]);
+        if (k == last && last > 0) save_state_as_left();
         row = run_zuv(inputs[static_cast<std::size_t>(k)], decimal_mode(k));
     }
     if (last > 0) {
         const bool lrfd = qorel::lrfd_combinations_analysed();
+        const bool movement_one = model().options.b_UseSoilMovement_ONE;
+        const bool movement_all = model().options.b_UseSoilMovement_ALL;
         qorel::reset_model();
         const auto messages = row.files.find("input-messages.txt");
         give_inherited_state(inputs[static_cast<std::size_t>(last)],
-                             messages == row.files.end() ? std::string() : messages->second, lrfd);
+                             messages == row.files.end() ? std::string() : messages->second, lrfd, movement_one,
+                             movement_all);
         compare(row, run_zuv(inputs[static_cast<std::size_t>(last)], decimal_mode(last)));
     }
 #endif

@@ -28,6 +28,9 @@ struct Prior {
 
 // Reads `fragment` with `reader` from a fresh model set as `prior` says (see
 // testing::read_fragment).
+// The soil movement reader after the load cases the fragment's input has given.
+void read_soil_movements() { Read_Soil_Movements(model().load_cases.i_Number_of_Load_Cases); }
+
 int read_fragment(void (*reader)(), const std::string& fragment, const Prior& prior = {}, std::string* next = nullptr) {
     auto prepare = [&prior] {
         auto& m = model();
@@ -320,7 +323,7 @@ TEST(ReadSoilMovements, SiMovementsInMillimetresAreStoredInMetresAndDepthsStayAs
     for (int units : {1, 2}) {
         SCOPED_TRACE(units == 1 ? "US customary" : "SI");
         std::string next;
-        ASSERT_EQ(read_fragment(Read_Soil_Movements, fragment, {.units = units, .move_one = true}, &next), 0);
+        ASSERT_EQ(read_fragment(read_soil_movements, fragment, {.units = units, .move_one = true}, &next), 0);
         EXPECT_EQ(next, "END");
         const auto& s = model().soil_movement;
         EXPECT_EQ(s.i_Num_SoilMovement_Points(0), 2);
@@ -333,7 +336,7 @@ TEST(ReadSoilMovements, SiMovementsInMillimetresAreStoredInMetresAndDepthsStayAs
 TEST(ReadSoilMovements, OneProfilePerLoadCaseAlreadyRead) {
     const std::string fragment = "2\n1, 0, 1.0\n2, 5, 0.0\n3\n1, 0, 2.0\n2, 3, 1.0\n3, 6, 0.0\nEND\n";
     std::string next;
-    ASSERT_EQ(read_fragment(Read_Soil_Movements, fragment, {.move_all = true, .load_cases = 2}, &next), 0);
+    ASSERT_EQ(read_fragment(read_soil_movements, fragment, {.move_all = true, .load_cases = 2}, &next), 0);
     EXPECT_EQ(next, "END");
     const auto& s = model().soil_movement;
     EXPECT_EQ(s.i_Num_SoilMovement_Points(1), 2);
@@ -346,7 +349,7 @@ TEST(ReadSoilMovements, OneProfilePerLoadCaseAlreadyRead) {
 
 TEST(ReadSoilMovements, WithoutTheOptionNothingIsRead) {
     std::string next;
-    ASSERT_EQ(read_fragment(Read_Soil_Movements, "END\n", {}, &next), 0);
+    ASSERT_EQ(read_fragment(read_soil_movements, "END\n", {}, &next), 0);
     EXPECT_EQ(next, "END");
     EXPECT_EQ(msg().contents(), "");
 }
@@ -366,7 +369,7 @@ TEST(ReadSoilMovements, APointCountOutsideTwoToOneHundredWritesBlock53ToMessages
     for (const Case& c : cases) {
         SCOPED_TRACE(c.np);
         std::string next;
-        EXPECT_EQ(read_fragment(Read_Soil_Movements, c.fragment + "MARK\n", c.prior, &next), 153);
+        EXPECT_EQ(read_fragment(read_soil_movements, c.fragment + "MARK\n", c.prior, &next), 153);
         EXPECT_EQ(next, "MARK");
         const std::string block =
             "**** Input Data Error No. 53 ****\n\n"
@@ -382,7 +385,7 @@ TEST(ReadSoilMovements, APointCountOutsideTwoToOneHundredWritesBlock53ToMessages
 TEST(ReadSoilMovements, MoreCasesThanPerCaseProfilesIsRefused) {
     // A thrust section may leave up to 204 cases; the profiles stop at 100.
     std::string next;
-    EXPECT_EQ(read_fragment(Read_Soil_Movements, "2\nMARK\n", {.move_all = true, .load_cases = 101}, &next), 132);
+    EXPECT_EQ(read_fragment(read_soil_movements, "2\nMARK\n", {.move_all = true, .load_cases = 101}, &next), 132);
     EXPECT_EQ(next, "2");
     EXPECT_NE(msg().contents().find("Problem:  Number of soil movement profiles is 101, more than the limit of 100.\n"),
               std::string::npos);

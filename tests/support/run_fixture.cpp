@@ -56,11 +56,15 @@ RunResult run_in(const std::string& dir, int decimal_mode, int version) { return
 RunResult run_in_current_model(const std::string& dir, int decimal_mode) { return call_zuv(dir, false, decimal_mode, 10002); }
 
 AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input) {
+    return run_alone_and_after(earlier, input, input);
+}
+
+AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input, const std::string& alone_input) {
     const std::string dir = temp_dir();
     write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
     write_file(dir + "/M_vs_EI_report_names.txt", "");
     AloneAndAfter r;
-    write_file(dir + "/input.qin", input);
+    write_file(dir + "/input.qin", alone_input);
     r.alone = run_in(dir);
     write_file(dir + "/input.qin", earlier);
     run_in(dir);

@@ -32,6 +32,9 @@ struct AloneAndAfter {
     RunResult after;
 };
 AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input);
+// The same, with `alone_input` run alone in place of `input`: a later input
+// that leaves a kept section out must write what the input that gave it wrote.
+AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input, const std::string& alone_input);
 
 // The report without its date and time line, which tells two runs apart.
 std::string without_date_line(const std::string& report);
