@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // input may leave out: the title, a ground slope of 10 degrees and a batter of
 // 5, tip shear, p- and y-multipliers, LRFD loads and combinations, distributed
 // loads, printed p-y depths, the control data of the three special analyses and
-// thrusts given as forces. Its soil-movement option is on, without a profile.
+// thrusts given as forces, and a soil movement profile for all load cases.
 const char kEarlier[] = R"(QORELP10
 TITLE
 An earlier analysis in the same process
@@ -98,6 +98,10 @@ LOADING
 2
 1, 0.0, 2.0
 2, 5.0, 0.0
+SOIL MOVEMENTS
+2
+1, 0.0, 1.0
+2, 20.0, 0.0
 PILE BATTER AND SLOPE
 10.0
 5.0
