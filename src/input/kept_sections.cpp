@@ -15,7 +15,9 @@ void Clear_Unkept_Sections() {
     m.pile = PileGeometry{};
     m.pile.i_Number_of_Increments = increments;
     m.section_table = SectionPropertyTable{};
-    m.sections.fill(PileSection{});
+    // Each section takes a fresh record's tables (a swap): the tables of the
+    // earlier call give their pages back instead of being overwritten with zeros.
+    for (int s = 1; s <= decltype(m.sections)::upper; ++s) m.sections(s) = PileSection{};
     m.layers = SoilLayerTable{};
     m.profile = SoilProfile{};
     m.user_py = UserPyCurve{};
