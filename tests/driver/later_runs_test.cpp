@@ -315,9 +315,10 @@ struct SectionInBothSystems {
     bool options_kept;  // the input that leaves the section out leaves these lines out too (they reset it)
     std::string us;
     std::string si;
-    bool is_loading;       // the section is LOADING: it replaces the pile's own load cases
+    bool is_loading;       // the section replaces the pile's own load cases (LOADING, or LRFD loads)
     const char* progress;  // its line in the runtime message file, if it has one
     const char* shows;     // a text of the SI report that shows the converted values
+    std::string both = {};  // a section that every input of the row gives
 };
 
 // A call in one unit system that leaves out a kept section given by a call in
@@ -360,14 +361,46 @@ TEST(LaterRuns, AKeptSectionGivenInTheOtherUnitSystemIsConverted) {
          "35.585772922084\nPILE BUCKLING ANALYSIS DATA\n0\n4\n44.482216152605\n118.4731800824622088192\n0.0\n0.0\n"
          "4554.978934026752\n",
          false, nullptr, "Axial thrust force for pushover analysis               =    35.585773 kN"},
+        // The depths of the distributed load are read in feet and kept in inches.
+        {"pile-head load cases with a distributed load",
+         {"UseDistributedLoading ONE"},
+         false,
+         "LOADING\n1\n1, 1, 8000.0, 0.0, 4000.0, 1\n2\n1, 0.0, 10.0\n2, 20.0, 0.0\n",
+         "LOADING\n1\n1, 1, 35.585772922084, 0.0, 17.792886461042, 1\n2\n1, 0.0, 1.7512683524647639\n2, 6.096, 0.0\n",
+         true, "Reading pile head loading data", "1.751"},
+        // Thrusts of a bending-stiffness run: fractions of the axial capacity
+        // stay fractions, forces are converted.
+        {"axial thrusts as fractions of the capacity",
+         {"ComputeEIOnly YES"},
+         false,
+         "AXIAL THRUST LOADS\n2\n1, 0.0\n2, 0.25\n",
+         "AXIAL THRUST LOADS\n2\n1, 0.0\n2, 0.25\n",
+         true, "Reading axial thrust force data for EI-only computations", "Axial Thrust Force =   1477.535 kN"},
+        {"axial thrusts as forces",
+         {"ComputeEIOnly YES"},
+         false,
+         "AXIAL THRUST LOADING\n2\n2\n0.0\n0.0\n0.0\n1, 0.0\n2, 1024000.0\n",
+         "AXIAL THRUST LOADING\n2\n2\n0.0\n0.0\n0.0\n1, 0.0\n2, 4554.978934026752\n",
+         true, "Reading axial thrust force data for EI-only computations", "Axial Thrust Force =   4554.979 kN"},
+        // The depths of LRFD distributed loads are given in inches; the load
+        // and resistance factors are ratios.
+        {"LRFD loads",
+         {"UseLRFD YES"},
+         false,
+         "LRFD LOADS\n2\n1, 1, 8000.0, 1048576.0, 4000.0, 0\n2, 5, 1000.0, 0.0, 0.0, 2\n1, 0.0, 10.0\n2, 120.0, 10.0\n",
+         "LRFD LOADS\n2\n1, 1, 35.585772922084, 118.4731800824622088192, 17.792886461042, 0\n"
+         "2, 5, 4.4482216152605, 0.0, 0.0, 2\n1, 0.0, 1.7512683524647639\n2, 3.048, 1.7512683524647639\n",
+         true, "Reading LRFD unfactored load data", "   2                 3.05                 1.75",
+         "LRFD FACTORS AND CASES\n2\n1, 1.25, 0,0,0, 0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength I\n"
+         "2, 0.9, 0,0,0, 1.0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength III\n"},
     };
     for (const SectionInBothSystems& section : sections) {
         const std::string us_loading = section.is_loading ? "" : kUsLoading;
         const std::string si_loading = section.is_loading ? "" : kSiLoading;
-        const std::string us_given = us_pipe(section.options, false, us_loading, section.us);
-        const std::string si_given = si_pipe(section.options, false, si_loading, section.si);
-        const std::string us_left_out = us_pipe(section.options, section.options_kept, us_loading, "");
-        const std::string si_left_out = si_pipe(section.options, section.options_kept, si_loading, "");
+        const std::string us_given = us_pipe(section.options, false, us_loading, section.us + section.both);
+        const std::string si_given = si_pipe(section.options, false, si_loading, section.si + section.both);
+        const std::string us_left_out = us_pipe(section.options, section.options_kept, us_loading, section.both);
+        const std::string si_left_out = si_pipe(section.options, section.options_kept, si_loading, section.both);
         struct Direction {
             const char* name;
             const std::string& earlier;
