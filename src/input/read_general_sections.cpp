@@ -75,7 +75,7 @@ void Read_Axial_Thrusts(bool with_option) {
     if (!read_values("number of axial thrusts", n)) return;
     if (!check_count("axial thrusts", n, kMaxThrusts)) return;
     cases.i_Number_of_Load_Cases = n;
-    // Fractions of the axial capacity but under option 2, which gives forces.
+    // The thrusts are fractions of the axial capacity unless option 2 gives forces.
     cases.b_LoadCase_Axial_Fractions = m.thrusts.i_Axial_Thrust_Input_Option != 2;
     if (with_option) {
         const int option = m.thrusts.i_Axial_Thrust_Input_Option;
