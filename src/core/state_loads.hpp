@@ -17,6 +17,8 @@ struct PileHeadLoadCaseTable {
     Table<double, 1, kLoadCaseSlots> LoadCase_Load2{"LoadCase_Load2"};        // moment, slope or rotational stiffness
     Table<double, 1, kLoadCaseSlots> LoadCase_AxialLoad{"LoadCase_AxialLoad"};  // axial thrust (lbs|kN)
     Table<bool, 1, kLoadCaseSlots> b_LoadCase_Ytop_vs_Length{"b_LoadCase_Ytop_vs_Length"};  // pile-length study
+    int i_LoadCase_Units = 0;                 // unit system (UnitCode) of the cases in the table, 0 none yet
+    bool b_LoadCase_Axial_Fractions = false;  // the axial loads are thrusts as fractions of the axial capacity
 };
 
 // The pile-head condition of the case being solved.
@@ -36,6 +38,7 @@ struct DistributedLoadProfileTable {
     Table<int, 0, 100> i_Num_DistLoad_Points{"i_Num_DistLoad_Points"};  // points of profile q, as read (0 or less: none)
     Table2<double, 1, 50, 0, 100> XDistLoad{"XDistLoad"};  // depth (i, q) below the pile head (in|m; US feet multiplied by 12 when read)
     Table2<double, 1, 50, 0, 100> DistLoad{"DistLoad"};    // load intensity (i, q) (lb/in|kN/m)
+    Table<int, 0, 100> i_DistLoad_Units{"i_DistLoad_Units"};  // unit system (UnitCode) of the input that gave profile q, 0 none yet
 };
 
 // Unfactored LRFD load groups.
@@ -48,6 +51,7 @@ struct LrfdLoadGroupTable {
     Table<int, 1, 100> i_LrfdLoad_Num_DistPoints{"i_LrfdLoad_Num_DistPoints"}; // distributed-load points, 0 or 2..50
     Table2<double, 1, 50, 1, 100> XLrfdDistLoad{"XLrfdDistLoad"};  // depth (i, g) below the pile head (in|m, never converted)
     Table2<double, 1, 50, 1, 100> LrfdDistLoad{"LrfdDistLoad"};    // load intensity (i, g) (lb/in|kN/m)
+    int i_Lrfd_Load_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 struct LrfdCombinationTable {
@@ -73,6 +77,7 @@ struct KmatrixControl {
     int i_Kmatrix_Distribution = 0;          // 0 logarithmic, 1 arithmetic
     double rd_Kmatrix_Max_Deflection = 0.0;  // maximum pile-head deflection for method 2 (in|m)
     double rd_Kmatrix_Max_Rotation = 0.0;    // maximum pile-head rotation for method 2 (radians)
+    int i_Kmatrix_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 struct PushoverControl {
@@ -83,6 +88,7 @@ struct PushoverControl {
     double rd_Pushover_Min_Deflection = 0.0;  // smallest pile-head deflection, distributions 0 and 1 (in|m)
     Table<double, 1, 101> PushoverUserDeflection{"PushoverUserDeflection"};  // user deflections, distribution 2 (in|m)
     double rd_Pushover_Axial_Thrust = 0.0;    // axial thrust during the pushover (lbs|kN)
+    int i_Pushover_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 struct BucklingControl {
@@ -93,6 +99,7 @@ struct BucklingControl {
     double rd_Buckling_Slope = 0.0;             // pile-head slope (radians)
     double rd_Buckling_Rot_Stiffness = 0.0;     // rotational stiffness (in-lbs/rad|kN-m/rad)
     double rd_Buckling_Max_Compression = 0.0;   // largest axial compression to try (lbs|kN)
+    int i_Buckling_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 }  // namespace qorel

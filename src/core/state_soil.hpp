@@ -74,6 +74,7 @@ struct PyModifierTable {
     Table<double, 1, 80> XMultiplier{"XMultiplier"};     // row depth below the pile head (ft|m as read, in|m converted)
     Table<double, 1, 80> pMultiplier{"pMultiplier"};     // p-multiplier (dimensionless)
     Table<double, 1, 80> yMultiplier{"yMultiplier"};     // y-multiplier (dimensionless)
+    int i_PY_Multiplier_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 struct PyOutputDepth {
@@ -83,6 +84,7 @@ struct PyOutputDepth {
     Table<int, 1, 100> i_Num_yUser{"i_Num_yUser"};         // user y-values of the record (never set by the input: 0)
     Table2<double, 1, 50, 1, 100> PYOutput_yUser{"PYOutput_yUser"};  // user y-values (j, record) (in|m; never set by the input)
     Table<double, 1, 100> XPYOutput_Node{"XPYOutput_Node"};  // depth of printed curve k below the pile head (in|m)
+    int i_PY_Output_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 // What the caller of a p-y model sets: the node range of the layer and the
@@ -168,6 +170,7 @@ struct TipShearCurve {
     int i_Number_of_TipShear_Points = 0;             // points of the curve, 0..52
     Table<double, 1, 52> TipShear_y{"TipShear_y"};   // pile-tip displacement (in|m, never converted)
     Table<double, 1, 52> TipShear_V{"TipShear_V"};   // tip shear force (lbs|kN, never converted)
+    int i_TipShear_Units = 0;  // unit system (UnitCode) of the input that gave the values, 0 none yet
 };
 
 // Lateral soil movement by depth: profile 0 for all cases, profile c for load case c.
@@ -175,6 +178,7 @@ struct SoilMovementProfile {
     Table<int, 0, 100> i_Num_SoilMovement_Points{"i_Num_SoilMovement_Points"};  // points of profile q, 2..100
     Table2<double, 1, 100, 0, 100> XSoilMovement{"XSoilMovement"};  // depth (i, q) below the pile head (ft|m as read, in|m converted)
     Table2<double, 1, 100, 0, 100> SoilMovement{"SoilMovement"};    // lateral soil movement (i, q) (in|m; SI mm divided by 1000 when read)
+    Table<int, 0, 100> i_SoilMovement_Units{"i_SoilMovement_Units"};  // unit system (UnitCode) of the input that gave profile q, 0 none yet
 };
 
 }  // namespace qorel

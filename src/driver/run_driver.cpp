@@ -232,6 +232,7 @@ void run_stages(RunValues& run) {
     Read_Input_File();
     Keep_Sections_As_Read();
     if (run_failed()) return;
+    Convert_Inherited_Sections();
     // A file without an OPTIONS section runs on the options left by an earlier
     // call: they must hold valid controls too (a no-op after END OPTIONS).
     Check_Required_Options();

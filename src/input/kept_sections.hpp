@@ -3,15 +3,32 @@
 
 namespace qorel {
 
+// The unit system a reader records for the values it stores: that of this
+// input, known once the whole file has been read (its Units line may come
+// after the section).
+inline constexpr int kUnitsOfThisInput = -1;
+
 // Empties the soil layers and the pile sections, as a fresh library holds them:
 // a call does not keep them, so an input without them is refused as in a fresh
 // library instead of running on the data of an earlier call. The number of pile
 // increments, an option, is kept.
 void Clear_Unkept_Sections();
 
-// Records the sections a later call may keep as this input gave them, right
-// after the input is read.
+// Records the sections a later call may keep as this input gave them, with
+// the unit system each was given in, right after the input is read.
 void Keep_Sections_As_Read();
+
+// Converts the kept sections that this input left out and an input in the
+// other unit system gave (US customary or SI) into the unit system of this
+// input, value by value as this input would read them; the record as read
+// keeps the values as given. Nothing is converted in a run of neither system.
+void Convert_Inherited_Sections();
+
+// The same for the pile-head load cases and distributed loads that the table
+// holds from an earlier call (converted in place: the table is the only copy).
+// Called when the whole input has been read, before the thrust levels are
+// taken from the load cases.
+void Convert_Inherited_Load_Cases();
 
 // Puts the recorded sections back at the end of the call (or at the start of the
 // next, when the end was not reached): a later call that leaves them out uses

@@ -12,6 +12,7 @@
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
+#include "input/kept_sections.hpp"
 
 namespace qorel {
 
@@ -31,6 +32,7 @@ bool check_special_count(int n, std::string_view problem, std::string_view what)
 // "FOUNDATION STIFFNESS": read whatever the option says.
 void Read_Foundation_Stiffness() {
     auto& k = model().kmatrix;
+    k.i_Kmatrix_Units = kUnitsOfThisInput;
     if (!read_values("stiffness matrix method", k.i_Kmatrix_Method)) return;
     int n = 0;
     if (!read_values("number of stiffness matrix points", n)) return;
@@ -48,6 +50,7 @@ void Read_Pushover_Control() {
     auto& m = model();
     auto& p = m.pushover;
     if (!m.options.b_ComputePushover) return;
+    p.i_Pushover_Units = kUnitsOfThisInput;
     if (!read_values("pushover pile-head condition", p.i_Pushover_BC)) return;
     if (!read_values("pushover distribution", p.i_Pushover_Distribution)) return;
     int n = 0;
@@ -76,6 +79,7 @@ void Read_Buckling_Control() {
     auto& m = model();
     auto& b = m.buckling;
     if (!m.options.b_ComputePileBuckling) return;
+    b.i_Buckling_Units = kUnitsOfThisInput;
     if (!read_values("buckling pile-head condition", b.i_Buckling_BC)) return;
     int n = 0;
     if (!read_values("number of buckling loads", n)) return;

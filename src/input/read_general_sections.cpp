@@ -15,6 +15,7 @@
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
+#include "input/kept_sections.hpp"
 
 namespace qorel {
 
@@ -74,6 +75,8 @@ void Read_Axial_Thrusts(bool with_option) {
     if (!read_values("number of axial thrusts", n)) return;
     if (!check_count("axial thrusts", n, kMaxThrusts)) return;
     cases.i_Number_of_Load_Cases = n;
+    // The thrusts are fractions of the axial capacity unless option 2 gives forces.
+    cases.b_LoadCase_Axial_Fractions = m.thrusts.i_Axial_Thrust_Input_Option != 2;
     if (with_option) {
         const int option = m.thrusts.i_Axial_Thrust_Input_Option;
         if (option == 0 || option == 2) {
@@ -102,6 +105,7 @@ void Read_Tip_Shear() {
     if (!read_values("number of tip shear points", n)) return;
     if (!check_count("tip shear points", n, kMaxTipShearPoints)) return;
     tip.i_Number_of_TipShear_Points = n;
+    tip.i_TipShear_Units = kUnitsOfThisInput;
     if (n < 1) return;
     msg().line("Reading tip shear data");
     for (int i = 1; i <= n; ++i) {
@@ -133,6 +137,7 @@ void Read_Group_Effect_Factors() {
     if (!check_count("p-y multiplier rows", n, kMaxMultiplierRows)) return;
     mod.i_Number_of_PY_Multipliers = n;
     if (!m.options.b_UsePYModifiers) return;
+    mod.i_PY_Multiplier_Units = kUnitsOfThisInput;
     msg().line("Reading p-y multiplier data");
     for (int i = 1; i <= n; ++i) {
         double seq = 0.0;
@@ -186,6 +191,7 @@ void Read_PY_Output_Depths() {
         if (!read_values("number of p-y output depths", n)) return;
         if (!check_count("p-y output depths", n, kMaxPYOutputDepths)) return;
         out.i_Number_of_PY_Output_Depths = n;
+        out.i_PY_Output_Units = kUnitsOfThisInput;
         for (int i = 1; i <= n; ++i) {
             double seq = 0.0;
             if (!read_values("p-y output depth", seq, out.XPYOutput(i))) return;

@@ -14,6 +14,7 @@
 #include "core/state.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "input/input_records.hpp"
+#include "input/kept_sections.hpp"
 #include "input/read_control_sections.hpp"
 #include "input/read_general_sections.hpp"
 #include "input/read_lrfd_loads.hpp"
@@ -84,6 +85,8 @@ void clear_pile_head_load_cases() {
         cases.LoadCase_AxialLoad(c) = 0.0;
         cases.b_LoadCase_Ytop_vs_Length(c) = false;
     }
+    cases.i_LoadCase_Units = kUnitsOfThisInput;
+    cases.b_LoadCase_Axial_Fractions = false;
 }
 
 // A stiffness matrix from input displacements divides the head shear and
@@ -124,6 +127,8 @@ void Read_Input_File() {
         if (!Read_Keyword_Line(line, "keyword line")) return;
         if (line == "END") {
             if (lrfd_combinations_analysed() && !head_loads_read) clear_pile_head_load_cases();
+            // Before the thrust levels are taken from the load cases.
+            Convert_Inherited_Load_Cases();
             if (!stiffness_displacements_usable()) return;
             build_axial_thrust_list();
             return;

@@ -8,6 +8,7 @@
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
+#include "input/kept_sections.hpp"
 
 namespace qorel {
 
@@ -39,6 +40,7 @@ void Read_LRFD_Loads() {
         return;
     }
     lrfd.i_Number_of_Lrfd_Loads = n_groups;
+    lrfd.i_Lrfd_Load_Units = kUnitsOfThisInput;
 
     for (int g = 1; g <= n_groups; ++g) {
         int number = 0;

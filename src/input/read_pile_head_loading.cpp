@@ -7,6 +7,7 @@
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
+#include "input/kept_sections.hpp"
 
 namespace qorel {
 
@@ -25,6 +26,7 @@ bool read_profile(int q) {
     if (!read_values("number of distributed load points", np)) return false;
     if (!check_count("distributed load points", np, kMaxDistPoints)) return false;
     dist.i_Num_DistLoad_Points(q) = np;
+    dist.i_DistLoad_Units(q) = kUnitsOfThisInput;
     for (int i = 1; i <= np; ++i) {
         double point = 0.0;  // not checked: the points are taken in input order
         if (!read_values("distributed load point", point, dist.XDistLoad(i, q), dist.DistLoad(i, q))) return false;
@@ -46,6 +48,7 @@ void Read_Pile_Head_Loading() {
     if (!read_values("number of load cases", n_cases)) return;
     if (!check_count("load cases", n_cases, kMaxLoadCases)) return;
     cases.i_Number_of_Load_Cases = n_cases;
+    cases.b_LoadCase_Axial_Fractions = false;  // axial forces
 
     for (int c = 1; c <= n_cases; ++c) {
         double number = 0.0;  // not checked: cases are taken in input order

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/echo_fixture.hpp"
 #include "support/golden.hpp"
@@ -270,6 +271,160 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         EXPECT_TRUE(testing::MatchesText(r.after.plot, r.alone.plot, "plot file"));
         EXPECT_TRUE(testing::MatchesText(messages_without(r.after.messages, nullptr),
                                          messages_without(r.alone.messages, row.left_out), "runtime message file"));
+    }
+}
+
+// `input` with each option line of `options` ("Name VALUE") in place of the
+// line of the same name, or without that line when `leave_out` is set.
+std::string with_options(std::string input, const std::vector<std::string>& options, bool leave_out = false) {
+    for (const std::string& option : options) {
+        const std::string name = option.substr(0, option.find(' ') + 1);
+        const std::size_t at = input.find("\n" + name);
+        if (at == std::string::npos) return "";
+        const std::size_t end = input.find('\n', at + 1);
+        if (leave_out)
+            input.erase(at + 1, end - at);
+        else
+            input.replace(at + 1, end - at - 1, option);
+    }
+    return input;
+}
+
+const char* const kUsLoading = "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n";
+const char* const kSiLoading = "LOADING\n3\n1, 1, 100.0, 50.0, 500.0, 1\n2, 2, 100.0, 0.0, 500.0, 1\n3, 4, 0.01, 0.0, 500.0, 1\n";
+
+// The elastic pipe in soft clay (US customary) and the steel pipe in sand over
+// stiff clay (SI), both writing every option line, with `options` set (or left
+// out), `loading` in place of their LOADING section and `sections` after it.
+std::string us_pipe(const std::vector<std::string>& options, bool leave_out, const std::string& loading,
+                    const std::string& sections) {
+    return testing::replace_all(with_options(example("elastic_pipe_soft_clay_us.qin"), options, leave_out), kUsLoading,
+                                loading + sections);
+}
+std::string si_pipe(const std::vector<std::string>& options, bool leave_out, const std::string& loading,
+                    const std::string& sections) {
+    return testing::replace_all(with_options(example("sand_over_stiff_clay_si.qin"), options, leave_out), kSiLoading,
+                                loading + sections);
+}
+
+// A section a call keeps, written in US customary units and the same values
+// converted exactly to SI.
+struct SectionInBothSystems {
+    const char* name;
+    std::vector<std::string> options;  // the option lines the section is read and used under
+    bool options_kept;  // the input that leaves the section out leaves these lines out too (they reset it)
+    std::string us;
+    std::string si;
+    bool is_loading;       // the section replaces the pile's own load cases (LOADING, or LRFD loads)
+    const char* progress;  // its line in the runtime message file, if it has one
+    const char* shows;     // a text of the SI report that shows the converted values
+    std::string both = {};  // a section that every input of the row gives
+};
+
+// A call in one unit system that leaves out a kept section given by a call in
+// the other writes what the input that gives the same values converted writes
+// alone: the depths, lengths, forces, moments and intensities of the earlier
+// call are not taken as numbers of this call's units. The values are chosen so
+// that each converts exactly (20 ft = 6.096 m, 1000 lbs = 4.4482216152605 kN,
+// 1,048,576 in-lbs = 118.4731800824622088192 kN-m), in both directions.
+TEST(LaterRuns, AKeptSectionGivenInTheOtherUnitSystemIsConverted) {
+    testing::FixedClock clock;
+    const SectionInBothSystems sections[] = {
+        {"soil movements", {"UseSoilMovement ONE"}, false, "SOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\n",
+         "SOIL MOVEMENTS\n2\n1, 0.0, 25.4\n2, 6.096, 0.0\n", false, "Reading soil movement data", "6.09600"},
+        {"depths of printed p-y curves", {"PrintPYCurves YES"}, false, "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 5.0\n",
+         "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 1.524\n", false, "Reading p-y output depths and optional y-values data",
+         "1.524 m"},
+        // The line UsePYModifiers YES sets one row: the later input keeps the
+        // earlier call's option line with its rows.
+        {"p-y multipliers", {"UsePYModifiers YES"}, true, "GROUPEFF\n2\n1, 0.0, 0.8, 1.0\n2, 20.0, 0.8, 1.0\n",
+         "GROUPEFF\n2\n1, 0.0, 0.8, 1.0\n2, 6.096, 0.8, 1.0\n", false, "Reading p-y multiplier data", "6.096         0.8000"},
+        {"tip shear", {"UseTipShear YES"}, false, "TIP SHEAR\n3\n1, 0.0, 0.0\n2, 0.5, 1000.0\n3, 2.0, 4000.0\n",
+         "TIP SHEAR\n3\n1, 0.0, 0.0\n2, 0.0127, 4.4482216152605\n3, 0.0508, 17.792886461042\n", false,
+         "Reading tip shear data", "17.79"},
+        // Shear and moment, shear and rotational stiffness, deflection and
+        // moment: forces, moments and deflections; slopes stay radians.
+        {"pile-head load cases",
+         {},
+         false,
+         "LOADING\n3\n1, 1, 8000.0, 1048576.0, 4000.0, 1\n2, 3, 1000.0, 262144.0, 8000.0, 1\n"
+         "3, 5, 0.25, 0.0, 4000.0, 1\n",
+         "LOADING\n3\n1, 1, 35.585772922084, 118.4731800824622088192, 17.792886461042, 1\n"
+         "2, 3, 4.4482216152605, 29.6182950206155522048, 35.585772922084, 1\n3, 5, 0.00635, 0.0, 17.792886461042, 1\n",
+         true, "Reading pile head loading data", "35.586"},
+        {"control data of the special analyses",
+         {"ComputeKmatrix YES", "ComputePushover YES", "ComputePileBuckling YES"},
+         false,
+         "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.005\nPILE PUSHOVER ANALYSIS DATA\n2\n0\n3\n2.0\n0.25\n8000.0\n"
+         "PILE BUCKLING ANALYSIS DATA\n0\n4\n10000.0\n1048576.0\n0.0\n0.0\n1024000.0\n",
+         "FOUNDATION STIFFNESS\n2\n3\n1\n0.0127\n0.005\nPILE PUSHOVER ANALYSIS DATA\n2\n0\n3\n0.0508\n0.00635\n"
+         "35.585772922084\nPILE BUCKLING ANALYSIS DATA\n0\n4\n44.482216152605\n118.4731800824622088192\n0.0\n0.0\n"
+         "4554.978934026752\n",
+         false, nullptr, "Axial thrust force for pushover analysis               =    35.585773 kN"},
+        // The depths of the distributed load are read in feet and kept in inches.
+        {"pile-head load cases with a distributed load",
+         {"UseDistributedLoading ONE"},
+         false,
+         "LOADING\n1\n1, 1, 8000.0, 0.0, 4000.0, 1\n2\n1, 0.0, 10.0\n2, 20.0, 0.0\n",
+         "LOADING\n1\n1, 1, 35.585772922084, 0.0, 17.792886461042, 1\n2\n1, 0.0, 1.7512683524647639\n2, 6.096, 0.0\n",
+         true, "Reading pile head loading data", "1.751"},
+        // Thrusts of a bending-stiffness run: fractions of the axial capacity
+        // stay fractions, forces are converted.
+        {"axial thrusts as fractions of the capacity",
+         {"ComputeEIOnly YES"},
+         false,
+         "AXIAL THRUST LOADS\n2\n1, 0.0\n2, 0.25\n",
+         "AXIAL THRUST LOADS\n2\n1, 0.0\n2, 0.25\n",
+         true, "Reading axial thrust force data for EI-only computations", "Axial Thrust Force =   1477.535 kN"},
+        {"axial thrusts as forces",
+         {"ComputeEIOnly YES"},
+         false,
+         "AXIAL THRUST LOADING\n2\n2\n0.0\n0.0\n0.0\n1, 0.0\n2, 1024000.0\n",
+         "AXIAL THRUST LOADING\n2\n2\n0.0\n0.0\n0.0\n1, 0.0\n2, 4554.978934026752\n",
+         true, "Reading axial thrust force data for EI-only computations", "Axial Thrust Force =   4554.979 kN"},
+        // The depths of LRFD distributed loads are given in inches; the load
+        // and resistance factors are ratios.
+        {"LRFD loads",
+         {"UseLRFD YES"},
+         false,
+         "LRFD LOADS\n2\n1, 1, 8000.0, 1048576.0, 4000.0, 0\n2, 5, 1000.0, 0.0, 0.0, 2\n1, 0.0, 10.0\n2, 120.0, 10.0\n",
+         "LRFD LOADS\n2\n1, 1, 35.585772922084, 118.4731800824622088192, 17.792886461042, 0\n"
+         "2, 5, 4.4482216152605, 0.0, 0.0, 2\n1, 0.0, 1.7512683524647639\n2, 3.048, 1.7512683524647639\n",
+         true, "Reading LRFD unfactored load data", "   2                 3.05                 1.75",
+         "LRFD FACTORS AND CASES\n2\n1, 1.25, 0,0,0, 0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength I\n"
+         "2, 0.9, 0,0,0, 1.0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength III\n"},
+    };
+    for (const SectionInBothSystems& section : sections) {
+        const std::string us_loading = section.is_loading ? "" : kUsLoading;
+        const std::string si_loading = section.is_loading ? "" : kSiLoading;
+        const std::string us_given = us_pipe(section.options, false, us_loading, section.us + section.both);
+        const std::string si_given = si_pipe(section.options, false, si_loading, section.si + section.both);
+        const std::string us_left_out = us_pipe(section.options, section.options_kept, us_loading, section.both);
+        const std::string si_left_out = si_pipe(section.options, section.options_kept, si_loading, section.both);
+        struct Direction {
+            const char* name;
+            const std::string& earlier;
+            const std::string& input;
+            const std::string& alone_as;
+        };
+        const Direction directions[] = {{"US customary, then SI", us_given, si_left_out, si_given},
+                                        {"SI, then US customary", si_given, us_left_out, us_given}};
+        for (const Direction& d : directions) {
+            SCOPED_TRACE(std::string(section.name) + ": " + d.name);
+            ASSERT_FALSE(d.input.empty());
+            ASSERT_NE(d.input, d.alone_as);
+            const auto r = testing::run_alone_and_after(d.earlier, d.input, d.alone_as);
+            ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+            if (&d.alone_as == &si_given) {
+                ASSERT_NE(r.alone.report.find(section.shows), std::string::npos) << r.alone.report;
+            }
+            EXPECT_EQ(r.after.value, r.alone.value);
+            EXPECT_TRUE(testing::MatchesText(r.after.report, r.alone.report, "report"));
+            EXPECT_TRUE(testing::MatchesText(r.after.plot, r.alone.plot, "plot file"));
+            EXPECT_TRUE(testing::MatchesText(messages_without(r.after.messages, nullptr),
+                                             messages_without(r.alone.messages, section.progress),
+                                             "runtime message file"));
+        }
     }
 }
 
