@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/allocation_counter.hpp"
+#include "support/pile_model.hpp"
 #include "py_pass_timing.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
@@ -31,20 +32,8 @@ constexpr double kEI = 7.39297e10;     // 24-in pipe, 0.5-in wall (lb-in2)
 constexpr double kTolerance = 1e-5;    // in
 
 void set_up_pile(double shear) {
+    testing::uniform_pile_model(kLength, kIncrements, kEI, 50000.0);
     auto& m = model();
-    m.io.report.to_memory();
-    m.io.msg.to_memory();
-    m.pile.PileLength = kLength;
-    m.pile.i_Number_of_Increments = kIncrements;
-    m.grid.i_Number_of_Nodes = kIncrements + 1;
-    m.grid.rd_Increment_Length = kLength / kIncrements;
-    for (int i = 1; i <= kIncrements + 1; ++i) {
-        m.grid.XNode(i) = (i - 1) * m.grid.rd_Increment_Length;
-        m.nodes.EIAtNode(i) = kEI;
-        m.nodes.EsAtNode(i) = 50000.0;
-        m.nodes.QAtNode(i) = 0.0;
-        m.nodes.YAtNode(i) = 0.0;
-    }
     m.head.i_Type_BC = 1;
     m.head.rd_Head_V = shear;
     m.head.rd_Head_M = 0.0;
@@ -53,7 +42,6 @@ void set_up_pile(double shear) {
 }
 
 void BM_SolverPass(benchmark::State& state) {
-    reset_model();
     set_up_pile(20000.0);
     int iteration = 1;
     for (auto _ : state) {

@@ -142,13 +142,7 @@ void print_block(const PyPoint& pt, const ApiSandCurve& c, double phi_deg, doubl
     py_value_line("p-multiplier", pt.pm, 12, 5);
     py_value_line("y-multiplier", pt.ym, 12, 5);
     report().empty();
-    if (m.layering.i_NumRockLayersAbove > 0) {
-        report().line("This layer is below one or more layers of rock. In this case, the ");
-        report().line("layering correction is not used and the true depth below the ground ");
-        report().line("surface is used when computing the p-y curve. ");
-    } else {
-        report().line("This p-y curve is computed using the equivalent depth.");
-    }
+    py_depth_basis_note(70);
     const char* label = us ? "API sand p-y curve depth (in), no. p-y points on curve no. "
                            : "API sand p-y curve depth (m), no. p-y points on curve no. ";
     const double dy = c.print_step(us);

@@ -243,6 +243,31 @@ void py_direction_line(const PyPoint& pt) {
     py_text_line("Direction of movement      ", pt.direction == 1 ? "=     Positive" : "=     Negative");
 }
 
+void py_depth_basis_note(std::size_t width) {
+    auto& rep = report();
+    if (model().layering.i_NumRockLayersAbove == 0) {
+        rep.line("This p-y curve is computed using the equivalent depth.");
+        return;
+    }
+    const std::string_view note =
+        "This layer is below one or more layers of rock. In this case, the layering correction is not used and the "
+        "true depth below the ground surface is used when computing the p-y curve.";
+    std::string line;
+    std::size_t from = 0;
+    while (from < note.size()) {
+        std::size_t end = note.find(' ', from);
+        if (end == std::string_view::npos) end = note.size();
+        const std::string_view word = note.substr(from, end - from);
+        if (!line.empty() && line.size() + word.size() + 1 > width) {
+            rep.line(line);
+            line.clear();
+        }
+        line.append(word).push_back(' ');
+        from = end + 1;
+    }
+    rep.line(line);
+}
+
 void py_plot_line7(const PyPoint& pt, std::string_view one_label, std::string_view two_label) {
     auto& m = model();
     auto& p = plot();

@@ -6,6 +6,7 @@
 // thresholds and its texts.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -173,6 +174,11 @@ double py_report_depth(double v);         // value / 12 in US customary runs
 std::string_view py_report_depth_unit();  // "ft" or "m"
 void py_angle_lines(std::string_view slope_label, std::string_view batter_label, std::string_view effective_label);
 void py_direction_line(const PyPoint& pt);  // with two directions only
+// The note on the depth the curve was computed at: below one or more rock
+// layers the layering correction is not used and the true depth below the
+// ground surface is, otherwise the equivalent depth. The rock note is wrapped
+// at word ends to lines of at most `width` characters, each ending in a blank.
+void py_depth_basis_note(std::size_t width);
 
 // --- plot records ---
 // Line 7 of the curve: labels after "Line 7:  "; two_label empty for a model

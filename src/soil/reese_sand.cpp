@@ -234,13 +234,7 @@ void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, dou
     py_value_line("p-multiplier", pt.pm, 12, 5);
     py_value_line("y-multiplier", pt.ym, 12, 5);
     report().empty();
-    if (m.layering.i_NumRockLayersAbove > 0) {
-        report().line("This layer is below one or more layers of rock. In this case, the layering ");
-        report().line("correction is not used and the true depth below the ground surface is used ");
-        report().line("when computing the p-y curve. ");
-    } else {
-        report().line("This p-y curve is computed using the equivalent depth.");
-    }
+    py_depth_basis_note(76);
     report().empty();
     if (c.shape == 1) report().line("This curve has the normal shape where Yk < Ym < Yu.");
     if (c.shape == 2) report().line("This curve has a tri-linear shape because Ym < Yk < Yu.");

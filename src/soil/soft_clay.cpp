@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
@@ -84,6 +85,33 @@ void soft_clay_strength_warnings(double c) {
     if (si_units() && c > 59.850323725416665) Record_Warning(WarningCode::SoftClayStrengthSI);
 }
 
+void soft_clay_print_head(const PyPoint& pt, std::string_view criteria) {
+    const char* loading = model().options.b_CyclicLoading ? " for Cyclic Loading" : " for Static Loading";
+    py_title("p-y Curve Computed Using the " + std::string(criteria) + loading);
+    py_int_line("Soil Layer Number", pt.layer, 12);
+    py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head", "Depth of p-y curve below ground surface",
+                   "Equiv. depth of p-y curve below ground surface");
+    py_angle_lines("Ground slope angle", "Pile batter angle", "Effective slope angle");
+    py_direction_line(pt);
+    const auto& u = model().units;
+    if (us_customary_units())
+        py_value_line("Pile diameter", pt.b, 12, 3, fmt::trim_right(u.c_Unit_Length));
+    else
+        py_value_line("Pile diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+}
+
+void soft_clay_print_factors(const PyPoint& pt, const SoftClayValues& v, std::string_view cycles_unit) {
+    const auto& m = model();
+    py_value_line("y_50", v.curve.y50, 12, 5, fmt::trim_right(m.units.c_Unit_Length));
+    py_value_line("p-multiplier", pt.pm, 12, 3);
+    py_value_line("y-multiplier", pt.ym, 12, 3);
+    if (m.options.b_CyclicLoading)
+        py_int_line("Number of cycles of loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, cycles_unit);
+    py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
+    py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
+    py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
+}
+
 namespace {
 
 void input_error_12() { Raise_Error(ErrorId::InpSoftClayZeroCohesion); }
@@ -99,17 +127,7 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     const bool cyclic = m.options.b_CyclicLoading;
     const double b = pt.b;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
-    py_title(cyclic ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                    : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-    py_int_line("Soil Layer Number        ", pt.layer, 12);
-    py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head     ",
-                   "Depth of p-y curve below ground surface", "Equiv. depth of p-y curve below ground surface");
-    py_angle_lines("Ground slope angle             ", "Pile batter angle              ", "Effective slope angle          ");
-    py_direction_line(pt);
-    if (us)
-        py_value_line("Pile diameter                  ", b, 12, 3, fmt::trim_right(u.c_Unit_Length));
-    else
-        py_value_line("Pile diameter                  ", b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    soft_clay_print_head(pt, "Soft Clay Criteria");
     py_value_line("Average effective unit weight  ", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
     if (us) py_value_line("Average effective unit weight", v.g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
     py_value_line("Undrained cohesion             ", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
@@ -119,14 +137,7 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_value_line("Transition depth Xr          ", py_report_depth(v.Xr), 12, 3, py_report_depth_unit());
     py_value_line("Static pu_s for flat ground    ", v.c * b * v.Np_flat, 12, 3, force);
     py_value_line("Static pu_d for flat ground    ", 9.0 * v.c * b, 12, 3, force);
-    py_value_line("y_50                           ", v.curve.y50, 12, 5, fmt::trim_right(u.c_Unit_Length));
-    py_value_line("p-multiplier                   ", pt.pm, 12, 3);
-    py_value_line("y-multiplier                   ", pt.ym, 12, 3);
-    if (cyclic)
-        py_int_line("Number of cycles of loading  ", static_cast<long long>(m.options.rd_Number_of_Cycles), 12, "cycles");
-    py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
-    py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
-    py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
+    soft_clay_print_factors(pt, v, "cycles");
     py_value_line("Positive-y, static pu           ", v.curve.pu, 12, 3, force);
     if (cyclic) py_value_line("Positive-y, cyclic pu        ", v.curve.pc, 12, 3, force);
 

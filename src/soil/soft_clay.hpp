@@ -2,6 +2,8 @@
 // of the criteria that the soft clay model with input J shares.
 #pragma once
 
+#include <string_view>
+
 #include "soil/py_frame.hpp"
 
 namespace qorel {
@@ -48,5 +50,16 @@ void soft_clay_static_points(double y50, PyCurvePoints& yk);
 
 // Strength warnings 3041/3042, skipped at a layer interface.
 void soft_clay_strength_warnings(double c);
+
+// The head of a printed soft clay curve: the title "p-y Curve Computed Using
+// the <criteria> for Static|Cyclic Loading", the layer, its depths and the
+// slope angles, the direction of movement when there are two, and the pile
+// diameter (in, or mm in SI).
+void soft_clay_print_head(const PyPoint& pt, std::string_view criteria);
+
+// The printed y50, the multipliers, the number of cycles of a cyclic run
+// (followed by `cycles_unit` when it is not empty) and the sloping-ground
+// factors of the curve.
+void soft_clay_print_factors(const PyPoint& pt, const SoftClayValues& v, std::string_view cycles_unit);
 
 }  // namespace qorel

@@ -29,19 +29,11 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     const bool cyclic = m.options.b_CyclicLoading;
     const double b = pt.b;
     const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
-    py_title(cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-                    : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
-    py_int_line("Soil Layer Number            ", pt.layer, 12);
-    py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head     ",
-                   "Depth of p-y curve below ground surface", "Equiv. depth of p-y curve below ground surface");
-    py_angle_lines("Ground slope angle         ", "Pile batter angle          ", "Effective slope angle      ");
-    py_direction_line(pt);
+    soft_clay_print_head(pt, "Soft Clay Criteria with J");
     if (us) {
-        py_value_line("Pile diameter              ", b, 12, 3, fmt::trim_right(u.c_Unit_Length));
         py_value_line("Average effective unit weight", v.g * 1728.0, 12, 5, fmt::trim_right(u.c_Unit_Weight_Input));
         py_value_line("Undrained cohesion                ", v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));
     } else {
-        py_value_line("Pile diameter              ", b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
         py_value_line("Average effective unit weight", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
         py_value_line("Undrained cohesion                 ", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));
     }
@@ -49,13 +41,7 @@ void print_block(const PyPoint& pt, const SoftClayValues& v) {
     py_value_line("J parameter                ", v.J, 12, 3);
     py_value_line("pu_s                       ", v.c * b * v.Np_flat, 12, 3, force);
     py_value_line("pu_d                       ", 9.0 * v.c * b, 12, 3, force);
-    py_value_line("y_50                       ", v.curve.y50, 12, 5, fmt::trim_right(u.c_Unit_Length));
-    py_value_line("p-multiplier               ", pt.pm, 12, 3);
-    py_value_line("y-multiplier               ", pt.ym, 12, 3);
-    if (cyclic) py_int_line("Number of cycles of loading", static_cast<long long>(m.options.rd_Number_of_Cycles), 12);
-    py_value_line("Positive-y Sloping Ground Factor", v.slope.positive, 12, 3);
-    py_value_line("Negative-y Sloping Ground Factor", v.slope.negative, 12, 3);
-    py_value_line("Sloping Ground Factor", v.slope.f, 12, 3);
+    soft_clay_print_factors(pt, v, {});
     py_value_line("pu_static            ", v.curve.pu, 12, 3, force);
     if (cyclic) py_value_line("pu_cyclic          ", v.curve.pc, 12, 3, force);
 

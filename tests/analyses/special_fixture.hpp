@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/state.hpp"
+#include "support/pile_model.hpp"
 
 namespace qorel::testing {
 
@@ -17,11 +18,8 @@ constexpr int kSpecialIncrements = 500;
 inline double special_beta() { return std::pow(kSpecialEs / (4.0 * kSpecialEI), 0.25); }
 
 inline void set_up_special_pile(int increments = kSpecialIncrements) {
-    reset_model();
+    fresh_pile_model(kSpecialLength, increments);
     auto& m = model();
-    m.io.report.to_memory();
-    m.io.msg.to_memory();
-    m.io.plot.to_memory();
     m.units.IUNITS = 1;
     m.units.c_Unit_Length = "in ";
     m.units.c_Unit_Force = "lbs";
@@ -29,11 +27,7 @@ inline void set_up_special_pile(int increments = kSpecialIncrements) {
     m.options.i_Iterations_Limit = 100;
     m.options.rd_Convergence_Tolerance = 1.0e-5;
     m.options.rd_Max_Deflection_Limit = 100.0;
-    m.pile.PileLength = kSpecialLength;
-    m.pile.i_Number_of_Increments = increments;
     m.pile.i_Number_of_Sections = 1;
-    m.grid.i_Number_of_Nodes = increments + 1;
-    m.grid.rd_Increment_Length = kSpecialLength / increments;
     auto& t = m.section_table;
     t.i_Number_of_Section_Points = 2;
     t.XSectionDepth(1) = 0.0;

@@ -31,6 +31,7 @@
 #include "driver/run_driver.hpp"
 #include "input/read_input_file.hpp"
 #include "echo/platform.hpp"
+#include "support/run_time_lines.hpp"
 
 namespace {
 
@@ -175,19 +176,6 @@ Outcome run_zuv(const std::string& input, int decimal_mode) {
 
 constexpr int kMaxInputsInRow = 3;
 const std::string kSeparator = "\n@@NEXT@@\n";
-
-// The run times in the runtime message file differ from call to call.
-std::string without_run_times(const std::string& text) {
-    std::string out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("Runtime in moment-curvature computations", 0) == 0) continue;
-        if (line.rfind("Total runtime for analysis", 0) == 0) continue;
-        out += line;
-        out += '\n';
-    }
-    return out;
-}
 
 std::vector<std::string> split_inputs(const std::string& data) {
     std::vector<std::string> inputs;
@@ -421,7 +409,7 @@ void compare(const Outcome& row, const Outcome& alone) {
     std::map<std::string, std::string> a = row.files, b = alone.files;
     for (auto* files : {&a, &b}) {
         const auto m = files->find("input-messages.txt");
-        if (m != files->end()) m->second = without_run_times(m->second);
+        if (m != files->end()) m->second = qorel::testing::without_run_time_lines(m->second);
     }
     if (row.value != alone.value)
         finding("the last input returns " + std::to_string(row.value) + " after the others but " +

@@ -1,6 +1,7 @@
 // The p-y frame and dispatch: group-action multipliers, the sloping-ground
-// factor, the equivalent depth, the rock bookkeeping of the pass, the layer
-// without a node, and moduli that are not a number.
+// factor, the equivalent depth and the note on it under a printed sand curve,
+// the rock bookkeeping of the pass, the layer without a node, and moduli that
+// are not a number.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_fixture.hpp"
@@ -120,6 +122,46 @@ TEST(PyFrame, SoftClayUsesTheEquivalentDepthAboveXrOnly) {
     EXPECT_NEAR(p_at(27, 6.0), 400.0, 1e-9);
     // node 41 at 240 in > Xr: physical depth, pu = 750
     EXPECT_NEAR(p_at(41, 6.0), 750.0, 1e-9);
+}
+
+// A sand curve printed at 10 ft closes with the depth it was computed at: the
+// true depth below a rock layer (each model wraps that note its own way), the
+// equivalent depth otherwise.
+TEST(PyFrame, PrintedSandCurveSaysWhichDepthItUses) {
+    const std::string equivalent = "\nThis p-y curve is computed using the equivalent depth.\n";
+    struct Case {
+        std::string name;
+        SoilType type;
+        bool below_rock;
+        std::string note;
+    };
+    const std::vector<Case> cases = {
+        {"API sand", SoilType::ApiSand, false, equivalent},
+        {"API sand below rock", SoilType::ApiSand, true,
+         "\nThis layer is below one or more layers of rock. In this case, the \n"
+         "layering correction is not used and the true depth below the ground \n"
+         "surface is used when computing the p-y curve. \n"},
+        {"Reese sand", SoilType::ReeseSand, false, equivalent},
+        {"Reese sand below rock", SoilType::ReeseSand, true,
+         "\nThis layer is below one or more layers of rock. In this case, the layering \n"
+         "correction is not used and the true depth below the ground surface is used \n"
+         "when computing the p-y curve. \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(1, 24.0, 600.0, 100);
+        const int a = add_layer(static_cast<int>(c.type), 0.0, 600.0);
+        auto& m = model();
+        set_profile(m.profile.EffUnitWeight, a, 0.04, 0.04);
+        set_profile(m.profile.FrictionAngle, a, 35.0, 35.0);
+        m.layering.b_LayerBelowRock(a) = c.below_rock;
+        const std::string text = printed_curves_at(120.0);
+        EXPECT_EQ(m.status.i_Run_Status, 0);
+        EXPECT_NE(text.find("p-multiplier"), std::string::npos) << text;
+        EXPECT_NE(text.find("y-multiplier" + std::string(43, ' ') + "=      1.00000\n" + c.note), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("layers of rock") != std::string::npos, c.below_rock);
+    }
 }
 
 TEST(PyFrame, RockBookkeepingOfThePass) {

@@ -1,7 +1,10 @@
 // The error and warning blocks of the soil models, whole: each case drives one
 // model (or profile routine) into its block, with the decimal point and with
 // the decimal comma, and compares the report, the message file and the status
-// with the bytes kept in tests/data/soil_error_blocks/<case>.txt.
+// with the bytes kept in tests/data/soil_error_blocks/<case>.txt. Where a case
+// names the error catalogue's raise of its block, the catalogue then raises
+// that entry with the same values on fresh channels, and both must write the
+// same bytes and status: the model raises its own entry, with its own values.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/error_catalogue.hpp"
+#include "core/format.hpp"
+#include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/massive_rock.hpp"
@@ -168,30 +174,71 @@ std::function<void()> interface_of(int upper, int lower, DepthRoutine routine) {
     };
 }
 
+// The catalogue's raise of a block for layer a, with the values the model
+// gives it.
+using CatalogueRaise = std::function<void(int a)>;
+
 struct BlockCase {
     const char* file;  // expected bytes in tests/data/soil_error_blocks/<file>.txt
     std::function<void()> drive;
+    CatalogueRaise raise = nullptr;  // for a drive of one layer (layer 1)
 };
 
+// The block of a sand layer whose ground slope is steeper than its friction
+// angle (30 degrees), and the note that gives both angles.
+CatalogueRaise slope_block(ErrorId block, ErrorId note) {
+    return [=](int a) {
+        Write_Error_Block(block, {a});
+        Raise_Error(note, {a, model().site.GroundSlope * 180.0 / kPi, 30.0});
+        Apply_Error_Stop(block);
+    };
+}
+
+// A block whose only value, if any, is the layer number.
+CatalogueRaise layer_block(ErrorId id) {
+    return [=](int a) { Raise_Error(id, {a}); };
+}
+
+CatalogueRaise plain_block(ErrorId id) {
+    return [=](int) { Raise_Error(id); };
+}
+
 const BlockCase kCases[] = {
-    {"api_sand_zero_friction", soil_layer(7, 0.0, 0.0, 0.0)},
-    {"api_sand_slope_above_friction", soil_layer(7, 0.0, 30.0, 31.0)},
-    {"reese_sand_zero_friction", soil_layer(6, 0.0, 0.0, 0.0)},
+    {"api_sand_zero_friction", soil_layer(7, 0.0, 0.0, 0.0), layer_block(ErrorId::InpApiSandZeroFriction)},
+    {"api_sand_slope_above_friction", soil_layer(7, 0.0, 30.0, 31.0),
+     slope_block(ErrorId::InpApiSandSlopeAboveFriction, ErrorId::InpSlopeAboveFrictionNote)},
+    {"reese_sand_zero_friction", soil_layer(6, 0.0, 0.0, 0.0), plain_block(ErrorId::InpReeseSandZeroFriction)},
     {"reese_sand_friction_warning", soil_layer(6, 0.0, 15.0, 0.0)},
-    {"reese_sand_slope_above_friction", soil_layer(6, 0.0, 30.0, 31.0)},
+    {"reese_sand_slope_above_friction", soil_layer(6, 0.0, 30.0, 31.0),
+     slope_block(ErrorId::InpReeseSandSlopeAboveFriction, ErrorId::InpReeseSandSlopeNote)},
     {"soft_clay_zero_cohesion", clay(1, 0.0, 0.0)},
     {"soft_clay_effective_slope", clay(1, 5.0, 50.0)},
     {"soft_clay_j_zero_cohesion", clay(2, 0.0, 0.0)},
     {"stiff_clay_free_water_zero_cohesion", clay(3, 0.0, 0.0)},
-    {"stiff_clay_zero_cohesion", soil_layer(4, 0.0, 0.0, 0.0)},
-    {"stiff_clay_k_zero_cohesion", soil_layer(5, 0.0, 0.0, 0.0)},
+    {"stiff_clay_zero_cohesion", soil_layer(4, 0.0, 0.0, 0.0), plain_block(ErrorId::InpStiffClayZeroCohesion)},
+    {"stiff_clay_k_zero_cohesion", soil_layer(5, 0.0, 0.0, 0.0), plain_block(ErrorId::InpStiffClayZeroCohesionWithK)},
     {"cemented_silt_zero_cohesion", soil_layer(15, 0.0, 30.0, 0.0)},
     {"cemented_silt_zero_friction", soil_layer(15, 10.0, 0.0, 0.0)},
-    {"cemented_silt_slope_runtime", soil_layer(15, 10.0, 30.0, 31.0)},
+    {"cemented_silt_slope_runtime", soil_layer(15, 10.0, 30.0, 31.0), layer_block(ErrorId::RunCementedSiltSlope)},
     {"cemented_silt_slope_at_friction", soil_layer(15, 0.0, 30.0, 30.0)},
-    {"weak_rock_zero_strength", weak_rock(0.0, 50.0, 0.0005, 0.0)},
-    {"weak_rock_rqd_above_100", weak_rock(1000.0, 120.0, 0.0005, 0.0)},
-    {"weak_rock_krm_out_of_range", weak_rock(1000.0, 50.0, 0.02, 1e5)},
+    {"weak_rock_zero_strength", weak_rock(0.0, 50.0, 0.0005, 0.0), layer_block(ErrorId::InpWeakRockZeroStrength)},
+    // a real in sci form
+    {"weak_rock_rqd_above_100", weak_rock(1000.0, 120.0, 0.0005, 0.0),
+     [](int) { Raise_Error(ErrorId::InpWeakRockRqdRange, {120.0}); }},
+    // a Solution in the report only, and the input table of k_rm as the tail
+    {"weak_rock_krm_out_of_range", weak_rock(1000.0, 50.0, 0.02, 1e5),
+     [](int a) {
+         const auto& s = model().profile;
+         Raise_Error(ErrorId::InpWeakRockKrm, {a, model().grid.XNode(1), fmt::trim_right(model().units.c_Unit_Length)},
+                     [&](Channel&, bool) {
+                         for (int k = 1; k <= s.i_Number_of_Profile_Points; ++k) {
+                             Write_Real_Auto_Format(s.XSoilProfile(k), 10);
+                             Write_Blanks(3);
+                             Write_Real_Auto_Format(s.krm(k), 10);
+                             End_Report_Line();
+                         }
+                     });
+     }},
     {"weak_rock_rqd_below_data", below_data(10, 1, Check_RQD_At_Depth)},
     {"weak_rock_layer_without_thickness",
      [] {
@@ -219,9 +266,16 @@ const BlockCase kCases[] = {
          zero_y_multipliers();
      }},
     {"massive_rock_poisson_zero", massive_rock(0.0, 2e6, 0.0)},
-    {"massive_rock_poisson_half", massive_rock(0.5, 2e6, 0.0)},
+    // a real in sci form
+    {"massive_rock_poisson_half", massive_rock(0.5, 2e6, 0.0),
+     [](int a) {
+         Raise_Error(ErrorId::InpMassRockNegative,
+                     {86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", a,
+                      "Interpolated value of Poisson's ratio = ", 0.5});
+     }},
     {"massive_rock_negative_mass_modulus", massive_rock(0.25, 2e6, -1e5)},
-    {"massive_rock_neither_modulus", massive_rock(0.25, 0.0, 0.0)},
+    // other texts in the report and the message file, a status only
+    {"massive_rock_neither_modulus", massive_rock(0.25, 0.0, 0.0), plain_block(ErrorId::InpMassRockBothModuliZero)},
     {"massive_rock_node_above_profile", massive_rock(0.25, 2e6, 0.0, 100.0)},
     {"massive_rock_below_strength_data", below_data(13, 1, fn_HB_qu_at_Depth_X)},
     {"massive_rock_interface_lost", interface_lost(13, fn_HB_qu_at_Depth_X)},
@@ -311,6 +365,35 @@ TEST(SoilErrorBlocks, EachModelWritesItsBlockAsBefore) {
         const std::string expected = expected_of(k.file);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(run_case(k), expected);
+    }
+}
+
+TEST(SoilErrorBlocks, ModelBlocksAreTheCatalogueBytes) {
+    struct Written {
+        std::string report, msg;
+        int status = 0;
+    };
+    const auto written = [] {
+        return Written{model().io.report.contents(), model().io.msg.contents(), model().status.i_Run_Status};
+    };
+    for (const BlockCase& k : kCases) {
+        if (!k.raise) continue;
+        for (bool comma : {false, true}) {
+            SCOPED_TRACE(std::string(k.file) + (comma ? ", decimal comma" : ", decimal point"));
+            g_comma = comma;
+            k.drive();
+            const Written site = written();
+            ASSERT_GT(site.status, 0);
+
+            model().status.i_Run_Status = 0;
+            model().io.report.rewind();
+            model().io.msg.rewind();
+            k.raise(1);
+            const Written catalogue = written();
+            EXPECT_EQ(catalogue.report, site.report);
+            EXPECT_EQ(catalogue.msg, site.msg);
+            EXPECT_EQ(catalogue.status, site.status);
+        }
     }
 }
 

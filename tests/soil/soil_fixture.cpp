@@ -2,6 +2,7 @@
 
 #include "driver/control_files.hpp"
 #include "driver/run_driver.hpp"
+#include "soil/py_curves_at_depths.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/solver_links.hpp"
 
@@ -75,5 +76,14 @@ double Es_at(int node, double y) {
 }
 
 double p_at(int node, double y) { return Es_at(node, y) * y; }
+
+std::string printed_curves_at(double depth) {
+    auto& out = model().py_output;
+    out.i_PrintPYCurves = 1;
+    out.i_Number_of_PY_Output_Depths = 1;
+    out.XPYOutput(1) = depth;
+    Compute_py_Curves_At_Depths();
+    return report().contents();
+}
 
 }  // namespace qorel::testing

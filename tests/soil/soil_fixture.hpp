@@ -3,6 +3,8 @@
 // the report, message and plot channels in memory.
 #pragma once
 
+#include <string>
+
 #include "core/state.hpp"
 
 namespace qorel::testing {
@@ -34,5 +36,9 @@ double Es_at(int node, double y);
 
 // p of node i's curve at deflection y: Es(y) y.
 double p_at(int node, double y);
+
+// The p-y curves of the layers as set, printed at one depth below the pile
+// head (in|m); returns the report.
+std::string printed_curves_at(double depth);
 
 }  // namespace qorel::testing

@@ -13,6 +13,7 @@
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
 #include "solver/solver_pass.hpp"
+#include "support/pile_model.hpp"
 
 namespace qorel {
 namespace {
@@ -27,21 +28,7 @@ constexpr int kIncrements = 500;
 const double kBeta = std::pow(kEs / (4.0 * kEI), 0.25);
 
 void set_up_pile(int increments = kIncrements, double es = kEs) {
-    reset_model();
-    auto& m = model();
-    m.io.report.to_memory();
-    m.io.msg.to_memory();
-    m.io.plot.to_memory();
-    m.pile.PileLength = kLength;
-    m.pile.i_Number_of_Increments = increments;
-    m.grid.i_Number_of_Nodes = increments + 1;
-    m.grid.rd_Increment_Length = kLength / increments;
-    for (int i = 1; i <= increments + 1; ++i) {
-        m.grid.XNode(i) = (i - 1) * m.grid.rd_Increment_Length;
-        m.nodes.EIAtNode(i) = kEI;
-        m.nodes.EsAtNode(i) = es;
-        m.nodes.QAtNode(i) = 0.0;
-    }
+    testing::uniform_pile_model(kLength, increments, kEI, es);
 }
 
 void head(int type, double load1, double load2, double axial = 0.0) {

@@ -2,15 +2,15 @@
 
 #include "core/state.hpp"
 #include "driver/control_files.hpp"
+#include "support/pile_model.hpp"
 
 namespace qorel::testing {
 
 void elastic_pipe_model(int units, bool narrow) {
-    reset_model();
+    const bool us = units == 1;
+    const double length = us ? 480.0 : 12.0;
+    fresh_pile_model(length, 40);
     auto& m = model();
-    m.io.report.to_memory();
-    m.io.msg.to_memory();
-    m.io.plot.to_memory();
     m.units.IUNITS = units;
     Set_Unit_Labels(units);
     auto& o = m.options;
@@ -20,10 +20,6 @@ void elastic_pipe_model(int units, bool narrow) {
     o.rd_Max_Deflection_Limit = units == 1 ? 10.0 : 0.25;
     o.i_Printing_Increment = 10;
     o.b_PrintNarrowReport = narrow;
-    const bool us = units == 1;
-    const double length = us ? 480.0 : 12.0;
-    m.pile.PileLength = length;
-    m.pile.i_Number_of_Increments = 40;
     m.pile.i_Number_of_Sections = 1;
     auto& t = m.section_table;
     t.i_Number_of_Section_Points = 2;
@@ -42,7 +38,6 @@ void elastic_pipe_model(int units, bool narrow) {
     s.SectionDepthTop = s.SectionDepthBottom = us ? 0.5 : 0.0125;
     s.AreaTop = s.AreaBottom = t.SectionArea(1);
     s.InertiaTop = s.InertiaBottom = t.SectionInertia(1);
-    m.grid.i_Number_of_Nodes = 41;
 }
 
 }  // namespace qorel::testing

@@ -80,18 +80,6 @@ std::string without_date_line(const std::string& report) {
     return report.substr(0, at) + (end == std::string::npos ? std::string() : report.substr(end));
 }
 
-std::string without_run_time_lines(const std::string& messages) {
-    std::string out;
-    std::istringstream in(messages);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("Runtime in moment-curvature computations", 0) == 0) continue;
-        if (line.rfind("Total runtime for analysis", 0) == 0) continue;
-        out += line;
-        out += '\n';
-    }
-    return out;
-}
-
 RunResult run_input(const std::string& input, int decimal_mode, int version) {
     const std::string dir = temp_dir();
     write_file(dir + "/input.qin", input);

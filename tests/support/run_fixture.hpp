@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "support/run_time_lines.hpp"
+
 namespace qorel::testing {
 
 struct RunResult {
@@ -38,9 +40,6 @@ AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string&
 
 // The report without its date and time line, which tells two runs apart.
 std::string without_date_line(const std::string& report);
-
-// The runtime message file without its two run-time lines (wall-clock seconds).
-std::string without_run_time_lines(const std::string& messages);
 
 // A fresh empty temporary directory.
 std::string temp_dir();

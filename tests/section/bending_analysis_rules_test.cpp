@@ -1,8 +1,9 @@
-// The faults of the bending analysis mended: prestress left over from the
-// section before, a void carrying an earlier section's core stress, transverse
-// steel that makes the confined curve non-finite, compressed core fill turning
-// tensile, the strength of deformed prestressing bars by size, and the
-// capacity of a curve that ends at its first point.
+// Rules of the bending analysis: no prestress left over from the section
+// before, no core stress of an earlier section in a void, transverse steel that
+// makes the confined curve non-finite refused, compressed core fill never
+// tensile, the strength of deformed prestressing bars by size, the strand and
+// concrete curves at their knees and bounds, and the capacity of a curve that
+// ends at its first point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,7 +43,7 @@ void prestressed_pile() {
         for (double y : {-4.5, 4.5}) add_bar(x, y, 0.5, 0.153);
 }
 
-TEST(BendingFaults, PrestressOfAnEarlierSectionIsNotCarriedOver) {
+TEST(BendingAnalysis, PrestressOfAnEarlierSectionIsNotCarriedOver) {
     fresh_bending_model();
     prestressed_pile();
     set_up_section();
@@ -57,7 +58,7 @@ TEST(BendingFaults, PrestressOfAnEarlierSectionIsNotCarriedOver) {
     EXPECT_EQ(model().bending.state.rd_Eps_Strand_Prestress, 0.0);
 }
 
-TEST(BendingFaults, AVoidCarriesNoCoreForce) {
+TEST(BendingAnalysis, AVoidCarriesNoCoreForce) {
     fresh_bending_model();
     drilled_shaft(24.0, 6.0, 8, 0.153, 0.5, 9.0);
     auto& m = model();
@@ -81,7 +82,7 @@ TEST(BendingFaults, AVoidCarriesNoCoreForce) {
 }
 
 // Runtime Error No. 50 for transverse steel that gives no finite confined curve.
-TEST(BendingFaults, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
+TEST(BendingAnalysis, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
     struct Case {
         const char* name;
         int type, transverse, legs_x;
@@ -140,7 +141,7 @@ TEST(BendingFaults, ConfinementThatMakesTheCurveNonFiniteIsRefused) {
     }
 }
 
-TEST(BendingFaults, NoTransverseSteelLeavesUnconfinedValues) {
+TEST(BendingAnalysis, NoTransverseSteelLeavesUnconfinedValues) {
     fresh_bending_model();
     rectangle_section(24.0, 24.0, 4.0);
     auto& sec = model().sections(1);
@@ -155,7 +156,7 @@ TEST(BendingFaults, NoTransverseSteelLeavesUnconfinedValues) {
     EXPECT_NEAR(st.rd_Eps_cu, 0.004, 1e-15);
 }
 
-TEST(BendingFaults, CompressedCoreFillNeverCarriesTension) {
+TEST(BendingAnalysis, CompressedCoreFillNeverCarriesTension) {
     fresh_bending_model();
     drilled_shaft(36.0, 3.0, 0, 0.0, 0.0, 0.0);
     auto& m = model();
@@ -172,7 +173,7 @@ TEST(BendingFaults, CompressedCoreFillNeverCarriesTension) {
     EXPECT_EQ(m.bending.slices.CoreConcreteSliceStress(1), 0.0);  // 0.0038: parabola below zero
 }
 
-TEST(BendingFaults, DeformedBarsTakeTheStrengthOfTheirSize) {
+TEST(BendingAnalysis, DeformedBarsTakeTheStrengthOfTheirSize) {
     // Sizes of the deformed bars: fpu 157, 150 and 160 ksi as the strand table gives them.
     for (double fpu : {157.0, 150.0, 160.0}) {
         EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(9, 0.02, fpu), fpu);
@@ -191,7 +192,7 @@ TEST(BendingFaults, DeformedBarsTakeTheStrengthOfTheirSize) {
     EXPECT_DOUBLE_EQ(m.bending.slices.RebarSliceStress(50), 157.0);
 }
 
-TEST(BendingFaults, StrandCurvesAtTheirKnees) {
+TEST(BendingAnalysis, StrandCurvesAtTheirKnees) {
     struct Case { int cls; double eps, stress; };
     const Case cases[] = {
         {4, 0.0076, 28500 * 0.0076}, {4, 0.0176, 250 - 0.04 / (0.0176 - 0.0064)},
@@ -201,7 +202,7 @@ TEST(BendingFaults, StrandCurvesAtTheirKnees) {
     for (const auto& c : cases) EXPECT_NEAR(fn_Strand_Stress_ksi(c.cls, c.eps, 0.0), c.stress, 1e-9) << c.cls << " " << c.eps;
 }
 
-TEST(BendingFaults, ConcreteCurveBoundaries) {
+TEST(BendingAnalysis, ConcreteCurveBoundaries) {
     fresh_bending_model();
     rectangle_section(12.0, 24.0, 4.0);
     set_up_section();
@@ -224,7 +225,7 @@ TEST(BendingFaults, ConcreteCurveBoundaries) {
 // A curve that ends at its first point (here a moment below zero: bars near
 // the top edge only, under axial tension) takes that point as its capacity,
 // not a second point never computed for the section.
-TEST(BendingFaults, CurveOfOnePointTakesItsOnlyPoint) {
+TEST(BendingAnalysis, CurveOfOnePointTakesItsOnlyPoint) {
     fresh_bending_model();
     rectangle_section(12.0, 24.0, 4.0);
     for (double x : {-4.0, 0.0, 4.0}) add_bar(x, 9.5, 1.0, 0.79);

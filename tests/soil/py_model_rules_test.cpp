@@ -1,7 +1,8 @@
-// Faults of the p-y models mended: user curves along the vertical depth and
+// Rules the p-y models keep at a node: user curves along the vertical depth and
 // from the origin to their first point, unusable user curves refused, negative
-// strength refused, static curves never titled cyclic, and the soil-movement
-// load keeping the case's own distributed load.
+// strength and an effective slope of 45 degrees or more refused, static curves
+// never titled cyclic, the soil-movement load keeping the case's own
+// distributed load, and the node grid given back after the printed curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "core/state.hpp"
-#include "soil/py_curves_at_depths.hpp"
 #include "soil/soil_fixture.hpp"
 
 namespace qorel::testing {
@@ -28,7 +28,7 @@ void user_curve(int j, double depth, const std::vector<std::pair<double, double>
     }
 }
 
-TEST(PyFaults, UserCurvesInterpolateAlongTheVerticalDepth) {
+TEST(UserPyCurves, InterpolateAlongTheVerticalDepth) {
     // Pile battered 30 degrees, 600 in along its axis: the tip at 519.6 in below
     // the head. Node 90 lies 534 in along the axis, 462.5 in deep: inside the
     // layer, although its axial depth is beyond the bottom curve.
@@ -45,7 +45,7 @@ TEST(PyFaults, UserCurvesInterpolateAlongTheVerticalDepth) {
     EXPECT_NEAR(Es_at(90, 0.0), 100.0 + 200.0 * X / tip, 1e-9);
 }
 
-TEST(PyFaults, UserCurvesRunFromTheOriginToTheirFirstPoint) {
+TEST(UserPyCurves, RunFromTheOriginToTheirFirstPoint) {
     soil_model(1, 24.0, 600.0, 100);
     add_layer(kUserPy, 0.0, 600.0);
     user_curve(1, 0.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
@@ -56,7 +56,7 @@ TEST(PyFaults, UserCurvesRunFromTheOriginToTheirFirstPoint) {
     EXPECT_NEAR(p_at(1, 3.0), 550.0, 1e-9);
 }
 
-TEST(PyFaults, UnusableUserCurvesStopTheRun) {
+TEST(UserPyCurves, UnusableCurvesStopTheRun) {
     struct Case {
         std::string name;
         std::vector<std::pair<double, double>> points;
@@ -86,7 +86,7 @@ TEST(PyFaults, UnusableUserCurvesStopTheRun) {
     }
 }
 
-TEST(PyFaults, NegativeStrengthIsAnInputErrorAtEveryNode) {
+TEST(PyModelLimits, NegativeStrengthIsAnInputErrorAtEveryNode) {
     struct Case {
         std::string name;
         int type;
@@ -130,15 +130,12 @@ std::string printed_block(int type, bool cyclic, double cycles) {
     set_profile(m.profile.JFactor, a, 0.5, 0.5);
     m.options.b_CyclicLoading = cyclic;
     m.options.rd_Number_of_Cycles = cycles;
-    m.py_output.i_PrintPYCurves = 1;
-    m.py_output.i_Number_of_PY_Output_Depths = 1;
-    m.py_output.XPYOutput(1) = 120.0;
-    Compute_py_Curves_At_Depths();
+    const std::string text = printed_curves_at(120.0);
     EXPECT_EQ(m.status.i_Run_Status, 0);
-    return report().contents();
+    return text;
 }
 
-TEST(PyFaults, StaticCurvesAreNeverTitledCyclic) {
+TEST(PrintedClayCurves, StaticCurvesAreNeverTitledCyclic) {
     struct Case {
         std::string name;
         int type;
@@ -166,7 +163,7 @@ TEST(PyFaults, StaticCurvesAreNeverTitledCyclic) {
     }
 }
 
-TEST(PyFaults, SoilMovementLoadKeepsTheCasesOwnDistributedLoad) {
+TEST(PySoilMovementLoad, KeepsTheCasesOwnDistributedLoad) {
     soil_model(1, 24.0, 600.0, 100);
     const int a = add_layer(16, 0.0, 600.0);
     set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
@@ -188,7 +185,7 @@ TEST(PyFaults, SoilMovementLoadKeepsTheCasesOwnDistributedLoad) {
 namespace qorel::testing {
 namespace {
 
-TEST(PyFaults, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
+TEST(PyModelLimits, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
     struct Case {
         std::string name;
         int type;
