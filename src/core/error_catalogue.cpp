@@ -137,9 +137,11 @@ constexpr int kRuntimeStatusBase = 200;  // status word of runtime error n: 200 
 constexpr int kInternalNumber = 999;     // the internal error: number and status word
 constexpr std::string_view kInternalRunCode = "RUN00999";
 
+// Evaluated only while the catalogue is built: a number beyond two digits stops
+// the build (such a row overrides its run code).
 constexpr std::string_view run_code_of(const RunCodes& codes, int n) {
-    return (n >= 0 && n < kDerivedCodes) ? std::string_view(codes.data() + static_cast<std::size_t>(n) * kRunCodeLength, kRunCodeLength)
-                                         : std::string_view("run code out of the derived range");
+    if (n < 0 || n >= kDerivedCodes) throw "a run code is derived from numbers 0 to 99 only";
+    return std::string_view(codes.data() + static_cast<std::size_t>(n) * kRunCodeLength, kRunCodeLength);
 }
 
 // A row of every field; the id is set by the catalogue from the row's key.

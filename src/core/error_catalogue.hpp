@@ -273,7 +273,8 @@ const ErrorEntry& error_entry(ErrorId id);
 std::span<const ErrorEntry> error_catalogue();
 
 // Writes the block of id to its channels in its order, the tail at its place,
-// then its stop. Returns false, so that a check can `return Raise_Error(...)`.
+// then its stop (and records its warning code). Returns false, so that a check
+// can `return Raise_Error(...)`.
 bool Raise_Error(ErrorId id, std::initializer_list<ErrorArg> args = {}, ErrorTail tail = {});
 
 // The same block to channels the caller chooses (standard error before the run
@@ -293,7 +294,8 @@ void Write_Error_Lines(Channel& ch, std::span<const std::string_view> lines, std
 // block that a note follows before the stop.
 void Write_Error_Block(ErrorId id, std::initializer_list<ErrorArg> args = {}, ErrorTail tail = {});
 
-// Applies the stop of id (as Raise_Error does after the block).
+// Applies the stop of id and records its warning code, if its row names one (as
+// Raise_Error does after the block).
 void Apply_Error_Stop(ErrorId id, std::initializer_list<ErrorArg> args = {});
 
 // True when every line of every entry is a valid template (checked at compile
