@@ -462,7 +462,6 @@ constexpr Lines kRunCementedSiltCurveMsg[] = {
 template <> constexpr ErrorEntry kRow<I::RunCementedSiltCurve> = runtime_error(46, C::ReportMsg, {kRunCementedSiltCurveMsg, kRunCementedSiltCurveReport});
 
 // {0} number 33 or 34, {1} "default" or "computed", {2} node
-// 33, 34
 constexpr Lines kRunSoftClayNotANumber[] = {
     "**** Runtime Error No. {0} ****", "",
     "The {1} value of soil modulus computed in soft clay is not-a-number for node number {2}", "",
@@ -492,7 +491,6 @@ template <> constexpr ErrorEntry kRow<I::RunInterfaceNotFound> = with_run_code(r
 // --- runtime errors of the section analysis -------------------------------------------
 
 // {0} number 39 to 43, {1} problem line, {2} solution line
-// 39 to 43
 constexpr Lines kRunRebarLayout[] = {"**** Runtime Error No. {0} ****", "", "{1}", "{2}", ""};
 template <> constexpr ErrorEntry kRow<I::RunRebarLayout> = runtime_error_status_numbered_by_caller(C::Report, kRunRebarLayout);
 
@@ -1437,7 +1435,7 @@ constexpr Lines kRunBucklingNoPoint[] = {
 "Solution: Please revise the input data for control of pile buckling analyses.", ""};
 template <> constexpr ErrorEntry kRow<I::RunBucklingNoPoint> = runtime_error_status_only(47, C::Report, kRunBucklingNoPoint);
 
-// 356, where it arises (the caller records it)
+// 356, where it arises (the raise records it)
 constexpr Lines kWarnBucklingLoadReduced[] = {
     "", "", "",
 "WARNING:  The maximum compression loading specified for the pile buckling ",
@@ -1579,7 +1577,7 @@ constexpr Lines kRunBottomNodeInLayer[] = {
 "i_Number_of_Layers  = {4}"};
 template <> constexpr ErrorEntry kRow<I::RunBottomNodeInLayer> = runtime_note(0, C::Report, kRunBottomNodeInLayer);
 
-// 305, where it arises: {0} points, {1} thrust (the caller records it)
+// 305, where it arises: {0} points, {1} thrust (the raise records it)
 constexpr Lines kWarnCurvePointLimit[] = {
     "", "Warning: {0} values were calculated for moment-curvature for axial thrust {1}.", "",
 "This usually indicates that the pile is too weak or is under-reinforced,",
@@ -1588,7 +1586,7 @@ constexpr Lines kWarnCurvePointLimit[] = {
 "should be increased if necessary.", ""};
 template <> constexpr ErrorEntry kRow<I::WarnCurvePointLimit> = recorded_warning(WarningCode::MPhiPointLimit, C::Report, kWarnCurvePointLimit);
 
-// 354, liquefied sand, US customary units (the caller records it)
+// 354, liquefied sand, US customary units (the raise records it)
 constexpr Lines kWarnLiquefiedSandDepthUS[] = {
     "   Warning : The depth of this layer is deeper than the recommended depth limit ",
 "             for using the p-y criteria for liquefied sand.", "",
@@ -1596,7 +1594,7 @@ constexpr Lines kWarnLiquefiedSandDepthUS[] = {
 "   information regarding limitations on the use of the liquefied sand criteria.", ""};
 template <> constexpr ErrorEntry kRow<I::WarnLiquefiedSandDepthUS> = recorded_warning(WarningCode::LiquefiedSandDepth, C::Report, kWarnLiquefiedSandDepthUS);
 
-// 354, liquefied sand, other units (the caller records it)
+// 354, liquefied sand, other units (the raise records it)
 constexpr Lines kWarnLiquefiedSandDepthSI[] = {
     "   Warning : The depth of this layer is deeper than the recommended depth ",
 "             limit for using the p-y criteria for liquefied sand.", "",
@@ -1604,7 +1602,7 @@ constexpr Lines kWarnLiquefiedSandDepthSI[] = {
 "   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""};
 template <> constexpr ErrorEntry kRow<I::WarnLiquefiedSandDepthSI> = recorded_warning(WarningCode::LiquefiedSandDepth, C::Report, kWarnLiquefiedSandDepthSI);
 
-// 354, hybrid liquefied sand (the caller records it)
+// 354, hybrid liquefied sand (the raise records it)
 constexpr Lines kWarnHybridSandDepth[] = {
     "   Warning: The depth of this layer is deeper than the recommended depth ",
 "             limit for using the p-y criteria for liquefied sand.", "",
