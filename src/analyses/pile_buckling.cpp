@@ -15,7 +15,6 @@
 #include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "core/warnings.hpp"
 #include "soil/py_dispatch.hpp"
 #include "solver/load_case_loop.hpp"
 #include "solver/nodal_response.hpp"
@@ -316,7 +315,6 @@ void Pile_Buckling_Analysis() {
     if (computed_axial_capacity(type1) && bc.rd_Buckling_Max_Compression > m.sections(1).NomAxialCompCapacity) {
         Raise_Error(ErrorId::WarnBucklingLoadReduced);
         bc.rd_Buckling_Max_Compression = m.sections(1).NomAxialCompCapacity;
-        Record_Warning(WarningCode::BucklingLoadReduced);
     }
     const double p_max = bc.rd_Buckling_Max_Compression;
 

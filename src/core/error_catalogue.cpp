@@ -4,11 +4,15 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/warnings.hpp"
 
 namespace qorel {
 
@@ -85,41 +89,208 @@ constexpr bool line_valid(std::string_view t) {
 }
 
 // ---------------------------------------------------------------------------
+// The rows. Each block is one row, written beside its lines by the maker of its
+// form; the maker derives what follows from the kind and the number:
+//   input_error(n, ...)     Input Data Error No. n: run code INP000nn, status
+//                           100 + n; the run stops after the block
+//   runtime_error(n, ...)   Runtime Error No. n: run code RUN000nn, status 200 + n
+// A row that departs from its form says so with_run_code or with_status, and why.
+// ---------------------------------------------------------------------------
+
+using K = ErrorKind;
+using S = ErrorStop;
+using C = ErrorChannels;
+using I = ErrorId;
+using Text = std::span<const Lines>;
+
+constexpr Text kNone{};
+
+// The texts of a block: one text for every channel of the row, or the message
+// file's text and the report's text.
+struct Texts {
+    Text msg;
+    Text report;
+    template <std::size_t N>
+    constexpr Texts(const Lines (&both)[N]) : msg(both), report(both) {}
+    constexpr Texts(Text msg_text, Text report_text) : msg(msg_text), report(report_text) {}
+};
+
+// The run codes "INP00000" to "INP00099" (or "RUN..."), one after the other, so
+// that a row can view its own.
+constexpr int kDerivedCodes = 100;
+constexpr std::size_t kRunCodeLength = 8;
+using RunCodes = std::array<char, kDerivedCodes * kRunCodeLength>;
+constexpr RunCodes run_codes(std::string_view prefix) {
+    RunCodes codes{};
+    for (int n = 0; n < kDerivedCodes; ++n) {
+        char* c = codes.data() + static_cast<std::size_t>(n) * kRunCodeLength;
+        for (std::size_t k = 0; k < prefix.size(); ++k) c[k] = prefix[k];
+        int v = n;
+        for (std::size_t k = kRunCodeLength; k-- > prefix.size(); v /= 10) c[k] = static_cast<char>('0' + v % 10);
+    }
+    return codes;
+}
+constexpr RunCodes kInputRunCodes = run_codes("INP");
+constexpr RunCodes kRuntimeRunCodes = run_codes("RUN");
+constexpr int kInputStatusBase = 100;    // status word of input error n: 100 + n
+constexpr int kRuntimeStatusBase = 200;  // status word of runtime error n: 200 + n
+constexpr int kInternalNumber = 999;     // the internal error: number and status word
+constexpr std::string_view kInternalRunCode = "RUN00999";
+
+// Evaluated only while the catalogue is built: a number beyond two digits stops
+// the build (such a row overrides its run code).
+constexpr std::string_view run_code_of(const RunCodes& codes, int n) {
+    if (n < 0 || n >= kDerivedCodes) throw "a run code is derived from numbers 0 to 99 only";
+    return std::string_view(codes.data() + static_cast<std::size_t>(n) * kRunCodeLength, kRunCodeLength);
+}
+
+// A row of every field; the id is set by the catalogue from the row's key.
+constexpr ErrorEntry row(K kind, int number, std::string_view run_code, int status, S stop, C channels, Texts t,
+                         std::optional<WarningCode> warning = std::nullopt) {
+    return ErrorEntry{ErrorId::Count, kind, number, run_code, status, stop, channels,
+                      channels == C::Report ? kNone : t.msg, channels == C::Msg ? kNone : t.report, warning};
+}
+
+// Input Data Error No. n: the run stops with run code INP000nn, status 100 + n.
+constexpr ErrorEntry input_error(int n, C channels, Texts t) {
+    return row(K::Input, n, run_code_of(kInputRunCodes, n), kInputStatusBase + n, S::Stop, channels, t);
+}
+// Runtime Error No. n: the run stops with run code RUN000nn, status 200 + n.
+constexpr ErrorEntry runtime_error(int n, C channels, Texts t) {
+    return row(K::Runtime, n, run_code_of(kRuntimeRunCodes, n), kRuntimeStatusBase + n, S::Stop, channels, t);
+}
+// Runtime Error No. n whose stop (and its report line) comes before the block.
+constexpr ErrorEntry runtime_error_stopped_before_block(int n, C channels, Texts t) {
+    return row(K::Runtime, n, run_code_of(kRuntimeRunCodes, n), kRuntimeStatusBase + n, S::StopFirst, channels, t);
+}
+// Input or runtime error No. n that only sets the status word (100 + n or
+// 200 + n): no run code, no stop line; the caller returns.
+constexpr ErrorEntry input_error_status_only(int n, C channels, Texts t) {
+    return row(K::Input, n, "", kInputStatusBase + n, S::Status, channels, t);
+}
+constexpr ErrorEntry runtime_error_status_only(int n, C channels, Texts t) {
+    return row(K::Runtime, n, "", kRuntimeStatusBase + n, S::Status, channels, t);
+}
+// An error whose number is argument 0 of the raise and prints in the header; the
+// status word becomes 100 + it or 200 + it, nothing more.
+constexpr ErrorEntry input_error_status_numbered_by_caller(C channels, Texts t) {
+    return row(K::Input, 0, "", kInputStatusBase, S::StatusArg0, channels, t);
+}
+constexpr ErrorEntry runtime_error_status_numbered_by_caller(C channels, Texts t) {
+    return row(K::Runtime, 0, "", kRuntimeStatusBase, S::StatusArg0, channels, t);
+}
+// An input error whose number is argument 0 of the raise; the run stops with
+// that number's run code and status.
+constexpr ErrorEntry input_error_numbered_by_caller(C channels, Texts t) {
+    return row(K::Input, 0, "", kInputStatusBase, S::InputArg0, channels, t);
+}
+// A part of an error's output with no stop of its own (a note, a line, the end
+// line): the error it belongs to decides. n is the number it shows, or 0.
+constexpr ErrorEntry input_note(int n, C channels, Texts t) { return row(K::Input, n, "", 0, S::None, channels, t); }
+constexpr ErrorEntry runtime_note(int n, C channels, Texts t) { return row(K::Runtime, n, "", 0, S::None, channels, t); }
+// The internal error: run code RUN00999, status 999; the run stops.
+constexpr ErrorEntry internal_error(C channels, Texts t) {
+    return row(K::Internal, kInternalNumber, kInternalRunCode, kInternalNumber, S::Stop, channels, t);
+}
+// The internal error of the failure handler: the status word 999 only, since the
+// handler ends the run itself.
+constexpr ErrorEntry internal_error_status_only(C channels, Texts t) {
+    return row(K::Internal, kInternalNumber, kInternalRunCode, kInternalNumber, S::Status, channels, t);
+}
+// A warning shown where it arises and counted under its code for the summary:
+// raising it records the code.
+constexpr ErrorEntry recorded_warning(WarningCode code, C channels, Texts t) {
+    return row(K::Warning, static_cast<int>(code), "", 0, S::None, channels, t, code);
+}
+// A warning shown where it arises and not counted in the summary; n is the
+// number its header shows, or 0.
+constexpr ErrorEntry shown_warning(int n, C channels, Texts t) { return row(K::Warning, n, "", 0, S::None, channels, t); }
+
+// Overrides of a row's derived run code or status word, each written with why.
+constexpr ErrorEntry with_run_code(ErrorEntry e, std::string_view run_code) {
+    e.run_code = run_code;
+    return e;
+}
+constexpr ErrorEntry with_status(ErrorEntry e, int status) {
+    e.status = status;
+    return e;
+}
+
+// The row of each id, written beside the block's lines. An id without its row
+// stops the build here.
+template <ErrorId id>
+constexpr ErrorEntry missing_row() {
+    static_assert(id == ErrorId::Count, "every ErrorId needs its row in the catalogue");
+    return {};
+}
+template <ErrorId id>
+constexpr ErrorEntry kRow = missing_row<id>();
+
+// ---------------------------------------------------------------------------
 // The blocks. Each array is one text of a block, line by line, exactly as
 // printed: "" is an empty line; trailing blanks are part of the text.
 // ---------------------------------------------------------------------------
 
 // --- input data errors of the reader's helpers ---------------------------------
 
+// {0} the number (any), {1} the Problem line, {2} the Solution line
 constexpr Lines kInpProblemSolution[] = {"", "", "**** Input Data Error No. {0} ****", "", "Problem:  {1}", "Solution: {2}", ""};
+template <> constexpr ErrorEntry kRow<I::InpProblemSolution> = input_error_numbered_by_caller(C::MsgReport, kInpProblemSolution);
+
+// {0} what is counted, {1} the count, {2} the limit
 constexpr Lines kInpCountOverLimit[] = {"", "", "**** Input Data Error No. 32 ****", "",
                                         "Problem:  Number of {0} is {1}, more than the limit of {2}.",
                                         "Solution: Reduce the number of {0} in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpCountOverLimit> = input_error(32, C::MsgReport, kInpCountOverLimit);
+
+// {0} what the code is of, {1} the code
 constexpr Lines kInpCodeOutOfRange[] = {"", "", "**** Input Data Error No. 33 ****", "", "Problem:  Invalid {0} code {1}.",
                                         "Solution: Correct the {0} code in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpCodeOutOfRange> = input_error(33, C::MsgReport, kInpCodeOutOfRange);
+
+// {0} what was to be read, {1} the line (or end of file) quoted
 constexpr Lines kInpUnreadableRecord[] = {"", "", "**** Input Data Error No. 34 ****", "",
                                           "Problem:  Unable to read {0} from input line: ", "{1}",
                                           "Solution: Correct the input data file.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnreadableRecord> = input_error(34, C::MsgReport, kInpUnreadableRecord);
+
+// {0} what was to be read; an empty line: nothing quoted
 constexpr Lines kInpUnreadableEmptyRecord[] = {"", "", "**** Input Data Error No. 34 ****", "",
                                                "Problem:  Unable to read {0} from input line: ",
                                                "Solution: Correct the input data file.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnreadableEmptyRecord> = input_error(34, C::MsgReport, kInpUnreadableEmptyRecord);
+
 constexpr Lines kInpNotInputFile[] = {"", "", "**** Input Data Error No. 35 ****", "",
                                       "Problem:  The first line of the input data file is not QORELP10.",
                                       "Solution: Check that the input data file is a Qorel input file.", ""};
+template <> constexpr ErrorEntry kRow<I::InpNotInputFile> = input_error(35, C::MsgReport, kInpNotInputFile);
+
+// message file
 constexpr Lines kInpEmptyFileMessage[] = {"", "", "**** Input Data Error No. 25 ****", "",
                                           "Size of the input data file is 0 bytes. No analysis could be performed.", ""};
+template <> constexpr ErrorEntry kRow<I::InpEmptyFileMessage> = input_error(25, C::Msg, kInpEmptyFileMessage);
+
+// report, after the "ended prematurely" line
 constexpr Lines kInpEmptyFileReport[] = {"", "**** Input Data Error No. 25 ****", "",
                                          "Length of input file is 0 bytes. No analysis can be performed."};
+template <> constexpr ErrorEntry kRow<I::InpEmptyFileReport> = input_note(25, C::Report, kInpEmptyFileReport);
+
+// the report line of every input error stop: {0} the run code
 constexpr Lines kInpEndedPrematurely[] = {"", "", "Qorel ended prematurely due to input error number {0}"};
+template <> constexpr ErrorEntry kRow<I::InpEndedPrematurely> = input_note(0, C::Report, kInpEndedPrematurely);
 
 // --- input data errors of the soil models ---------------------------------------
 
+// {0} layer
 constexpr Lines kInpApiSandZeroFriction[] = {"**** Input Data Error No. 1 ****", "",
                                              "An error was detected in the input data when computing a p-y.",
                                              "curve using the API sand criteria for layer {0}.", "",
                                              "Problem:  A zero was input for the friction angle for sand.", "",
                                              "Solution:  Check the friction angle values and revise the ",
                                              "data to correct this problem.", ""};
+template <> constexpr ErrorEntry kRow<I::InpApiSandZeroFriction> = input_error(1, C::MsgReport, kInpApiSandZeroFriction);
+
+// {0} layer
 constexpr Lines kInpApiSandSlopeAboveFriction[] = {
     "**** Input Data Error No. 2 ****", "",
     "An error was detected in the input data when computing a p-y curve using the ",
@@ -128,23 +299,37 @@ constexpr Lines kInpApiSandSlopeAboveFriction[] = {
     "          greater than the internal friction angle of the sand.", "",
     "Solution: Set the combined values for pile batter and ground slope angle to ",
     "          be less than the angle of friction.", ""};
+template <> constexpr ErrorEntry kRow<I::InpApiSandSlopeAboveFriction> = input_error(2, C::MsgReport, kInpApiSandSlopeAboveFriction);
+
+// No. 2, when the slope alone is too steep: {0} layer, {1} slope, {2} friction angle (degrees)
 constexpr Lines kInpSlopeAboveFrictionNote[] = {
     "In this case, for layer {0} the ground slope angle is {1:f.2} degrees ",
     "and is greater than the friction angle of {2:f.2} degrees. ", "",
     "The friction angle of this soil must be higher than the ground slope angle in order to run."};
+template <> constexpr ErrorEntry kRow<I::InpSlopeAboveFrictionNote> = input_note(0, C::ReportMsg, kInpSlopeAboveFrictionNote);
+
+// layering correction: {0} layer
 constexpr Lines kInpLayeringZeroFrictionApi[] = {
     "**** Input Data Error No. 1 ****", "",
     "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.",
     "          Layer = {0:i10}", "", "Solution:  Please revise and correct the input data. "};
+template <> constexpr ErrorEntry kRow<I::InpLayeringZeroFrictionApi> = input_error(1, C::MsgReport, kInpLayeringZeroFrictionApi);
+
+// layering correction: {0} layer
 constexpr Lines kInpLayeringZeroFrictionReese[] = {
     "**** Input Data Error No. 8 ****", "",
     "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.",
     "          Layer = {0:i10}", "", "Solution:  Please revise and correct the input data. "};
+template <> constexpr ErrorEntry kRow<I::InpLayeringZeroFrictionReese> = input_error(8, C::MsgReport, kInpLayeringZeroFrictionReese);
+
+// layering correction: {0} layer
 constexpr Lines kInpLayeringZeroFrictionSilt[] = {
     "**** Input Data Error No. 10 ****", "",
     "Problem:  A negative or zero value was input for the friction angle for a silt.",
     "          Layer = {0:i10}", "", "Solution:  Please revise and correct the input data. ",
     "Both cohesion and friction angle must be non-zero for the cemented silt soil."};
+template <> constexpr ErrorEntry kRow<I::InpLayeringZeroFrictionSilt> = input_error(10, C::MsgReport, kInpLayeringZeroFrictionSilt);
+
 constexpr Lines kInpSoftClayZeroCohesionMsg[] = {
     "**** Input Data Error No. 12 ****", "",
     "An error was detected that is related to an incompatibility between the input ",
@@ -161,6 +346,8 @@ constexpr Lines kInpSoftClayZeroCohesionReport[] = {
     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
     "Solution:  Please check the depth values for soil layering and soil shear ",
     "strength values and revise the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSoftClayZeroCohesion> = input_error(12, C::MsgReport, {kInpSoftClayZeroCohesionMsg, kInpSoftClayZeroCohesionReport});
+
 constexpr Lines kInpMassRockPoissonMsg[] = {
     "**** Input Data Error No. 82 ****", "",
     "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ",
@@ -171,57 +358,99 @@ constexpr Lines kInpMassRockPoissonReport[] = {
     "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus ",
     "          for massive rock properties are both equal to zero.", "",
     "Solution: Correct the input data so that the input data for either Option ", "          1 or 2 input is valid."};
-// {0} number, {1} what is wrong "for layer ", {2} layer
+template <> constexpr ErrorEntry kRow<I::InpMassRockBothModuliZero> = input_error_status_only(82, C::ReportMsg, {kInpMassRockPoissonMsg, kInpMassRockPoissonReport});
+
+// No. 83, 85, 87: {0} number, {1} what is wrong ("... for layer "), {2} layer, {3} top depth,
+// {4} bottom depth, {5} node depth
 constexpr Lines kInpMassRockNodeOutOfRange[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "",
                                                 "Top depth of layer         = ,{3:f.3}",
                                                 "Bottom depth of layer      = ,{4:f.3}",
                                                 "Nodal point depth of layer = ,{5:f.3}",
                                                 "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockNodeOutOfRange> = input_error_status_numbered_by_caller(C::ReportMsg, kInpMassRockNodeOutOfRange);
+
+// No. 84, 86, 88: {0} number, {1} what is wrong, {2} layer, {3} top depth, {4} bottom depth
 constexpr Lines kInpMassRockThickness[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "",
                                            "Top depth of layer         = ,{3:f.3}",
                                            "Bottom depth of layer      = ,{4:f.3}", "",
                                            "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockThickness> = input_error_status_numbered_by_caller(C::ReportMsg, kInpMassRockThickness);
+
+// No. 89 and the other negative interpolated values: {0} number, {1} what is wrong, {2} layer,
+// {3} the value's label, {4} the value
 constexpr Lines kInpMassRockNegative[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "", "{3}{4:e10.3}",
                                           "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockNegative> = input_error_status_numbered_by_caller(C::ReportMsg, kInpMassRockNegative);
 
 // --- input data errors of the reader ----------------------------------------------
 
+// {0} the LRFD load combination
 constexpr Lines kInpLrfdFactorsZero[] = {"", "", "***** Input Data Error No. 72 *****", "",
                                          "All input load factors for LRFD analysis are zero.", "",
                                          "The number of the LRFD load combination in error is {0}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpLrfdFactorsZero> = input_error(72, C::Report, kInpLrfdFactorsZero);
 
 // --- runtime errors of the control files --------------------------------------------
 
 constexpr Lines kRunNamesFileUnreadable[] = {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."};
+template <> constexpr ErrorEntry kRow<I::RunNamesFileUnreadable> = runtime_error(2, C::Msg, kRunNamesFileUnreadable);
+
 constexpr Lines kRunInputNameCorrupted[] = {"", "", "**** Runtime Error No. 3 ****", "", "The name of the input data file is corrupted."};
+template <> constexpr ErrorEntry kRow<I::RunInputNameCorrupted> = runtime_error(3, C::Msg, kRunInputNameCorrupted);
+
 constexpr Lines kRunOutputNameCorrupted[] = {"", "", "**** Runtime Error No. 4 ****", "", "The name of the output report file is corrupted."};
+template <> constexpr ErrorEntry kRow<I::RunOutputNameCorrupted> = runtime_error(4, C::Msg, kRunOutputNameCorrupted);
+
 constexpr Lines kRunPlotNameCorrupted[] = {"", "", "**** Runtime Error No. 5 ****", "", "The name of the plot output file is corrupted."};
+template <> constexpr ErrorEntry kRow<I::RunPlotNameCorrupted> = runtime_error(5, C::Msg, kRunPlotNameCorrupted);
+
 constexpr Lines kRunMessageNameCorrupted[] = {"", "", "**** Runtime Error No. 6 ****", "", "Name of runtime message file is corrupted"};
+template <> constexpr ErrorEntry kRow<I::RunMessageNameCorrupted> = runtime_error(6, C::Msg, kRunMessageNameCorrupted);
+
+// {0} which file, {1} its name
 constexpr Lines kRunCannotOpen[] = {"", "", "**** Runtime Error No. 7 ****", "",
                                     "Problem:  The {0} cannot be opened or created:", "          {1}",
                                     "Solution: Check the file name and the access rights of its folder.", ""};
+template <> constexpr ErrorEntry kRow<I::RunCannotOpen> = runtime_error(7, C::MsgReport, kRunCannotOpen);
+
 constexpr Lines kRunMEIReportNames[] = {"", "", "**** Runtime Error No. 8 ****", "",
                                        "Problem:  The file M_vs_EI_report_names.txt cannot be read.",
                                        "Solution: Place the list of moment-curvature file names (it may be empty)",
                                        "          in the working directory.", ""};
+template <> constexpr ErrorEntry kRow<I::RunMEIReportNames> = runtime_error(8, C::MsgReport, kRunMEIReportNames);
+
 // {0} and {1} the two roles, {2} and {3} their file names
+// to the files that are not part of the clash
 constexpr Lines kRunOutputNameClash[] = {"", "", "**** Runtime Error No. 49 ****", "",
                                          "Problem:  The {0} and the {1} are the same file:", "          {2}", "          {3}",
                                          "Solution: Give every run file a name of its own in NAMES.DAT.", ""};
+template <> constexpr ErrorEntry kRow<I::RunOutputNameClash> = runtime_error(49, C::MsgReport, kRunOutputNameClash);
+
 constexpr Lines kRunInputNameBlank[] = {"**** Runtime Error No. 17 ****", "",
                                         "Input data filename information corrupted. No analysis was performed."};
+template <> constexpr ErrorEntry kRow<I::RunInputNameBlank> = runtime_error(17, C::Msg, kRunInputNameBlank);
+
 constexpr Lines kRunOutputNameBlank[] = {"**** Runtime Error No. 17 ****", "",
                                          "Output filename information is corrupted. No analysis was performed."};
+template <> constexpr ErrorEntry kRow<I::RunOutputNameBlank> = runtime_error(17, C::Msg, kRunOutputNameBlank);
+
 constexpr Lines kRunPlotNameBlank[] = {"**** Runtime Error No. 17 ****", "",
                                        "Plot output filename information is corrupted. No analysis was performed."};
+template <> constexpr ErrorEntry kRow<I::RunPlotNameBlank> = runtime_error(17, C::Msg, kRunPlotNameBlank);
+
 constexpr Lines kRunMessageNameBlank[] = {"**** Runtime Error No. 17 ****", "",
                                           "Run message filename information is corrupted. No analysis performed."};
+template <> constexpr ErrorEntry kRow<I::RunMessageNameBlank> = runtime_error(17, C::Msg, kRunMessageNameBlank);
 
 // --- runtime errors of the soil models ----------------------------------------------
 
+// the stop comes before the block
 constexpr Lines kRunWeakRockLayerEqual[] = {"**** Runtime Error No. 20 ****", "",
                                             "Problem:  The top and bottom elevations for weak rock layer are equal.",
                                             "Solution: Correct the input data for elevations defining weak rock layer.", ""};
+template <> constexpr ErrorEntry kRow<I::RunWeakRockLayerEqual> = runtime_error_stopped_before_block(20, C::ReportMsg, kRunWeakRockLayerEqual);
+
+// the report also gets the curve values
 constexpr Lines kRunCementedSiltCurveReport[] = {
     "", "", "**** Runtime Error No. 46 ****", "",
     "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
@@ -230,36 +459,63 @@ constexpr Lines kRunCementedSiltCurveMsg[] = {
     "", "", "**** Runtime Error No. 46 ****", "",
     "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
     "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+template <> constexpr ErrorEntry kRow<I::RunCementedSiltCurve> = runtime_error(46, C::ReportMsg, {kRunCementedSiltCurveMsg, kRunCementedSiltCurveReport});
+
 // {0} number 33 or 34, {1} "default" or "computed", {2} node
 constexpr Lines kRunSoftClayNotANumber[] = {
     "**** Runtime Error No. {0} ****", "",
     "The {1} value of soil modulus computed in soft clay is not-a-number for node number {2}", "",
     "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+template <> constexpr ErrorEntry kRow<I::RunSoftClayNotANumber> = runtime_error_status_numbered_by_caller(C::Report, kRunSoftClayNotANumber);
+
+// {0} node
 constexpr Lines kRunSoftClayJDefaultNotANumber[] = {
     "**** Runtime Error No. 35 ****", "",
     "The default value of soil modulus computed in API soft clay is not-a-number for node number {0}", "",
     "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+template <> constexpr ErrorEntry kRow<I::RunSoftClayJDefaultNotANumber> = runtime_error_status_only(35, C::Report, kRunSoftClayJDefaultNotANumber);
+
+// {0} node
 constexpr Lines kRunSoftClayJComputedNotANumber[] = {
     "**** Runtime Error No 36. ****", "",
     "The computed value of soil modulus computed in API soft clay is not-a-number for node number {0}", "",
     "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+template <> constexpr ErrorEntry kRow<I::RunSoftClayJComputedNotANumber> = runtime_error_status_only(36, C::Report, kRunSoftClayJComputedNotANumber);
+
+// soil profile: header, then the search dump
 constexpr Lines kRunInterfaceNotFoundHeader[] = {"", "", " ***** Runtime Error No. 30 *****", "", "{tail}"};
+// The interface-search failure stops with the run code of the compression
+// thrust check, RUN00024, not RUN00030: callers that read the run code know it so.
+template <> constexpr ErrorEntry kRow<I::RunInterfaceNotFound> = with_run_code(runtime_error(30, C::Report, kRunInterfaceNotFoundHeader), "RUN00024");
 
 // --- runtime errors of the section analysis -------------------------------------------
 
 // {0} number 39 to 43, {1} problem line, {2} solution line
 constexpr Lines kRunRebarLayout[] = {"**** Runtime Error No. {0} ****", "", "{1}", "{2}", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarLayout> = runtime_error_status_numbered_by_caller(C::Report, kRunRebarLayout);
+
+// {0} problem line, {1} solution line
 constexpr Lines kRunRebarLayoutUpper[] = {"**** RUNTIME ERROR NO. 44 ****", "", "{0}", "{1}", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarLayoutUpper> = runtime_error_status_only(44, C::Report, kRunRebarLayoutUpper);
 
 // --- the run driver ---------------------------------------------------------------------
 
+// {0} what failed
 constexpr Lines kRunInternalFailure[] = {"", "", "**** Internal Error (RUN00999) ****", "", "Problem:  {0}.",
                                          "Solution: Please report this failure together with the input data file.", ""};
+template <> constexpr ErrorEntry kRow<I::RunInternalFailure> = internal_error_status_only(C::MsgReport, kRunInternalFailure);
+
+// end line of a run stopped by an input error: {0} its number
 constexpr Lines kRunEndedDueToInputError[] = {"", "The analysis ended due to input error No. {0}.", ""};
+template <> constexpr ErrorEntry kRow<I::RunEndedDueToInputError> = input_note(0, C::MsgReport, kRunEndedDueToInputError);
+
+// end line of a run stopped by a runtime error: {0} its number
 constexpr Lines kRunEndedDueToRuntimeError[] = {"", "The analysis ended due to runtime error No. {0}.", ""};
+template <> constexpr ErrorEntry kRow<I::RunEndedDueToRuntimeError> = runtime_note(0, C::MsgReport, kRunEndedDueToRuntimeError);
 
 // --- soil profiles and soil models (continued) ---------------------------------
 
+// {0} the pile station depth, {1} how far below the strength data
 constexpr Lines kInpProfileShearStrengthDepth[] = {
     "**** Input Data Error No. 3 ****", "",
 "An error was detected that is related to an incompatibility",
@@ -271,6 +527,9 @@ constexpr Lines kInpProfileShearStrengthDepth[] = {
 "Solution: Please revise the input data by either extending the maximum",
 "          depth for soil shear strength or shorten the pile to correct",
 "          this problem.", ""};
+template <> constexpr ErrorEntry kRow<I::InpProfileShearStrengthDepth> = input_error(3, C::ReportMsg, kInpProfileShearStrengthDepth);
+
+// US customary units: {0} the depth in feet
 constexpr Lines kInpProfileFrictionDepthUSMsg[] = {
     "", "**** Input Data Error No. 4 ****", "",
 "An error was detected that is related to an incompatibility",
@@ -293,6 +552,9 @@ constexpr Lines kInpProfileFrictionDepthUSReport[] = {
 "Solution:  Please revise the input data by either extending ",
 "the maximum depth for soil friction angle or shorten the ",
 "pile to correct this problem.", ""};
+template <> constexpr ErrorEntry kRow<I::InpProfileFrictionDepthUS> = input_error(4, C::ReportMsg, {kInpProfileFrictionDepthUSMsg, kInpProfileFrictionDepthUSReport});
+
+// SI units: {0} the depth in metres
 constexpr Lines kInpProfileFrictionDepthSIMsg[] = {
     "", "**** Input Data Error No. 4 ****", "",
 "An error was detected that is related to an incompatibility",
@@ -315,6 +577,9 @@ constexpr Lines kInpProfileFrictionDepthSIReport[] = {
 "Solution:  Please revise the input data by either extending ",
 "the maximum depth for soil friction angle or shorten the ",
 "pile to correct this problem.", ""};
+template <> constexpr ErrorEntry kRow<I::InpProfileFrictionDepthSI> = input_error(4, C::ReportMsg, {kInpProfileFrictionDepthSIMsg, kInpProfileFrictionDepthSIReport});
+
+// generic units: no depth printed
 constexpr Lines kInpProfileFrictionDepthGenericMsg[] = {
     "", "**** Input Data Error No. 4 ****", "",
 "An error was detected that is related to an incompatibility",
@@ -337,6 +602,9 @@ constexpr Lines kInpProfileFrictionDepthGenericReport[] = {
 "Solution:  Please revise the input data by either extending ",
 "the maximum depth for soil friction angle or shorten the ",
 "pile to correct this problem.", ""};
+template <> constexpr ErrorEntry kRow<I::InpProfileFrictionDepthGeneric> = input_error(4, C::ReportMsg, {kInpProfileFrictionDepthGenericMsg, kInpProfileFrictionDepthGenericReport});
+
+// {0} depth, {1} deepest point, {2} length unit
 constexpr Lines kInpProfileStrengthDepth[] = {
     "**** Input Data Error No. 5 ****", "",
 "An error was detected that is related to an incompatibility between ",
@@ -348,6 +616,9 @@ constexpr Lines kInpProfileStrengthDepth[] = {
 "Solution: Please revise the input data by either extending the ",
 "          maximum depth for shear strength of soil or shorten the ",
 "          pile to be entirely within the defined soil layers.", ""};
+template <> constexpr ErrorEntry kRow<I::InpProfileStrengthDepth> = input_error(5, C::ReportMsg, kInpProfileStrengthDepth);
+
+// massive rock: {0} depth, {1} deepest point, {2} length unit
 constexpr Lines kInpMassRockStrengthDepthMsg[] = {
     "**** Input Data Error No. 5 ****", "",
 "An error was detected that is related to an incompatibility ",
@@ -370,6 +641,9 @@ constexpr Lines kInpMassRockStrengthDepthReport[] = {
 "Solution:  Please revise the input data by either extending the ",
 "maximum depth for uniaxial compressive strength or shorten the ",
 "pile to be entirely within the defined soil layers.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockStrengthDepth> = input_error(5, C::ReportMsg, {kInpMassRockStrengthDepthMsg, kInpMassRockStrengthDepthReport});
+
+// {0} depth, {1} length unit
 constexpr Lines kInpProfileLayerThickness[] = {
     "**** Input Data Error No. 60 ****", "",
 "An error was found in the strength of soil input data when interpolating ",
@@ -378,6 +652,9 @@ constexpr Lines kInpProfileLayerThickness[] = {
 "          layer is zero. The depth of computation is {0:f.3} {1}", "",
 "Solution: Examine the program output file to find the depth in question",
 "          and correct the soil layer depth values. ", ""};
+template <> constexpr ErrorEntry kRow<I::InpProfileLayerThickness> = input_error(60, C::ReportMsg, kInpProfileLayerThickness);
+
+// massive rock: {0} depth
 constexpr Lines kInpMassRockLayerThickness[] = {
     "**** Input Data Error No. 60 ****", "",
 "An error was found in the strength of soil input data when interpolating ",
@@ -386,18 +663,26 @@ constexpr Lines kInpMassRockLayerThickness[] = {
 "layer is zero. The depth of computation is {0:f.3}", "",
 "Solution:  Examine the program output file to find the depth in question",
 "and correct the soil layer depth values. ", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockLayerThickness> = input_error(60, C::ReportMsg, kInpMassRockLayerThickness);
+
 constexpr Lines kInpReeseSandZeroFriction[] = {
     "**** Input Data Error No. 8 ****", "",
 "An error was detected in the input data for friction angle.",
 "Problem:  Zero was input for the friction angle for a sand when computing ",
 "          a p-y curve using the Reese et al. criteria.", "",
 "Solution: Check values of soil strength values and revise the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpReeseSandZeroFriction> = input_error(8, C::Msg, kInpReeseSandZeroFriction);
+
+// 302, the message file's note where it arises
 constexpr Lines kWarnReeseSandFriction[] = {
     "", "**** Warning ****", "",
 "An unreasonable value for friction angle was input for a Reese sand layer. ",
 "The input value is either smaller than 20 degrees or higher than 48 degrees.",
 "The input data should be checked for correctness.", "",
 "The input value for friction angle was used in computations.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnReeseSandFriction> = recorded_warning(WarningCode::ReeseSandFriction, C::Msg, kWarnReeseSandFriction);
+
+// {0} layer
 constexpr Lines kInpReeseSandSlopeAboveFriction[] = {
     "**** Input Data Error No. 9 ****", "",
 "An error was found in the input data when computing a p-y curve using the ",
@@ -405,10 +690,16 @@ constexpr Lines kInpReeseSandSlopeAboveFriction[] = {
 "Problem:  The angle of the ground slope can not be greater than the ",
 "          friction angle of the sand because the slope would be unstable.", "",
 "Solution: Set the value for slope angle to be less than the angle of friction.", ""};
+template <> constexpr ErrorEntry kRow<I::InpReeseSandSlopeAboveFriction> = input_error(9, C::MsgReport, kInpReeseSandSlopeAboveFriction);
+
+// 9, the slope and friction angle when the slope alone is too steep: {0} layer, {1} slope, {2} friction angle (degrees)
 constexpr Lines kInpReeseSandSlopeNote[] = {
     "In this case, the ground slope angle for layer {0} is {1:f.2} degrees ",
 "and is greater than the sand's friction angle of {2:f.2} degrees. ", "",
 "The friction angle of this sand must be higher than the ground slope angle."};
+template <> constexpr ErrorEntry kRow<I::InpReeseSandSlopeNote> = input_note(0, C::ReportMsg, kInpReeseSandSlopeNote);
+
+// US customary units: {0} depth in feet
 constexpr Lines kInpUnitWeightDepthUSMsg[] = {
     "", "**** Input Data Error No. 15 ****", "",
 "An error was encountered due to an incompatibility between the data ",
@@ -429,6 +720,9 @@ constexpr Lines kInpUnitWeightDepthUSReport[] = {
 "Solution: Please revise the input data by either extending the maximum",
 "          depth for effective unit weight or shorten the length of pile",
 "          to be within the range of defined soil layers.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnitWeightDepthUS> = input_error(15, C::MsgReport, {kInpUnitWeightDepthUSMsg, kInpUnitWeightDepthUSReport});
+
+// SI (and generic) units: {0} depth in metres
 constexpr Lines kInpUnitWeightDepthSIMsg[] = {
     "", "**** Input Data Error No. 15 ****", "",
 "An error was encountered due to an incompatibility between the data ",
@@ -449,7 +743,9 @@ constexpr Lines kInpUnitWeightDepthSIReport[] = {
 "Solution: Please revise the input data by either extending the maximum",
 "          depth for effective unit weight or shorten the length of pile",
 "          to be within the range of defined soil layers.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnitWeightDepthSI> = input_error(15, C::MsgReport, {kInpUnitWeightDepthSIMsg, kInpUnitWeightDepthSIReport});
 
+// {0} layer, {1} depth, {2} length unit, {3} cohesion, {4} stress unit
 constexpr Lines kInpCementedSiltZeroCohesion[] = {
     "**** Input Data Error No. 48 ****", "",
 "Problem:  A negative or zero value of cohesion was input for Layer {0},",
@@ -457,11 +753,16 @@ constexpr Lines kInpCementedSiltZeroCohesion[] = {
 "          Layer = {0}, Depth = {1:f.3} {2}, c = {3:f.4} {4}", "",
 "Solution: Please revise and correct the input data. ",
 "          Both cohesion and friction angle should be non-zero for cemented silt."};
+template <> constexpr ErrorEntry kRow<I::InpCementedSiltZeroCohesion> = input_error(48, C::MsgReport, kInpCementedSiltZeroCohesion);
+
 constexpr Lines kInpCementedSiltZeroFriction[] = {
     "**** Input Data Error No. 10 ****", "",
 "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
 "Solution:  Please revise and correct the input data. ",
 "Both cohesion and friction angle must be non-zero for the cemented silt soil."};
+template <> constexpr ErrorEntry kRow<I::InpCementedSiltZeroFriction> = input_error(10, C::MsgReport, kInpCementedSiltZeroFriction);
+
+// {0} layer
 constexpr Lines kRunCementedSiltSlope[] = {
     "**** Runtime Error No. 23 ****", "",
 "A runtime error occurred due to the input ground slope angle being greater ",
@@ -470,6 +771,9 @@ constexpr Lines kRunCementedSiltSlope[] = {
 "          friction for cemented silt.", "",
 "Solution: Set the value for slope angle to be less than the angle of friction ",
 "          or convert the layer into an equivalent strength clay layer.", ""};
+template <> constexpr ErrorEntry kRow<I::RunCementedSiltSlope> = runtime_error(23, C::MsgReport, kRunCementedSiltSlope);
+
+// {0} layer
 constexpr Lines kInpSiltSlopeAboveFriction[] = {
     "**** Input Data Error No. 11 ****", "",
 "An error was detected in the input data when computing a p-y.",
@@ -478,17 +782,25 @@ constexpr Lines kInpSiltSlopeAboveFriction[] = {
 "than the internal friction angle of cohesionless silt.", "",
 "Solution:  Set the value for slope angle to be less than ",
 "the angle of friction.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSiltSlopeAboveFriction> = input_error(11, C::MsgReport, kInpSiltSlopeAboveFriction);
+
+// without k: the report first
 constexpr Lines kInpStiffClayZeroCohesion[] = {
     "**** Input Data Error No. 13 ****", "",
 "An error was detected in the input data.",
 "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
 "Solution: Please check the values of soil shear strength and revise the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpStiffClayZeroCohesion> = input_error(13, C::ReportMsg, kInpStiffClayZeroCohesion);
+
+// with k: the message file first
 constexpr Lines kInpStiffClayZeroCohesionWithK[] = {
     "**** Input Data Error No. 13 ****", "",
 "An error was detected in the input data.",
 "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
 "Solution:  Please check the values of soil shear strength and revise ",
 "the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpStiffClayZeroCohesionWithK> = input_error(13, C::MsgReport, kInpStiffClayZeroCohesionWithK);
+
 constexpr Lines kInpStiffClayWaterZeroCohesion[] = {
     "**** Input Data Error No. 14 ****", "",
 "An error was detected in the input data used to compute p-y curves in ",
@@ -496,6 +808,9 @@ constexpr Lines kInpStiffClayWaterZeroCohesion[] = {
 "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
 "Solution:  Check and compare the values of shear strength and revise the ",
 "input so that the strength values are correct for the soil type specified.", ""};
+template <> constexpr ErrorEntry kRow<I::InpStiffClayWaterZeroCohesion> = input_error(14, C::ReportMsg, kInpStiffClayWaterZeroCohesion);
+
+// {0} depth
 constexpr Lines kInpWeakRockRqdDepth[] = {
     "**** Input Data Error No. 31 ****", "",
 "An error was detected that is related to an incompatibility",
@@ -507,6 +822,9 @@ constexpr Lines kInpWeakRockRqdDepth[] = {
 "Solution:  Revise the input data by either extending the ",
 "maximum depth for RQD or shorten the pile to correct this ",
 "problem.", ""};
+template <> constexpr ErrorEntry kRow<I::InpWeakRockRqdDepth> = input_error(31, C::ReportMsg, kInpWeakRockRqdDepth);
+
+// {0} the interpolated RQD
 constexpr Lines kInpWeakRockRqdRange[] = {
     "**** Input Data Error No. 49 ****", "",
 "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
@@ -514,6 +832,9 @@ constexpr Lines kInpWeakRockRqdRange[] = {
 "100 percent.", "",
 "Solution:  Check your input data and revise in the data for RQD.", "",
 "The interpolated value of RQD = {0:e12.4} %", ""};
+template <> constexpr ErrorEntry kRow<I::InpWeakRockRqdRange> = input_error(49, C::MsgReport, kInpWeakRockRqdRange);
+
+// {0} layer, {1} depth, {2} length unit; the report also gets the k_rm input table (tail)
 constexpr Lines kInpWeakRockKrmMsg[] = {
     "**** Input Data Error No. 63 ****", "",
 "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
@@ -529,10 +850,17 @@ constexpr Lines kInpWeakRockKrmReport[] = {
 "----------   ----------",
 "{tail}",
 ""};
+// k_rm out of range stops with the run code of its status word, INP00163, not
+// INP00063: callers that read the run code know it so.
+template <> constexpr ErrorEntry kRow<I::InpWeakRockKrm> = with_run_code(input_error(63, C::MsgReport, {kInpWeakRockKrmMsg, kInpWeakRockKrmReport}), "INP00163");
+
+// {0} layer
 constexpr Lines kInpWeakRockZeroStrength[] = {
     "**** Input Data Error No. 62 ****", "",
 "Problem:   The input value for compressive strength is less than or equal to zero.", "",
 "Solution:  Check the input values for layer {0}"};
+template <> constexpr ErrorEntry kRow<I::InpWeakRockZeroStrength> = input_error(62, C::MsgReport, kInpWeakRockZeroStrength);
+
 constexpr Lines kInpWeakRockStrengthBelowTop[] = {
     "**** Input Data Error No. 16 ****", "",
 "An error was detected when computing the p-y curve for weak rock.",
@@ -540,11 +868,16 @@ constexpr Lines kInpWeakRockStrengthBelowTop[] = {
 "           input as negative or zero (0).", "",
 "Solution:  Check the depth values for soil layering and soil shear strength ",
 "           values and correct the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpWeakRockStrengthBelowTop> = input_error(16, C::MsgReport, kInpWeakRockStrengthBelowTop);
+
+// {0} layer
 constexpr Lines kRunWeakRockKrm[] = {
     "**** Runtime Error No. 22 ****", "",
 "An error was detected when computing the p-y curve for weak rock. ",
 "Problem:  The input value for k_rm is less than or equal to zero. ",
 "Solution: Check the input values for weak rock properties in soil layer {0}", ""};
+template <> constexpr ErrorEntry kRow<I::RunWeakRockKrm> = runtime_error(22, C::ReportMsg, kRunWeakRockKrm);
+
 constexpr Lines kInpSoftClayJZeroCohesion[] = {
     "**** Input Data Error No. 71 ****", "",
 "An error was detected that is related to an incompatibility between the input ",
@@ -553,23 +886,40 @@ constexpr Lines kInpSoftClayJZeroCohesion[] = {
 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
 "Solution: Please compare the depth values for soil layering and soil shear ",
 "          strength values and revise the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSoftClayJZeroCohesion> = input_error(71, C::MsgReport, kInpSoftClayJZeroCohesion);
+
+// {0} layer, {1} number of cycles
 constexpr Lines kInpLoessCycles[] = {
     "", "", "**** Input Data Error No. 70 ****", "",
 "Problem: Soil layer {0} is a loess and the input value for the number of cycles of loading = {1:f12.1}",
 "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
 "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.", ""};
+// Too many loess cycles stops with the run code of its status word, INP00170,
+// not INP00070, as the k_rm check does.
+template <> constexpr ErrorEntry kRow<I::InpLoessCycles> = with_run_code(input_error(70, C::Report, kInpLoessCycles), "INP00170");
+
+// (through message_and_report()): {0} "top" or "bottom", {1} layer, {2} points
 constexpr Lines kInpUserPyTooFewPoints[] = {
     "**** Input Data Error No. 36 ****", "",
 "Problem:  The input p-y curve at the {0} of soil layer {1} has {2} points; at least two are needed.",
 "Solution: Give each user p-y curve two or more points with increasing deflections from zero.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUserPyTooFewPoints> = input_error(36, C::MsgReport, kInpUserPyTooFewPoints);
+
+// (through message_and_report()): {0} "top" or "bottom", {1} layer
 constexpr Lines kInpUserPyNotIncreasing[] = {
     "**** Input Data Error No. 36 ****", "",
 "Problem:  The deflections of the input p-y curve at the {0} of soil layer {1} do not increase from zero.",
 "Solution: Give each user p-y curve two or more points with increasing deflections from zero.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUserPyNotIncreasing> = input_error(36, C::MsgReport, kInpUserPyNotIncreasing);
+
+// (through message_and_report()): {0} effective slope in degrees
 constexpr Lines kInpEffectiveSlopeTooSteep[] = {
     "**** Input Data Error No. 37 ****", "",
 "Problem:  The effective slope angle (ground slope minus pile batter) is {0:f.3} degrees; p-y curves on sloping ground need less than 45 degrees.",
 "Solution: Correct the ground slope angle or the pile batter angle in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpEffectiveSlopeTooSteep> = input_error(37, C::MsgReport, kInpEffectiveSlopeTooSteep);
+
+// {0} layer, {1} thickness, {2} length unit, {3} increment length, {4} increments, {5} increments needed
 constexpr Lines kRunLayerWithoutNodeMsg[] = {
     "", "", "**** Runtime Error No. 29 ****", "",
 "Problem:  The thickness of layer {0} was too thin to contain a nodal point.",
@@ -590,6 +940,9 @@ constexpr Lines kRunLayerWithoutNodeReport[] = {
 "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Qorel.",
 "          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest",
 "          soil layer with an adjacent layer.", "", ""};
+template <> constexpr ErrorEntry kRow<I::RunLayerWithoutNode> = runtime_error_status_only(29, C::ReportMsg, {kRunLayerWithoutNodeMsg, kRunLayerWithoutNodeReport});
+
+// {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
 constexpr Lines kRunReeseSandNotANumber[] = {
     "**** Runtime Error No. 31 ****", "",
 "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
@@ -598,6 +951,9 @@ constexpr Lines kRunReeseSandNotANumber[] = {
 "or the combined effect of pile batter and ground slope exceeding the friction ",
 "angle of one of the sand layers.", "",
 "{tail}"};
+template <> constexpr ErrorEntry kRow<I::RunReeseSandNotANumber> = runtime_error_status_only(31, C::Report, kRunReeseSandNotANumber);
+
+// {0} node, {1} depth, {2} unit ("ft" or "m"); the slope note follows as a tail
 constexpr Lines kRunReeseSandNotANumber32[] = {
     "**** Runtime Error No. 32 ****", "",
 "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
@@ -606,17 +962,25 @@ constexpr Lines kRunReeseSandNotANumber32[] = {
 "or the combined effect of pile batter and ground slope exceeding the friction ",
 "angle of one of the sand layers.", "",
 "{tail}"};
+template <> constexpr ErrorEntry kRow<I::RunReeseSandNotANumber32> = runtime_error_status_only(32, C::Report, kRunReeseSandNotANumber32);
 
 // --- input reader, input echo and section input ---------------------------------
 
+// (read_sections and the echo): {0} the number of points given
 constexpr Lines kInpSectionPointCount[] = {
     "", "", "**** Input Data Error No. 17 ****", "",
 "The number of points to define the pile properties is 2 to 40, not the input value of {0}", ""};
+template <> constexpr ErrorEntry kRow<I::InpSectionPointCount> = input_error(17, C::MsgReport, kInpSectionPointCount);
+
+// {0} profile bottom, {1} pile length
 constexpr Lines kInpSoilProfileAbovePileTip[] = {
     "**** Input Data Error No. 18 ****", "",
 "Problem: The depth at the bottom of the lowermost soil layer is {0:e12.4}",
 "         This depth is higher than the tip of the pile at {1:e12.4}.",
 "Solution: Increase the depth of the soil profile or shorten the pile length.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSoilProfileAbovePileTip> = input_error(18, C::MsgReport, kInpSoilProfileAbovePileTip);
+
+// {0} first unit-weight depth, {1} ground surface
 constexpr Lines kInpUnitWeightBelowGround[] = {
     "**** Input Data Error No. 19 ****", "",
 "The depth of the first point of the data for effective unit",
@@ -624,6 +988,9 @@ constexpr Lines kInpUnitWeightBelowGround[] = {
 "The ground surface is located at {1:f12.4}.",
 "The first point for the effective unit weight should be located",
 "at the same elevation as the ground surface.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnitWeightBelowGround> = input_error(19, C::MsgReport, kInpUnitWeightBelowGround);
+
+// {0} first unit-weight depth, {1} ground surface
 constexpr Lines kInpUnitWeightNotAtGround[] = {
     "**** Input Data Error No. 20 ****", "",
 "Problem:  The first depth of the soil profile is located at {0:f.4}",
@@ -631,6 +998,9 @@ constexpr Lines kInpUnitWeightNotAtGround[] = {
 "          The ground surface is elevation is located at {1:f.4}.",
 "Solution: Correct the input data so that the first depth of the soil profile ",
 "          data is be located at the same elevation as the ground surface.", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnitWeightNotAtGround> = input_error(20, C::MsgReport, kInpUnitWeightNotAtGround);
+
+// {0} first multiplier depth, {1} ground surface
 constexpr Lines kInpMultiplierBelowGround[] = {
     "**** Input Data Error No. 21 ****", "",
 "Problem:  The depth for the first data for p-multipliers is ",
@@ -639,33 +1009,49 @@ constexpr Lines kInpMultiplierBelowGround[] = {
 "Solution: Correct the input data so that the first depth for ",
 "          the p-multiplier data is the same as the elevation as the ",
 "          ground surface.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMultiplierBelowGround> = input_error(21, C::MsgReport, kInpMultiplierBelowGround);
+
+// {0} number of cycles (truncated)
 constexpr Lines kInpCyclesOutOfRangeEcho[] = {
     "**** Input Data Error No. 22 ****", "",
 "Loading was specified as cyclic, but the number of cycles of ",
 "loading was specified as {0:i12} (must range from 2 to 5000).", ""};
+template <> constexpr ErrorEntry kRow<I::InpCyclesOutOfRangeEcho> = input_error(22, C::MsgReport, kInpCyclesOutOfRangeEcho);
+
 constexpr Lines kInpPileDiameterZero[] = {
     "", "**** Input Data Error No. 27 ****", "",
 "Problem:  Zero values for one of the following values were entered for ",
 "          one or more values of pile diameter.", "",
 "Solution: NONE of these values may be zero. Correct the pile property ",
 "          data in your input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpPileDiameterZero> = input_error(27, C::ReportMsg, kInpPileDiameterZero);
+
+// at point 1
 constexpr Lines kInpTipShearFirstPoint[] = {
     "**** Input Data Error No. 50 ****", "",
 "Problem:   The input data for shear resistance at the pile tip appears to be in ",
 "           error at point 1.", "",
 "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
 "           increase in deflection and magnitude."};
+template <> constexpr ErrorEntry kRow<I::InpTipShearFirstPoint> = input_error(50, C::MsgReport, kInpTipShearFirstPoint);
+
+// at a later point: {0} point
 constexpr Lines kInpTipShearPoint[] = {
     "**** Input Data Error No. 50 ****", "",
 "Problem:   The input data for shear resistance at the pile tip appears to be in ",
 "           error at point {0}.", "",
 "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
 "           increase in deflection and magnitude."};
+template <> constexpr ErrorEntry kRow<I::InpTipShearPoint> = input_error(50, C::MsgReport, kInpTipShearPoint);
+
+// {0} point, {1} depth, {2} length unit as stored (untrimmed), {3} tip depth
 constexpr Lines kInpPyOutputBelowTip[] = {
     "**** Input Data Error No. 30 ****", "",
 "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
 "Solution:  Specify printing depths only for depths above the pile tip.", "",
 "Input Point {0} at {1:f.2} {2} was not printed because it is below the pile tip, at {3:f.2} {2}"};
+template <> constexpr ErrorEntry kRow<I::InpPyOutputBelowTip> = input_error(30, C::MsgReport, kInpPyOutputBelowTip);
+
 constexpr Lines kInpPyOutputAboveGroundMsg[] = {
     "**** Input Data Error No. 29 ****", "",
 "Problem:  A depth above the ground surface was specified for the printing",
@@ -676,6 +1062,9 @@ constexpr Lines kInpPyOutputAboveGroundReport[] = {
 "Problem:  A depth above the ground surface was specified for the printing ",
 "          of a p-y curve.", "",
 "Solution: Specify a depth between the ground surface and pile tip.", ""};
+template <> constexpr ErrorEntry kRow<I::InpPyOutputAboveGround> = input_error(29, C::MsgReport, {kInpPyOutputAboveGroundMsg, kInpPyOutputAboveGroundReport});
+
+// {0} number of cycles; the echo goes on after the stop
 constexpr Lines kInpCyclesOutOfRange[] = {
     "", "", "**** Input Data Error No. 28 ****", "",
 "Problem:  Cyclic loading type was specified and the number of cycles of loading",
@@ -683,67 +1072,108 @@ constexpr Lines kInpCyclesOutOfRange[] = {
 "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
 "or specify static loading.",
 "Number of cycles of loading = {0}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpCyclesOutOfRange> = input_error(28, C::MsgReport, kInpCyclesOutOfRange);
+
 constexpr Lines kInpTooFewIncrements[] = {
     "**** Input Data Error No. 55 ****", "",
 "Problem:  The number of pile increments is less than 40.", "",
 "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."};
+template <> constexpr ErrorEntry kRow<I::InpTooFewIncrements> = input_error(55, C::MsgReport, kInpTooFewIncrements);
+
 constexpr Lines kInpTooManyIncrements[] = {
     "**** Input Data Error No. 56 ****", "",
 "Problem:  The number of pile increments is more than 500.", "",
 "Solution: Limit the number of pile increments to 500 or less."};
+template <> constexpr ErrorEntry kRow<I::InpTooManyIncrements> = input_error(56, C::MsgReport, kInpTooManyIncrements);
+
+// below 30: {0} the limit
 constexpr Lines kInpIterationsLimitLow[] = {
     "***** Input Data Error No. 81 *****", "",
 "Problem: Input value for iterations limit = {0} and is less than 30 iteractions",
 "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpIterationsLimitLow> = input_error(81, C::Report, kInpIterationsLimitLow);
+
+// above 1000: {0} the limit
 constexpr Lines kInpIterationsLimitHigh[] = {
     "***** Input Data Error No. 81 *****", "",
 "Problem: Input value for iterations limit = {0} and is more than 1,000 iteractions",
 "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpIterationsLimitHigh> = input_error(81, C::Report, kInpIterationsLimitHigh);
+
 constexpr Lines kInpDeflectionLimit[] = {
     "", "**** Input Data Error No. 75 ****", "",
 "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
 "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""};
+template <> constexpr ErrorEntry kRow<I::InpDeflectionLimit> = input_error(75, C::ReportMsg, kInpDeflectionLimit);
+
 constexpr Lines kInpToleranceSmallUS[] = {
     "", "**** Input Data Error No. 65 ****", "",
 "Input value for convergence tolerance is too small (less than 1E-10 inches).",
 "The recommended value for convergence tolerance is 0.00001 inches.", ""};
+template <> constexpr ErrorEntry kRow<I::InpToleranceSmallUS> = input_error(65, C::MsgReport, kInpToleranceSmallUS);
+
 constexpr Lines kInpToleranceLargeUS[] = {
     "", "**** Input Data Error No. 66 ****", "",
 "Input value for convergence tolerance is too large (more than 0.1 inches). ",
 "The recommended value for convergence tolerance is 0.00001 inches.", ""};
+template <> constexpr ErrorEntry kRow<I::InpToleranceLargeUS> = input_error(66, C::MsgReport, kInpToleranceLargeUS);
+
 constexpr Lines kInpToleranceSmallSI[] = {
     "", "**** Input Data Error No. 67 ****", "",
 "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
 "The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
+template <> constexpr ErrorEntry kRow<I::InpToleranceSmallSI> = input_error(67, C::MsgReport, kInpToleranceSmallSI);
+
 constexpr Lines kInpToleranceLargeSI[] = {
     "", "**** Input Data Error No. 68 ****", "",
 "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
 "The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
+template <> constexpr ErrorEntry kRow<I::InpToleranceLargeSI> = input_error(68, C::MsgReport, kInpToleranceLargeSI);
+
+// {0} the count
 constexpr Lines kInpLrfdCombinationCount[] = {
     "", "", "***** Input Data Error No. 94 *****", "",
 "Number of LRFD load combinations outside of the valid range of 1 to 100.",
 "Number of LRFD load combinations input is {0}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpLrfdCombinationCount> = input_error(94, C::Report, kInpLrfdCombinationCount);
+
+// {0} the count
 constexpr Lines kInpLrfdLoadCount[] = {
     "", "", "***** Input Data Error No. 98 *****", "",
 "Number of LRFD loads specified is {0}",
 "This is outside of the valid range to 1 to 100", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpLrfdLoadCount> = input_error(98, C::Report, kInpLrfdLoadCount);
+
+// {0} load number read, {1} expected
 constexpr Lines kInpLrfdLoadOrder[] = {
     "", "", "***** Input Data Error No. 97 *****", "",
 "Input appears to be out-of-order for LRFD loading", "",
 "Input load number is {0} and the expected load number is {1}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpLrfdLoadOrder> = input_error(97, C::Report, kInpLrfdLoadOrder);
+
+// {0} load, {1} point read, {2} expected
 constexpr Lines kInpLrfdDistributedOrder[] = {
     "", "", "***** Input Data Error No. 96 *****", "",
 "Input appears to be out-of-order for LRFD distributed load {0}", "",
 "Input distributed load point is {1}",
 " and the expected point number is {2}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpLrfdDistributedOrder> = input_error(96, C::Report, kInpLrfdDistributedOrder);
+
+// LRFD loads: {0} load, {1} points
 constexpr Lines kInpLrfdDistributedCount[] = {
     "", "", "***** Input Data Error No. 95 *****", "",
 "Number of distributed load points for LRFD load number {0} is outside of the valid range of 0 or 2 to 50.", "",
 "The input number of distributed load points is {1}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpLrfdDistributedCount> = input_error(95, C::Report, kInpLrfdDistributedCount);
+
+// {0} the line as read (written blank-padded to 256)
 constexpr Lines kInpUnrecognizedLine[] = {
     "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
 "{0:t256}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpUnrecognizedLine> = input_error(99, C::ReportMsg, kInpUnrecognizedLine);
+
+// sections: {0} expected section, {1} section found; the report first says which
 constexpr Lines kInpSectionOutOfOrderMsg[] = {
     "", "", "***** Input Error No. 99 *****", "",
 "The input line was unrecognized or is out-of-order", "", ""};
@@ -752,12 +1182,24 @@ constexpr Lines kInpSectionOutOfOrderReport[] = {
 "Expecting section number {0}, but section number {1} was found",
 "", "", "***** Input Error No. 99 *****", "",
 "The input line was unrecognized or is out-of-order", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpSectionOutOfOrder> = input_error(99, C::ReportMsg, {kInpSectionOutOfOrderMsg, kInpSectionOutOfOrderReport});
+
+// one line: {0} the message
 constexpr Lines kInpRebarOptionUnrecognized[] = {
     "", "{0}"};
+template <> constexpr ErrorEntry kRow<I::InpRebarOptionUnrecognized> = input_error(95, C::Report, kInpRebarOptionUnrecognized);
+
+// {0} strand
 constexpr Lines kInpStrandOutOfOrder[] = {
     "INPUT ERROR - Input lines out-of-order for strand no. {0}"};
+template <> constexpr ErrorEntry kRow<I::InpStrandOutOfOrder> = input_error(95, C::Report, kInpStrandOutOfOrder);
+
+// {0} section
 constexpr Lines kInpStrandInputUnrecognized[] = {
     "INPUT ERROR - Unrecognized input for strand no. {0}", ""};
+template <> constexpr ErrorEntry kRow<I::InpStrandInputUnrecognized> = input_error(95, C::Report, kInpStrandInputUnrecognized);
+
+// special analyses: {0} the problem text, {1} count, {2} limit, {3} what is counted; the report first gets the count line
 constexpr Lines kInpSpecialCountOverLimitMsg[] = {
     "", "", "**** Input Data Error No. 32 ****", "",
 "Problem:  Number of {3} is {1}, more than the limit of {2}.",
@@ -768,37 +1210,59 @@ constexpr Lines kInpSpecialCountOverLimitReport[] = {
 "", "", "**** Input Data Error No. 32 ****", "",
 "Problem:  Number of {3} is {1}, more than the limit of {2}.",
 "Solution: Reduce the number of {3} in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSpecialCountOverLimit> = input_error(32, C::MsgReport, {kInpSpecialCountOverLimitMsg, kInpSpecialCountOverLimitReport});
+
+// {0} the number of lines
 constexpr Lines kInpSoilMovementPoints[] = {
     "**** Input Data Error No. 53 ****", "",
 "Number of lines specified for soil movement data = {0}",
 "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSoilMovementPoints> = input_error(53, C::MsgReport, kInpSoilMovementPoints);
+
+// {0} the problem
 constexpr Lines kInpBendingCurves[] = {
     "", "", "**** Input Data Error No. 38 ****", "",
 "Problem:  {0}",
 "Solution: Correct the input bending stiffness curves in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpBendingCurves> = input_error(38, C::MsgReport, kInpBendingCurves);
+
+// {0} the problem
 constexpr Lines kInpElasticPlasticSection[] = {
     "", "", "**** Input Data Error No. 39 ****", "",
 "Problem:  {0}",
 "Solution: Correct the elastic-plastic section properties in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpElasticPlasticSection> = input_error(39, C::MsgReport, kInpElasticPlasticSection);
+
+// {0} point, {1} curve, {2} section
 constexpr Lines kInpBendingCurveZeroEI[] = {
     "", "", "**** Input Data Error No. 40 ****", "",
 "Problem:  Bending stiffness of zero at point {0} of curve {1} of pile section {2}.",
 "Solution: Enter a bending stiffness above zero for every point of the curve.", ""};
+template <> constexpr ErrorEntry kRow<I::InpBendingCurveZeroEI> = input_error(40, C::MsgReport, kInpBendingCurveZeroEI);
+
 constexpr Lines kInpTipAboveGround[] = {
     "", "", "**** Input Data Error No. 41 ****", "",
 "Problem:  The ground surface is below the pile tip.",
 "Solution: Correct the pile length or the depth of the ground surface in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpTipAboveGround> = input_error(41, C::MsgReport, kInpTipAboveGround);
 
 // --- solver, section analysis and special analyses -------------------------------
 
+// load case, the head deflection: {0} iteration; the message file gets the node lines (tail, from the caller)
 constexpr Lines kRunNotANumberHeadDeflection[] = {
     "**** Runtime Error No. 28 ****", "",
 "An error has occured when computing pile-top deflection.",
 "Top deflection is Not-A-Number after iteration {0}"};
+template <> constexpr ErrorEntry kRow<I::RunNotANumberHeadDeflection> = runtime_error_status_only(28, C::Report, kRunNotANumberHeadDeflection);
+
+// load case, the change of deflection: {0} iteration
 constexpr Lines kRunNotANumberDeflectionChange[] = {
     "**** Runtime Error No. 28 ****", "",
 "An error has occured when computing maximum change in deflections.",
 "Maximum change in deflection is Not-A-Number after iteration {0}"};
+template <> constexpr ErrorEntry kRow<I::RunNotANumberDeflectionChange> = runtime_error_status_only(28, C::Report, kRunNotANumberDeflectionChange);
+
+// {0} head deflection, {1} limit, {2} length unit in 3 characters
 constexpr Lines kRunExcessDeflectionMsg[] = {
     "", "", "**** Runtime Error No. 9 ****", "",
 "An error in the analysis was detected by the program. ", "",
@@ -817,6 +1281,9 @@ constexpr Lines kRunExcessDeflectionReport[] = {
 "          This error may be due to overloading the pile or bad input data.", "",
 "Solution: Please check input values for pile loading and soil properties for accuracy ",
 "          and/or increase the diameter and/or length of the pile if necessary.", ""};
+template <> constexpr ErrorEntry kRow<I::RunExcessDeflection> = runtime_error(9, C::ReportMsg, {kRunExcessDeflectionMsg, kRunExcessDeflectionReport});
+
+// {0} node, {1} pivot; the matrix and vectors follow as the tail
 constexpr Lines kRunZeroPivotMsg[] = {
     "", "", "**** Runtime Error No. 11 ****", "",
 "Problem:  Solution failed due to small pivot value.",
@@ -835,6 +1302,9 @@ constexpr Lines kRunZeroPivotReport[] = {
 "          Reduce the load on the pile and repeat the analysis.",
 "          You may also consider increasing pile diameter or pile length.", "", "",
 "{tail}"};
+template <> constexpr ErrorEntry kRow<I::RunZeroPivot> = runtime_error(11, C::ReportMsg, {kRunZeroPivotMsg, kRunZeroPivotReport});
+
+// the heading between its rules: {0} iteration limit; the recommendations stay with the load-case loop
 constexpr Lines kRunNoConvergenceHeader[] = {
     "", "",
 "------------------------------------",
@@ -842,6 +1312,8 @@ constexpr Lines kRunNoConvergenceHeader[] = {
 "------------------------------------", "",
 "The analysis failed to converge within the limit of {0} iterations.",
 "{tail}"};
+template <> constexpr ErrorEntry kRow<I::RunNoConvergenceHeader> = runtime_error(10, C::Report, kRunNoConvergenceHeader);
+
 constexpr Lines kRunGenericUnitsDefaultK[] = {
     "", "", "**** Runtime Error No. 13 ****", "",
 "Problem:  Generic units have been selected for use in computations in      ",
@@ -852,68 +1324,108 @@ constexpr Lines kRunGenericUnitsDefaultK[] = {
 "units of computation to use a default value for subgrade subgrade modulus  ",
 "for the API sand criteria or enter an appropriate proper value by entering ",
 "a non-zero for k."};
+template <> constexpr ErrorEntry kRow<I::RunGenericUnitsDefaultK> = runtime_error(13, C::ReportMsg, kRunGenericUnitsDefaultK);
+
+// {0} the area
 constexpr Lines kRunPrestressConcreteArea[] = {
     "**** Runtime Error No. 14 ****", "",
 "An error occurred in the computation of stresses due to prestressing.",
 "The computed area of concrete in the section is less than 0.0.",
 "The computed value is {0:f.5}"};
+template <> constexpr ErrorEntry kRow<I::RunPrestressConcreteArea> = runtime_error(14, C::Report, kRunPrestressConcreteArea);
+
+// {0} the area
 constexpr Lines kRunPrestressSteelArea[] = {
     "**** Runtime Error No. 15 ****", "",
 "An error occurred in the computation of stresses due to prestressing.",
 "The computed area of steel in the section is less than 0.0.",
 "The computed value is {0:f.5}"};
+template <> constexpr ErrorEntry kRow<I::RunPrestressSteelArea> = runtime_error(15, C::Report, kRunPrestressSteelArea);
+
 constexpr Lines kRunNeutralAxis[] = {
     "**** Runtime Error No. 16 ****", "",
 "Location of neutral axis was not found within 1,000 iterations.",
 "Convergence for location of neutral axis is not possible."};
+template <> constexpr ErrorEntry kRow<I::RunNeutralAxis> = runtime_error(16, C::Report, kRunNeutralAxis);
+
+// {0} load case, {1} thrust, {2} capacity, {3} force unit
 constexpr Lines kRunThrustAboveCompression[] = {
     "", "", "**** Runtime Error No. 24 ****", "",
 "Problem:  The axial thrust load for load case no. {0} exceeds the axial structural capacity in compression.",
 "          Axial thrust load                  = {1:f15.3} {3}",
 "          Nominal axial compressive capacity = {2:f15.3} {3}", "",
 "Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+template <> constexpr ErrorEntry kRow<I::RunThrustAboveCompression> = runtime_error(24, C::Report, kRunThrustAboveCompression);
+
+// {0} load case, {1} thrust, {2} capacity, {3} force unit
 constexpr Lines kRunThrustAboveTension[] = {
     "", "", "**** Runtime Error No. 25 ****", "",
 "Problem:  The axial thrust load for load case no. {0} exceeds the axial structural capacity in tension.",
 "          Axial thrust load              = {1:f15.3} {3}",
 "          Nominal axial tensile capacity = {2:f15.3} {3}", "",
 "Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+template <> constexpr ErrorEntry kRow<I::RunThrustAboveTension> = runtime_error(25, C::Report, kRunThrustAboveTension);
+
+// {0} LRFD case, {1} thrust, {2} capacity, {3} force unit
 constexpr Lines kRunLrfdThrustAboveCompression[] = {
     "", "", "**** Runtime Error No. 26 ****", "",
 "Problem:  The axial thrust loading for LRFD load case no. {0} exceeds the nominal axial compression capacity.",
 "          Factored axial thrust loading      = {1:f15.3} {3}",
 "          Nominal axial compression capacity = {2:f15.3} {3}", "",
 "Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+template <> constexpr ErrorEntry kRow<I::RunLrfdThrustAboveCompression> = runtime_error(26, C::Report, kRunLrfdThrustAboveCompression);
+
+// {0} LRFD case, {1} thrust, {2} capacity, {3} force unit
 constexpr Lines kRunLrfdThrustAboveTension[] = {
     "", "", "**** Runtime Error No. 27 ****", "",
 "Problem:  The axial thrust load for LRFD load case no. {0} exceeds the nominal axial tension capacity.",
 "          Factored axial thrust load     = {1:f15.3} {3}",
 "          Nominal axial tensile capacity = {2:f15.3} {3}", "",
 "Solution: Change the properties of the section to increase the axial structural capacity.", ""};
+template <> constexpr ErrorEntry kRow<I::RunLrfdThrustAboveTension> = runtime_error(27, C::Report, kRunLrfdThrustAboveTension);
+
+// pile-head stiffness: {0} passes
 constexpr Lines kRunNotANumberStiffness[] = {
     "**** Runtime Error No. 28 ****",
 "An error has occured in computing pile-head stiffness matrix.",
 "Either top deflection or the maximum change in deflection is not-a-number ",
 "after iteration {0} in the pile-head stiffness computations."};
+template <> constexpr ErrorEntry kRow<I::RunNotANumberStiffness> = runtime_error_status_only(28, C::Report, kRunNotANumberStiffness);
+
+// pushover: {0} passes, {1} step
 constexpr Lines kRunNotANumberPushover[] = {
     "", "", "**** Runtime Error No. 28 ****", "",
 "An error has occured during pushover analysis.",
 "Either top deflection or maximum change in deflection is not-a-number ",
 "after iteration {0} for pushover analysis.", "",
 "The pushover analysis step is {1}"};
+template <> constexpr ErrorEntry kRow<I::RunNotANumberPushover> = runtime_error_status_only(28, C::Report, kRunNotANumberPushover);
+
+// below 1000 passes
 constexpr Lines kRunPushoverIterationLimit[] = {
     "", "", "", "**** Runtime Error No. 248 ****", "",
 "The limit on iterations has been reached in computing pile pushover analysis. ",
 "Please increase the maximum number of iterations to 1000 in the Program Options ",
 "and Settings and repeat the analysis.", ""};
+// No. 248 of the pushover: the number is the status word itself, not 200 + 248.
+template <> constexpr ErrorEntry kRow<I::RunPushoverIterationLimit> = with_status(runtime_error_status_only(248, C::Report, kRunPushoverIterationLimit), 248);
+
+// at 1000 passes
 constexpr Lines kRunPushoverIterationLimit1000[] = {
     "", "", "", "**** Runtime Error No. 248 ****", "",
 "The limit of 1000 iterations has been reached. Please increase the convergence",
 "tolerance in the Program Options and Settings and repeat the analysis.", ""};
+// No. 248 at 1000 passes: the status word 248, as below 1000 passes.
+template <> constexpr ErrorEntry kRow<I::RunPushoverIterationLimit1000> = with_status(runtime_error_status_only(248, C::Report, kRunPushoverIterationLimit1000), 248);
+
+// (through message_and_report()): {0} section, {1} what is wrong
 constexpr Lines kRunConfinement[] = {
     "**** Runtime Error No. 50 ****", "",
 "Problem:  The confinement of section {0} cannot be computed: {1}.",
 "Solution: Correct the transverse reinforcement data of the confined section.", ""};
+template <> constexpr ErrorEntry kRow<I::RunConfinement> = runtime_error(50, C::MsgReport, kRunConfinement);
+
+// 47; the plot line follows at the site
 constexpr Lines kRunBucklingNoPoint[] = {
     "", "", "**** Runtime Error No. 47 ****", "",
 "Problem: No computations for pile buckling were successful.",
@@ -921,18 +1433,27 @@ constexpr Lines kRunBucklingNoPoint[] = {
 "         by specification of pile-head loading that is too high to obtain ",
 "         a solution.",
 "Solution: Please revise the input data for control of pile buckling analyses.", ""};
+template <> constexpr ErrorEntry kRow<I::RunBucklingNoPoint> = runtime_error_status_only(47, C::Report, kRunBucklingNoPoint);
+
+// 356, where it arises (the raise records it)
 constexpr Lines kWarnBucklingLoadReduced[] = {
     "", "", "",
 "WARNING:  The maximum compression loading specified for the pile buckling ",
 "          analysis exceeds the structural capacity of the pile. The maximum ",
 "          compression loading has been reduced to the axial compression ",
 "          capacity of the pile.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnBucklingLoadReduced> = recorded_warning(WarningCode::BucklingLoadReduced, C::Report, kWarnBucklingLoadReduced);
+
+// the iteration limit: {0} loading step, {1} passes (no numbered header)
 constexpr Lines kRunStiffnessIterationLimit[] = {
     "", "", "",
 "A computational error occurred when computing the pile-head stiffness matrix", "",
 "Loading step = {0}",
 "Iteration Count = {1}", "",
 "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis."};
+template <> constexpr ErrorEntry kRow<I::RunStiffnessIterationLimit> = runtime_error(45, C::Report, kRunStiffnessIterationLimit);
+
+// the same note without the limit (no stop): {0} loading step, {1} passes, {2} shear, {3} moment
 constexpr Lines kRunStiffnessComputation[] = {
     "", "", "",
 "A computational error occurred when computing the pile-head stiffness matrix", "",
@@ -940,6 +1461,7 @@ constexpr Lines kRunStiffnessComputation[] = {
 "Iteration Count = {1}", "",
 "Shear Force = {2:f15.2}",
 "Moment      = {3:f15.2}", ""};
+template <> constexpr ErrorEntry kRow<I::RunStiffnessComputation> = runtime_note(0, C::Report, kRunStiffnessComputation);
 
 // The balance warnings: 550 in the message file, 5501 in the report.
 #define QOREL_BALANCE_CAUSE(where)                                              \
@@ -959,8 +1481,17 @@ constexpr Lines kRunStiffnessComputation[] = {
 #define QOREL_BALANCE_REPORT_VALUES                                  \
     "", "Maximum internal moment imbalance for pile        = {0:r12} {1}", \
         "Maximum internal lateral force imbalance for pile = {3:r12} {4}"
+// the balance of a solved case, the values of each: {0} largest moment imbalance, {1} moment unit, {2} its
+// node, {3} largest force imbalance, {4} force unit, {5} its node (the report prints no nodes)
+// 550, the message file, US customary units
 constexpr Lines kWarnBalanceMessageUS[] = {QOREL_BALANCE_MESSAGE("**** Warning - POSSIBLE Solution ERROR 550 ****")};
+template <> constexpr ErrorEntry kRow<I::WarnBalanceMessageUS> = shown_warning(550, C::Msg, kWarnBalanceMessageUS);
+
+// the message file, other units
 constexpr Lines kWarnBalanceMessageSI[] = {QOREL_BALANCE_MESSAGE("**** Warning - Possible Solution Error 550 ****")};
+template <> constexpr ErrorEntry kRow<I::WarnBalanceMessageSI> = shown_warning(550, C::Msg, kWarnBalanceMessageSI);
+
+// the report, US customary units
 constexpr Lines kWarnBalanceReportUS[] = {
     "", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
 "Problem: The force and moment imbalances may be too large for a good solution.", "",
@@ -970,11 +1501,16 @@ QOREL_BALANCE_CAUSE("three nodal points of the top"), "",
 "reasonable. If the shear force shows large changes, increase the number of ",
 "pile increments and repeat the analysis.",
 QOREL_BALANCE_REPORT_VALUES};
+template <> constexpr ErrorEntry kRow<I::WarnBalanceReportUS> = shown_warning(5501, C::Report, kWarnBalanceReportUS);
+
+// the report, other units: the message file's text, its second cause line for the top nodes
 constexpr Lines kWarnBalanceReportSI[] = {
     "", "", "**** Warning - Possible Solution Error 5501 ****", "",
 "Force and moment imbalances may be too large for a good solution.", "",
 QOREL_BALANCE_CAUSE("the top three nodal points"), "", QOREL_BALANCE_EXAMINE,
 QOREL_BALANCE_REPORT_VALUES};
+template <> constexpr ErrorEntry kRow<I::WarnBalanceReportSI> = shown_warning(5501, C::Report, kWarnBalanceReportSI);
+
 #undef QOREL_BALANCE_CAUSE
 #undef QOREL_BALANCE_EXAMINE
 #undef QOREL_BALANCE_MESSAGE
@@ -982,6 +1518,7 @@ QOREL_BALANCE_REPORT_VALUES};
 
 // --- further forms of No. 99, unnumbered blocks, warnings written where they arise --
 
+// a concrete option: {0} the message, {1} the line read; the message line in the report only
 constexpr Lines kInpConcreteOptionUnrecognizedMsg[] = {
     "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
@@ -991,17 +1528,26 @@ constexpr Lines kInpConcreteOptionUnrecognizedReport[] = {
 "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
 "{1:t256}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpConcreteOptionUnrecognized> = input_error(99, C::ReportMsg, {kInpConcreteOptionUnrecognizedMsg, kInpConcreteOptionUnrecognizedReport});
+
+// the concrete curve option: {0} the message, {1} the line read; the message line in both files
 constexpr Lines kInpConcreteCurveUnrecognized[] = {
     "", "{0}",
 "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
 "{1:t256}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpConcreteCurveUnrecognized> = input_error(99, C::ReportMsg, kInpConcreteCurveUnrecognized);
+
+// concrete curve lines out of order: {0} line expected, {1} line read, {2} the keyword line
 constexpr Lines kInpConcreteCurveSequence[] = {
     "", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
 "Expecting line no. {0} but line no. {1} was read", "", "",
 "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
 "{2:t256}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpConcreteCurveSequence> = input_error(99, C::ReportMsg, kInpConcreteCurveSequence);
+
+// the interaction code option: {0} the line quoted ("ComputeInteraction YES")
 constexpr Lines kInpInteractionCodeUnrecognizedMsg[] = {
     "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
@@ -1011,10 +1557,17 @@ constexpr Lines kInpInteractionCodeUnrecognizedReport[] = {
 "", "", "***** Input Error No. 99 *****", "",
 "The following line is unrecognized or is out-of-order", "",
 "{0:t256}", "", ""};
+template <> constexpr ErrorEntry kRow<I::InpInteractionCodeUnrecognized> = input_error(99, C::ReportMsg, {kInpInteractionCodeUnrecognizedMsg, kInpInteractionCodeUnrecognizedReport});
+
+// massive rock: header, then the search dump
 constexpr Lines kRunMassRockStrengthSearch[] = {
     "", "", " ***** Runtime Error No. 30 *****", "",
 " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to support@qorel.example", "",
 "{tail}"};
+// As the soil profile's interface search: run code RUN00024 for No. 30.
+template <> constexpr ErrorEntry kRow<I::RunMassRockStrengthSearch> = with_run_code(runtime_error(30, C::Report, kRunMassRockStrengthSearch), "RUN00024");
+
+// unnumbered ERROR 2 of the node assignment: {0} nodes, {1} layer, {2} next layer, {3} last layer, {4} layers (no status)
 constexpr Lines kRunBottomNodeInLayer[] = {
     "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers",
 "Num_Nodes_To_Assign = {0}",
@@ -1022,34 +1575,52 @@ constexpr Lines kRunBottomNodeInLayer[] = {
 "k_layer             = {2}",
 "JLastLayer          = {3}",
 "i_Number_of_Layers  = {4}"};
+template <> constexpr ErrorEntry kRow<I::RunBottomNodeInLayer> = runtime_note(0, C::Report, kRunBottomNodeInLayer);
+
+// 305, where it arises: {0} points, {1} thrust (the raise records it)
 constexpr Lines kWarnCurvePointLimit[] = {
     "", "Warning: {0} values were calculated for moment-curvature for axial thrust {1}.", "",
 "This usually indicates that the pile is too weak or is under-reinforced,",
 "where all reinforcing steel has yielded.",
 "The input data should be examined and the amount of steel reinforcement ",
 "should be increased if necessary.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnCurvePointLimit> = recorded_warning(WarningCode::MPhiPointLimit, C::Report, kWarnCurvePointLimit);
+
+// 354, liquefied sand, US customary units (the raise records it)
 constexpr Lines kWarnLiquefiedSandDepthUS[] = {
     "   Warning : The depth of this layer is deeper than the recommended depth limit ",
 "             for using the p-y criteria for liquefied sand.", "",
 "   Please consult the Qorel Technical Manual for additional background ",
 "   information regarding limitations on the use of the liquefied sand criteria.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnLiquefiedSandDepthUS> = recorded_warning(WarningCode::LiquefiedSandDepth, C::Report, kWarnLiquefiedSandDepthUS);
+
+// 354, liquefied sand, other units (the raise records it)
 constexpr Lines kWarnLiquefiedSandDepthSI[] = {
     "   Warning : The depth of this layer is deeper than the recommended depth ",
 "             limit for using the p-y criteria for liquefied sand.", "",
 "   Please consult the Qorel Technical Manual for additional background ",
 "   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnLiquefiedSandDepthSI> = recorded_warning(WarningCode::LiquefiedSandDepth, C::Report, kWarnLiquefiedSandDepthSI);
+
+// 354, hybrid liquefied sand (the raise records it)
 constexpr Lines kWarnHybridSandDepth[] = {
     "   Warning: The depth of this layer is deeper than the recommended depth ",
 "             limit for using the p-y criteria for liquefied sand.", "",
 "   Please consult the Qorel Technical Manual for additional background ",
 "   information regarding limitations on the use of the hybrid liquefied ", "   sand model.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnHybridSandDepth> = recorded_warning(WarningCode::LiquefiedSandDepth, C::Report, kWarnHybridSandDepth);
+
+// unit weights not checked in generic units (no code)
 constexpr Lines kWarnUnitWeightGenericUnits[] = {
     "", "**** Warning ****", "",
 "Values of effective unit weight cannot be checked because ",
 "generic units have been selected.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnUnitWeightGenericUnits> = shown_warning(0, C::MsgReport, kWarnUnitWeightGenericUnits);
+
 // The limits blocks of the unit-weight check: the message file names the limits
 // only; the report also gives the extreme values ({tail}), after the limits in US
 // customary units and after the closing sentence in SI units.
+// soil unit weights at or outside 20..140 pcf (no code); the report's extremes as the tail
 constexpr Lines kWarnUnitWeightSoilUSMsg[] = {
     "", "**** Warning - Possible Input Data Error ****", "",
 "Values entered for effective unit weights of soil were outside the limits of ",
@@ -1061,6 +1632,9 @@ constexpr Lines kWarnUnitWeightSoilUSReport[] = {
 "20 pcf to 140 pcf.", "",
 "{tail}",
 "This data may be erroneous. Please check your data.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnUnitWeightSoilUS> = shown_warning(0, C::MsgReport, {kWarnUnitWeightSoilUSMsg, kWarnUnitWeightSoilUSReport});
+
+// rock unit weights at or outside 50..150 pcf (no code); the report's extremes as the tail
 constexpr Lines kWarnUnitWeightRockUSMsg[] = {
     "", "**** Warning - Possible Input Data Error ****", "",
 "Values entered for effective unit weight of rock were outside the limits of ",
@@ -1072,6 +1646,9 @@ constexpr Lines kWarnUnitWeightRockUSReport[] = {
 "50 pcf to 150 pcf.", "",
 "{tail}",
 "This data may be erroneous. Please check your data.", ""};
+template <> constexpr ErrorEntry kRow<I::WarnUnitWeightRockUS> = shown_warning(0, C::MsgReport, {kWarnUnitWeightRockUSMsg, kWarnUnitWeightRockUSReport});
+
+// soil unit weights at or outside 3.15..22 kN/m3 (no code); the report's extremes as the tail
 constexpr Lines kWarnUnitWeightSoilSIMsg[] = {
     "", "**** Warning - Possible Input Data Error ****", "",
 "Values entered for effective unit weight of soil were outside the limits of ",
@@ -1083,6 +1660,9 @@ constexpr Lines kWarnUnitWeightSoilSIReport[] = {
 "3.15 kN/m3 to 22 kN/m3.",
 "The input data may be erroneous. Please check your data.", "",
 "{tail}"};
+template <> constexpr ErrorEntry kRow<I::WarnUnitWeightSoilSI> = shown_warning(0, C::MsgReport, {kWarnUnitWeightSoilSIMsg, kWarnUnitWeightSoilSIReport});
+
+// rock unit weights at or outside 7.9..23.6 kN/m3 (no code); the report's extremes as the tail
 constexpr Lines kWarnUnitWeightRockSIMsg[] = {
     "", "**** Warning - Possible Input Data Error ****", "",
 "Values entered for effective unit weight of rock were outside the limits of ",
@@ -1094,6 +1674,9 @@ constexpr Lines kWarnUnitWeightRockSIReport[] = {
 "7.9 kN/m3 to 23.6 kN/m3.",
 "The input data may be erroneous. Please check your data.", "",
 "{tail}"};
+template <> constexpr ErrorEntry kRow<I::WarnUnitWeightRockSI> = shown_warning(0, C::MsgReport, {kWarnUnitWeightRockSIMsg, kWarnUnitWeightRockSIReport});
+
+// unnumbered ERROR 3 of the p-y output depths: {0} nodes, {1} layer, {2} next layer, {3} last layer, {4} layers (no status)
 constexpr Lines kRunBottomNodePyOutput[] = {
     "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers",
 "Num_Nodes_To_Assign = {0}",
@@ -1101,6 +1684,9 @@ constexpr Lines kRunBottomNodePyOutput[] = {
 "KLAYER              = {2}",
 "Jlayer              = {3}",
 "i_Number_of_Layers  = {4}"};
+template <> constexpr ErrorEntry kRow<I::RunBottomNodePyOutput> = runtime_note(0, C::Report, kRunBottomNodePyOutput);
+
+// 999, soil profile, the interface search: {0} depth, {1} in the middle, {2} at the tip, {3} at a node ("T"/"F"), {4} layer above, {5} layer below, {6} and {7} the distances
 constexpr Lines kRunInterfaceLost[] = {
     " Internal error in function C (undrained shear strength)",
 " The layer interface cannot be located",
@@ -1114,6 +1700,9 @@ constexpr Lines kRunInterfaceLost[] = {
 " Layer index below     = {5}",
 " DABS(X-XLayerBottom(KTOP))    = {6:f.6}",
 " DABS(X-XLayerTop(KBOT))    = {7:f.6}"};
+template <> constexpr ErrorEntry kRow<I::RunInterfaceLost> = internal_error(C::Report, kRunInterfaceLost);
+
+// 999, massive rock, the interface search: {0} depth, {1} at the tip, {2} at a node ("T"/"F"), {3} layer above, {4} layer below, {5} and {6} the distances
 constexpr Lines kRunMassRockInterfaceLost[] = {
     "", "",
 "Internal error in function C (undrained shear strength)",
@@ -1128,196 +1717,19 @@ constexpr Lines kRunMassRockInterfaceLost[] = {
 " Layer index below     = {4}",
 " DABS(X-XLayerBottom(KTOP))    = {5:f.6}",
 " DABS(X-XLayerTop(KBOT))    = {6:f.6}"};
+template <> constexpr ErrorEntry kRow<I::RunMassRockInterfaceLost> = internal_error(C::Report, kRunMassRockInterfaceLost);
 
-constexpr std::span<const Lines> kNone{};
+constexpr ErrorEntry keyed(ErrorEntry e, ErrorId id) {
+    e.id = id;
+    return e;
+}
+template <std::size_t... N>
+constexpr auto catalogue(std::index_sequence<N...>) {
+    return std::array<ErrorEntry, sizeof...(N)>{keyed(kRow<static_cast<ErrorId>(N)>, static_cast<ErrorId>(N))...};
+}
 
-using K = ErrorKind;
-using S = ErrorStop;
-using C = ErrorChannels;
-using I = ErrorId;
-
-constexpr std::array kEntries = {
-    ErrorEntry{I::InpProblemSolution, K::Input, 0, "", 100, S::InputArg0, C::MsgReport, kInpProblemSolution, kInpProblemSolution},
-    ErrorEntry{I::InpCountOverLimit, K::Input, 32, "INP00032", 132, S::Stop, C::MsgReport, kInpCountOverLimit, kInpCountOverLimit},
-    ErrorEntry{I::InpCodeOutOfRange, K::Input, 33, "INP00033", 133, S::Stop, C::MsgReport, kInpCodeOutOfRange, kInpCodeOutOfRange},
-    ErrorEntry{I::InpUnreadableRecord, K::Input, 34, "INP00034", 134, S::Stop, C::MsgReport, kInpUnreadableRecord, kInpUnreadableRecord},
-    ErrorEntry{I::InpUnreadableEmptyRecord, K::Input, 34, "INP00034", 134, S::Stop, C::MsgReport, kInpUnreadableEmptyRecord,
-               kInpUnreadableEmptyRecord},
-    ErrorEntry{I::InpNotInputFile, K::Input, 35, "INP00035", 135, S::Stop, C::MsgReport, kInpNotInputFile, kInpNotInputFile},
-    ErrorEntry{I::InpEmptyFileMessage, K::Input, 25, "INP00025", 125, S::Stop, C::Msg, kInpEmptyFileMessage, kNone},
-    ErrorEntry{I::InpEmptyFileReport, K::Input, 25, "", 0, S::None, C::Report, kNone, kInpEmptyFileReport},
-    ErrorEntry{I::InpEndedPrematurely, K::Input, 0, "", 0, S::None, C::Report, kNone, kInpEndedPrematurely},
-    ErrorEntry{I::InpApiSandZeroFriction, K::Input, 1, "INP00001", 101, S::Stop, C::MsgReport, kInpApiSandZeroFriction,
-               kInpApiSandZeroFriction},
-    ErrorEntry{I::InpApiSandSlopeAboveFriction, K::Input, 2, "INP00002", 102, S::Stop, C::MsgReport,
-               kInpApiSandSlopeAboveFriction, kInpApiSandSlopeAboveFriction},
-    ErrorEntry{I::InpSlopeAboveFrictionNote, K::Input, 0, "", 0, S::None, C::ReportMsg, kInpSlopeAboveFrictionNote,
-               kInpSlopeAboveFrictionNote},
-    ErrorEntry{I::InpLayeringZeroFrictionApi, K::Input, 1, "INP00001", 101, S::Stop, C::MsgReport, kInpLayeringZeroFrictionApi,
-               kInpLayeringZeroFrictionApi},
-    ErrorEntry{I::InpLayeringZeroFrictionReese, K::Input, 8, "INP00008", 108, S::Stop, C::MsgReport,
-               kInpLayeringZeroFrictionReese, kInpLayeringZeroFrictionReese},
-    ErrorEntry{I::InpLayeringZeroFrictionSilt, K::Input, 10, "INP00010", 110, S::Stop, C::MsgReport,
-               kInpLayeringZeroFrictionSilt, kInpLayeringZeroFrictionSilt},
-    ErrorEntry{I::InpSoftClayZeroCohesion, K::Input, 12, "INP00012", 112, S::Stop, C::MsgReport, kInpSoftClayZeroCohesionMsg,
-               kInpSoftClayZeroCohesionReport},
-    ErrorEntry{I::InpMassRockBothModuliZero, K::Input, 82, "", 182, S::Status, C::ReportMsg, kInpMassRockPoissonMsg,
-               kInpMassRockPoissonReport},
-    ErrorEntry{I::InpMassRockNodeOutOfRange, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockNodeOutOfRange,
-               kInpMassRockNodeOutOfRange},
-    ErrorEntry{I::InpMassRockThickness, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockThickness,
-               kInpMassRockThickness},
-    ErrorEntry{I::InpMassRockNegative, K::Input, 0, "", 100, S::StatusArg0, C::ReportMsg, kInpMassRockNegative,
-               kInpMassRockNegative},
-    ErrorEntry{I::InpProfileShearStrengthDepth, K::Input, 3, "INP00003", 103, S::Stop, C::ReportMsg, kInpProfileShearStrengthDepth, kInpProfileShearStrengthDepth},
-    ErrorEntry{I::InpProfileFrictionDepthUS, K::Input, 4, "INP00004", 104, S::Stop, C::ReportMsg, kInpProfileFrictionDepthUSMsg, kInpProfileFrictionDepthUSReport},
-    ErrorEntry{I::InpProfileFrictionDepthSI, K::Input, 4, "INP00004", 104, S::Stop, C::ReportMsg, kInpProfileFrictionDepthSIMsg, kInpProfileFrictionDepthSIReport},
-    ErrorEntry{I::InpProfileFrictionDepthGeneric, K::Input, 4, "INP00004", 104, S::Stop, C::ReportMsg, kInpProfileFrictionDepthGenericMsg, kInpProfileFrictionDepthGenericReport},
-    ErrorEntry{I::InpProfileStrengthDepth, K::Input, 5, "INP00005", 105, S::Stop, C::ReportMsg, kInpProfileStrengthDepth, kInpProfileStrengthDepth},
-    ErrorEntry{I::InpMassRockStrengthDepth, K::Input, 5, "INP00005", 105, S::Stop, C::ReportMsg, kInpMassRockStrengthDepthMsg, kInpMassRockStrengthDepthReport},
-    ErrorEntry{I::InpProfileLayerThickness, K::Input, 60, "INP00060", 160, S::Stop, C::ReportMsg, kInpProfileLayerThickness, kInpProfileLayerThickness},
-    ErrorEntry{I::InpMassRockLayerThickness, K::Input, 60, "INP00060", 160, S::Stop, C::ReportMsg, kInpMassRockLayerThickness, kInpMassRockLayerThickness},
-    ErrorEntry{I::InpReeseSandZeroFriction, K::Input, 8, "INP00008", 108, S::Stop, C::Msg, kInpReeseSandZeroFriction, kNone},
-    ErrorEntry{I::WarnReeseSandFriction, K::Warning, 302, "", 0, S::None, C::Msg, kWarnReeseSandFriction, kNone},
-    ErrorEntry{I::InpReeseSandSlopeAboveFriction, K::Input, 9, "INP00009", 109, S::Stop, C::MsgReport, kInpReeseSandSlopeAboveFriction, kInpReeseSandSlopeAboveFriction},
-    ErrorEntry{I::InpReeseSandSlopeNote, K::Input, 0, "", 0, S::None, C::ReportMsg, kInpReeseSandSlopeNote, kInpReeseSandSlopeNote},
-    ErrorEntry{I::InpUnitWeightDepthUS, K::Input, 15, "INP00015", 115, S::Stop, C::MsgReport, kInpUnitWeightDepthUSMsg, kInpUnitWeightDepthUSReport},
-    ErrorEntry{I::InpUnitWeightDepthSI, K::Input, 15, "INP00015", 115, S::Stop, C::MsgReport, kInpUnitWeightDepthSIMsg, kInpUnitWeightDepthSIReport},
-    ErrorEntry{I::InpCementedSiltZeroCohesion, K::Input, 48, "INP00048", 148, S::Stop, C::MsgReport, kInpCementedSiltZeroCohesion, kInpCementedSiltZeroCohesion},
-    ErrorEntry{I::InpCementedSiltZeroFriction, K::Input, 10, "INP00010", 110, S::Stop, C::MsgReport, kInpCementedSiltZeroFriction, kInpCementedSiltZeroFriction},
-    ErrorEntry{I::RunCementedSiltSlope, K::Runtime, 23, "RUN00023", 223, S::Stop, C::MsgReport, kRunCementedSiltSlope, kRunCementedSiltSlope},
-    ErrorEntry{I::InpSiltSlopeAboveFriction, K::Input, 11, "INP00011", 111, S::Stop, C::MsgReport, kInpSiltSlopeAboveFriction, kInpSiltSlopeAboveFriction},
-    ErrorEntry{I::InpStiffClayZeroCohesion, K::Input, 13, "INP00013", 113, S::Stop, C::ReportMsg, kInpStiffClayZeroCohesion, kInpStiffClayZeroCohesion},
-    ErrorEntry{I::InpStiffClayZeroCohesionWithK, K::Input, 13, "INP00013", 113, S::Stop, C::MsgReport, kInpStiffClayZeroCohesionWithK, kInpStiffClayZeroCohesionWithK},
-    ErrorEntry{I::InpStiffClayWaterZeroCohesion, K::Input, 14, "INP00014", 114, S::Stop, C::ReportMsg, kInpStiffClayWaterZeroCohesion, kInpStiffClayWaterZeroCohesion},
-    ErrorEntry{I::InpWeakRockRqdDepth, K::Input, 31, "INP00031", 131, S::Stop, C::ReportMsg, kInpWeakRockRqdDepth, kInpWeakRockRqdDepth},
-    ErrorEntry{I::InpWeakRockRqdRange, K::Input, 49, "INP00049", 149, S::Stop, C::MsgReport, kInpWeakRockRqdRange, kInpWeakRockRqdRange},
-    ErrorEntry{I::InpWeakRockKrm, K::Input, 63, "INP00163", 163, S::Stop, C::MsgReport, kInpWeakRockKrmMsg, kInpWeakRockKrmReport},
-    ErrorEntry{I::InpWeakRockZeroStrength, K::Input, 62, "INP00062", 162, S::Stop, C::MsgReport, kInpWeakRockZeroStrength, kInpWeakRockZeroStrength},
-    ErrorEntry{I::InpWeakRockStrengthBelowTop, K::Input, 16, "INP00016", 116, S::Stop, C::MsgReport, kInpWeakRockStrengthBelowTop, kInpWeakRockStrengthBelowTop},
-    ErrorEntry{I::RunWeakRockKrm, K::Runtime, 22, "RUN00022", 222, S::Stop, C::ReportMsg, kRunWeakRockKrm, kRunWeakRockKrm},
-    ErrorEntry{I::InpSoftClayJZeroCohesion, K::Input, 71, "INP00071", 171, S::Stop, C::MsgReport, kInpSoftClayJZeroCohesion, kInpSoftClayJZeroCohesion},
-    ErrorEntry{I::InpLoessCycles, K::Input, 70, "INP00170", 170, S::Stop, C::Report, kNone, kInpLoessCycles},
-    ErrorEntry{I::InpUserPyTooFewPoints, K::Input, 36, "INP00036", 136, S::Stop, C::MsgReport, kInpUserPyTooFewPoints, kInpUserPyTooFewPoints},
-    ErrorEntry{I::InpUserPyNotIncreasing, K::Input, 36, "INP00036", 136, S::Stop, C::MsgReport, kInpUserPyNotIncreasing, kInpUserPyNotIncreasing},
-    ErrorEntry{I::InpEffectiveSlopeTooSteep, K::Input, 37, "INP00037", 137, S::Stop, C::MsgReport, kInpEffectiveSlopeTooSteep, kInpEffectiveSlopeTooSteep},
-    ErrorEntry{I::RunLayerWithoutNode, K::Runtime, 29, "", 229, S::Status, C::ReportMsg, kRunLayerWithoutNodeMsg, kRunLayerWithoutNodeReport},
-    ErrorEntry{I::RunReeseSandNotANumber, K::Runtime, 31, "", 231, S::Status, C::Report, kNone, kRunReeseSandNotANumber},
-    ErrorEntry{I::RunReeseSandNotANumber32, K::Runtime, 32, "", 232, S::Status, C::Report, kNone, kRunReeseSandNotANumber32},
-    ErrorEntry{I::InpLrfdFactorsZero, K::Input, 72, "INP00072", 172, S::Stop, C::Report, kNone, kInpLrfdFactorsZero},
-    ErrorEntry{I::InpSectionPointCount, K::Input, 17, "INP00017", 117, S::Stop, C::MsgReport, kInpSectionPointCount, kInpSectionPointCount},
-    ErrorEntry{I::InpSoilProfileAbovePileTip, K::Input, 18, "INP00018", 118, S::Stop, C::MsgReport, kInpSoilProfileAbovePileTip, kInpSoilProfileAbovePileTip},
-    ErrorEntry{I::InpUnitWeightBelowGround, K::Input, 19, "INP00019", 119, S::Stop, C::MsgReport, kInpUnitWeightBelowGround, kInpUnitWeightBelowGround},
-    ErrorEntry{I::InpUnitWeightNotAtGround, K::Input, 20, "INP00020", 120, S::Stop, C::MsgReport, kInpUnitWeightNotAtGround, kInpUnitWeightNotAtGround},
-    ErrorEntry{I::InpMultiplierBelowGround, K::Input, 21, "INP00021", 121, S::Stop, C::MsgReport, kInpMultiplierBelowGround, kInpMultiplierBelowGround},
-    ErrorEntry{I::InpCyclesOutOfRangeEcho, K::Input, 22, "INP00022", 122, S::Stop, C::MsgReport, kInpCyclesOutOfRangeEcho, kInpCyclesOutOfRangeEcho},
-    ErrorEntry{I::InpPileDiameterZero, K::Input, 27, "INP00027", 127, S::Stop, C::ReportMsg, kInpPileDiameterZero, kInpPileDiameterZero},
-    ErrorEntry{I::InpTipShearFirstPoint, K::Input, 50, "INP00050", 150, S::Stop, C::MsgReport, kInpTipShearFirstPoint, kInpTipShearFirstPoint},
-    ErrorEntry{I::InpTipShearPoint, K::Input, 50, "INP00050", 150, S::Stop, C::MsgReport, kInpTipShearPoint, kInpTipShearPoint},
-    ErrorEntry{I::InpPyOutputBelowTip, K::Input, 30, "INP00030", 130, S::Stop, C::MsgReport, kInpPyOutputBelowTip, kInpPyOutputBelowTip},
-    ErrorEntry{I::InpPyOutputAboveGround, K::Input, 29, "INP00029", 129, S::Stop, C::MsgReport, kInpPyOutputAboveGroundMsg, kInpPyOutputAboveGroundReport},
-    ErrorEntry{I::InpCyclesOutOfRange, K::Input, 28, "INP00028", 128, S::Stop, C::MsgReport, kInpCyclesOutOfRange, kInpCyclesOutOfRange},
-    ErrorEntry{I::InpTooFewIncrements, K::Input, 55, "INP00055", 155, S::Stop, C::MsgReport, kInpTooFewIncrements, kInpTooFewIncrements},
-    ErrorEntry{I::InpTooManyIncrements, K::Input, 56, "INP00056", 156, S::Stop, C::MsgReport, kInpTooManyIncrements, kInpTooManyIncrements},
-    ErrorEntry{I::InpIterationsLimitLow, K::Input, 81, "INP00081", 181, S::Stop, C::Report, kNone, kInpIterationsLimitLow},
-    ErrorEntry{I::InpIterationsLimitHigh, K::Input, 81, "INP00081", 181, S::Stop, C::Report, kNone, kInpIterationsLimitHigh},
-    ErrorEntry{I::InpDeflectionLimit, K::Input, 75, "INP00075", 175, S::Stop, C::ReportMsg, kInpDeflectionLimit, kInpDeflectionLimit},
-    ErrorEntry{I::InpToleranceSmallUS, K::Input, 65, "INP00065", 165, S::Stop, C::MsgReport, kInpToleranceSmallUS, kInpToleranceSmallUS},
-    ErrorEntry{I::InpToleranceLargeUS, K::Input, 66, "INP00066", 166, S::Stop, C::MsgReport, kInpToleranceLargeUS, kInpToleranceLargeUS},
-    ErrorEntry{I::InpToleranceSmallSI, K::Input, 67, "INP00067", 167, S::Stop, C::MsgReport, kInpToleranceSmallSI, kInpToleranceSmallSI},
-    ErrorEntry{I::InpToleranceLargeSI, K::Input, 68, "INP00068", 168, S::Stop, C::MsgReport, kInpToleranceLargeSI, kInpToleranceLargeSI},
-    ErrorEntry{I::InpLrfdCombinationCount, K::Input, 94, "INP00094", 194, S::Stop, C::Report, kNone, kInpLrfdCombinationCount},
-    ErrorEntry{I::InpLrfdLoadCount, K::Input, 98, "INP00098", 198, S::Stop, C::Report, kNone, kInpLrfdLoadCount},
-    ErrorEntry{I::InpLrfdLoadOrder, K::Input, 97, "INP00097", 197, S::Stop, C::Report, kNone, kInpLrfdLoadOrder},
-    ErrorEntry{I::InpLrfdDistributedOrder, K::Input, 96, "INP00096", 196, S::Stop, C::Report, kNone, kInpLrfdDistributedOrder},
-    ErrorEntry{I::InpLrfdDistributedCount, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpLrfdDistributedCount},
-    ErrorEntry{I::InpUnrecognizedLine, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpUnrecognizedLine, kInpUnrecognizedLine},
-    ErrorEntry{I::InpSectionOutOfOrder, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpSectionOutOfOrderMsg, kInpSectionOutOfOrderReport},
-    ErrorEntry{I::InpConcreteOptionUnrecognized, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpConcreteOptionUnrecognizedMsg, kInpConcreteOptionUnrecognizedReport},
-    ErrorEntry{I::InpConcreteCurveUnrecognized, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpConcreteCurveUnrecognized, kInpConcreteCurveUnrecognized},
-    ErrorEntry{I::InpConcreteCurveSequence, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpConcreteCurveSequence, kInpConcreteCurveSequence},
-    ErrorEntry{I::InpInteractionCodeUnrecognized, K::Input, 99, "INP00099", 199, S::Stop, C::ReportMsg, kInpInteractionCodeUnrecognizedMsg, kInpInteractionCodeUnrecognizedReport},
-    ErrorEntry{I::RunMassRockStrengthSearch, K::Runtime, 30, "RUN00024", 230, S::Stop, C::Report, kNone, kRunMassRockStrengthSearch},
-    ErrorEntry{I::RunBottomNodeInLayer, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunBottomNodeInLayer},
-    ErrorEntry{I::WarnCurvePointLimit, K::Warning, 305, "", 0, S::None, C::Report, kNone, kWarnCurvePointLimit},
-    ErrorEntry{I::WarnLiquefiedSandDepthUS, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnLiquefiedSandDepthUS},
-    ErrorEntry{I::WarnLiquefiedSandDepthSI, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnLiquefiedSandDepthSI},
-    ErrorEntry{I::WarnHybridSandDepth, K::Warning, 354, "", 0, S::None, C::Report, kNone, kWarnHybridSandDepth},
-    ErrorEntry{I::WarnUnitWeightGenericUnits, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightGenericUnits, kWarnUnitWeightGenericUnits},
-    ErrorEntry{I::WarnUnitWeightSoilUS, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightSoilUSMsg, kWarnUnitWeightSoilUSReport},
-    ErrorEntry{I::WarnUnitWeightSoilSI, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightSoilSIMsg, kWarnUnitWeightSoilSIReport},
-    ErrorEntry{I::WarnUnitWeightRockUS, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightRockUSMsg, kWarnUnitWeightRockUSReport},
-    ErrorEntry{I::WarnUnitWeightRockSI, K::Warning, 0, "", 0, S::None, C::MsgReport, kWarnUnitWeightRockSIMsg, kWarnUnitWeightRockSIReport},
-    ErrorEntry{I::RunBottomNodePyOutput, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunBottomNodePyOutput},
-    ErrorEntry{I::RunInterfaceLost, K::Internal, 999, "RUN00999", 999, S::Stop, C::Report, kNone, kRunInterfaceLost},
-    ErrorEntry{I::RunMassRockInterfaceLost, K::Internal, 999, "RUN00999", 999, S::Stop, C::Report, kNone, kRunMassRockInterfaceLost},
-    ErrorEntry{I::InpRebarOptionUnrecognized, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpRebarOptionUnrecognized},
-    ErrorEntry{I::InpStrandOutOfOrder, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpStrandOutOfOrder},
-    ErrorEntry{I::InpStrandInputUnrecognized, K::Input, 95, "INP00095", 195, S::Stop, C::Report, kNone, kInpStrandInputUnrecognized},
-    ErrorEntry{I::InpSpecialCountOverLimit, K::Input, 32, "INP00032", 132, S::Stop, C::MsgReport, kInpSpecialCountOverLimitMsg, kInpSpecialCountOverLimitReport},
-    ErrorEntry{I::InpSoilMovementPoints, K::Input, 53, "INP00053", 153, S::Stop, C::MsgReport, kInpSoilMovementPoints, kInpSoilMovementPoints},
-    ErrorEntry{I::InpBendingCurves, K::Input, 38, "INP00038", 138, S::Stop, C::MsgReport, kInpBendingCurves, kInpBendingCurves},
-    ErrorEntry{I::InpElasticPlasticSection, K::Input, 39, "INP00039", 139, S::Stop, C::MsgReport, kInpElasticPlasticSection, kInpElasticPlasticSection},
-    ErrorEntry{I::InpBendingCurveZeroEI, K::Input, 40, "INP00040", 140, S::Stop, C::MsgReport, kInpBendingCurveZeroEI, kInpBendingCurveZeroEI},
-    ErrorEntry{I::InpTipAboveGround, K::Input, 41, "INP00041", 141, S::Stop, C::MsgReport, kInpTipAboveGround, kInpTipAboveGround},
-    ErrorEntry{I::RunNamesFileUnreadable, K::Runtime, 2, "RUN00002", 202, S::Stop, C::Msg, kRunNamesFileUnreadable, kNone},
-    ErrorEntry{I::RunInputNameCorrupted, K::Runtime, 3, "RUN00003", 203, S::Stop, C::Msg, kRunInputNameCorrupted, kNone},
-    ErrorEntry{I::RunOutputNameCorrupted, K::Runtime, 4, "RUN00004", 204, S::Stop, C::Msg, kRunOutputNameCorrupted, kNone},
-    ErrorEntry{I::RunPlotNameCorrupted, K::Runtime, 5, "RUN00005", 205, S::Stop, C::Msg, kRunPlotNameCorrupted, kNone},
-    ErrorEntry{I::RunMessageNameCorrupted, K::Runtime, 6, "RUN00006", 206, S::Stop, C::Msg, kRunMessageNameCorrupted, kNone},
-    ErrorEntry{I::RunCannotOpen, K::Runtime, 7, "RUN00007", 207, S::Stop, C::MsgReport, kRunCannotOpen, kRunCannotOpen},
-    ErrorEntry{I::RunMEIReportNames, K::Runtime, 8, "RUN00008", 208, S::Stop, C::MsgReport, kRunMEIReportNames, kRunMEIReportNames},
-    ErrorEntry{I::RunOutputNameClash, K::Runtime, 49, "RUN00049", 249, S::Stop, C::MsgReport, kRunOutputNameClash,
-               kRunOutputNameClash},
-    ErrorEntry{I::RunInputNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunInputNameBlank, kNone},
-    ErrorEntry{I::RunOutputNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunOutputNameBlank, kNone},
-    ErrorEntry{I::RunPlotNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunPlotNameBlank, kNone},
-    ErrorEntry{I::RunMessageNameBlank, K::Runtime, 17, "RUN00017", 217, S::Stop, C::Msg, kRunMessageNameBlank, kNone},
-    ErrorEntry{I::RunWeakRockLayerEqual, K::Runtime, 20, "RUN00020", 220, S::StopFirst, C::ReportMsg, kRunWeakRockLayerEqual,
-               kRunWeakRockLayerEqual},
-    ErrorEntry{I::RunCementedSiltCurve, K::Runtime, 46, "RUN00046", 246, S::Stop, C::ReportMsg, kRunCementedSiltCurveMsg,
-               kRunCementedSiltCurveReport},
-    ErrorEntry{I::RunSoftClayNotANumber, K::Runtime, 0, "", 200, S::StatusArg0, C::Report, kNone, kRunSoftClayNotANumber},
-    ErrorEntry{I::RunSoftClayJDefaultNotANumber, K::Runtime, 35, "", 235, S::Status, C::Report, kNone,
-               kRunSoftClayJDefaultNotANumber},
-    ErrorEntry{I::RunSoftClayJComputedNotANumber, K::Runtime, 36, "", 236, S::Status, C::Report, kNone,
-               kRunSoftClayJComputedNotANumber},
-    ErrorEntry{I::RunInterfaceNotFound, K::Runtime, 30, "RUN00024", 230, S::Stop, C::Report, kNone, kRunInterfaceNotFoundHeader},
-    ErrorEntry{I::RunNotANumberHeadDeflection, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberHeadDeflection},
-    ErrorEntry{I::RunNotANumberDeflectionChange, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberDeflectionChange},
-    ErrorEntry{I::RunExcessDeflection, K::Runtime, 9, "RUN00009", 209, S::Stop, C::ReportMsg, kRunExcessDeflectionMsg, kRunExcessDeflectionReport},
-    ErrorEntry{I::RunZeroPivot, K::Runtime, 11, "RUN00011", 211, S::Stop, C::ReportMsg, kRunZeroPivotMsg, kRunZeroPivotReport},
-    ErrorEntry{I::RunNoConvergenceHeader, K::Runtime, 10, "RUN00010", 210, S::Stop, C::Report, kNone, kRunNoConvergenceHeader},
-    ErrorEntry{I::RunGenericUnitsDefaultK, K::Runtime, 13, "RUN00013", 213, S::Stop, C::ReportMsg, kRunGenericUnitsDefaultK, kRunGenericUnitsDefaultK},
-    ErrorEntry{I::RunPrestressConcreteArea, K::Runtime, 14, "RUN00014", 214, S::Stop, C::Report, kNone, kRunPrestressConcreteArea},
-    ErrorEntry{I::RunPrestressSteelArea, K::Runtime, 15, "RUN00015", 215, S::Stop, C::Report, kNone, kRunPrestressSteelArea},
-    ErrorEntry{I::RunNeutralAxis, K::Runtime, 16, "RUN00016", 216, S::Stop, C::Report, kNone, kRunNeutralAxis},
-    ErrorEntry{I::RunThrustAboveCompression, K::Runtime, 24, "RUN00024", 224, S::Stop, C::Report, kNone, kRunThrustAboveCompression},
-    ErrorEntry{I::RunThrustAboveTension, K::Runtime, 25, "RUN00025", 225, S::Stop, C::Report, kNone, kRunThrustAboveTension},
-    ErrorEntry{I::RunLrfdThrustAboveCompression, K::Runtime, 26, "RUN00026", 226, S::Stop, C::Report, kNone, kRunLrfdThrustAboveCompression},
-    ErrorEntry{I::RunLrfdThrustAboveTension, K::Runtime, 27, "RUN00027", 227, S::Stop, C::Report, kNone, kRunLrfdThrustAboveTension},
-    ErrorEntry{I::RunNotANumberStiffness, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberStiffness},
-    ErrorEntry{I::RunNotANumberPushover, K::Runtime, 28, "", 228, S::Status, C::Report, kNone, kRunNotANumberPushover},
-    ErrorEntry{I::RunPushoverIterationLimit, K::Runtime, 248, "", 248, S::Status, C::Report, kNone, kRunPushoverIterationLimit},
-    ErrorEntry{I::RunPushoverIterationLimit1000, K::Runtime, 248, "", 248, S::Status, C::Report, kNone, kRunPushoverIterationLimit1000},
-    ErrorEntry{I::RunConfinement, K::Runtime, 50, "RUN00050", 250, S::Stop, C::MsgReport, kRunConfinement, kRunConfinement},
-    ErrorEntry{I::RunBucklingNoPoint, K::Runtime, 47, "", 247, S::Status, C::Report, kNone, kRunBucklingNoPoint},
-    ErrorEntry{I::WarnBucklingLoadReduced, K::Warning, 356, "", 0, S::None, C::Report, kNone, kWarnBucklingLoadReduced},
-    ErrorEntry{I::RunStiffnessIterationLimit, K::Runtime, 45, "RUN00045", 245, S::Stop, C::Report, kNone, kRunStiffnessIterationLimit},
-    ErrorEntry{I::RunStiffnessComputation, K::Runtime, 0, "", 0, S::None, C::Report, kNone, kRunStiffnessComputation},
-    ErrorEntry{I::WarnBalanceMessageUS, K::Warning, 550, "", 0, S::None, C::Msg, kWarnBalanceMessageUS, kNone},
-    ErrorEntry{I::WarnBalanceMessageSI, K::Warning, 550, "", 0, S::None, C::Msg, kWarnBalanceMessageSI, kNone},
-    ErrorEntry{I::WarnBalanceReportUS, K::Warning, 5501, "", 0, S::None, C::Report, kNone, kWarnBalanceReportUS},
-    ErrorEntry{I::WarnBalanceReportSI, K::Warning, 5501, "", 0, S::None, C::Report, kNone, kWarnBalanceReportSI},
-    ErrorEntry{I::RunRebarLayout, K::Runtime, 0, "", 200, S::StatusArg0, C::Report, kNone, kRunRebarLayout},
-    ErrorEntry{I::RunRebarLayoutUpper, K::Runtime, 44, "", 244, S::Status, C::Report, kNone, kRunRebarLayoutUpper},
-    ErrorEntry{I::RunInternalFailure, K::Internal, 999, "RUN00999", 999, S::Status, C::MsgReport, kRunInternalFailure,
-               kRunInternalFailure},
-    ErrorEntry{I::RunEndedDueToInputError, K::Input, 0, "", 0, S::None, C::MsgReport, kRunEndedDueToInputError,
-               kRunEndedDueToInputError},
-    ErrorEntry{I::RunEndedDueToRuntimeError, K::Runtime, 0, "", 0, S::None, C::MsgReport, kRunEndedDueToRuntimeError,
-               kRunEndedDueToRuntimeError},
-};
+// Every row, in id order.
+constexpr auto kEntries = catalogue(std::make_index_sequence<static_cast<std::size_t>(ErrorId::Count)>{});
 
 constexpr bool entries_in_id_order() {
     for (std::size_t k = 0; k < kEntries.size(); ++k)
@@ -1466,6 +1878,7 @@ void Apply_Error_Stop(ErrorId id, std::initializer_list<ErrorArg> args) {
         case ErrorStop::None:
             break;
     }
+    if (e.recorded_warning) Record_Warning(*e.recorded_warning);
 }
 
 bool Raise_Error_To(ErrorId id, std::initializer_list<Channel*> channels, std::initializer_list<ErrorArg> args, ErrorTail tail) {

@@ -14,10 +14,9 @@ void Record_Warning(int code);
 // Records one occurrence of a named warning.
 void Record_Warning(WarningCode code);
 
-// Warning 301: an OPTIONS line that is not in the vocabulary is ignored, as
-// stored input files may rely on, but recorded with the line as read so that
-// the warning summary quotes it.
-constexpr int kWarningIgnoredOptionLine = 301;
+// WarningCode::IgnoredOptionLine: an OPTIONS line that is not in the vocabulary
+// is ignored, as stored input files may rely on, but recorded with the line as
+// read so that the warning summary quotes it.
 void Record_Ignored_Option_Line(const std::string& line);
 
 // Clears the ignored option lines quoted by the summary (set-up of every run).

@@ -15,7 +15,6 @@
 #include "core/input_errors.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
-#include "core/warnings.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/hoek_brown.hpp"
 
@@ -157,15 +156,11 @@ void after_clay_with_k(int i) { note_strain(i, false); note_k(i); }
 void after_liquefied_sand(int i) {
     if (!below_liquefaction_limit(i)) return;
     Raise_Error(us_customary_units() ? ErrorId::WarnLiquefiedSandDepthUS : ErrorId::WarnLiquefiedSandDepthSI);
-    Record_Warning(WarningCode::LiquefiedSandDepth);
 }
 
 void after_hybrid_sand(int i) {
     auto& s = soil();
-    if (below_liquefaction_limit(i)) {
-        Raise_Error(ErrorId::WarnHybridSandDepth);
-        Record_Warning(WarningCode::LiquefiedSandDepth);
-    }
+    if (below_liquefaction_limit(i)) Raise_Error(ErrorId::WarnHybridSandDepth);
     if (s.SPT_N(top(i)) <= 0.0 && s.SPT_N(bottom(i)) <= 0.0)
         lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
                "          so values of residual strength and epsilon-50 will be computed ",

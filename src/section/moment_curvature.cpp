@@ -228,7 +228,6 @@ bool compute_level(int t, double s0, double theta) {
         Write_MPhi_Table_Rows(t);
         if (!steel_section() && kind != 12 && kind != 13 && p >= cc.i_Max_Curve_Points && P >= 0.0) {
             Write_Curve_Point_Warning(t);
-            Record_Warning(WarningCode::MPhiPointLimit);
         }
     }
     return true;

@@ -10,6 +10,7 @@ void Write_Run_Message_Definitions(int& mode);
 void Write_MPhi_Table_Heading(int& mode);
 void Write_MPhi_Heading_Rows();
 void Write_MPhi_Table_Rows(int t);
+// The curve-point warning of thrust level t, recorded under WarningCode::MPhiPointLimit.
 void Write_Curve_Point_Warning(int t);
 
 // Stress extremes of the current point for the table columns.

@@ -13,7 +13,6 @@
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
-#include "core/warnings.hpp"
 #include "soil/api_sand.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/py_frame.hpp"
@@ -171,10 +170,7 @@ constexpr double kDeg = 180.0 / 3.141592653589793;
 
 void input_error_8() { Raise_Error(ErrorId::InpReeseSandZeroFriction); }
 
-void warning_302() {
-    Raise_Error(ErrorId::WarnReeseSandFriction);
-    Record_Warning(WarningCode::ReeseSandFriction);
-}
+void warning_302() { Raise_Error(ErrorId::WarnReeseSandFriction); }
 
 void input_error_9(int layer, double phi_deg) {
     const double slope = model().site.GroundSlope * kDeg;

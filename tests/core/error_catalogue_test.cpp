@@ -1,12 +1,15 @@
 // The error catalogue: each kind of block written byte for byte as its site
 // writes it (header forms, channel order, texts that differ per file, stops,
 // data-dependent tails), with the decimal point and the decimal comma; and the
-// consistency of the entries' numbers, run codes and statuses.
+// consistency of the entries' numbers, run codes and statuses, and the warning
+// codes a raise records.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
@@ -229,16 +232,65 @@ TEST(ErrorCatalogue, EntriesAgreeWithTheirHeadersAndStops) {
                         named = true;
             EXPECT_TRUE(named) << e.number;
         }
-        // an error stop carries its run code; input codes are INP and the number, status 100 + n
-        if (e.stop == ErrorStop::Stop || e.stop == ErrorStop::StopFirst) {
-            EXPECT_EQ(e.run_code.size(), 8u);
-            if (e.kind == ErrorKind::Input) {
-                EXPECT_EQ(e.status, 100 + e.number);
-                // the run code names the number, or (63, 70) the status
-                auto code_of = [](int n) { return "INP" + std::string(5 - std::to_string(n).size(), '0') + std::to_string(n); };
-                EXPECT_TRUE(e.run_code == code_of(e.number) || e.run_code == code_of(e.status)) << e.run_code;
-            }
+        // an error stop carries its run code: INP or RUN and the number, status 100 + n or 200 + n,
+        // save the rows that override them
+        auto code_of = [](std::string prefix, int n) { return prefix + std::string(5 - std::to_string(n).size(), '0') + std::to_string(n); };
+        const bool input = e.kind == ErrorKind::Input;
+        if ((e.stop == ErrorStop::Stop || e.stop == ErrorStop::StopFirst) && e.kind != ErrorKind::Internal) {
+            EXPECT_EQ(e.status, (input ? 100 : 200) + e.number);
+            const char* code = e.id == ErrorId::InpWeakRockKrm                                          ? "INP00163"
+                               : e.id == ErrorId::InpLoessCycles                                        ? "INP00170"
+                               : e.id == ErrorId::RunInterfaceNotFound || e.id == ErrorId::RunMassRockStrengthSearch ? "RUN00024"
+                                                                                                         : nullptr;
+            EXPECT_EQ(e.run_code, code ? std::string(code) : code_of(input ? "INP" : "RUN", e.number));
         }
+        if (e.stop == ErrorStop::Status && e.kind != ErrorKind::Internal) {
+            EXPECT_TRUE(e.run_code.empty());
+            const bool own_status = e.id == ErrorId::RunPushoverIterationLimit || e.id == ErrorId::RunPushoverIterationLimit1000;
+            EXPECT_EQ(e.status, own_status ? e.number : (input ? 100 : 200) + e.number);
+        }
+        // a recorded warning is numbered by its code; nothing else records one
+        if (e.recorded_warning) {
+            EXPECT_EQ(e.kind, ErrorKind::Warning);
+            EXPECT_EQ(e.number, static_cast<int>(*e.recorded_warning));
+        }
+    }
+}
+
+// A warning row that names its code records it when raised, once per raise;
+// a warning shown only where it arises records nothing.
+TEST(ErrorCatalogue, RaisingAWarningRecordsTheCodeItsRowNames) {
+    struct Case {
+        ErrorId id;
+        std::optional<WarningCode> code;
+    };
+    const Case cases[] = {
+        {ErrorId::WarnReeseSandFriction, WarningCode::ReeseSandFriction},
+        {ErrorId::WarnCurvePointLimit, WarningCode::MPhiPointLimit},
+        {ErrorId::WarnLiquefiedSandDepthUS, WarningCode::LiquefiedSandDepth},
+        {ErrorId::WarnLiquefiedSandDepthSI, WarningCode::LiquefiedSandDepth},
+        {ErrorId::WarnHybridSandDepth, WarningCode::LiquefiedSandDepth},
+        {ErrorId::WarnBucklingLoadReduced, WarningCode::BucklingLoadReduced},
+        {ErrorId::WarnUnitWeightGenericUnits, std::nullopt},
+        {ErrorId::WarnUnitWeightSoilUS, std::nullopt},
+        {ErrorId::WarnBalanceReportSI, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        reset_model();
+        report().to_memory();
+        msg().to_memory();
+        const std::initializer_list<ErrorArg> args = {1.0, "in-lb", 2, 3.0, "lb", 4};
+        for (int raise = 0; raise < 2; ++raise)
+            Raise_Error(c.id, c.id == ErrorId::WarnCurvePointLimit ? std::initializer_list<ErrorArg>{98, 3} : args);
+        const auto& w = model().warnings;
+        int total = 0;
+        for (int k = 1; k <= kMaxWarningCode; ++k) total += w.i_Warning_Count(k);
+        EXPECT_EQ(total, c.code ? 2 : 0);
+        if (c.code) {
+            EXPECT_EQ(w.i_Warning_Count(static_cast<int>(*c.code)), 2);
+        }
+        EXPECT_EQ(model().status.i_Run_Status, 0);
     }
 }
 
