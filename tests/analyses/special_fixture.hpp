@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel::testing {
@@ -22,7 +23,7 @@ inline void set_up_special_pile(int increments = kSpecialIncrements) {
     m.io.report.to_memory();
     m.io.msg.to_memory();
     m.io.plot.to_memory();
-    m.units.IUNITS = 1;
+    m.units.IUNITS = static_cast<int>(UnitCode::USCustomary);
     m.units.c_Unit_Length = "in ";
     m.units.c_Unit_Force = "lbs";
     m.units.c_Dash = "-";
