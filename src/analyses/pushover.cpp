@@ -23,16 +23,7 @@ namespace {
 
 // Columns of the result table in printing order; the narrow report stops
 // after the largest shear.
-enum class Column : int {
-    PointNumber = 1,
-    HeadFixity = 2,
-    HeadDeflection = 3,
-    HeadShear = 4,
-    MaxMoment = 5,
-    MaxShear = 6,
-    DepthMaxMoment = 7,
-    DepthMaxShear = 8,
-};
+enum class Column : int { PointNumber = 1, HeadFixity, HeadDeflection, HeadShear, MaxMoment, MaxShear, DepthMaxMoment, DepthMaxShear };
 
 // Heading cells of the result table, rows 1, 2, 3 (US customary) and 4 (SI).
 const char* const kHeading[8][4] = {

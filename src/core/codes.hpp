@@ -192,10 +192,10 @@ enum class ResultColumn : int {
     Slope = 5,
     Stress = 6,
     Stiffness = 7,
-    SoilReaction = 8,          // p
-    SoilSpring = 9,            // Es h
+    SoilReaction = 8,       // p
+    SoilSpring = 9,         // Es h
     DistributedLoad = 10,
-    SoilMovementLoad = 11,     // load equivalent to the soil movement
+    SoilMovementLoad = 11,  // load equivalent to the soil movement
     None = 12,
 };
 
@@ -203,16 +203,16 @@ enum class ResultColumn : int {
 enum class SummaryColumn : int {
     None = 0,
     CaseNumber = 1,
-    Load1Type = 2,             // the unit cell of load 1
+    Load1Type = 2,       // the unit cell of load 1
     Load1 = 3,
-    Load2Type = 4,             // the unit cell of load 2
+    Load2Type = 4,       // the unit cell of load 2
     Load2 = 5,
     AxialLoad = 6,
     HeadDeflection = 7,
     MaxMoment = 8,
     MaxShear = 9,
     HeadRotation = 10,
-    LoadType = 11,             // the pile-head load type number
+    LoadType = 11,       // the pile-head load type number
 };
 
 // Columns of the LRFD performance table (i_LRFD_Column); every code above
