@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "support/allocation_counter.hpp"
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/bending_setup.hpp"
@@ -26,12 +27,12 @@ void set_up_shaft() {
     msg().to_memory();
     plot().to_memory();
     auto& m = model();
-    m.units.IUNITS = 1;
+    m.units.IUNITS = static_cast<int>(UnitCode::USCustomary);
     m.counters.i_Section = 1;
     m.options.i_Analysis_Type = 3;
     m.options.b_PrintSummaryOnly = true;
     auto& cc = m.section_control;
-    cc.i_Units_Section = 1;
+    cc.i_Units_Section = static_cast<int>(UnitCode::USCustomary);
     cc.i_Section_Kind = 3;
     cc.i_Section_Shape = 2;
     cc.i_Section_Class = 2;

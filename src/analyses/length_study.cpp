@@ -31,32 +31,32 @@ void head_condition_lines(int lc) {
     const std::string force = fmt::trim(m.units.c_Unit_Force), length = fmt::trim(m.units.c_Unit_Length);
     const std::string moment = length + fmt::trim(m.units.c_Dash) + force;
     const double l1 = cases.LoadCase_Load1(lc), l2 = cases.LoadCase_Load2(lc);
-    switch (cases.i_LoadCase_Type_BC(lc)) {
-        case 1:
+    switch (static_cast<HeadCondition>(cases.i_LoadCase_Type_BC(lc))) {
+        case HeadCondition::ShearMoment:
             rep.line("Boundary Condition Type 1, Shear and Moment");
             rep.empty();
             rep.text("Shear      = ").fixed(l1, 15, 0).text(" ").text(force).end_line();
             rep.text("Moment     = ").fixed(l2, 15, 0).text(" ").text(moment).end_line();
             break;
-        case 2:
+        case HeadCondition::ShearSlope:
             rep.line("Boundary Condition Type 2, Shear and Slope");
             rep.empty();
             rep.text("Shear      = ").fixed(l1, 15, 0).text(" ").text(force).end_line();
             rep.text("Slope      = ").fixed(l2, 15, 5).end_line();
             break;
-        case 3:
+        case HeadCondition::ShearRotStiffness:
             rep.line("Boundary Condition Type 3, Shear and Rotational Restraint");
             rep.empty();
             rep.text("Shear      = ").fixed(l1, 15, 0).text(" ").text(force).end_line();
             rep.text("Rot. Rest. = ").sci(l2, 15, 7).text(" ").text(moment).text("/Radian").end_line();
             break;
-        case 4:
+        case HeadCondition::DeflectionMoment:
             rep.line("Boundary Condition Type 4, Deflection and Moment");
             rep.empty();
             rep.text("Deflection = ").fixed(l1, 15, 5).text(" ").text(length).end_line();
             rep.text("Moment     = ").fixed(l2, 15, 0).text(" ").text(moment).end_line();
             break;
-        case 5:
+        case HeadCondition::DeflectionSlope:
             rep.line("Boundary Condition Type 5, Deflection and Slope");
             rep.empty();
             rep.text("Deflection = ").fixed(l1, 15, 5).text(" ").text(length).end_line();

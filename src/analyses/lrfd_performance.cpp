@@ -6,6 +6,7 @@
 #include "analyses/lrfd_performance.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/codes.hpp"
@@ -20,25 +21,30 @@ namespace {
 
 // Header texts of the 12-column kinds, lines 1..4, line 5 US, line 5 SI.
 struct KindHeader {
-    int kind;
+    LrfdColumn kind;
     const char* line[6];
 };
 const KindHeader kHeaders[] = {
-    {3, {"", "Resistance", "  Factor  ", "for Moment", "", ""}},
-    {4, {" Factored ", "  Moment  ", " Capacity ", "of Section", "  in-lbs  ", "   kN-m   "}},
-    {5, {"  Maximum ", "  Moment  ", " Developed", "in Section", "  in-lbs  ", "   kN-m   "}},
-    {6, {"Fact. Mom.", " Fraction ", " Developed", "in Section", "", ""}},
-    {7, {" Pass/Fail", " for LRFD ", "  Moment  ", "of Section", "", ""}},
-    {8, {"  Maximum ", "   Shear  ", " Developed", "in Section", "    lbs   ", "    kN    "}},
-    {9, {"", " Pile-top ", "Deflection", " Developed", "  inches  ", "  meters  "}},
-    {10, {"", " Pile-top ", " Rotation ", " Developed", "  Radians ", "  Radians "}},
-    {12, {"", "Resistance", "  Factor  ", " for Shear", "", ""}},
-    {13, {" Factored ", "   Shear  ", " Capacity ", "of Section", "    lbs   ", "    kN    "}},
-    {14, {"Fac. Shear", " Fraction ", " Developed", "in Section", "", ""}},
-    {15, {" Pass/Fail", " for LRFD ", "   Shear  ", "in Section", "", ""}},
+    {LrfdColumn::MomentPhi, {"", "Resistance", "  Factor  ", "for Moment", "", ""}},
+    {LrfdColumn::MomentCapacity, {" Factored ", "  Moment  ", " Capacity ", "of Section", "  in-lbs  ", "   kN-m   "}},
+    {LrfdColumn::MomentDeveloped, {"  Maximum ", "  Moment  ", " Developed", "in Section", "  in-lbs  ", "   kN-m   "}},
+    {LrfdColumn::MomentFraction, {"Fact. Mom.", " Fraction ", " Developed", "in Section", "", ""}},
+    {LrfdColumn::MomentVerdict, {" Pass/Fail", " for LRFD ", "  Moment  ", "of Section", "", ""}},
+    {LrfdColumn::ShearDeveloped, {"  Maximum ", "   Shear  ", " Developed", "in Section", "    lbs   ", "    kN    "}},
+    {LrfdColumn::HeadDeflection, {"", " Pile-top ", "Deflection", " Developed", "  inches  ", "  meters  "}},
+    {LrfdColumn::HeadRotation, {"", " Pile-top ", " Rotation ", " Developed", "  Radians ", "  Radians "}},
+    {LrfdColumn::ShearPhi, {"", "Resistance", "  Factor  ", " for Shear", "", ""}},
+    {LrfdColumn::ShearCapacity, {" Factored ", "   Shear  ", " Capacity ", "of Section", "    lbs   ", "    kN    "}},
+    {LrfdColumn::ShearFraction, {"Fac. Shear", " Fraction ", " Developed", "in Section", "", ""}},
+    {LrfdColumn::ShearVerdict, {" Pass/Fail", " for LRFD ", "   Shear  ", "in Section", "", ""}},
 };
 
-const char* header_text(int kind, int line, bool us) {
+constexpr int code_of(LrfdColumn c) { return static_cast<int>(c); }
+
+// True for a code that names a column.
+bool is_column(int code) { return code >= code_of(LrfdColumn::CaseNumber) && code <= code_of(LrfdColumn::ShearVerdict); }
+
+const char* header_text(LrfdColumn kind, int line, bool us) {
     for (const auto& h : kHeaders)
         if (h.kind == kind) return line <= 4 ? h.line[line - 1] : (us ? h.line[4] : h.line[5]);
     return "";
@@ -61,16 +67,16 @@ void write_header() {
     const bool us = us_customary_units();
     for (int line = 1; line <= 6; ++line) {
         for (int p = 1; p <= 15; ++p) {
-            const int k = st.i_LRFD_Column(p);
-            if (k < 1 || k > 15) continue;
+            if (!is_column(st.i_LRFD_Column(p))) continue;
+            const auto k = static_cast<LrfdColumn>(st.i_LRFD_Column(p));
             if (p > 1) Write_Blanks(st.i_LRFD_Repeat);
-            if (k == 1) {
+            if (k == LrfdColumn::CaseNumber) {
                 const char* t[] = {"    ", "Load", "Case", " No.", "    ", "----"};
                 rep.text(t[line - 1]);
-            } else if (k == 2) {
+            } else if (k == LrfdColumn::SectionNumber) {
                 const char* t[] = {"       ", "       ", "Section", "  No.  ", "       ", "-------"};
                 rep.text(t[line - 1]);
-            } else if (k == 11) {
+            } else if (k == LrfdColumn::CombinationName) {
                 if (line == 4)
                     rep.text("        Name of Load Case Combination        ");
                 else if (line == 6)
@@ -291,40 +297,44 @@ void write_rows() {
             const int mv = pf.i_LrfdMomentVerdict(s, c), vv = pf.i_LrfdShearVerdict(s, c);
             for (int p = 1; p <= 15; ++p) {
                 const int k = st.i_LRFD_Column(p);
-                if (k < 1 || k > 15) continue;
+                if (!is_column(k)) continue;
                 if (p > 1) Write_Blanks(st.i_LRFD_Repeat);
-                switch (k) {
-                    case 1:
+                switch (static_cast<LrfdColumn>(k)) {
+                    case LrfdColumn::CaseNumber:
                         if (s == 1)
                             rep.integer(c, 3).blank(1);
                         else
                             rep.blank(4);
                         break;
-                    case 2: rep.integer(s, 4).blank(3); break;
-                    case 3: centred_factor(cmb.LrfdPhiMoment(c)); break;
-                    case 4:
+                    case LrfdColumn::SectionNumber: rep.integer(s, 4).blank(3); break;
+                    case LrfdColumn::MomentPhi: centred_factor(cmb.LrfdPhiMoment(c)); break;
+                    case LrfdColumn::MomentCapacity:
                         if (elastic)
                             centred(" Infinite ");
                         else
                             value_or_na(mv == kLrfdNotApplicable, pf.LrfdMomentCapacity(s, c), w);
                         break;
-                    case 5: value_or_na(!solved, pf.LrfdMomentDeveloped(s, c), w); break;
-                    case 6: value_or_na(mv == kLrfdNotApplicable || mv == kLrfdNoSolution, pf.LrfdMomentFraction(s, c), w); break;
-                    case 7: write_verdict(mv); break;
-                    case 8: value_or_na(!solved, pf.LrfdShearDeveloped(s, c), w); break;
-                    case 9: value_or_na(!solved, res.LoadCase_Ytop(c), w); break;
-                    case 10: value_or_na(!solved, res.LoadCase_Rotation(c), w); break;
-                    case 11: rep.text_w(cmb.LrfdCombinationName(c), 45); break;
-                    case 12: centred_factor(cmb.LrfdPhiShear(c)); break;
-                    case 13:
+                    case LrfdColumn::MomentDeveloped: value_or_na(!solved, pf.LrfdMomentDeveloped(s, c), w); break;
+                    case LrfdColumn::MomentFraction:
+                        value_or_na(mv == kLrfdNotApplicable || mv == kLrfdNoSolution, pf.LrfdMomentFraction(s, c), w);
+                        break;
+                    case LrfdColumn::MomentVerdict: write_verdict(mv); break;
+                    case LrfdColumn::ShearDeveloped: value_or_na(!solved, pf.LrfdShearDeveloped(s, c), w); break;
+                    case LrfdColumn::HeadDeflection: value_or_na(!solved, res.LoadCase_Ytop(c), w); break;
+                    case LrfdColumn::HeadRotation: value_or_na(!solved, res.LoadCase_Rotation(c), w); break;
+                    case LrfdColumn::CombinationName: rep.text_w(cmb.LrfdCombinationName(c), 45); break;
+                    case LrfdColumn::ShearPhi: centred_factor(cmb.LrfdPhiShear(c)); break;
+                    case LrfdColumn::ShearCapacity:
                         if (elastic)
                             centred(" Infinite ");
                         else
                             value_or_na(vv == kLrfdNotApplicable, pf.LrfdShearCapacity(s, c), w);
                         break;
-                    case 14: value_or_na(vv == kLrfdNotApplicable || vv == kLrfdNoSolution, pf.LrfdShearFraction(s, c), w); break;
-                    case 15: write_verdict(vv); break;
-                    default: break;
+                    case LrfdColumn::ShearFraction:
+                        value_or_na(vv == kLrfdNotApplicable || vv == kLrfdNoSolution, pf.LrfdShearFraction(s, c), w);
+                        break;
+                    case LrfdColumn::ShearVerdict: write_verdict(vv); break;
+                    case LrfdColumn::None: break;
                 }
             }
             End_Report_Line();
@@ -415,26 +425,30 @@ void Write_LRFD_Performance_Chapter() {
     const bool shear = m.sections(1).b_Shear_Capacity_Given;
     Write_Centered_Heading("LRFD Performance by Load Case Combination");
     st.i_LRFD_Repeat_2 = 12;
+    using enum LrfdColumn;
+    const auto set_places = [&col](int first, std::initializer_list<LrfdColumn> kinds) {
+        int p = first;
+        for (LrfdColumn kind : kinds) col(p++) = code_of(kind);
+    };
     if (!m.options.b_PrintNarrowReport) {
-        const int wide[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
-        for (int p = 1; p <= 15; ++p) col(p) = wide[p - 1];
-        if (shear) {
-            const int tail[] = {12, 13, 8, 14, 15, 9, 10, 11, 16};
-            for (int p = 8; p <= 16; ++p) col(p) = tail[p - 8];
-        }
+        set_places(1, {CaseNumber, SectionNumber, MomentPhi, MomentCapacity, MomentDeveloped, MomentFraction, MomentVerdict,
+                       ShearDeveloped, HeadDeflection, HeadRotation, CombinationName, None, None, None, None});
+        // the shear checks follow the moment checks
+        if (shear)
+            set_places(8, {ShearPhi, ShearCapacity, ShearDeveloped, ShearFraction, ShearVerdict, HeadDeflection, HeadRotation,
+                           CombinationName, None});
         st.i_LRFD_Repeat = 1;
         Write_LRFD_Performance();
         Write_Max_Capacity_Fractions();
         return;
     }
-    const int narrow[] = {1, 2, 3, 4, 5, 7};
-    for (int p = 1; p <= 15; ++p) col(p) = p <= 6 ? narrow[p - 1] : 17;
+    set_places(1, {CaseNumber, SectionNumber, MomentPhi, MomentCapacity, MomentDeveloped, MomentVerdict});
+    for (int p = 7; p <= 15; ++p) col(p) = code_of(None);
     st.i_LRFD_Repeat = 4;
     Write_LRFD_Performance();
     End_Report_Line();
     if (shear) {
-        const int second[] = {12, 13, 8, 15};
-        for (int p = 3; p <= 6; ++p) col(p) = second[p - 3];
+        set_places(3, {ShearPhi, ShearCapacity, ShearDeveloped, ShearVerdict});
         Write_LRFD_Performance();
     }
     Write_Max_Capacity_Fractions();

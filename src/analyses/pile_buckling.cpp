@@ -96,20 +96,20 @@ void head_condition_lines() {
     const std::string force = fmt::trim(m.units.c_Unit_Force);
     const double shear = m.load_cases.LoadCase_Load1(1), second = m.load_cases.LoadCase_Load2(1);
     auto shear_line = [&]() { rep.text("Shear      = ").fixed(shear, 15, 0).text(" ").text(force).end_line(); };
-    switch (m.buckling.i_Buckling_BC) {
-        case 0:
+    switch (static_cast<BucklingHead>(m.buckling.i_Buckling_BC)) {
+        case BucklingHead::ShearMoment:
             rep.line("Pile-head Condition 0, Shear Force and Moment");
             rep.empty();
             shear_line();
             rep.text("Moment     = ").fixed(second, 15, 0).text(" ").text(moment_unit()).end_line();
             break;
-        case 1:
+        case BucklingHead::ShearSlope:
             rep.line("Pile-head Condition 1, Shear Force and Pile-head Slope");
             rep.empty();
             shear_line();
             rep.text("Slope      = ").fixed(second, 15, 5).end_line();
             break;
-        case 2:
+        case BucklingHead::ShearRotStiffness:
             rep.line("Pile-head Condition 2, Shear Force and Rotational Restraint");
             rep.empty();
             shear_line();

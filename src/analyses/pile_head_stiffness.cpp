@@ -108,7 +108,7 @@ void generate_cases(int n) {
 }  // namespace
 
 double fn_Kmatrix_Step(double X, int n, int distribution, int k) {
-    if (distribution == 1) return k * X / n;
+    if (distribution == static_cast<int>(StepDistribution::Arithmetic)) return k * X / n;
     // s(1) = X/n, s(k) = s(1) + (X - s(1)) ln k / ln n; a single step is X itself
     if (n <= 1) return X;
     const double s1 = X / n;

@@ -21,6 +21,10 @@ namespace qorel {
 
 namespace {
 
+// Columns of the result table in printing order; the narrow report stops
+// after the largest shear.
+enum class Column : int { PointNumber = 1, HeadFixity, HeadDeflection, HeadShear, MaxMoment, MaxShear, DepthMaxMoment, DepthMaxShear };
+
 // Heading cells of the result table, rows 1, 2, 3 (US customary) and 4 (SI).
 const char* const kHeading[8][4] = {
     {"Pushover  ", "  Point   ", " Number   ", " Number   "},
@@ -33,13 +37,21 @@ const char* const kHeading[8][4] = {
     {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
 };
 
+PushoverHead head_fixity() { return static_cast<PushoverHead>(model().pushover.i_Pushover_BC); }
+
+StepDistribution distribution() { return static_cast<StepDistribution>(model().pushover.i_Pushover_Distribution); }
+
 // Steps of the analysis: n, or 2n with both head conditions. A head-condition
 // code outside 0..2 names neither fixity and gives no step, so that "Line 16"
 // never counts steps that no table row and no "Line 17" record follow.
 int step_count() {
-    const auto& p = model().pushover;
-    if (p.i_Pushover_BC < 0 || p.i_Pushover_BC > 2) return 0;
-    return p.i_Pushover_BC == 2 ? 2 * p.i_Num_Pushover_Steps : p.i_Num_Pushover_Steps;
+    const int n = model().pushover.i_Num_Pushover_Steps;
+    switch (head_fixity()) {
+        case PushoverHead::Pinned:
+        case PushoverHead::Fixed: return n;
+        case PushoverHead::PinnedAndFixed: return 2 * n;
+    }
+    return 0;
 }
 
 void table_row(int k, bool fixed_head, int columns, int gap, bool us) {
@@ -49,15 +61,15 @@ void table_row(int k, bool fixed_head, int columns, int gap, bool us) {
     const double depth_scale = us ? 12.0 : 1.0;
     for (int c = 1; c <= columns; ++c) {
         if (c > 1) Write_Blanks(gap);
-        switch (c) {
-            case 1: Write_Integer(k, 5); Write_Blanks(3); break;
-            case 2: rep.text(fixed_head ? "Fixed-head" : " Pin-head "); break;
-            case 3: Write_Real_Auto_Format(st.PushoverTopY(k), 10); break;
-            case 4: Write_Real_Auto_Format(st.PushoverTopV(k), 10); break;
-            case 5: Write_Real_Auto_Format(st.PushoverMaxM(k), 10); break;
-            case 6: Write_Real_Auto_Format(st.PushoverMaxV(k), 10); break;
-            case 7: Write_Real_Auto_Format(st.PushoverXMaxM(k) / depth_scale, 10); break;
-            case 8: Write_Real_Auto_Format(st.PushoverXMaxV(k) / depth_scale, 10); break;
+        switch (static_cast<Column>(c)) {
+            case Column::PointNumber: Write_Integer(k, 5); Write_Blanks(3); break;
+            case Column::HeadFixity: rep.text(fixed_head ? "Fixed-head" : " Pin-head "); break;
+            case Column::HeadDeflection: Write_Real_Auto_Format(st.PushoverTopY(k), 10); break;
+            case Column::HeadShear: Write_Real_Auto_Format(st.PushoverTopV(k), 10); break;
+            case Column::MaxMoment: Write_Real_Auto_Format(st.PushoverMaxM(k), 10); break;
+            case Column::MaxShear: Write_Real_Auto_Format(st.PushoverMaxV(k), 10); break;
+            case Column::DepthMaxMoment: Write_Real_Auto_Format(st.PushoverXMaxM(k) / depth_scale, 10); break;
+            case Column::DepthMaxShear: Write_Real_Auto_Format(st.PushoverXMaxV(k) / depth_scale, 10); break;
         }
     }
     End_Report_Line();
@@ -75,9 +87,9 @@ void table_row(int k, bool fixed_head, int columns, int gap, bool us) {
 double fn_Pushover_Deflection(int k, int n) {
     const auto& p = model().pushover;
     const double ymin = p.rd_Pushover_Min_Deflection, ymax = p.rd_Pushover_Max_Deflection;
-    if (p.i_Pushover_Distribution == 2) return p.PushoverUserDeflection(k);
+    if (distribution() == StepDistribution::UserDeflections) return p.PushoverUserDeflection(k);
     if (k == 1 || n <= 1) return ymin;
-    if (p.i_Pushover_Distribution == 0) return ymin + (ymax - ymin) * std::log10(static_cast<double>(k)) / std::log10(static_cast<double>(n));
+    if (distribution() == StepDistribution::Logarithmic) return ymin + (ymax - ymin) * std::log10(static_cast<double>(k)) / std::log10(static_cast<double>(n));
     return ymin + (k - 1) * (ymax - ymin) / (n - 1);
 }
 
@@ -94,7 +106,8 @@ void Pushover_Analysis() {
     const int N = step_count();
     for (int k = 1; k <= N; ++k) {
         const int j = k > n ? k - n : k;  // head condition 2 repeats the deflections
-        lc.i_LoadCase_Type_BC(k) = (p.i_Pushover_BC == 1 || k > n) ? 5 : 4;
+        const bool fixed_head = head_fixity() == PushoverHead::Fixed || k > n;
+        lc.i_LoadCase_Type_BC(k) = static_cast<int>(fixed_head ? HeadCondition::DeflectionSlope : HeadCondition::DeflectionMoment);
         lc.LoadCase_Load1(k) = fn_Pushover_Deflection(j, n);
         lc.LoadCase_Load2(k) = 0.0;
     }
@@ -166,16 +179,16 @@ void Write_Pushover_Results() {
     const bool us = us_customary_units();
     Write_Centered_Heading("Results of Push-over Analysis");
     rep.line("Computation Methods Used for Push-over Analyses:");
-    switch (p.i_Pushover_BC) {
-        case 0: rep.line(" - Computations use pinned-head conditions"); break;
-        case 1: rep.line(" - Computations use fixed-head conditions"); break;
-        case 2: rep.line(" - Computations use both pinned-head and fixed-head conditions"); break;
+    switch (head_fixity()) {
+        case PushoverHead::Pinned: rep.line(" - Computations use pinned-head conditions"); break;
+        case PushoverHead::Fixed: rep.line(" - Computations use fixed-head conditions"); break;
+        case PushoverHead::PinnedAndFixed: rep.line(" - Computations use both pinned-head and fixed-head conditions"); break;
         default: break;
     }
-    switch (p.i_Pushover_Distribution) {
-        case 0: rep.line(" - Computations use a logarithmic distribution of pile-head deflections"); rep.empty(); break;
-        case 1: rep.line(" - Computations use an arithmetic distribution of pile-head deflections"); rep.empty(); break;
-        case 2: rep.line(" - Computations use user-defined pile-head deflections"); rep.empty(); break;
+    switch (distribution()) {
+        case StepDistribution::Logarithmic: rep.line(" - Computations use a logarithmic distribution of pile-head deflections"); rep.empty(); break;
+        case StepDistribution::Arithmetic: rep.line(" - Computations use an arithmetic distribution of pile-head deflections"); rep.empty(); break;
+        case StepDistribution::UserDeflections: rep.line(" - Computations use user-defined pile-head deflections"); rep.empty(); break;
         default: break;
     }
     rep.text("Number of push-over steps").col(56).text("= ").integer(p.i_Num_Pushover_Steps, 12).end_line();
@@ -186,26 +199,26 @@ void Write_Pushover_Results() {
     rep.empty(2);
 
     const bool narrow = m.options.b_PrintNarrowReport;
-    const int columns = narrow ? 6 : 8;
+    const int columns = static_cast<int>(narrow ? Column::MaxShear : Column::DepthMaxShear);
     const int gap = narrow ? 4 : 1;
     for (int row : {0, 1, us ? 2 : 3, -1}) {
         for (int c = 1; c <= columns; ++c) {
             if (c > 1) rep.blank(gap);
-            const int w = c == 1 ? 8 : 10;
+            const int w = static_cast<Column>(c) == Column::PointNumber ? 8 : 10;
             rep.text(row < 0 ? std::string(static_cast<std::size_t>(w), '-') : fmt::text(kHeading[c - 1][row], w));
         }
         rep.end_line();
     }
     plot().integer(st.i_Num_Pinned_Steps, 5).integer(st.i_Num_Fixed_Steps, 5).integer(p.i_Pushover_BC, 5).col(105);
     plot().text("Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type").end_line();
-    switch (p.i_Pushover_BC) {
-        case 0:
+    switch (head_fixity()) {
+        case PushoverHead::Pinned:
             for (int k = 1; k <= st.i_Num_Pinned_Steps; ++k) table_row(k, false, columns, gap, us);
             break;
-        case 1:
+        case PushoverHead::Fixed:
             for (int k = 1; k <= st.i_Num_Fixed_Steps; ++k) table_row(k, true, columns, gap, us);
             break;
-        case 2:
+        case PushoverHead::PinnedAndFixed:
             for (int k = 1; k <= st.i_Num_Pinned_Steps; ++k) table_row(k, false, columns, gap, us);
             for (int k = st.i_Num_Pinned_Steps + 1; k <= st.i_Num_Pinned_Steps + st.i_Num_Fixed_Steps; ++k) table_row(k, true, columns, gap, us);
             break;

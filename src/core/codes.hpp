@@ -21,12 +21,21 @@ enum class UnitCode : int {
     SI = 2,           // kN, m, kPa, kN/m3
 };
 
+// True when a unit code names US customary units, or SI units.
+constexpr bool is_us_customary(int units) { return units == static_cast<int>(UnitCode::USCustomary); }
+constexpr bool is_si(int units) { return units == static_cast<int>(UnitCode::SI); }
+
 // The unit system of the run as its code; a run whose IUNITS is neither value
 // has generic units (several blocks have a form of their own for it).
 inline UnitCode unit_code() { return static_cast<UnitCode>(model().units.IUNITS); }
-inline bool us_customary_units() { return model().units.IUNITS == static_cast<int>(UnitCode::USCustomary); }
-inline bool si_units() { return model().units.IUNITS == static_cast<int>(UnitCode::SI); }
+inline bool us_customary_units() { return is_us_customary(model().units.IUNITS); }
+inline bool si_units() { return is_si(model().units.IUNITS); }
 inline bool known_units() { return us_customary_units() || si_units(); }
+
+// The unit system of the section analysis (i_Units_Section): kips, ksi and
+// inches, or kN, kPa and meters.
+inline bool section_us_customary_units() { return is_us_customary(model().section_control.i_Units_Section); }
+inline bool section_si_units() { return is_si(model().section_control.i_Units_Section); }
 
 // --- soil types (i_SoilLayer_py_Type) and their codes (py_Type_Code) --------------
 
@@ -144,6 +153,87 @@ enum class KmatrixMethod : int {
     LoadCase1Loads = 0,          // the loads of load case 1
     LoadCase1Displacements = 1,  // the maximum deflection and rotation of load case 1
     InputDisplacements = 2,      // the maximum pile-head displacements of the input
+};
+
+// --- point distribution of the stiffness matrix and the pushover --------------------------
+// (i_Kmatrix_Distribution, i_Pushover_Distribution)
+
+enum class StepDistribution : int {
+    Logarithmic = 0,      // steps growing with the logarithm of the step number
+    Arithmetic = 1,       // equal steps
+    UserDeflections = 2,  // the pushover deflections of the input
+};
+
+// --- pushover pile-head fixity (i_Pushover_BC) ---------------------------------------------
+
+enum class PushoverHead : int {
+    Pinned = 0,          // free to rotate: zero moment
+    Fixed = 1,           // held against rotation: zero slope
+    PinnedAndFixed = 2,  // every deflection with both
+};
+
+// --- buckling pile-head condition (i_Buckling_BC) ------------------------------------------
+
+// Shear with a second head condition; HeadCondition 1..3 in the same order.
+enum class BucklingHead : int {
+    ShearMoment = 0,
+    ShearSlope = 1,
+    ShearRotStiffness = 2,
+};
+
+// --- column codes of the result tables ---------------------------------------------------
+
+// Columns of the nodal results table of a load case (i_Result_Column).
+enum class ResultColumn : int {
+    Depth = 1,
+    Deflection = 2,
+    Moment = 3,
+    Shear = 4,
+    Slope = 5,
+    Stress = 6,
+    Stiffness = 7,
+    SoilReaction = 8,       // p
+    SoilSpring = 9,         // Es h
+    DistributedLoad = 10,
+    SoilMovementLoad = 11,  // load equivalent to the soil movement
+    None = 12,
+};
+
+// Columns of the summary of pile-head responses (i_Summary_Column; 0: none).
+enum class SummaryColumn : int {
+    None = 0,
+    CaseNumber = 1,
+    Load1Type = 2,       // the unit cell of load 1
+    Load1 = 3,
+    Load2Type = 4,       // the unit cell of load 2
+    Load2 = 5,
+    AxialLoad = 6,
+    HeadDeflection = 7,
+    MaxMoment = 8,
+    MaxShear = 9,
+    HeadRotation = 10,
+    LoadType = 11,       // the pile-head load type number
+};
+
+// Columns of the LRFD performance table (i_LRFD_Column); every code above
+// ShearVerdict is no column.
+enum class LrfdColumn : int {
+    CaseNumber = 1,
+    SectionNumber = 2,
+    MomentPhi = 3,
+    MomentCapacity = 4,
+    MomentDeveloped = 5,
+    MomentFraction = 6,
+    MomentVerdict = 7,
+    ShearDeveloped = 8,
+    HeadDeflection = 9,
+    HeadRotation = 10,
+    CombinationName = 11,
+    ShearPhi = 12,
+    ShearCapacity = 13,
+    ShearFraction = 14,
+    ShearVerdict = 15,
+    None = 17,
 };
 
 // --- section analysis codes --------------------------------------------------------------

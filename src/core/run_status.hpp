@@ -16,4 +16,12 @@ void Stop_With_Input_Error(int n);
 // True when an error has been stored and the caller must return.
 bool run_failed();
 
+// Status words of the stops that write no block where they arise. The soft clay
+// models stop as runtime errors 37 and 38 (the run's end line names them) when
+// a layer without e50 leaves no default to take, as in generic units; the
+// intact rock modulus stops with 99 at a depth outside its layer.
+inline constexpr int kStatusSoftClayNoEpsilon50 = 237;
+inline constexpr int kStatusSoftClayJNoEpsilon50 = 238;
+inline constexpr int kStatusRockModulusOutsideLayer = 99;
+
 }  // namespace qorel

@@ -240,8 +240,8 @@ void run_stages(RunValues& run) {
 
     msg().line("Reading of input data completed");
     msg().empty();
-    if (m.units.IUNITS == m.codes.i_Units_USCS) m.units.b_Input_Units_Converted = false;
-    if (m.units.IUNITS == m.codes.i_Units_SI) m.units.b_Input_Units_Converted = true;
+    if (us_customary_units()) m.units.b_Input_Units_Converted = false;
+    if (si_units()) m.units.b_Input_Units_Converted = true;
     Set_Unit_Labels(m.units.IUNITS);
     report().rewind();
     Write_Plot_Line_1();
@@ -249,7 +249,7 @@ void run_stages(RunValues& run) {
     Echo_Input_Data();
     if (run_failed()) return;
 
-    if (m.units.IUNITS == m.codes.i_Units_USCS)
+    if (us_customary_units())
         Convert_USCS_Input_Units();
     else
         Convert_SI_Input_Units();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
@@ -41,7 +42,7 @@ void Echo_Pile_Head_Loading() {
     auto& cases = m.load_cases;
     auto& rep = report();
     const bool wide = !m.options.b_PrintNarrowReport;
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     const std::string force = trimmed(m.units.c_Unit_Force);
     const std::string length = trimmed(m.units.c_Unit_Length);
 

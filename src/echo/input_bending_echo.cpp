@@ -4,6 +4,7 @@
 // section analysis takes the three columns as completed here.
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
@@ -87,7 +88,7 @@ void Echo_Input_Bending_Section(int k) {
     auto& m = model();
     PileSection& s = m.sections(k);
     auto& rep = report();
-    const bool si = m.units.IUNITS == m.codes.i_Units_SI;
+    const bool si = si_units();
     const std::string force = trimmed(m.units.c_Unit_Force);
 
     rep.text("   Section ").int0(k).text(" is a pile with user-defined nonlinear bending properties").end_line();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 
@@ -35,8 +36,6 @@ const char* const kTermSymbol[kLoadTypes] = {"*DL", "*LL", "*EQ", "*IM", "*W ", 
 
 bool valid_type(int k) { return k >= 1 && k <= kLoadTypes; }
 
-bool us_units() { return model().units.IUNITS == model().codes.i_Units_USCS; }
-
 void write_group_table() {
     auto& m = model();
     auto& g = m.lrfd_groups;
@@ -45,8 +44,8 @@ void write_group_table() {
     rep.text("Number of Loading Groups = ").int0(g.i_Number_of_Lrfd_Loads).end_line();
     rep.empty();
     rep.line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
-    rep.line(us_units() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
-                        : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
+    rep.line(us_customary_units() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+                                  : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
     rep.line("-----  -----------------  ------------  ------------  ------------  ------------");
     for (int i = 1; i <= g.i_Number_of_Lrfd_Loads; ++i) {
         const int k = g.i_LrfdLoad_Type(i);
@@ -62,7 +61,7 @@ void write_group_table() {
         rep.text("Number of Distributed Loading Points Input for Load Group ").int0(i).text(" = ").int0(n).end_line();
         rep.empty();
         rep.line("Point           Depth          Distributed Load");
-        rep.line(us_units() ? "                  in               lb/inch   " : "                  m                kN/m      ");
+        rep.line(us_customary_units() ? "                  in               lb/inch   " : "                  m                kN/m      ");
         rep.line("-----     ----------------     ----------------");
         for (int j = 1; j <= n; ++j)
             rep.integer(j, 4).fixed(g.XLrfdDistLoad(j, i), 21, 2).fixed(g.LrfdDistLoad(j, i), 21, 2).end_line();
@@ -82,8 +81,8 @@ void write_type_totals() {
     rep.line("This table presents the sum of unfactored pile-head loads for each load type.");
     rep.empty();
     rep.line("      Load         Horiz. Force     Moment      Axial Force    Number of ");
-    rep.line(us_units() ? "      Type              lbs         in-lbs         lbs           Loads   "
-                        : "      Type              kN           kN-M           kN           Loads   ");
+    rep.line(us_customary_units() ? "      Type              lbs         in-lbs         lbs           Loads   "
+                                  : "      Type              kN           kN-M           kN           Loads   ");
     rep.line("-----------------  ------------  ------------  ------------  ------------");
     for (int k = 1; k <= kLoadTypes; ++k) {
         rep.text(kTotalTypeLabel[k - 1]);
@@ -165,7 +164,7 @@ void factor_combinations() {
         }
         rep.text(" ").end_line();
         rep.empty();
-        const bool us = us_units();
+        const bool us = us_customary_units();
         rep.text("Factored Horizontal Force = ").fixed(h, 24, 2).text(us ? " lbs" : " kN").end_line();
         rep.text("Factored Vertical Force   = ").fixed(p, 24, 2).text(us ? " lbs" : " kN").end_line();
         rep.text("Factored Moment           = ").fixed(mo, 24, 2).text(us ? " in-lbs" : " kN-m").end_line();
@@ -183,21 +182,20 @@ void write_factored_totals() {
     rep.line("Totals of Factored Loads by Load Combination:");
     rep.line(std::string(45, '-'));
     rep.empty(2);
-    const int units = m.units.IUNITS;
     if (!narrow) {
         rep.line("      Load             Factored           Factored           Factored      ");
         rep.line("   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
-        if (units == m.codes.i_Units_USCS)
+        if (us_customary_units())
             rep.line("     Number               lbs              in-lbs               lbs        ");
-        else if (units == m.codes.i_Units_SI)
+        else if (si_units())
             rep.line("     Number               kN                kN-m                kN         ");
         rep.line("----------------   ----------------   ----------------   ----------------   --------------------------------------------------------------");
     } else {
         rep.line("      Load             Factored           Factored           Factored    ");
         rep.line("   Combination       Horiz. Force          Moment           Vert. Force  ");
-        if (units == m.codes.i_Units_USCS)
+        if (us_customary_units())
             rep.line("     Number               lbs              in-lbs               lbs      ");
-        else if (units == m.codes.i_Units_SI)
+        else if (si_units())
             rep.line("     Number               kN                kN-m                kN       ");
         rep.line("----------------   ----------------   ----------------   ----------------");
     }
@@ -306,7 +304,7 @@ void build_thrust_levels() {
             }
         }
     }
-    if (us_units())
+    if (us_customary_units())
         for (int k = 1; k <= count; ++k) T(k) /= 1000.0;  // pounds to kips
     for (int k = 1; k <= 100; ++k) m.thrusts.AxialThrust(k) = T(k);
     m.thrusts.i_Number_of_Thrusts = count;

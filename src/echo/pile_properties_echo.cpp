@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
@@ -88,7 +89,7 @@ void diameter_table() {
     auto& m = model();
     auto& t = m.section_table;
     auto& rep = report();
-    const bool si = m.units.IUNITS == m.codes.i_Units_SI;
+    const bool si = si_units();
     rep.line("            Depth Below           Pile    ");
     rep.line("Point        Pile Head          Diameter  ");
     rep.line(si ? "               meters         millimeters " : " No.            feet             inches   ");

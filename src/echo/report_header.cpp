@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
@@ -166,8 +167,8 @@ void Write_Program_Options() {
     if (ei_only) rep.line(" - Compute nonlinear bending properties of pile only");
 
     rep.line("Engineering Units Used for Data Input and Computations:");
-    if (m.units.IUNITS == m.codes.i_Units_USCS) rep.line(" - US Customary System Units (pounds, feet, inches)");
-    if (m.units.IUNITS == m.codes.i_Units_SI) rep.line(" - International System Units (kilonewtons, meters, millimeters)");
+    if (us_customary_units()) rep.line(" - US Customary System Units (pounds, feet, inches)");
+    if (si_units()) rep.line(" - International System Units (kilonewtons, meters, millimeters)");
     rep.empty();
 
     if (!ei_only) {
@@ -250,7 +251,7 @@ void Write_Program_Options() {
     // A tolerance of 0 or below (or not a number) cannot end the iterations:
     // 1.0e-6 in, or the same length in metres.
     if (!(o.rd_Convergence_Tolerance > 0.0)) {
-        if (m.units.IUNITS == m.codes.i_Units_USCS) {
+        if (us_customary_units()) {
             rep.line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
             rep.empty();
             o.rd_Convergence_Tolerance = 1.0e-6;

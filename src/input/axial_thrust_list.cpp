@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -28,7 +29,7 @@ void Collect_Axial_Thrusts_From_Load_Cases() {
     // input option says they are given in kips (or as fractions of capacity).
     const bool kips_as_read =
         m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only && list.i_Axial_Thrust_Input_Option <= 1;
-    if (m.units.IUNITS == m.codes.i_Units_USCS && !kips_as_read)
+    if (us_customary_units() && !kips_as_read)
         for (double& v : values) v /= 1000.0;
 
     // Exchange sort: position i against every later position j.

@@ -96,7 +96,7 @@ bool stiffness_displacements_usable() {
     const auto& m = model();
     const auto& kc = m.kmatrix;
     if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != static_cast<int>(KmatrixMethod::InputDisplacements)) return true;
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     auto refuse = [](const std::string& what) {
         Input_Error_Block(44, "The pile-head stiffness matrix is to be computed from a maximum " + what + " of zero.",
                           "Give a maximum pile-head deflection and rotation other than zero in FOUNDATION STIFFNESS.");

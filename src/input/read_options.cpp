@@ -245,7 +245,7 @@ void Check_Required_Options() {
     if (!check_increments(m.pile.i_Number_of_Increments)) return;
     if (!check_iterations_limit(m.options.i_Iterations_Limit)) return;
     if (!check_deflection_limit(m.options.rd_Max_Deflection_Limit)) return;
-    if (!check_code("units", m.units.IUNITS, m.codes.i_Units_USCS, m.codes.i_Units_SI)) return;
+    if (!check_code("units", m.units.IUNITS, static_cast<int>(UnitCode::USCustomary), static_cast<int>(UnitCode::SI))) return;
     check_code("analysis type", m.options.i_Analysis_Type, m.codes.i_Analysis_EI_Only, m.codes.i_Analysis_With_EI);
 }
 

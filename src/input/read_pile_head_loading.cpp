@@ -4,6 +4,7 @@
 // per case (ALL). US customary depths are given in feet and stored in inches.
 #include "input/read_pile_head_loading.hpp"
 
+#include "core/codes.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
@@ -21,7 +22,7 @@ constexpr int kNumberOfHeadTypes = 5;   // pile-head load types 1..5
 // False when a record could not be read or the count was refused.
 bool read_profile(int q) {
     auto& dist = model().dist_loads;
-    const bool feet = model().units.IUNITS == model().codes.i_Units_USCS;
+    const bool feet = us_customary_units();
     int np = 0;
     if (!read_values("number of distributed load points", np)) return false;
     if (!check_count("distributed load points", np, kMaxDistPoints)) return false;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/run_status.hpp"
 #include "core/format.hpp"
@@ -477,10 +478,7 @@ bool check_positive_section_value(std::string_view what, double value, SectionVa
     return false;
 }
 
-bool si_input() {
-    const auto& m = model();
-    return m.units.IUNITS == m.codes.i_Units_SI;
-}
+bool si_input() { return si_units(); }
 
 bool read_length(std::string_view what, double& v) { return read_scaled(what, v, 1000.0); }
 bool read_area(std::string_view what, double& v) { return read_scaled(what, v, 1.0e6); }

@@ -4,6 +4,7 @@
 // stay as read until the unit conversion.
 #include "input/read_soil_movements.hpp"
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
@@ -23,7 +24,7 @@ void error_53(int np) { Raise_Error(ErrorId::InpSoilMovementPoints, {np}); }
 // False when the run stopped.
 bool read_profile(int q) {
     auto& move = model().soil_movement;
-    const bool si = model().units.IUNITS == model().codes.i_Units_SI;
+    const bool si = si_units();
     int np = 0;
     if (!read_values("number of soil movement points", np)) return false;
     if (np < 2 || np > kMaxMovementPoints) {

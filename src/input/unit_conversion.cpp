@@ -75,7 +75,7 @@ void convert_soil_properties() {
 void Convert_USCS_Input_Units() {
     auto& m = model();
     if (m.units.b_Input_Units_Converted) return;
-    if (m.units.IUNITS == m.codes.i_Units_USCS) {
+    if (us_customary_units()) {
         convert_depths();
         convert_soil_properties();
         m.section_table.i_Number_of_Section_Points = 2 * m.pile.i_Number_of_Sections;
@@ -86,7 +86,7 @@ void Convert_USCS_Input_Units() {
 void Convert_SI_Input_Units() {
     auto& m = model();
     if (m.units.b_Input_Units_Converted) return;
-    if (m.units.IUNITS == m.codes.i_Units_SI) {
+    if (si_units()) {
         // Soil movements, mm to m. A run sets the guard for SI input before this
         // call, because the soil movement reader has divided them already.
         for (int q = 0; q <= 100; ++q)

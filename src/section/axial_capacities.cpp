@@ -100,7 +100,7 @@ void Compute_Tensile_Capacity() {
     auto& w = m.work;
     auto& st = m.bending.state;
     const int kind = m.section_control.i_Section_Kind;
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     const double fc = w.rd_fc;
 
     // unconfined concrete constants: fr = 7.5 sqrt(f'c psi), Ec = 57000 sqrt(f'c psi)

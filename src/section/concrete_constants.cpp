@@ -32,7 +32,7 @@ void Compute_Confined_Concrete_Properties() {
     const auto& sec = model().sections(model().counters.i_Section);
     const auto& w = model().work;
     auto& st = model().bending.state;
-    const bool us = model().section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
+    const bool us = section_us_customary_units();
 
     // As
     double As = 0.0;
@@ -100,7 +100,7 @@ void Compute_Confined_Concrete_Properties() {
 void Compute_Mander_Priestley_Park_Confinement(int& code) {
     auto& w = model().work;
     auto& st = model().bending.state;
-    const bool si = model().section_control.i_Units_Section == static_cast<int>(UnitCode::SI);
+    const bool si = section_si_units();
     if (si) {
         w.rd_fc /= kPaPerKsi;
         w.rd_fy_Bar /= kPaPerKsi;

@@ -19,10 +19,7 @@ namespace {
 
 constexpr double kTinyMoment = 9.9999e-99;  // smaller moments are stored as 0
 
-bool us_customary() {
-    const auto& m = model();
-    return m.section_control.i_Units_Section == m.codes.i_Units_USCS;
-}
+bool us_customary() { return section_us_customary_units(); }
 
 double zero_if_tiny(double moment) { return std::fabs(moment) < kTinyMoment ? 0.0 : moment; }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
@@ -118,7 +119,7 @@ void Store_Input_Bending_Curves() {
     const int s = m.counters.i_Section;
     const PileSection& sec = m.sections(s);
     auto& mei = m.mei;
-    const bool us = m.units.IUNITS == m.codes.i_Units_USCS;
+    const bool us = us_customary_units();
     const int nt = sec.i_Num_MEI_Thrusts;
 
     if (!curves_usable(s)) return;

@@ -150,7 +150,7 @@ bool compute_level(int t, double s0, double theta) {
     auto& st = m.bending.state;
     auto& cv = m.bending.curves;
     const double P = cc.AxialThrustSaved(t);
-    const bool us = cc.i_Units_Section == m.codes.i_Units_USCS;
+    const bool us = section_us_customary_units();
     const int kind = cc.i_Section_Kind;
     cv.i_MPhi_Thrust = t;
 
@@ -240,7 +240,7 @@ void Compute_Moment_Curvature(int& mode) {
     auto& cc = m.section_control;
     auto& cv = m.bending.curves;
     const auto& sec = m.sections(m.counters.i_Section);
-    const bool us = cc.i_Units_Section == m.codes.i_Units_USCS;
+    const bool us = section_us_customary_units();
     (void)mode;
 
     // initial curvature step, finer for large sections

@@ -20,7 +20,7 @@ void Write_MPhi_Curve_Output(int t) {
     auto& m = model();
     const int s = m.counters.i_Section;
     const int N = m.section_control.i_Num_Thrusts_Saved;
-    const bool us = m.section_control.i_Units_Section == m.codes.i_Units_USCS;
+    const bool us = section_us_customary_units();
     const int n = m.mei.i_Num_MEI_Curve_Points(s, t);
 
     // The base entry of the section is fixed at its first level.

@@ -134,7 +134,7 @@ void Write_Concrete_Properties() {
     rep.line("--------------------");
     rep.empty();
     if (m.section_control.i_Concrete_Model != static_cast<int>(ConcreteModel::Concrete)) return;
-    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
+    const bool us = section_us_customary_units();
     const double k = us ? 1000.0 : 1.0;
     const std::string stress = us ? m.units.c_Unit_Stress : m.work.c_Sect_Unit_Stress;
     const auto& st = m.bending.state;

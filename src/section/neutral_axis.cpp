@@ -34,7 +34,7 @@ void Find_Neutral_Axis(int& t) {
     st.rd_NA_Trial = D / 2.0;
     Compute_Axial_Thrust_Force(st.rd_NA_Trial);
     // step and tolerance
-    const bool us = m.section_control.i_Units_Section == m.codes.i_Units_USCS;
+    const bool us = section_us_customary_units();
     const double h = us ? 1e-7 : 2.54e-9;
     const double tol = us ? 1e-6 : 2.54e-8;
     // start from the previous point unless it lies outside the section

@@ -33,7 +33,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     auto& st = m.bending.state;
     const auto& w = m.work;
     const int N = m.section_control.i_Number_of_Slices;
-    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
+    const bool us = section_us_customary_units();
 
     m.bending.curves.i_MPhi_Point = 1;
     double Ac = 0.0, As = 0.0;

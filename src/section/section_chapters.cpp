@@ -362,13 +362,13 @@ void Write_Rebar_Positions() {
     const int n = std::min(w.NumBars, 300);
     if (n < 1) return;
     auto& rep = report();
-    const int units = m.section_control.i_Units_Section;
-    if (units == static_cast<int>(UnitCode::USCustomary) || units == static_cast<int>(UnitCode::SI)) {
+    const bool us = section_us_customary_units();
+    if (us || section_si_units()) {
         rep.line("Reinforcing Bar Dimensions and Positions Used in Computations:");
         rep.empty();
         rep.line("     Bar          Bar Diam.      Bar Area          X              Y     ");
-        rep.line(units == static_cast<int>(UnitCode::USCustomary) ? "    Number         inches         sq. in.        inches         inches  "
-                            : "    Number         meters         sq. m.         meters         meters  ");
+        rep.line(us ? "    Number         inches         sq. in.        inches         inches  "
+                    : "    Number         meters         sq. m.         meters         meters  ");
         rep.line("  ----------     ----------     ----------     ----------     ----------");
     }
     auto coordinate = [&](double v) {
@@ -395,7 +395,7 @@ void Write_Rebar_Positions() {
     double s = 0.0;
     int a = 0, b = 0;
     fn_Min_Bar_Spacing(s, a, b);
-    if (units == static_cast<int>(UnitCode::USCustomary)) rep.text("Minimum spacing between any two bars not equal to zero = ").fixed(s, 6, 3).text(" inches");
+    if (us) rep.text("Minimum spacing between any two bars not equal to zero = ").fixed(s, 6, 3).text(" inches");
     else rep.text("Minimum spacing between any two bars not equal to zero = ").fixed(1000.0 * s, 6, 2).text(" millimeters");
     rep.end_line();
     rep.text("between bars ").int0(a).text(" and ").int0(b).text(".");

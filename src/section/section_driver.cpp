@@ -189,8 +189,8 @@ void set_section_units() {
     auto& w = m.work;
     auto& u = m.units;
     if (known_units()) c.i_Units_Section = u.IUNITS;
-    if (c.i_Units_Section != static_cast<int>(UnitCode::USCustomary) && c.i_Units_Section != static_cast<int>(UnitCode::SI)) return;
-    const bool us = c.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
+    if (!section_us_customary_units() && !section_si_units()) return;
+    const bool us = section_us_customary_units();
     w.c_Sect_Unit_Length = fmt::text(us ? "in" : "m", 8);
     w.c_Sect_Unit_Stress = fmt::text(us ? "ksi" : "kPa", 8);
     w.c_Sect_Unit_Force = fmt::text(us ? "kips" : "kN", 8);
@@ -398,7 +398,7 @@ bool fill_work_data(PileSection& sec) {
     auto& w = m.work;
     auto& c = m.section_control;
     const int type = sec.i_Section_Type;
-    const bool us = c.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
+    const bool us = section_us_customary_units();
     const double D = sec.SectionDiameter, t = sec.WallThickness;
 
     if (type >= i_Type_Rectangular_Concrete && type <= i_Type_Drilled_Shaft_Casing_Core) {
@@ -557,8 +557,7 @@ using ThrustList = std::vector<double>;
 
 // The thrust levels of a section given by its own curves, in table units.
 ThrustList input_curve_thrusts(const PileSection& sec) {
-    const auto& m = model();
-    const double f = m.units.IUNITS == m.codes.i_Units_USCS ? 1000.0 : 1.0;
+    const double f = us_customary_units() ? 1000.0 : 1.0;
     ThrustList list;
     for (int t = 1; t <= sec.i_Num_MEI_Thrusts; ++t) list.push_back(sec.InputThrust(t) / f);
     return list;

@@ -23,7 +23,7 @@ void Write_Prestressing_Strand_Details() {
     auto& w = m.work;
     auto& st = m.bending.state;
     const auto& sec = m.sections(m.counters.i_Section);
-    const bool us = m.section_control.i_Units_Section == static_cast<int>(UnitCode::USCustomary);
+    const bool us = section_us_customary_units();
 
     // working values
     st.rd_Prestress_Force = sec.InitialPrestressForce;

@@ -230,7 +230,7 @@ void Compute_Steel_Slice_Stresses() {
     sl.RebarSliceStress.fill(0.0);
     if (cls == 2) return bars_elastic_plastic();
     if (cls < 4 || cls > 9) return;
-    const bool si = m.section_control.i_Units_Section == static_cast<int>(UnitCode::SI);
+    const bool si = section_si_units();
     // Deformed bars take the ultimate strength of their size as the strand
     // table gave it (rd_fy_Bar, ksi or kPa).
     const double fpu9 = si ? m.work.rd_fy_Bar / kPaPerKsi : m.work.rd_fy_Bar;

@@ -192,7 +192,7 @@ double fn_Layer_Value_at_Depth_X(int& a, double& X) {
     const auto& s = m.profile;
     const double zt = s.XSoilProfile(2 * a - 1), zb = s.XSoilProfile(2 * a);
     if (X > zb || zb - zt <= 0.0) {
-        m.status.i_Run_Status = 99;
+        m.status.i_Run_Status = kStatusRockModulusOutsideLayer;
         return 0.0;
     }
     m.status.i_Run_Status = 0;

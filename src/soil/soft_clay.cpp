@@ -232,7 +232,7 @@ void Compute_py_Soft_Clay(int& layer) {
         v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
         if (run_failed()) return false;
         if (v.eps50 <= 0.0 && !soft_clay_default_eps50(v.c, v.eps50)) {
-            m.status.i_Run_Status = 237;
+            m.status.i_Run_Status = kStatusSoftClayNoEpsilon50;
             return false;
         }
         m.profile.b_AtNode = at_interface;

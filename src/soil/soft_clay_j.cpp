@@ -110,7 +110,7 @@ void Compute_py_Soft_Clay_J(int& layer) {
         v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
         if (run_failed()) return false;
         if (v.eps50 <= 0.0 && !soft_clay_default_eps50(v.c, v.eps50)) {
-            m.status.i_Run_Status = 238;
+            m.status.i_Run_Status = kStatusSoftClayJNoEpsilon50;
             return false;
         }
         v.Xr = soft_clay_transition_depth(pt.b, v.c, v.g, v.J);

@@ -17,8 +17,8 @@ namespace qorel {
 
 namespace {
 
-// Columns of the nodal results table: three heading labels, the unit label by
-// unit system.
+// Columns of the nodal results table by ResultColumn code: three heading
+// labels, the unit label by unit system.
 constexpr ColumnHeading kColumns[11] = {
     {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
     {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
@@ -32,7 +32,10 @@ constexpr ColumnHeading kColumns[11] = {
     {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
     {"  Eq. DLL ", " Soil Mov.", "  lb/inch ", "   kN/m   "},
 };
-constexpr int kNoColumn = 12;
+constexpr int code_of(ResultColumn c) { return static_cast<int>(c); }
+
+// True for a code that names a column.
+bool is_column(int code) { return code >= code_of(ResultColumn::Depth) && code <= code_of(ResultColumn::SoilMovementLoad); }
 
 double zeroed(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
@@ -44,13 +47,15 @@ bool soil_movement_set() {
 void set_table_layout() {
     auto& s = model().settings;
     if (model().options.b_PrintNarrowReport) {
-        const int codes[11] = {1, 2, 3, 4, 8, 7, kNoColumn, kNoColumn, kNoColumn, kNoColumn, kNoColumn};
-        for (int k = 1; k <= 11; ++k) s.i_Result_Column(k) = codes[k - 1];
+        using enum ResultColumn;
+        const ResultColumn codes[11] = {Depth, Deflection, Moment, Shear, SoilReaction, Stiffness, None, None, None, None, None};
+        for (int k = 1; k <= 11; ++k) s.i_Result_Column(k) = code_of(codes[k - 1]);
         s.i_Result_Field_Width = 11;
         s.i_Result_Gap = 2;
     } else {
+        // every column in code order, the soil movement load only with a soil movement
         for (int k = 1; k <= 10; ++k) s.i_Result_Column(k) = k;
-        s.i_Result_Column(11) = soil_movement_set() ? 11 : kNoColumn;
+        s.i_Result_Column(11) = code_of(soil_movement_set() ? ResultColumn::SoilMovementLoad : ResultColumn::None);
         s.i_Result_Field_Width = 10;
         s.i_Result_Gap = 1;
     }
@@ -97,8 +102,8 @@ void write_head_conditions(int c) {
     const bool us = us_customary_units();
     const double load1 = lc.LoadCase_Load1(c), load2 = lc.LoadCase_Load2(c), axial = lc.LoadCase_AxialLoad(c);
     const Form force = us ? Form::Fixed1 : Form::Fixed3;
-    switch (lc.i_LoadCase_Type_BC(c)) {
-        case 1:
+    switch (static_cast<HeadCondition>(lc.i_LoadCase_Type_BC(c))) {
+        case HeadCondition::ShearMoment:
             rep.line("Pile-head conditions are Shear and Moment (Loading Type 1)");
             rep.empty();
             value_line("Shear force at pile head           ", load1, force, us ? " lbs" : " kN");
@@ -106,7 +111,7 @@ void write_head_conditions(int c) {
             value_line("Axial thrust load on pile head     ", axial, force, us ? " lbs" : " kN");
             rep.empty();
             break;
-        case 2:
+        case HeadCondition::ShearSlope:
             rep.line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
             rep.empty();
             value_line("Shear force at pile head", load1, Form::Fixed1, us ? " lbs" : " kN");
@@ -119,21 +124,21 @@ void write_head_conditions(int c) {
                 rep.line("(Non-zero slope for this load does indicates rotated pile-head condition)");
             rep.empty();
             break;
-        case 3:
+        case HeadCondition::ShearRotStiffness:
             rep.line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
             value_line("Shear force at pile head", load1, force, us ? " lb" : " kN");
             value_line("Rotational stiffness    ", load2, force, us ? " in-lb/rad" : " kN-m/rad");
             value_line("Axial load at pile head ", axial, force, us ? " lbs" : " kN");
             rep.empty();
             break;
-        case 4:
+        case HeadCondition::DeflectionMoment:
             rep.line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
             value_line("Displacement of pile head", load1, Form::Fixed6, us ? " inches" : " meters");
             value_line("Moment at pile head      ", load2, force, us ? " in-lbs" : " kN-m");
             value_line("Axial load at pile head  ", axial, force, us ? " lbs" : " kN");
             rep.empty();
             break;
-        case 5:
+        case HeadCondition::DeflectionSlope:
             rep.line("Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
             value_line("Displacement of pile head", load1, Form::Fixed6, us ? " inches" : " meters");
             value_line("Rotation of pile head    ", load2, Form::Sci3, " radians");
@@ -152,7 +157,7 @@ void write_table_heading() {
         if (line == 3 && !known_units()) continue;
         for (int slot = 1; slot <= 11; ++slot) {
             const int code = s.i_Result_Column(slot);
-            if (code < 1 || code > 11) continue;
+            if (!is_column(code)) continue;
             Write_Column_Heading(kColumns[code - 1], line, us_customary_units(), s.i_Result_Field_Width);
             Write_Blanks(s.i_Result_Gap);
         }
@@ -165,22 +170,22 @@ double column_value(int code, int i) {
     auto& m = model();
     const auto& nodes = m.nodes;
     const int n = m.grid.i_Number_of_Nodes;
-    switch (code) {
-        case 1: return us_customary_units() ? m.grid.XNode(i) / 12.0 : m.grid.XNode(i);
-        case 2: return zeroed(nodes.YAtNode(i));
-        case 3: return zeroed(m.response.rd_Node_M);
-        case 4: return zeroed(m.response.rd_Node_V);
-        case 5: return m.response.rd_Node_Slope;
-        case 6: return m.response.rd_Node_Stress;
-        case 7: return nodes.EIAtNode(i);
-        case 8: return zeroed(nodes.PAtNode(i));
-        case 9: {
+    switch (static_cast<ResultColumn>(code)) {
+        case ResultColumn::Depth: return us_customary_units() ? m.grid.XNode(i) / 12.0 : m.grid.XNode(i);
+        case ResultColumn::Deflection: return zeroed(nodes.YAtNode(i));
+        case ResultColumn::Moment: return zeroed(m.response.rd_Node_M);
+        case ResultColumn::Shear: return zeroed(m.response.rd_Node_V);
+        case ResultColumn::Slope: return m.response.rd_Node_Slope;
+        case ResultColumn::Stress: return m.response.rd_Node_Stress;
+        case ResultColumn::Stiffness: return nodes.EIAtNode(i);
+        case ResultColumn::SoilReaction: return zeroed(nodes.PAtNode(i));
+        case ResultColumn::SoilSpring: {
             // Es h, halved at the head and the tip (half a tributary length)
             const double spring = nodes.EsAtNode(i) * m.grid.rd_Increment_Length;
             return (i == 1 || i == n) ? spring / 2.0 : spring;
         }
-        case 10: return nodes.Q2AtNode(i);
-        case 11: return nodes.QAtNode(i) - nodes.Q2AtNode(i);
+        case ResultColumn::DistributedLoad: return nodes.Q2AtNode(i);
+        case ResultColumn::SoilMovementLoad: return nodes.QAtNode(i) - nodes.Q2AtNode(i);
         default: return 0.0;
     }
 }
@@ -189,10 +194,13 @@ void write_table_row(int i) {
     const auto& s = model().settings;
     for (int slot = 1; slot <= 11; ++slot) {
         const int code = s.i_Result_Column(slot);
-        if (code < 1 || code > 11) continue;
-        if (code == 11) Write_Blanks(s.i_Result_Gap);
+        if (!is_column(code)) continue;
+        // the load columns close the row: no gap after them, and the soil
+        // movement load takes its gap before it
+        const bool load_column = code == code_of(ResultColumn::DistributedLoad) || code == code_of(ResultColumn::SoilMovementLoad);
+        if (code == code_of(ResultColumn::SoilMovementLoad)) Write_Blanks(s.i_Result_Gap);
         Write_Real_Auto_Format(column_value(code, i), s.i_Result_Field_Width);
-        if (code != 10 && code != 11) Write_Blanks(s.i_Result_Gap);
+        if (!load_column) Write_Blanks(s.i_Result_Gap);
     }
     End_Report_Line();
 }

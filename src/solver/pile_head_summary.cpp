@@ -16,6 +16,7 @@ namespace qorel {
 
 namespace {
 
+// Column headings by SummaryColumn kind.
 constexpr ColumnHeading kKinds[11] = {
     {"Load", "Case", " No.", " No."},
     {"Load ", "Type ", " 1   ", " 1   "},
@@ -36,17 +37,25 @@ constexpr const char* kLoad2Us[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", "
 constexpr const char* kLoad1Si[5] = {"V, kN", "V, kN", "V, kN", "y, m ", "y, m "};
 constexpr const char* kLoad2Si[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
 
+constexpr int code_of(SummaryColumn c) { return static_cast<int>(c); }
+
+// True for a kind that names a column.
+bool is_column(int kind) { return kind >= code_of(SummaryColumn::CaseNumber) && kind <= code_of(SummaryColumn::LoadType); }
+
 void set_layout() {
     auto& s = model().settings;
     s.i_Summary_Column.fill(0);
     if (model().options.b_PrintNarrowReport) {
-        const int kinds[6] = {1, 11, 7, 10, 9, 8};
-        for (int k = 1; k <= 6; ++k) s.i_Summary_Column(k) = kinds[k - 1];
+        using enum SummaryColumn;
+        const SummaryColumn kinds[6] = {CaseNumber, LoadType, HeadDeflection, HeadRotation, MaxShear, MaxMoment};
+        for (int k = 1; k <= 6; ++k) s.i_Summary_Column(k) = code_of(kinds[k - 1]);
         s.i_Summary_Field_Width = 12;
         s.i_Summary_Repeat = 3;
     } else {
-        const int kinds[10] = {1, 2, 3, 4, 5, 6, 7, 10, 9, 8};
-        for (int k = 1; k <= 10; ++k) s.i_Summary_Column(k) = kinds[k - 1];
+        using enum SummaryColumn;
+        const SummaryColumn kinds[10] = {CaseNumber, Load1Type,      Load1,        Load2Type, Load2,
+                                         AxialLoad,  HeadDeflection, HeadRotation, MaxShear,  MaxMoment};
+        for (int k = 1; k <= 10; ++k) s.i_Summary_Column(k) = code_of(kinds[k - 1]);
         s.i_Summary_Field_Width = 10;
         s.i_Summary_Repeat = 1;
     }
@@ -60,17 +69,18 @@ void write_header() {
     for (int line = 1; line <= 4; ++line) {
         for (int slot = 1; slot <= 10; ++slot) {
             const int kind = s.i_Summary_Column(slot);
-            if (kind < 1 || kind > 11) continue;
+            if (!is_column(kind)) continue;
             if (slot > 1) Write_Blanks(s.i_Summary_Repeat);
             const ColumnHeading& col = kKinds[kind - 1];
-            if (kind == 1 || kind == 2 || kind == 11) {
+            const auto column = static_cast<SummaryColumn>(kind);
+            if (column == SummaryColumn::CaseNumber || column == SummaryColumn::Load1Type || column == SummaryColumn::LoadType) {
                 // plain text of 4, 5 and 4 characters
                 if (line == 4)
-                    rep.text(kind == 2 ? "-----" : "----");
+                    rep.text(column == SummaryColumn::Load1Type ? "-----" : "----");
                 else
                     rep.text(line == 1 ? col.line1 : line == 2 ? col.line2 : us ? col.us : col.si);
             } else {
-                Write_Column_Heading(col, line, us, kind == 4 ? 10 : s.i_Summary_Field_Width);
+                Write_Column_Heading(col, line, us, column == SummaryColumn::Load2Type ? 10 : s.i_Summary_Field_Width);
             }
         }
         End_Report_Line();
@@ -84,25 +94,27 @@ void write_row(int c) {
     const auto& res = m.results;
     const bool us = us_customary_units();
     const int type = lc.i_LoadCase_Type_BC(c);
-    const bool known = type >= 1 && type <= 5;
+    const bool known = type >= static_cast<int>(HeadCondition::ShearMoment) && type <= static_cast<int>(HeadCondition::DeflectionSlope);
     auto& rep = report();
     const int w = s.i_Summary_Field_Width;
     for (int slot = 1; slot <= 10; ++slot) {
         const int kind = s.i_Summary_Column(slot);
-        if (kind < 1 || kind > 11) continue;
+        if (!is_column(kind)) continue;
         if (slot > 1) Write_Blanks(s.i_Summary_Repeat);
-        switch (kind) {
-            case 1: rep.integer(c, 3).blank(1); break;
-            case 2: rep.text_w(known ? std::string_view(us ? kLoad1Us[type - 1] : kLoad1Si[type - 1]).substr(0, 5) : "", 5); break;
-            case 3: Write_Real_Auto_Format(lc.LoadCase_Load1(c), w); break;
-            case 4: rep.text_w(known ? (us ? kLoad2Us[type - 1] : kLoad2Si[type - 1]) : "", 10); break;
-            case 5: Write_Real_Auto_Format(lc.LoadCase_Load2(c), w); break;
-            case 6: Write_Real_Auto_Format(lc.LoadCase_AxialLoad(c), w); break;
-            case 7: Write_Real_Auto_Format(res.LoadCase_Ytop(c), w); break;
-            case 8: Write_Real_Auto_Format(res.LoadCase_Max_Moment(c), w); break;
-            case 9: Write_Real_Auto_Format(res.LoadCase_Max_Shear(c), w); break;
-            case 10: Write_Real_Auto_Format(res.LoadCase_Rotation(c), w); break;
-            case 11: rep.integer(type, 3).blank(1); break;
+        switch (static_cast<SummaryColumn>(kind)) {
+            case SummaryColumn::CaseNumber: rep.integer(c, 3).blank(1); break;
+            case SummaryColumn::Load1Type:
+                rep.text_w(known ? std::string_view(us ? kLoad1Us[type - 1] : kLoad1Si[type - 1]).substr(0, 5) : "", 5);
+                break;
+            case SummaryColumn::Load1: Write_Real_Auto_Format(lc.LoadCase_Load1(c), w); break;
+            case SummaryColumn::Load2Type: rep.text_w(known ? (us ? kLoad2Us[type - 1] : kLoad2Si[type - 1]) : "", 10); break;
+            case SummaryColumn::Load2: Write_Real_Auto_Format(lc.LoadCase_Load2(c), w); break;
+            case SummaryColumn::AxialLoad: Write_Real_Auto_Format(lc.LoadCase_AxialLoad(c), w); break;
+            case SummaryColumn::HeadDeflection: Write_Real_Auto_Format(res.LoadCase_Ytop(c), w); break;
+            case SummaryColumn::MaxMoment: Write_Real_Auto_Format(res.LoadCase_Max_Moment(c), w); break;
+            case SummaryColumn::MaxShear: Write_Real_Auto_Format(res.LoadCase_Max_Shear(c), w); break;
+            case SummaryColumn::HeadRotation: Write_Real_Auto_Format(res.LoadCase_Rotation(c), w); break;
+            case SummaryColumn::LoadType: rep.integer(type, 3).blank(1); break;
             default: break;
         }
     }

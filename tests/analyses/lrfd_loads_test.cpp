@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "echo/lrfd_factored_loads.hpp"
 #include "solver/lrfd_distributed_loads.hpp"
@@ -35,7 +36,7 @@ protected:
         reset_model();
         report().to_memory();
         auto& m = model();
-        m.units.IUNITS = 1;
+        m.units.IUNITS = static_cast<int>(UnitCode::USCustomary);
         m.units.c_Unit_Length = "in";
         m.units.c_Unit_Force_per_Length = "lb/in";
         // DL: H 1000 lb, M 2000 in-lb, P 100000 lb; LL: H 500, M 0, P 50000
@@ -126,7 +127,7 @@ TEST_F(LrfdLoads, GroupOfUnknownLoadTypeEntersNoTotal) {
 
 TEST_F(LrfdLoads, SiTotalsAndStoredLevelsStayInKilonewtons) {
     auto& m = model();
-    m.units.IUNITS = 2;
+    m.units.IUNITS = static_cast<int>(UnitCode::SI);
     Echo_LRFD_Loads();
     EXPECT_DOUBLE_EQ(m.thrusts.AxialThrust(1), 100000.0);
     EXPECT_NE(out().find("      Type              kN           kN-M           kN           Loads   \n"), std::string::npos);

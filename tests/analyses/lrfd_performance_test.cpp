@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analyses/lrfd_performance.hpp"
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -18,7 +19,7 @@ protected:
         reset_model();
         report().to_memory();
         auto& m = model();
-        m.units.IUNITS = 1;
+        m.units.IUNITS = static_cast<int>(UnitCode::USCustomary);
         m.pile.i_Number_of_Sections = 3;
         m.sections(1).i_Section_Type = 0;
         m.sections(1).b_Shear_Capacity_Given = true;

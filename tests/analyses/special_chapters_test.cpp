@@ -10,6 +10,7 @@
 #include "analyses/pile_head_stiffness.hpp"
 #include "analyses/pushover.hpp"
 #include "analyses/special_fixture.hpp"
+#include "core/codes.hpp"
 #include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
@@ -25,7 +26,7 @@ void run_special_analyses(bool si, bool narrow, bool comma) {
     set_up_special_pile(100);
     auto& m = model();
     if (si) {
-        m.units.IUNITS = 2;
+        m.units.IUNITS = static_cast<int>(UnitCode::SI);
         m.units.c_Unit_Length = "m  ";
         m.units.c_Unit_Force = "kN ";
     }

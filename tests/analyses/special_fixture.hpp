@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "support/pile_model.hpp"
 
@@ -20,7 +21,7 @@ inline double special_beta() { return std::pow(kSpecialEs / (4.0 * kSpecialEI), 
 inline void set_up_special_pile(int increments = kSpecialIncrements) {
     fresh_pile_model(kSpecialLength, increments);
     auto& m = model();
-    m.units.IUNITS = 1;
+    m.units.IUNITS = static_cast<int>(UnitCode::USCustomary);
     m.units.c_Unit_Length = "in ";
     m.units.c_Unit_Force = "lbs";
     m.units.c_Dash = "-";

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
@@ -58,10 +59,10 @@ protected:
 };
 
 TEST_F(WarningLog, LogIsIndexedByTheNewCountOfTheCode) {
-    Record_Warning(-3041);
-    Record_Warning(-3041);
-    Record_Warning(-3041);
-    Record_Warning(-302);
+    Record_Warning(WarningCode::SoftClayStrengthUS);
+    Record_Warning(WarningCode::SoftClayStrengthUS);
+    Record_Warning(WarningCode::SoftClayStrengthUS);
+    Record_Warning(WarningCode::ReeseSandFriction);
     EXPECT_EQ(log().i_Warning_Count(3041), 3);
     EXPECT_EQ(log().i_Warning_Count(302), 1);
     EXPECT_EQ(log().i_Warning_Log(1), -302);
@@ -79,7 +80,7 @@ TEST_F(WarningLog, LogIsIndexedByTheNewCountOfTheCode) {
 }
 
 TEST_F(WarningLog, EachTextIsPrintedOnceAndCodesWithoutTextGetTheCountLine) {
-    Record_Warning(-3041);
+    Record_Warning(WarningCode::SoftClayStrengthUS);
     Record_Warning(-500);  // no text for this code
     Write_Warning_Summary();
     EXPECT_EQ(report().contents(), kHeading +
@@ -94,7 +95,7 @@ TEST_F(WarningLog, EachTextIsPrintedOnceAndCodesWithoutTextGetTheCountLine) {
 }
 
 TEST_F(WarningLog, CountStopsAt10000) {
-    for (int k = 0; k < 10001; ++k) Record_Warning(-305);
+    for (int k = 0; k < 10001; ++k) Record_Warning(WarningCode::MPhiPointLimit);
     EXPECT_EQ(log().i_Warning_Count(305), 10000);
     EXPECT_EQ(log().i_Num_Warnings, 10000);
     EXPECT_EQ(log().i_Warning_Log(10000), -305);
@@ -121,14 +122,14 @@ TEST_F(WarningLog, ReturnValueComesFromThisRunsCounts) {
     model().counters.i_Number_of_Analysis_Cases = 1;
 
     // first call: 3041 five times -> log 1..5 = -3041
-    for (int k = 0; k < 5; ++k) Record_Warning(-3041);
+    for (int k = 0; k < 5; ++k) Record_Warning(WarningCode::SoftClayStrengthUS);
     Write_Warning_Summary();
     EXPECT_EQ(Run_Return_Value(1, true), -3041);
 
     // second call: only 302, once. The log now reads -302, -3041 x4; its last
     // non-zero entry names 3041, which did not occur in this run.
     new_run();
-    Record_Warning(-302);
+    Record_Warning(WarningCode::ReeseSandFriction);
     Write_Warning_Summary();
     EXPECT_EQ(log().i_Warning_Log(5), -3041);
     EXPECT_EQ(Run_Return_Value(1, true), -302);
@@ -137,8 +138,8 @@ TEST_F(WarningLog, ReturnValueComesFromThisRunsCounts) {
 
     // two distinct codes
     new_run();
-    Record_Warning(-302);
-    Record_Warning(-3041);
+    Record_Warning(WarningCode::ReeseSandFriction);
+    Record_Warning(WarningCode::SoftClayStrengthUS);
     Write_Warning_Summary();
     EXPECT_EQ(Run_Return_Value(1, true), -300);
 
@@ -151,7 +152,7 @@ TEST_F(WarningLog, ReturnValueComesFromThisRunsCounts) {
 
 TEST_F(WarningLog, ReturnValueOrder) {
     model().counters.i_Number_of_Analysis_Cases = 2;
-    Record_Warning(-302);
+    Record_Warning(WarningCode::ReeseSandFriction);
     Write_Warning_Summary();
     EXPECT_EQ(Run_Return_Value(2, false), 0);     // no warnings at the end of the run
     EXPECT_EQ(Run_Return_Value(1, true), -500);   // a case without solution comes before the warnings

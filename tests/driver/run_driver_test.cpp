@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/plot_records.hpp"
 #include "core/state.hpp"
 #include "driver/control_files.hpp"
@@ -471,7 +472,7 @@ TEST_F(DriverPlotRecords, Lines1And2And6And11) {
     auto& m = model();
     // an SI run with EI computation and the stiffness matrix on: 3, 2, 1
     m.options.i_Analysis_Type = 3;
-    m.units.IUNITS = 2;
+    m.units.IUNITS = static_cast<int>(UnitCode::SI);
     m.options.b_ComputeKmatrix = true;
     m.pile.i_Number_of_Sections = 2;
     Write_Plot_Line_1();

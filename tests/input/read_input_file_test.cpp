@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "input/read_input_file.hpp"
@@ -202,7 +203,7 @@ TEST(AxialThrustList, BuiltFromTheLoadCases) {
 TEST(AxialThrustList, StaysWithinItsHundredLevels) {
     reset_model();
     auto& m = model();
-    m.units.IUNITS = 2;
+    m.units.IUNITS = static_cast<int>(UnitCode::SI);
     // A negative case count is no case.
     m.load_cases.i_Number_of_Load_Cases = -3;
     m.thrusts.i_Number_of_Thrusts = 9;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 #include "input/unit_conversion.hpp"
@@ -205,7 +206,7 @@ TEST(UnitConversion, SoilLayersReadInFeetEndInInches) {
         "140, 1000, 50000, 60, 0.0005\n"
         "END\n";
     ASSERT_EQ(testing::read_input_only(input), 0) << report().contents();
-    model().units.IUNITS = 1;
+    model().units.IUNITS = static_cast<int>(UnitCode::USCustomary);
     model().units.b_Input_Units_Converted = false;
     Convert_USCS_Input_Units();
     const auto& s = model().profile;

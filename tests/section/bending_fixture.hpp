@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/bending_setup.hpp"
 
@@ -16,13 +17,13 @@ inline void fresh_bending_model() {
     msg().to_memory();
     plot().to_memory();
     auto& m = model();
-    m.units.IUNITS = 1;
+    m.units.IUNITS = static_cast<int>(UnitCode::USCustomary);
     m.counters.i_Section = 1;
     m.pile.i_Number_of_Sections = 1;
     m.options.i_Analysis_Type = 3;
     m.options.b_PrintSummaryOnly = true;
     auto& cc = m.section_control;
-    cc.i_Units_Section = 1;
+    cc.i_Units_Section = static_cast<int>(UnitCode::USCustomary);
     cc.LoadingAngle(1) = 0.0;
     cc.i_Num_Thrusts_Saved = 1;
     cc.AxialThrustSaved(1) = 0.0;

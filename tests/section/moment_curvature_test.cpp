@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bending_fixture.hpp"
+#include "core/codes.hpp"
 #include "section/bending_setup.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/neutral_axis.hpp"
@@ -239,8 +240,8 @@ TEST(Curves, PrestressedPileInBothUnitSystems) {
         fresh_bending_model();
         auto& m = model();
         if (si) {
-            m.units.IUNITS = 2;
-            m.section_control.i_Units_Section = 2;
+            m.units.IUNITS = static_cast<int>(UnitCode::SI);
+            m.section_control.i_Units_Section = static_cast<int>(UnitCode::SI);
             m.work.c_Sect_Unit_Force = "kN      ";
         }
         rectangle_section(14.0 * L, 14.0 * L, 6.0 * S, 270.0 * S, 28000.0 * S);
