@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "support/allocation_counter.hpp"
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/bending_setup.hpp"
@@ -32,13 +33,13 @@ void set_up_shaft() {
     m.options.b_PrintSummaryOnly = true;
     auto& cc = m.section_control;
     cc.i_Units_Section = 1;
-    cc.i_Section_Kind = 3;
+    cc.i_Section_Kind = static_cast<int>(SectionKind::i_Drilled_Shaft);
     cc.i_Section_Shape = 2;
-    cc.i_Section_Class = 2;
-    cc.i_Section_Material = 2;
-    cc.i_Concrete_Model = 2;
-    cc.i_Core_Concrete_Model = 1;
-    m.sections(1).i_Section_Type = 1;
+    cc.i_Section_Class = static_cast<int>(SectionClass::ReinforcingBars);
+    cc.i_Section_Material = static_cast<int>(SectionMaterial::Concrete);
+    cc.i_Concrete_Model = static_cast<int>(ConcreteModel::Concrete);
+    cc.i_Core_Concrete_Model = static_cast<int>(ConcreteModel::SteelSection);
+    m.sections(1).i_Section_Type = i_Type_Drilled_Shaft;
     m.sections(1).SectionDiameter = kD;
     auto& w = m.work;
     w.rd_Sect_Depth = kD;
