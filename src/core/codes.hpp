@@ -1,12 +1,13 @@
 // Named values of the integer codes the input and the state carry: the unit
 // system, the soil types with their 10-character codes, the warning codes, the
-// pile-head conditions, the stiffness-matrix methods and the section codes of
-// the moment-curvature analysis. The state keeps the integers (its fields are
+// pile-head conditions, the stiffness-matrix methods, the field tests and the
+// section codes of the moment-curvature analysis. The state keeps the integers (its fields are
 // read and written as such); these names say what a value means where it is
 // tested.
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -236,7 +237,58 @@ enum class LrfdColumn : int {
     None = 17,
 };
 
+// --- field test of a Piedmont residual soil layer (i_FieldTestType) ---------------------------
+
+enum class FieldTestType : int {
+    Spt = 1,  // standard penetration test, N
+    Cpt = 2,  // cone penetration test, qc
+    Dmt = 3,  // dilatometer test, modulus
+    Pmt = 4,  // pressuremeter test, modulus
+};
+
 // --- section analysis codes --------------------------------------------------------------
+
+// Section kind of the moment-curvature analysis (i_Section_Kind), set from the
+// section type: it chooses the outline and slices, the stress-strain models and
+// the force and moment sums of the section.
+enum class SectionKind : int {
+    i_Square_Pile = 1,                                   // rectangular concrete with bars or strands
+    i_Square_Pile_with_Core = 2,                         // square prestressed with a round void
+    i_Drilled_Shaft = 3,                                 // round concrete with bars or strands
+    i_Drilled_Shaft_with_HPile = 4,                      // round concrete with an H pile
+    i_Drilled_Shaft_with_Pipe = 5,                       // round prestressed with a round void
+    i_Drilled_Shaft_with_Casing = 6,                     // round concrete in a steel casing
+    i_Drilled_Shaft_with_Casing_and_Core = 7,            // cased shaft with a pipe core
+    i_Drilled_Shaft_with_Casing_and_HPile = 8,           // cased shaft with an H pile
+    i_Steel_Pipe_Pile = 9,                               // steel pipe
+    i_Noncircular_Pile = 10,                             // prestressed outline: chamfered square, octagon
+    i_Composite_Pile = 11,                               // prestressed outline with a round void
+    i_Rectangular_Pile_Confined = 12,                    // rectangular concrete, confined core and cover
+    i_Drilled_Shaft_Confined = 13,                       // round concrete, confined core and cover
+    i_Drilled_Shaft_with_Casing_and_H_Strong_Core = 14,  // cased shaft, H core about its strong axis
+    i_Drilled_Shaft_with_Casing_and_H_Weak_Core = 15,    // cased shaft, H core about its weak axis
+    i_Steel_H_Strong_Pile = 16,                          // steel H pile about its strong axis
+    i_Steel_H_Weak_Pile = 17,                            // steel H pile about its weak axis
+};
+
+// The section kind of the working section. A section with no moment-curvature
+// analysis holds none of the kinds (0): every switch over it has a default.
+inline SectionKind working_section_kind() {
+    return static_cast<SectionKind>(model().section_control.i_Section_Kind);
+}
+
+// True when the working section holds one of the kinds.
+inline bool working_section_is(std::initializer_list<SectionKind> kinds) {
+    const SectionKind k = working_section_kind();
+    for (SectionKind q : kinds)
+        if (q == k) return true;
+    return false;
+}
+
+// True for a section kind number 1..17.
+constexpr bool is_section_kind_number(int n) {
+    return n >= static_cast<int>(SectionKind::i_Square_Pile) && n <= static_cast<int>(SectionKind::i_Steel_H_Weak_Pile);
+}
 
 // Shape of an elastic section (i_Elastic_Shape).
 enum ElasticShape : int {
@@ -251,8 +303,25 @@ enum ElasticShape : int {
 };
 
 // Steel of a section (i_Section_Class): 1 structural steel, 2 reinforcing bars,
-// 4..9 prestressing strands by strand type (3 is never assigned).
-enum class SectionClass : int { StructuralSteel = 1, ReinforcingBars = 2, FirstStrandClass = 4 };
+// 4..9 prestressing steel, Pci250Strand + the strand type 0..5 as read (3 is
+// never assigned).
+enum class SectionClass : int {
+    StructuralSteel = 1,
+    ReinforcingBars = 2,
+    Pci250Strand = 4,     // PCI 250 ksi 7-wire low-relaxation strand
+    Pci270Strand = 5,     // PCI 270 ksi 7-wire low-relaxation strand
+    Grade300Strand = 6,   // grade 300 strand
+    Smooth145Bars = 7,    // smooth 145 ksi bars
+    Smooth160Bars = 8,    // smooth 160 ksi bars
+    DeformedBars = 9,     // deformed bars, 150 to 160 ksi by size
+};
+
+// Automatic strand layout (i_Strand_Layout): a circle, or one of two square
+// patterns (any other number places by the second).
+enum class StrandLayout : int { Circle = 0, Square1 = 1, Square2 = 2 };
+
+// Steel core of a cased drilled shaft (i_Core_Type).
+enum class CoreType : int { Pipe = 0, HStrong = 1, HWeak = 2, AiscStrong = 3, AiscWeak = 4 };
 
 // Material of a section (i_Section_Material).
 enum class SectionMaterial : int { Steel = 1, Concrete = 2 };
@@ -261,11 +330,25 @@ enum class SectionMaterial : int { Steel = 1, Concrete = 2 };
 // concrete, 1 for steel sections.
 enum class ConcreteModel : int { SteelSection = 1, Concrete = 2 };
 
+// Column of a moment-curvature report table (i_MPhi_Column_Kind).
+enum class MPhiColumn : int {
+    Curvature = 1,
+    Moment = 2,
+    Stiffness = 3,
+    NeutralAxisDepth = 4,
+    CompressionStrain = 5,   // largest compressive strain
+    TensionStrain = 6,       // largest tensile strain
+    ConcreteStress = 7,      // largest concrete stress
+    SteelStress = 8,         // largest bar or strand stress
+    RunMessages = 9,         // the run messages of the point (C, Y or Z, T)
+    CasingStress = 10,       // largest casing stress
+    CoreStress = 11,         // largest core stress
+    TotalStress = 12,        // largest stress of a steel section
+    ConfinedStress = 13,     // largest stress of the confined core
+    CoverStress = 14,        // largest stress of the cover concrete
+};
+
 // Code of the interaction diagram (i_Interaction_Code), stored only.
 enum class InteractionCode : int { Aashto = 1, Aci318 = 2, Eurocode2 = 3 };
-
-// The i_Constant_Group_1 and i_Constant_Group_2 tables of CodeTables.
-inline constexpr std::array<int, 10> kConstantGroup1 = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
-inline constexpr std::array<int, 9> kConstantGroup2 = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 }  // namespace qorel

@@ -2,6 +2,7 @@
 // names, report settings and the counters of the stage that is running.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/table.hpp"
@@ -77,32 +78,16 @@ struct UnitSystem {
     bool b_Input_Units_Converted = false;   // US customary input already converted to inches
 };
 
+// The soil codes are assigned on every call; the other codes are constants of
+// the declaration (the section kinds are SectionKind, core/codes.hpp).
 struct CodeTables {
     Table<std::string, 1, 20> py_Type_Code{"py_Type_Code"};  // soil codes, 10 characters, blank-padded
-    int i_Analysis_EI_Only = 2;
-    int i_Analysis_With_EI = 3;
-    int i_Units_USCS = 1;
-    int i_Units_SI = 2;
-    Table<int, 1, 10> i_Constant_Group_1{"i_Constant_Group_1"};  // 1,2,3,4,5,6,7,1,2,3 (section analysis)
-    Table<int, 1, 9> i_Constant_Group_2{"i_Constant_Group_2"};   // 1..9 (section analysis)
-    // Section kinds: the stress-strain model and moment sums of the section analysis.
-    int i_Square_Pile = 1;
-    int i_Square_Pile_with_Core = 2;
-    int i_Drilled_Shaft = 3;
-    int i_Drilled_Shaft_with_HPile = 4;
-    int i_Drilled_Shaft_with_Pipe = 5;
-    int i_Drilled_Shaft_with_Casing = 6;
-    int i_Drilled_Shaft_with_Casing_and_Core = 7;
-    int i_Drilled_Shaft_with_Casing_and_HPile = 8;
-    int i_Steel_Pipe_Pile = 9;
-    int i_Noncircular_Pile = 10;
-    int i_Composite_Pile = 11;
-    int i_Rectangular_Pile_Confined = 12;
-    int i_Drilled_Shaft_Confined = 13;
-    int i_Drilled_Shaft_with_Casing_and_H_Strong_Core = 14;
-    int i_Drilled_Shaft_with_Casing_and_H_Weak_Core = 15;
-    int i_Steel_H_Strong_Pile = 16;
-    int i_Steel_H_Weak_Pile = 17;
+    static constexpr int i_Analysis_EI_Only = 2;
+    static constexpr int i_Analysis_With_EI = 3;
+    static constexpr int i_Units_USCS = 1;
+    static constexpr int i_Units_SI = 2;
+    static constexpr std::array<int, 10> i_Constant_Group_1 = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};  // section analysis
+    static constexpr std::array<int, 9> i_Constant_Group_2 = {1, 2, 3, 4, 5, 6, 7, 8, 9};      // section analysis
 };
 
 constexpr double Pi = 3.141592653589793;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
@@ -39,16 +40,16 @@ void kmatrix_control() {
     auto& k = m.kmatrix;
     auto& rep = report();
     Write_Centered_Heading("Control Data for Pile-head Stiffness Computations");
-    switch (k.i_Kmatrix_Method) {
-        case 0:
+    switch (static_cast<KmatrixMethod>(k.i_Kmatrix_Method)) {
+        case KmatrixMethod::LoadCase1Loads:
             rep.line("  Computation Method 0 - Use loads from Load Case 1");
             rep.empty();
             break;
-        case 1:
+        case KmatrixMethod::LoadCase1Displacements:
             rep.line("  Computation Method 1 - Use maximum displacements computed for Load Case 1");
             rep.empty();
             break;
-        case 2:
+        case KmatrixMethod::InputDisplacements:
             rep.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
             Write_Echo_Value_Line("  - Maximum pile-head displacement", k.rd_Kmatrix_Max_Deflection, trimmed(m.units.c_Unit_Length));
             Write_Echo_Value_Line("  - Maximum pile-head rotation    ", k.rd_Kmatrix_Max_Rotation, "radians");

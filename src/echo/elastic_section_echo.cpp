@@ -3,6 +3,7 @@
 // elastic bending stiffness E I computed for the report only.
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
@@ -176,17 +177,17 @@ void Echo_Elastic_Section(int k) {
             Write_Echo_Text_Line(t.type11_label, t.type11_text);
         Write_Echo_Value_Line("   Length of section", s.SectionLength, trimmed(m.units.c_Unit_Length_Input));
         switch (shape) {
-            case 1: shape_lines(s, kRectangular, type12); shape_lines(s, kTaperedTail, type12); break;
-            case 2: shape_lines(s, kRound, type12); shape_lines(s, kTaperedTail, type12); break;
-            case 3: shape_lines(s, kPipe, type12); shape_lines(s, kTaperedTail, type12); break;
-            case 4:
-            case 5:
+            case i_Shape_Rectangular: shape_lines(s, kRectangular, type12); shape_lines(s, kTaperedTail, type12); break;
+            case i_Shape_Circular: shape_lines(s, kRound, type12); shape_lines(s, kTaperedTail, type12); break;
+            case i_Shape_Pipe: shape_lines(s, kPipe, type12); shape_lines(s, kTaperedTail, type12); break;
+            case i_Shape_Strong_H:
+            case i_Shape_Weak_H:
                 shape_lines(s, kFlanges, type12);
                 shape_lines(s, kSteelProperties, type12);
                 shape_lines(s, kHPileStiffness, type12);
                 break;
-            case 6: shape_lines(s, kEmbeddedPole, type12); break;
-            default:  // 7, 8: AISC sections
+            case i_Shape_Embedded_Pole: shape_lines(s, kEmbeddedPole, type12); break;
+            default:  // AISC sections
                 Write_Echo_Name_Line("   AISC Section Type", s.AISC_Section_Type);
                 Write_Echo_Name_Line("   AISC Section Name", s.AISC_Section_Name);
                 if (s.i_AISC_Subtype == 12)

@@ -71,12 +71,12 @@ double dimension_of(const PileSection& s, Dimension d) {
 
 // Section line of a type-3 shaft by its core; nullptr for an unknown core.
 const char* cased_shaft_phrase(int core) {
-    switch (core) {
-        case 0: return " is a drilled shaft with casing and pipe core";
-        case 1:
-        case 2: return " is a drilled shaft with casing and H section core/insert";
-        case 3:
-        case 4: return " is a drilled shaft with casing and AISC section core/insert";
+    switch (static_cast<CoreType>(core)) {
+        case CoreType::Pipe: return " is a drilled shaft with casing and pipe core";
+        case CoreType::HStrong:
+        case CoreType::HWeak: return " is a drilled shaft with casing and H section core/insert";
+        case CoreType::AiscStrong:
+        case CoreType::AiscWeak: return " is a drilled shaft with casing and AISC section core/insert";
         default: return nullptr;
     }
 }
@@ -157,7 +157,8 @@ void Echo_Structural_Section(int k) {
             if (line.label) Write_Echo_Value_Line(line.label, dimension_of(s, line.value), length);
     }
     Write_Echo_Value_Line("   Shear capacity of section", echoed_shear_capacity(s.ShearCapacityTop), force);
-    if (type == i_Type_Drilled_Shaft_Casing_Core && (s.i_Core_Type == 3 || s.i_Core_Type == 4)) {
+    const auto core = static_cast<CoreType>(s.i_Core_Type);
+    if (type == i_Type_Drilled_Shaft_Casing_Core && (core == CoreType::AiscStrong || core == CoreType::AiscWeak)) {
         Write_Echo_Name_Line("   Core/Insert AISC Section Type", s.AISC_Section_Type);
         Write_Echo_Name_Line("   Core/Insert AISC Section Name", s.AISC_Section_Name);
     }

@@ -139,11 +139,11 @@ void field_test_cells(int i, bool top_row) {
     const SoilType type = echoed_soil_type(i);
     const int p = top_row ? 2 * i - 1 : 2 * i;
     if (type == SoilType::Piedmont) {
-        switch (s.i_FieldTestType(p)) {
-            case 1: report().text("    SPT      "); return value_cell(s.SPT_N(p));
-            case 2: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
-            case 3: report().text("    DMT      "); return value_cell(s.DMT_Modulus(p));
-            case 4: report().text("    PMT      "); return value_cell(s.PMT_Modulus(p));
+        switch (static_cast<FieldTestType>(s.i_FieldTestType(p))) {
+            case FieldTestType::Spt: report().text("    SPT      "); return value_cell(s.SPT_N(p));
+            case FieldTestType::Cpt: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
+            case FieldTestType::Dmt: report().text("    DMT      "); return value_cell(s.DMT_Modulus(p));
+            case FieldTestType::Pmt: report().text("    PMT      "); return value_cell(s.PMT_Modulus(p));
             default: return;  // neither cell
         }
     }

@@ -136,28 +136,30 @@ bool read_core(PileSection& s) {
     std::string line;
     if (!Read_Keyword_Line(line, "core type")) return false;
     const bool pipe_keyword = line == "Steel Pipe Section Core";
-    s.i_Core_Type = 0;
-    if (line == "Steel H Strong Axis Section Core") s.i_Core_Type = 1;
-    if (line == "Steel H Weak Axis Section Core") s.i_Core_Type = 2;
-    if (line == "Steel AISC Strong Axis Section Core") s.i_Core_Type = 3;
-    if (line == "Steel AISC Weak Axis Section Core") s.i_Core_Type = 4;
+    CoreType core = CoreType::Pipe;
+    if (line == "Steel H Strong Axis Section Core") core = CoreType::HStrong;
+    if (line == "Steel H Weak Axis Section Core") core = CoreType::HWeak;
+    if (line == "Steel AISC Strong Axis Section Core") core = CoreType::AiscStrong;
+    if (line == "Steel AISC Weak Axis Section Core") core = CoreType::AiscWeak;
+    s.i_Core_Type = static_cast<int>(core);
 
     bool pipe = pipe_keyword;
-    switch (s.i_Core_Type) {
-        case 0:  // pipe, or a core text that names no core
+    switch (core) {
+        case CoreType::Pipe:  // pipe, or a core text that names no core
             if (!read_length("core diameter", s.CoreDiameter) ||
                 !read_length("core wall thickness", s.CoreWallThickness))
                 return false;
             break;
-        case 1:
-        case 2:
+        case CoreType::HStrong:
+        case CoreType::HWeak:
             if (!read_length("core flange width", s.SectionWidth_b) ||
                 !read_length("core section depth", s.SectionDepth_d) ||
                 !read_length("core flange thickness", s.FlangeThickness) ||
                 !read_length("core web thickness", s.WebThickness))
                 return false;
             break;
-        default: {
+        case CoreType::AiscStrong:
+        case CoreType::AiscWeak: {
             if (!read_aisc_names(s)) return false;
             if (s.i_AISC_Subtype == kAISCPipeFamily) {
                 pipe = true;
@@ -359,18 +361,18 @@ void elastic_width_rows(int k, const PileSection& s) {
     auto& t = model().section_table;
     double width = 0.0;
     switch (s.i_Elastic_Shape) {
-        case 4:
-        case 7:
+        case i_Shape_Strong_H:
+        case i_Shape_AISC_Strong:
             width = s.WidthTop;
             break;
-        case 5:
+        case i_Shape_Weak_H:
             width = s.SectionDepthTop;
             break;
-        case 8:
+        case i_Shape_AISC_Weak:
             width = s.i_AISC_Subtype == kAISCPipeFamily ? s.WidthTop : s.SectionDepthTop;
             break;
         default:
-            return;  // shapes 1, 2, 3 and 6 keep the rows of the elastic reader
+            return;  // rectangular, circular, pipe and embedded pole keep the rows of the elastic reader
     }
     t.SectionWidth(2 * k - 1) = width;
     t.SectionWidth(2 * k) = width;

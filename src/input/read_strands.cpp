@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
@@ -95,18 +96,18 @@ void read_autoposition_strands(PileSection& s) {
     s.StrandArea = s.BarAreas(1);
 
     bool placed = false;
-    switch (layout) {
-        case 0: {
+    switch (static_cast<StrandLayout>(layout)) {
+        case StrandLayout::Circle: {
             int one_per_bundle = 1;
             Check_Rebar_Circle(s.BarX, s.BarY, s.SectionDiameter, s.StrandCover, s.StrandDiameter,
                                s.i_Number_of_Strands, one_per_bundle, placed);
             break;
         }
-        case 1:
+        case StrandLayout::Square1:
             Autoposition_Strands_Square_1(s.BarX, s.BarY, s.SectionDiameter, s.StrandCover, s.StrandDiameter,
                                           s.i_Number_of_Strands, placed);
             break;
-        default:
+        default:  // StrandLayout::Square2
             Autoposition_Strands_Square_2(s.BarX, s.BarY, s.SectionDiameter, s.StrandCover, s.StrandDiameter,
                                           s.i_Number_of_Strands, placed);
             break;

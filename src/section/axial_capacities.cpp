@@ -34,7 +34,8 @@ void Write_Axial_Structural_Capacities() {
     auto& m = model();
     auto& w = m.work;
     auto& st = m.bending.state;
-    const int kind = m.section_control.i_Section_Kind;
+    using enum SectionKind;
+    const SectionKind kind = working_section_kind();
     const bool rc_class = m.section_control.i_Section_Class == static_cast<int>(SectionClass::ReinforcingBars);
     st.rd_As_Total = 0.0;
     auto& rep = report();
@@ -49,25 +50,25 @@ void Write_Axial_Structural_Capacities() {
     double Pn = 0.0;
     const char* label = kConcreteLabel;
     switch (kind) {
-        case 1:
-        case 12: {
+        case i_Square_Pile:
+        case i_Rectangular_Pile_Confined: {
             const double As = st.rd_As_Total = bar_area();
             Pn = 0.85 * fc * (h * b - As) + fy * As;
             break;
         }
-        case 3:
-        case 13: {
+        case i_Drilled_Shaft:
+        case i_Drilled_Shaft_Confined: {
             if (!rc_class) return;
             const double As = st.rd_As_Total = bar_area();
             Pn = 0.85 * fc * (Pi * D * D / 4 - As) + fy * As;
             break;
         }
-        case 6: {
+        case i_Drilled_Shaft_with_Casing: {
             const double As = st.rd_As_Total = bar_area();
             Pn = fys * Acas + 0.85 * fc * (Ain - As) + fy * As;
             break;
         }
-        case 7: {
+        case i_Drilled_Shaft_with_Casing_and_Core: {
             // The pipe core's steel is its ring area, as the driver set it.
             const double As = st.rd_As_Total = bar_area();
             const double Acore = w.rd_Core_Area, Dcore = w.rd_Inner_Diameter;
@@ -75,16 +76,16 @@ void Write_Axial_Structural_Capacities() {
             Pn = fys * Acas + fycore * Acore + fy * As + 0.85 * fc * Acon;
             break;
         }
-        case 14:
-        case 15: {
+        case i_Drilled_Shaft_with_Casing_and_H_Strong_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Weak_Core: {
             const double As = st.rd_As_Total = bar_area();
             const double Acore = w.rd_Steel_Area;
             Pn = fys * Acas + fycore * Acore + 0.85 * fc * (Ain - Acore - As) + fy * As;
             break;
         }
-        case 9:
-        case 16:
-        case 17:
+        case i_Steel_Pipe_Pile:
+        case i_Steel_H_Strong_Pile:
+        case i_Steel_H_Weak_Pile:
             Pn = fys * w.rd_Steel_Area;
             label = kSteelLabel;
             break;
@@ -99,7 +100,8 @@ void Compute_Tensile_Capacity() {
     auto& m = model();
     auto& w = m.work;
     auto& st = m.bending.state;
-    const int kind = m.section_control.i_Section_Kind;
+    using enum SectionKind;
+    const SectionKind kind = working_section_kind();
     const bool us = us_customary_units();
     const double fc = w.rd_fc;
 
@@ -116,7 +118,7 @@ void Compute_Tensile_Capacity() {
     st.rd_Eps0 = 1.7 * fc / st.rd_Ec;
     st.rd_Eps_Crack = -(1.0 - std::sqrt(1.0 + st.rd_fr / fc)) * st.rd_Eps0;
 
-    if (kind != 1) st.rd_Cracking_Load = 0.0;
+    if (kind != i_Square_Pile) st.rd_Cracking_Load = 0.0;
     const double D = w.rd_Sect_Depth, t = w.rd_Wall_Thickness;
     const double Es = w.rd_Es_Bar, Ess = w.rd_Steel_E, Ecore = w.rd_Core_E, Ec = st.rd_Ec, ecr = st.rd_Eps_Crack;
     const double fy = w.rd_fy_Bar, fys = w.rd_Steel_Fy, fycore = w.rd_Core_Fy;
@@ -124,36 +126,37 @@ void Compute_Tensile_Capacity() {
     double As = 0.0, Ac = 0.0, Pcr = 0.0, Tn = 0.0;
     bool cracking_line = true;
     switch (kind) {
-        case 1:
-        case 12:
+        case i_Square_Pile:
+        case i_Rectangular_Pile_Confined:
             As = bar_area();
             Ac = w.rd_Sect_Depth * w.rd_Sect_Width - As;
             Pcr = ecr * (Es * As + Ec * Ac);
             Tn = -(fy * As);
             break;
-        case 3:
-        case 13:
+        case i_Drilled_Shaft:
+        case i_Drilled_Shaft_Confined:
             if (m.section_control.i_Section_Class != static_cast<int>(SectionClass::ReinforcingBars)) return;
             As = bar_area();
             Ac = Pi * D * D / 4 - As;
             Pcr = ecr * (Es * As + Ec * Ac);
             Tn = -(fy * As);
             break;
-        case 6:
+        case i_Drilled_Shaft_with_Casing:
             As = bar_area();
             w.rd_Casing_Area = Acas;
             Ac = Pi * D * D / 4 - Acas - As;
             Pcr = ecr * (Ess * Acas + Es * As + Ec * Ac);
             Tn = -(fys * Acas + fy * As);
             break;
-        case 7:
-        case 14:
-        case 15: {
+        case i_Drilled_Shaft_with_Casing_and_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Strong_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Weak_Core: {
             As = bar_area();
-            // Kind 7: the ring area of the pipe core; kinds 14, 15: the H core.
-            const double Acore = kind == 7 ? w.rd_Core_Area : w.rd_Steel_Area;
+            // A pipe core: its ring area; an H core: the H section.
+            const bool pipe_core = kind == i_Drilled_Shaft_with_Casing_and_Core;
+            const double Acore = pipe_core ? w.rd_Core_Area : w.rd_Steel_Area;
             const double Dcore = w.rd_Inner_Diameter;
-            if (kind == 7 && !w.b_Core_Filled) Ac = Pi / 4 * (D * D - Dcore * Dcore) - Acas - As;
+            if (pipe_core && !w.b_Core_Filled) Ac = Pi / 4 * (D * D - Dcore * Dcore) - Acas - As;
             else Ac = Pi * D * D / 4 - Acore - Acas - As;
             w.rd_Core_Area = Acore;
             w.rd_Casing_Area = Acas;
@@ -161,9 +164,9 @@ void Compute_Tensile_Capacity() {
             Tn = -(fycore * Acore + fys * Acas + fy * As);
             break;
         }
-        case 9:
-        case 16:
-        case 17:
+        case i_Steel_Pipe_Pile:
+        case i_Steel_H_Strong_Pile:
+        case i_Steel_H_Weak_Pile:
             cracking_line = false;
             Tn = -(fys * w.rd_Steel_Area);
             break;

@@ -109,7 +109,8 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
     auto& sl = m.bending.slices;
     auto& g = m.bending.geometry;
     auto& st = m.bending.state;
-    const int kind = m.section_control.i_Section_Kind;
+    using enum SectionKind;
+    const SectionKind kind = working_section_kind();
 
     // A section without strands carries no prestress, whatever the section
     // before it carried.
@@ -129,7 +130,8 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
 
     // depth and width
     sl.rd_Depth = w.rd_Sect_Depth;
-    sl.rd_Width = (kind == 1 || kind == 2 || kind == 12) ? w.rd_Sect_Width : w.rd_Sect_Depth;
+    const bool rectangular = working_section_is({i_Square_Pile, i_Square_Pile_with_Core, i_Rectangular_Pile_Confined});
+    sl.rd_Width = rectangular ? w.rd_Sect_Width : w.rd_Sect_Depth;
     // rotation: (x, y) -> (x cos - y sin, x sin + y cos)
     const double s = std::sin(theta), c = std::cos(theta);
     g.RotationMatrix(1, 1) = c;
@@ -140,46 +142,47 @@ void Initialize_EI_Vars(double& theta, int& concrete_model, int& core_model) {
     // outlines, rotation and slice boundaries by kind
     const double D = sl.rd_Depth, B = sl.rd_Width;
     switch (kind) {
-        case 1:
-        case 12:
+        case i_Square_Pile:
+        case i_Rectangular_Pile_Confined:
             rectangle_outline(B, D); transform_outline(4); transform_bars(); polygon_rule();
             break;
-        case 2:
+        case i_Square_Pile_with_Core:
             rectangle_outline(B, D); transform_outline(4); transform_bars(); transform_voids(1); polygon_rule();
             break;
-        case 3:
-        case 13:
-        case 6:
+        case i_Drilled_Shaft:
+        case i_Drilled_Shaft_Confined:
+        case i_Drilled_Shaft_with_Casing:
             transform_bars(); circle_rule(D);
             break;
-        case 4:
+        case i_Drilled_Shaft_with_HPile:
             g.i_Num_HPile_Points = 12; transform_h(); transform_bars(); circle_rule(D);
             break;
-        case 5:
-        case 7:
+        case i_Drilled_Shaft_with_Pipe:
+        case i_Drilled_Shaft_with_Casing_and_Core:
             transform_bars(); transform_voids(1); circle_rule(D);
             break;
-        case 8:
+        case i_Drilled_Shaft_with_Casing_and_HPile:
             transform_h(); circle_rule(D);
             break;
-        case 9:
+        case i_Steel_Pipe_Pile:
             circle_rule(D);
             break;
-        case 10:
+        case i_Noncircular_Pile:
             transform_outline(w.i_Num_Outline_Points); transform_bars(); polygon_rule();
             break;
-        case 11:
+        case i_Composite_Pile:
             transform_outline(w.i_Num_Outline_Points); transform_bars();
             if (w.i_Num_Voids > 0) transform_voids(w.i_Num_Voids);
             polygon_rule();
             break;
-        case 14:
-        case 15:
-            h_outline(w.rd_Core_Depth, w.rd_Core_Flange_Width, kind == 14); transform_h(); transform_bars(); circle_rule(D);
+        case i_Drilled_Shaft_with_Casing_and_H_Strong_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Weak_Core:
+            h_outline(w.rd_Core_Depth, w.rd_Core_Flange_Width, kind == i_Drilled_Shaft_with_Casing_and_H_Strong_Core);
+            transform_h(); transform_bars(); circle_rule(D);
             break;
-        case 16:
-        case 17: {
-            h_outline(w.rd_Sect_Depth, w.rd_Sect_Width, kind == 16); transform_h();
+        case i_Steel_H_Strong_Pile:
+        case i_Steel_H_Weak_Pile: {
+            h_outline(w.rd_Sect_Depth, w.rd_Sect_Width, kind == i_Steel_H_Strong_Pile); transform_h();
             double ymin = 0.0, ymax = 0.0;
             Find_Y_Range(g.TransformedHPileOutline, g.i_Num_HPile_Points, ymin, ymax);
             sl.rd_Depth = ymax - ymin;

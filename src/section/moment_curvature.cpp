@@ -27,6 +27,12 @@ namespace {
 
 bool steel_section() { return model().section_control.i_Section_Material == static_cast<int>(SectionMaterial::Steel); }
 
+// Sections of confined concrete: a confined core and cover, which crush at
+// their own ultimate strain.
+bool confined_section() {
+    return working_section_is({SectionKind::i_Rectangular_Pile_Confined, SectionKind::i_Drilled_Shaft_Confined});
+}
+
 // Runtime Errors 24 to 27: a thrust outside the axial capacities (compression or
 // tension, of a load case or of an LRFD case).
 void thrust_error(ErrorId id, int t, double P, double cap) {
@@ -135,7 +141,10 @@ char tension_controlled(int p, int t) {
     auto& m = model();
     const auto& cv = m.bending.curves;
     const auto& g = m.bending.geometry;
-    if (m.section_control.i_Section_Class != static_cast<int>(SectionClass::ReinforcingBars) || m.section_control.i_Section_Kind >= 9 || m.work.NumBars < 1) return ' ';
+    // the kinds numbered below the steel pipe, with bars: concrete reinforced by bars alone
+    const bool bars = m.section_control.i_Section_Class == static_cast<int>(SectionClass::ReinforcingBars) &&
+                      m.section_control.i_Section_Kind < static_cast<int>(SectionKind::i_Steel_Pipe_Pile);
+    if (!bars || m.work.NumBars < 1) return ' ';
     const double phi = cv.MPhi_Curvature(p, t), c = cv.MPhi_NA_Depth(p, t), top = m.bending.slices.SliceY(1);
     double eps_min = 0.0;
     for (int j = 1; j <= std::min(m.work.NumBars, kOutlinePoints); ++j)
@@ -151,7 +160,7 @@ bool compute_level(int t, double s0, double theta) {
     auto& cv = m.bending.curves;
     const double P = cc.AxialThrustSaved(t);
     const bool us = section_us_customary_units();
-    const int kind = cc.i_Section_Kind;
+    const bool confined = confined_section();
     cv.i_MPhi_Thrust = t;
 
     // step and stop strain
@@ -209,7 +218,7 @@ bool compute_level(int t, double s0, double theta) {
         bool stop = false;
         if (steel_section()) {
             stop = std::fmax(std::fabs(top), std::fabs(cv.MPhi_Strain_Bottom(p, t))) >= eps_stop;
-        } else if (kind == 12 || kind == 13) {
+        } else if (confined) {
             stop = top >= st.rd_Eps_cu || top >= 0.0076;
         } else {
             stop = top >= 0.0038;
@@ -226,7 +235,7 @@ bool compute_level(int t, double s0, double theta) {
 
     if (!m.options.b_PrintSummaryOnly) {
         Write_MPhi_Table_Rows(t);
-        if (!steel_section() && kind != 12 && kind != 13 && p >= cc.i_Max_Curve_Points && P >= 0.0) {
+        if (!steel_section() && !confined && p >= cc.i_Max_Curve_Points && P >= 0.0) {
             Write_Curve_Point_Warning(t);
         }
     }
@@ -247,7 +256,7 @@ void Compute_Moment_Curvature(int& mode) {
     const double D = sec.SectionDiameter;
     double s0 = us ? 1.25e-6 / std::max(1L, std::lround(D / 24.0))
                    : 4.9212598425196856e-5 / std::max(1L, std::lround(D / 0.0254 / 24.0));
-    if (cc.i_Section_Kind == 12 || cc.i_Section_Kind == 13) s0 *= 1.6;
+    if (confined_section()) s0 *= 1.6;
 
     // set-up
     double theta = cc.LoadingAngle(1) * Pi / 180.0;

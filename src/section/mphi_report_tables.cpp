@@ -45,49 +45,61 @@ void value_line(const char* label, double v, const std::string& unit) {
 // Value of column kind k at point (p, t).
 double column_value(int k, int p, int t) {
     const auto& cv = model().bending.curves;
-    switch (k) {
-        case 1: return cv.MPhi_Curvature(p, t);
-        case 2: return cv.MPhi_Moment(p, t);
-        case 3: return cv.MPhi_EI(p, t);
-        case 4: return cv.MPhi_NA_Depth(p, t);
-        case 5: return cv.MPhi_Strain_Top(p, t);
-        case 6: return cv.MPhi_Strain_Bottom(p, t);
-        case 7: return cv.MPhi_Max_Conc_Stress(p, t);
-        case 8: return cv.MPhi_Max_Steel_Stress(p, t);
-        case 10: return cv.MPhi_Max_Casing_Stress(p, t);
-        case 11: return cv.MPhi_Max_Core_Stress(p, t);
-        case 12: return cv.MPhi_Max_Casing_Stress(p, t);
-        case 13: return cv.MPhi_Max_Confined_Stress(p, t);
-        case 14: return cv.MPhi_Max_Cover_Stress(p, t);
-        default: return 0.0;
+    using enum MPhiColumn;
+    switch (static_cast<MPhiColumn>(k)) {
+        case Curvature: return cv.MPhi_Curvature(p, t);
+        case Moment: return cv.MPhi_Moment(p, t);
+        case Stiffness: return cv.MPhi_EI(p, t);
+        case NeutralAxisDepth: return cv.MPhi_NA_Depth(p, t);
+        case CompressionStrain: return cv.MPhi_Strain_Top(p, t);
+        case TensionStrain: return cv.MPhi_Strain_Bottom(p, t);
+        case ConcreteStress: return cv.MPhi_Max_Conc_Stress(p, t);
+        case SteelStress: return cv.MPhi_Max_Steel_Stress(p, t);
+        case CasingStress: return cv.MPhi_Max_Casing_Stress(p, t);
+        case CoreStress: return cv.MPhi_Max_Core_Stress(p, t);
+        case TotalStress: return cv.MPhi_Max_Casing_Stress(p, t);
+        case ConfinedStress: return cv.MPhi_Max_Confined_Stress(p, t);
+        case CoverStress: return cv.MPhi_Max_Cover_Stress(p, t);
+        default: return 0.0;  // the run messages are text
     }
 }
 
 // Layout row of the section; false when the section matches none.
 bool section_layout(Table<int, 1, 12>& layout, int& count) {
-    const auto& cc = model().section_control;
-    const int kind = cc.i_Section_Kind, cls = cc.i_Section_Class;
-    static const int basic[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    static const int casing[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
-    static const int cored[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};
-    static const int steel[] = {1, 2, 3, 4, 12, 9};
-    static const int confined[] = {1, 2, 3, 4, 5, 6, 13, 14, 8, 9};
-    const int* row = nullptr;
-    if (((kind == 1 || kind == 3) && cls == 2) ||
-        ((kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 10 || kind == 11) && cls >= 3)) {
+    using enum SectionKind;
+    using C = MPhiColumn;
+    const int cls = model().section_control.i_Section_Class;
+    const bool bars = cls == static_cast<int>(SectionClass::ReinforcingBars);
+    const bool strands = cls > static_cast<int>(SectionClass::ReinforcingBars);
+    static const C basic[] = {C::Curvature, C::Moment, C::Stiffness, C::NeutralAxisDepth, C::CompressionStrain,
+                              C::TensionStrain, C::ConcreteStress, C::SteelStress, C::RunMessages};
+    static const C casing[] = {C::Curvature, C::Moment, C::Stiffness, C::NeutralAxisDepth, C::CompressionStrain,
+                               C::TensionStrain, C::ConcreteStress, C::SteelStress, C::CasingStress, C::RunMessages};
+    static const C cored[] = {C::Curvature, C::Moment, C::Stiffness, C::NeutralAxisDepth, C::CompressionStrain,
+                              C::TensionStrain, C::ConcreteStress, C::SteelStress, C::CasingStress, C::CoreStress,
+                              C::RunMessages};
+    static const C steel[] = {C::Curvature, C::Moment, C::Stiffness, C::NeutralAxisDepth, C::TotalStress, C::RunMessages};
+    static const C confined[] = {C::Curvature, C::Moment, C::Stiffness, C::NeutralAxisDepth, C::CompressionStrain,
+                                 C::TensionStrain, C::ConfinedStress, C::CoverStress, C::SteelStress, C::RunMessages};
+    const C* row = nullptr;
+    if ((working_section_is({i_Square_Pile, i_Drilled_Shaft}) && bars) ||
+        (working_section_is({i_Square_Pile, i_Square_Pile_with_Core, i_Drilled_Shaft, i_Drilled_Shaft_with_Pipe,
+                             i_Noncircular_Pile, i_Composite_Pile}) &&
+         strands)) {
         row = basic; count = 9;
-    } else if (kind == 6 && cls == 2) {
+    } else if (working_section_is({i_Drilled_Shaft_with_Casing}) && bars) {
         row = casing; count = 10;
-    } else if (kind == 7 || kind == 14 || kind == 15) {
+    } else if (working_section_is({i_Drilled_Shaft_with_Casing_and_Core, i_Drilled_Shaft_with_Casing_and_H_Strong_Core,
+                                   i_Drilled_Shaft_with_Casing_and_H_Weak_Core})) {
         row = cored; count = 11;
-    } else if (kind == 9 || kind == 16 || kind == 17) {
+    } else if (working_section_is({i_Steel_Pipe_Pile, i_Steel_H_Strong_Pile, i_Steel_H_Weak_Pile})) {
         row = steel; count = 6;
-    } else if (kind == 12 || kind == 13) {
+    } else if (working_section_is({i_Rectangular_Pile_Confined, i_Drilled_Shaft_Confined})) {
         row = confined; count = 10;
     } else {
         return false;
     }
-    for (int i = 1; i <= count; ++i) layout(i) = row[i - 1];
+    for (int i = 1; i <= count; ++i) layout(i) = static_cast<int>(row[i - 1]);
     return true;
 }
 
@@ -208,8 +220,9 @@ void Write_MPhi_Table_Heading(int& mode) {
     if (!section_layout(layout, count)) return;
     cv.i_MPhi_Column_Kind.fill(0);
     if (m.options.b_PrintNarrowReport) {
-        const int narrow[] = {1, 2, 3, 4, 9};
-        for (int j = 0; j < 5; ++j) cv.i_MPhi_Column_Kind(j + 1) = narrow[j];
+        using C = MPhiColumn;
+        const C narrow[] = {C::Curvature, C::Moment, C::Stiffness, C::NeutralAxisDepth, C::RunMessages};
+        for (int j = 0; j < 5; ++j) cv.i_MPhi_Column_Kind(j + 1) = static_cast<int>(narrow[j]);
         cv.i_MPhi_Real_Width = 16;
         cv.i_MPhi_Blank_Count = 3;
     } else {
@@ -228,7 +241,7 @@ void Write_MPhi_Heading_Rows() {
             const int k = cv.i_MPhi_Column_Kind(j);
             if (k < 1 || k > 14) continue;
             const ColumnHeading& c = kColumns[k];
-            if (k == 9) {
+            if (k == static_cast<int>(MPhiColumn::RunMessages)) {
                 rep.text(row == 1 ? c.line1 : row == 2 ? c.line2 : row == 3 ? "   " : "---");
                 continue;
             }
@@ -246,7 +259,7 @@ void Write_MPhi_Table_Rows(int t) {
         for (int j = 1; j <= 12; ++j) {
             const int k = cv.i_MPhi_Column_Kind(j);
             if (k < 1 || k > 14) continue;
-            if (k == 9) {
+            if (k == static_cast<int>(MPhiColumn::RunMessages)) {
                 const char msg[4] = {cv.c_MPhi_Msg_C(p, t), cv.c_MPhi_Msg_YZ(p, t), cv.c_MPhi_Msg_T(p, t), 0};
                 rep.text(msg);
                 continue;
@@ -267,28 +280,30 @@ void Record_Slice_Maxima() {
     auto& cv = m.bending.curves;
     const auto& sl = m.bending.slices;
     const int p = cv.i_MPhi_Point, t = cv.i_MPhi_Thrust;
-    const int kind = m.section_control.i_Section_Kind, cls = m.section_control.i_Section_Class;
+    using enum SectionKind;
+    const int cls = m.section_control.i_Section_Class;
+    const bool bars = cls == static_cast<int>(SectionClass::ReinforcingBars);
     auto conc = [&] { cv.MPhi_Max_Conc_Stress(p, t) = largest(sl.ConcreteSliceStress); };
     auto steel = [&] { cv.MPhi_Max_Steel_Stress(p, t) = largest_bar_stress(); };
     auto casing = [&] { cv.MPhi_Max_Casing_Stress(p, t) = largest_magnitude(sl.CasingSliceStress); };
     auto core = [&] { cv.MPhi_Max_Core_Stress(p, t) = largest_magnitude(sl.CoreSliceStress); };
-    if (cls >= 3) {
+    if (cls > static_cast<int>(SectionClass::ReinforcingBars)) {
         conc(); steel();
-    } else if ((kind == 1 || kind == 3) && cls == 2) {
+    } else if (working_section_is({i_Square_Pile, i_Drilled_Shaft}) && bars) {
         conc(); steel();
-    } else if (kind == 6 && cls == 2) {
+    } else if (working_section_is({i_Drilled_Shaft_with_Casing}) && bars) {
         conc(); steel(); casing();
-    } else if (kind == 7) {
+    } else if (working_section_is({i_Drilled_Shaft_with_Casing_and_Core})) {
         conc(); steel(); casing(); core();
-    } else if (kind == 9) {
+    } else if (working_section_is({i_Steel_Pipe_Pile})) {
         casing();
-    } else if (kind == 12 || kind == 13) {
+    } else if (working_section_is({i_Rectangular_Pile_Confined, i_Drilled_Shaft_Confined})) {
         cv.MPhi_Max_Confined_Stress(p, t) = largest(sl.ConfinedCoreSliceStress);
         cv.MPhi_Max_Cover_Stress(p, t) = largest(sl.CoverSliceStress);
         steel();
-    } else if (kind == 14 || kind == 15) {
+    } else if (working_section_is({i_Drilled_Shaft_with_Casing_and_H_Strong_Core, i_Drilled_Shaft_with_Casing_and_H_Weak_Core})) {
         core(); casing(); steel(); conc();
-    } else if (kind == 16 || kind == 17) {
+    } else if (working_section_is({i_Steel_H_Strong_Pile, i_Steel_H_Weak_Pile})) {
         cv.MPhi_Max_Casing_Stress(p, t) = largest_magnitude(sl.CoreSliceStress);
     }
 }

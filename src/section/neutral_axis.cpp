@@ -94,63 +94,63 @@ void Sum_Section_Moments(int& t) {
     auto& st = m.bending.state;
     auto& cv = m.bending.curves;
     const int p = cv.i_MPhi_Point;
-    const int kind = m.section_control.i_Section_Kind;
 
     st.rd_Moment_Concrete = st.rd_Moment_Core = st.rd_Moment_HPile = 0.0;
     st.rd_Moment_Core_Concrete = st.rd_Moment_Rebar = st.rd_Moment_Casing = 0.0;
     double sum = 0.0;
     bool clamped = true;
-    switch (kind) {
-        case 1:
-        case 3:
-        case 10:
-        case 11:
+    using enum SectionKind;
+    switch (working_section_kind()) {
+        case i_Square_Pile:
+        case i_Drilled_Shaft:
+        case i_Noncircular_Pile:
+        case i_Composite_Pile:
             Compute_Concrete_Moment(); Compute_Rebar_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar;
             break;
-        case 2:
+        case i_Square_Pile_with_Core:
             Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_Core_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar + st.rd_Moment_Core;
             break;
-        case 4:
+        case i_Drilled_Shaft_with_HPile:
             Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_HPile_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar + st.rd_Moment_HPile;
             break;
-        case 5:
+        case i_Drilled_Shaft_with_Pipe:
             Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_Core_Moment(); Compute_Concrete_Core_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar + st.rd_Moment_Core + st.rd_Moment_Core_Concrete;
             break;
-        case 6:
+        case i_Drilled_Shaft_with_Casing:
             Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_Casing_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar + st.rd_Moment_Casing;
             break;
-        case 7:
+        case i_Drilled_Shaft_with_Casing_and_Core:
             Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_Casing_Moment(); Compute_Core_Moment();
             Compute_Concrete_Core_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar + st.rd_Moment_Casing + st.rd_Moment_Core +
                   st.rd_Moment_Core_Concrete;
             break;
-        case 8:
+        case i_Drilled_Shaft_with_Casing_and_HPile:
             Compute_Concrete_Moment(); Compute_HPile_Moment(); Compute_Casing_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_HPile + st.rd_Moment_Casing;
             break;
-        case 9:
+        case i_Steel_Pipe_Pile:
             Compute_Steel_Pipe_Moment();
             sum = st.rd_Moment_Casing;
             clamped = false;
             break;
-        case 12:
-        case 13:
+        case i_Rectangular_Pile_Confined:
+        case i_Drilled_Shaft_Confined:
             Compute_Confined_Concrete_Moment(); Compute_Rebar_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar;
             break;
-        case 14:
-        case 15:
+        case i_Drilled_Shaft_with_Casing_and_H_Strong_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Weak_Core:
             Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_Casing_Moment(); Compute_HPile_Moment();
             sum = st.rd_Moment_Concrete + st.rd_Moment_Rebar + st.rd_Moment_Casing + st.rd_Moment_HPile;
             break;
-        case 16:
-        case 17:
+        case i_Steel_H_Strong_Pile:
+        case i_Steel_H_Weak_Pile:
             Compute_HPile_Moment();
             sum = st.rd_Moment_HPile;
             clamped = false;
@@ -158,7 +158,7 @@ void Sum_Section_Moments(int& t) {
         default:
             break;
     }
-    if (kind >= 1 && kind <= 17) {
+    if (is_section_kind_number(m.section_control.i_Section_Kind)) {
         // Concrete kinds keep the plateau of the largest moment reached.
         cv.MPhi_Moment(p, t) = (clamped && p >= 2) ? std::fmax(sum, cv.MPhi_Moment(p - 1, t)) : sum;
     }

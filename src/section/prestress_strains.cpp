@@ -70,9 +70,9 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     double kM = 0.0;
     if (shape == 6) { kM = 0.32; st.c_PCI_Moment_Label = "Mn = 0.32 D As fpu "; }
     else if (shape == 7) { kM = 0.34; st.c_PCI_Moment_Label = "Mn = 0.34 D As fpu"; }
-    else if (shape == 8 && type == 9) { kM = 0.32; st.c_PCI_Moment_Label = "Mn = 0.32 D As fpu"; }
+    else if (shape == 8 && type == i_Type_Octagonal_Prestressed) { kM = 0.32; st.c_PCI_Moment_Label = "Mn = 0.32 D As fpu"; }
     else if (shape == 8) { kM = 0.37; st.c_PCI_Moment_Label = "Mn = 0.37 D As fpu"; }
-    else if (shape == 9 && type == 10) { kM = 0.34; st.c_PCI_Moment_Label = "Mn = 0.34 D As fpu"; }
+    else if (shape == 9 && type == i_Type_Octagonal_Prestressed_Void) { kM = 0.34; st.c_PCI_Moment_Label = "Mn = 0.34 D As fpu"; }
     else if (shape == 9) { kM = 0.38; st.c_PCI_Moment_Label = "Mn = 0.38 D As fpu"; }
     const double Mn = kM * sl.rd_Depth * As * fpu;
 

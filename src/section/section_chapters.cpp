@@ -85,7 +85,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
     const double Acs = Pi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
     const double Ics = Pi / 64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
     switch (sec.i_Section_Type) {
-        case 0: {
+        case i_Type_Rectangular_Concrete: {
             heading("Dimensions and Properties of Rectangular Concrete Pile:", 55);
             length_line(12);
             value_line("Depth of Section", sec.SectionDepth_d, L);
@@ -104,7 +104,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
             value_line("Area Ratio of Steel Reinforcement", As / (0.01 * Ag), "percent");
             break;
         }
-        case 1: {
+        case i_Type_Drilled_Shaft: {
             heading("Dimensions and Properties of Drilled Shaft (Bored Pile):", 56);
             length_line(12);
             value_line("Shaft Diameter ", D, L);
@@ -119,7 +119,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
             value_line("Offset of Center of Rebar Cage from Center of Pile", sec.RebarCageOffset, L);
             break;
         }
-        case 2: {
+        case i_Type_Drilled_Shaft_Casing: {
             heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
             length_line(12);
             value_line("Outer Diameter of Casing", D, L);
@@ -141,7 +141,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
             percent_line("Area Ratio of All Steel to Gross Area of Pile", 100.0 * (Acs + As) / Ag_circle);
             break;
         }
-        case 3: {
+        case i_Type_Drilled_Shaft_Casing_Core: {
             static const char* const titles[5] = {
                 "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:",
                 "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and H Strong Axis Core/Insert:",
@@ -280,7 +280,7 @@ void Write_Prestressed_Section_Chapter(const PileSection& sec) {
     };
     auto& rep = report();
     switch (sec.i_Section_Type) {
-        case 5:
+        case i_Type_Round_Prestressed:
             heading("Dimensions and Properties of Circular Prestressed Pile:", 55);
             length_line(12);
             label("Diameter");
@@ -288,21 +288,21 @@ void Write_Prestressed_Section_Chapter(const PileSection& sec) {
             rep.text(" ").text(unit);
             End_Report_Line();
             break;
-        case 6:
+        case i_Type_Round_Prestressed_Void:
             heading("Dimensions and Properties of Hollow Core Circular Prestressed Pile:", 67);
             length_line(12);
             formF("Outside Diameter", sec.SectionDiameter);
             formF("Inside Diameter ", sec.VoidDiameter);
             rep.empty();
             break;
-        case 7:
+        case i_Type_Square_Prestressed:
             heading("Dimensions of Square Prestressed Pile Section:", 46);
             length_line(10);
             formF("Pile Width    ", sec.SectionDiameter);
             formF("Corner Chamfer", sec.CornerChamfer);
             rep.empty();
             break;
-        case 8:
+        case i_Type_Square_Prestressed_Void:
             heading("Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", 78);
             length_line(10);
             formF("Pile Width", sec.SectionDiameter);
@@ -310,12 +310,12 @@ void Write_Prestressed_Section_Chapter(const PileSection& sec) {
             rep.empty();
             formF("Inside Void Diameter", sec.VoidDiameter);
             break;
-        case 9:
+        case i_Type_Octagonal_Prestressed:
             heading("Dimensions and Properties of Octagonal Prestressed Pile:", 56);
             length_line(10);
             formF("Pile Width", sec.SectionDiameter);
             break;
-        case 10:
+        case i_Type_Octagonal_Prestressed_Void:
             heading("Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 81);
             length_line(10);
             formF("Pile Width", sec.SectionDiameter);

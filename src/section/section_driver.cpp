@@ -84,57 +84,57 @@ void set_models(ConcreteModel concrete, ConcreteModel core, SectionMaterial mate
 // Shape, kind and stress-strain model codes of the section type, which choose
 // the slicing and material laws; the steel properties of pipe, H and AISC piles.
 void map_section_type(const PileSection& sec) {
-    const auto& k = model().codes;
+    using enum SectionKind;
     auto& c = model().section_control;
     auto& w = model().work;
     const int type = sec.i_Section_Type;
-    auto shape_kind = [&](int shape, int kind) {
+    auto shape_kind = [&](int shape, SectionKind kind) {
         c.i_Section_Shape = shape;
-        c.i_Section_Kind = kind;
+        c.i_Section_Kind = static_cast<int>(kind);
     };
     switch (type) {
         case i_Type_Rectangular_Concrete:
-            shape_kind(1, sec.b_Confined ? k.i_Rectangular_Pile_Confined : k.i_Square_Pile);
+            shape_kind(1, sec.b_Confined ? i_Rectangular_Pile_Confined : i_Square_Pile);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Drilled_Shaft:
-            shape_kind(2, sec.b_Confined ? k.i_Drilled_Shaft_Confined : k.i_Drilled_Shaft);
+            shape_kind(2, sec.b_Confined ? i_Drilled_Shaft_Confined : i_Drilled_Shaft);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Drilled_Shaft_Casing:
-            shape_kind(3, k.i_Drilled_Shaft_with_Casing);
+            shape_kind(3, i_Drilled_Shaft_with_Casing);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Drilled_Shaft_Casing_Core:
-            shape_kind(4, k.i_Drilled_Shaft_with_Casing_and_Core);
+            shape_kind(4, i_Drilled_Shaft_with_Casing_and_Core);
             set_models(ConcreteModel::Concrete, ConcreteModel::Concrete, SectionMaterial::Concrete, SectionClass::ReinforcingBars);
             break;
         case i_Type_Steel_Pipe:
-            shape_kind(5, k.i_Steel_Pipe_Pile);
+            shape_kind(5, i_Steel_Pipe_Pile);
             set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         case i_Type_Round_Prestressed:
-            shape_kind(6, k.i_Drilled_Shaft);
+            shape_kind(6, i_Drilled_Shaft);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Round_Prestressed_Void:
-            shape_kind(7, k.i_Drilled_Shaft_with_Pipe);
+            shape_kind(7, i_Drilled_Shaft_with_Pipe);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Square_Prestressed:
-            shape_kind(8, sec.CornerChamfer != 0.0 ? k.i_Noncircular_Pile : k.i_Square_Pile);
+            shape_kind(8, sec.CornerChamfer != 0.0 ? i_Noncircular_Pile : i_Square_Pile);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Square_Prestressed_Void:
-            shape_kind(9, sec.CornerChamfer != 0.0 ? k.i_Composite_Pile : k.i_Square_Pile_with_Core);
+            shape_kind(9, sec.CornerChamfer != 0.0 ? i_Composite_Pile : i_Square_Pile_with_Core);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Octagonal_Prestressed:
-            shape_kind(8, k.i_Noncircular_Pile);
+            shape_kind(8, i_Noncircular_Pile);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Octagonal_Prestressed_Void:
-            shape_kind(9, k.i_Composite_Pile);
+            shape_kind(9, i_Composite_Pile);
             set_models(ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete);
             break;
         case i_Type_Elastic:
@@ -144,21 +144,21 @@ void map_section_type(const PileSection& sec) {
             c.i_Section_Shape = type;  // no kind: no moment-curvature analysis
             break;
         case i_Type_Steel_H_Strong:
-            shape_kind(15, k.i_Steel_H_Strong_Pile);
+            shape_kind(15, i_Steel_H_Strong_Pile);
             set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         case i_Type_Steel_H_Weak:
-            shape_kind(16, k.i_Steel_H_Weak_Pile);
+            shape_kind(16, i_Steel_H_Weak_Pile);
             set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         case i_Type_AISC_Strong:
         case i_Type_AISC_Weak:
             if (is_aisc_pipe(sec))
-                shape_kind(5, k.i_Steel_Pipe_Pile);
+                shape_kind(5, i_Steel_Pipe_Pile);
             else if (type == i_Type_AISC_Strong)
-                shape_kind(15, k.i_Steel_H_Strong_Pile);
+                shape_kind(15, i_Steel_H_Strong_Pile);
             else
-                shape_kind(16, k.i_Steel_H_Weak_Pile);
+                shape_kind(16, i_Steel_H_Weak_Pile);
             set_models(ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel, SectionClass::StructuralSteel);
             break;
         default:
@@ -285,6 +285,7 @@ void fill_concrete_common(const PileSection& sec) {
 // Core of a drilled shaft with casing and core: a pipe, or an H or AISC section.
 void fill_core(const PileSection& sec) {
     auto& w = model().work;
+    const auto core = static_cast<CoreType>(sec.i_Core_Type);
     double area = 0.0, inertia = 0.0;
     if (sec.b_Steel_Pipe) {
         // I = pi/64 (Dc^4 - (Dc - 2tc)^4); table values for AISC pipes
@@ -293,12 +294,12 @@ void fill_core(const PileSection& sec) {
         w.rd_Core_Wall_Thickness = tc;
         area = pipe_area(Dc, tc);
         inertia = Pi / 64.0 * (Dc * Dc * Dc * Dc - Di * Di * Di * Di);
-        if (sec.i_Core_Type == 2 || sec.i_Core_Type == 4) {
+        if (core == CoreType::HWeak || core == CoreType::AiscWeak) {
             inertia = sec.CoreInertia;
             area = sec.CoreArea;
         }
     } else {
-        if (sec.i_Core_Type == 0) return;  // no core named: nothing set
+        if (core == CoreType::Pipe) return;  // no core named: nothing set
         const double bf = sec.SectionWidth_b, d = sec.SectionDepth_d, tf = sec.FlangeThickness, tw = sec.WebThickness;
         const double h = d - 2.0 * tf;
         w.rd_Core_Depth = d;
@@ -306,9 +307,9 @@ void fill_core(const PileSection& sec) {
         w.rd_Web_Thickness = tw;
         w.rd_Flange_Thickness = tf;
         area = h_area(sec);
-        if (sec.i_Core_Type == 1) {
+        if (core == CoreType::HStrong) {
             inertia = bf * d * d * d / 12.0 - (bf - tw) * h * h * h / 12.0;  // strong axis
-        } else if (sec.i_Core_Type == 3) {
+        } else if (core == CoreType::AiscStrong) {
             area = sec.CoreArea;
             inertia = sec.CoreInertia;
         } else {
@@ -433,10 +434,11 @@ bool fill_work_data(PileSection& sec) {
                     w.rd_Void_Center(1, 2) = 0.0;
                     fill_core(sec);
                     // The kind of a shaft with an H or AISC core follows the axis of the core.
-                    if (!sec.b_Steel_Pipe && (sec.i_Core_Type == 1 || sec.i_Core_Type == 3))
-                        c.i_Section_Kind = m.codes.i_Drilled_Shaft_with_Casing_and_H_Strong_Core;
-                    if (!sec.b_Steel_Pipe && (sec.i_Core_Type == 2 || sec.i_Core_Type == 4))
-                        c.i_Section_Kind = m.codes.i_Drilled_Shaft_with_Casing_and_H_Weak_Core;
+                    const auto core = static_cast<CoreType>(sec.i_Core_Type);
+                    if (!sec.b_Steel_Pipe && (core == CoreType::HStrong || core == CoreType::AiscStrong))
+                        c.i_Section_Kind = static_cast<int>(SectionKind::i_Drilled_Shaft_with_Casing_and_H_Strong_Core);
+                    if (!sec.b_Steel_Pipe && (core == CoreType::HWeak || core == CoreType::AiscWeak))
+                        c.i_Section_Kind = static_cast<int>(SectionKind::i_Drilled_Shaft_with_Casing_and_H_Weak_Core);
                 }
                 break;
         }

@@ -116,63 +116,64 @@ void Compute_Axial_Thrust_Force(double& c) {
     const double& Core = st.rd_Force_Core;
     const double& CC = st.rd_Force_Core_Concrete;
     const double& H = st.rd_Force_HPile;
-    switch (m.section_control.i_Section_Kind) {
-        case 1:
-        case 3:
-        case 10:
+    using enum SectionKind;
+    switch (working_section_kind()) {
+        case i_Square_Pile:
+        case i_Drilled_Shaft:
+        case i_Noncircular_Pile:
             Compute_Concrete_Slice_Stresses(); Compute_Steel_Slice_Stresses(); Compute_Concrete_Force(); Compute_Rebar_Force();
             st.rd_Axial_Force_Computed = C + R;
             break;
-        case 2:
+        case i_Square_Pile_with_Core:
             Compute_Concrete_Slice_Stresses(); Compute_Steel_Slice_Stresses(); Compute_Core_Ring_Slice_Stresses();
             Compute_Concrete_Force(); Compute_Rebar_Force(); Compute_Core_Force();
             st.rd_Axial_Force_Computed = C + R + Core;
             break;
-        case 4:
+        case i_Drilled_Shaft_with_HPile:
             Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force(); Compute_Steel_Slice_Stresses(); Compute_Rebar_Force();
             Compute_HPile_Slice_Stresses(); Compute_HPile_Force();
             st.rd_Axial_Force_Computed = C + R + H;
             break;
-        case 5:
+        case i_Drilled_Shaft_with_Pipe:
             Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force(); Compute_Steel_Slice_Stresses(); Compute_Rebar_Force();
             Compute_Core_Ring_Slice_Stresses(); Compute_Core_Force(); Compute_Core_Concrete_Slice_Stresses();
             Compute_Concrete_Force_Inside_Core();
             st.rd_Axial_Force_Computed = C + R + Core + CC;
             break;
-        case 6:
+        case i_Drilled_Shaft_with_Casing:
             Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force(); Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
             Compute_Steel_Slice_Stresses(); Compute_Rebar_Force();
             st.rd_Axial_Force_Computed = C + Cas + R;
             break;
-        case 7:
+        case i_Drilled_Shaft_with_Casing_and_Core:
             Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force(); Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
             Compute_Steel_Slice_Stresses(); Compute_Rebar_Force(); Compute_Core_Ring_Slice_Stresses(); Compute_Core_Force();
             Compute_Core_Concrete_Slice_Stresses(); Compute_Concrete_Force_Inside_Core();
             st.rd_Axial_Force_Computed = Cas + Core + CC + C + R;
             break;
-        case 8:
-        case 14:
-        case 15:
+        case i_Drilled_Shaft_with_Casing_and_HPile:
+        case i_Drilled_Shaft_with_Casing_and_H_Strong_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Weak_Core:
             Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force(); Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
             Compute_Steel_Slice_Stresses(); Compute_Rebar_Force(); Compute_HPile_Slice_Stresses(); Compute_HPile_Force();
             st.rd_Axial_Force_Computed = C + Cas + R + H;
             break;
-        case 9:
+        case i_Steel_Pipe_Pile:
             Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
             st.rd_Axial_Force_Computed = Cas;
             break;
-        case 11:
+        case i_Composite_Pile:
             Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force(); Compute_Steel_Slice_Stresses(); Compute_Rebar_Force();
             st.rd_Axial_Force_Computed = C + R;
             break;
-        case 12:
-        case 13:
+        case i_Rectangular_Pile_Confined:
+        case i_Drilled_Shaft_Confined:
             Compute_Confined_Core_Slice_Stresses(); Compute_Cover_Slice_Stresses(); Compute_Rebar_Slice_Stresses();
             Compute_Confined_Concrete_Force(); Compute_Rebar_Force();
             st.rd_Axial_Force_Computed = C + R;
             break;
-        case 16:
-        case 17:
+        case i_Steel_H_Strong_Pile:
+        case i_Steel_H_Weak_Pile:
             Compute_HPile_Slice_Stresses(); Compute_HPile_Force();
             st.rd_Axial_Force_Computed = H;
             break;

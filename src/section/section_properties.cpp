@@ -57,7 +57,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
     auto near = [](double a, double b) { return std::fabs(a - b) <= kTaperTolerance; };
 
     switch (sec.i_Elastic_Shape) {
-        case 1: {  // rectangular
+        case i_Shape_Rectangular: {
             const bool tapered = ei.slope != 0.0 || depth.slope != 0.0 || width.slope != 0.0;
             if (!tapered) {
                 untapered_values(out, t, i - 1, t.SectionWidth(i - 1), e);
@@ -88,7 +88,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
             out.rd_EI = e * out.rd_Inertia;
             return;
         }
-        case 2: {  // circular
+        case i_Shape_Circular: {
             const bool tapered = ei.slope != 0.0 || width.slope != 0.0;
             if (!tapered) {
                 untapered_values(out, t, i - 1, sec.WidthTop, e);
@@ -112,7 +112,7 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
             out.rd_EI = e * out.rd_Inertia;
             return;
         }
-        case 3: {  // circular pipe: b outside diameter, t wall thickness
+        case i_Shape_Pipe: {  // b outside diameter, t wall thickness
             const bool tapered = ei.slope != 0.0 || width.slope != 0.0 || depth.slope != 0.0;
             if (!tapered) {
                 untapered_values(out, t, i - 1, sec.WidthTop, e);
@@ -144,14 +144,14 @@ void elastic_shape(SectionPropertiesAtDepth& out, const SectionPropertyTable& t,
             out.rd_EI = e * out.rd_Inertia;
             return;
         }
-        case 4:  // strong-axis H pile
-        case 5:  // weak-axis H pile
+        case i_Shape_Strong_H:
+        case i_Shape_Weak_H:
             out.rd_Width = sec.i_Elastic_Shape == i_Shape_Strong_H ? sec.WidthTop : sec.SectionDepthTop;
             out.rd_Area = sec.AreaTop;
             out.rd_Inertia = sec.InertiaTop;
             out.rd_EI = e * sec.InertiaTop;
             return;
-        case 6: {  // embedded pole: the soil sees the drilled hole
+        case i_Shape_Embedded_Pole: {  // the soil sees the drilled hole
             const bool tapered = ei.slope != 0.0 || width.slope != 0.0;
             out.rd_Width = sec.SectionDiameter;
             out.rd_Dim2 = sec.WidthTop;

@@ -213,7 +213,6 @@ void Compute_HP_Slice_Areas() {
 }
 
 void Compute_Section_Slice_Areas() {
-    const auto& cc = model().section_control;
     auto& sl = model().bending.slices;
     int one = 1;
     // Parts a kind does not have are cleared, so that no area of an earlier
@@ -225,36 +224,37 @@ void Compute_Section_Slice_Areas() {
     sl.HPSliceArea.fill(0.0);
     sl.ConfinedCoreSliceArea.fill(0.0);
     sl.CoverSliceArea.fill(0.0);
-    switch (cc.i_Section_Kind) {
-        case 1: rectangle_concrete(); Compute_Rebar_Slice_Areas(); break;
-        case 2: rectangle_concrete(); Compute_Rebar_Slice_Areas(); Compute_Core_Slice_Areas(one); break;
-        case 3: Compute_Concrete_Slice_Areas(); Compute_Rebar_Slice_Areas(); break;
-        case 4: Compute_Concrete_Slice_Areas(); Compute_HP_Slice_Areas(); break;
-        case 5: Compute_Concrete_Slice_Areas(); Compute_Rebar_Slice_Areas(); Compute_Core_Slice_Areas(one); break;
-        case 6: Compute_Concrete_Slice_Areas(); Compute_Casing_Slice_Areas(); Compute_Rebar_Slice_Areas(); break;
-        case 7:
+    using enum SectionKind;
+    switch (working_section_kind()) {
+        case i_Square_Pile: rectangle_concrete(); Compute_Rebar_Slice_Areas(); break;
+        case i_Square_Pile_with_Core: rectangle_concrete(); Compute_Rebar_Slice_Areas(); Compute_Core_Slice_Areas(one); break;
+        case i_Drilled_Shaft: Compute_Concrete_Slice_Areas(); Compute_Rebar_Slice_Areas(); break;
+        case i_Drilled_Shaft_with_HPile: Compute_Concrete_Slice_Areas(); Compute_HP_Slice_Areas(); break;
+        case i_Drilled_Shaft_with_Pipe: Compute_Concrete_Slice_Areas(); Compute_Rebar_Slice_Areas(); Compute_Core_Slice_Areas(one); break;
+        case i_Drilled_Shaft_with_Casing: Compute_Concrete_Slice_Areas(); Compute_Casing_Slice_Areas(); Compute_Rebar_Slice_Areas(); break;
+        case i_Drilled_Shaft_with_Casing_and_Core:
             Compute_Concrete_Slice_Areas(); Compute_Casing_Slice_Areas(); Compute_Rebar_Slice_Areas();
             Compute_Core_Slice_Areas(one);
             break;
-        case 8:
+        case i_Drilled_Shaft_with_Casing_and_HPile:
             Compute_Concrete_Slice_Areas(); Compute_Casing_Slice_Areas(); Compute_Rebar_Slice_Areas();
             Compute_HP_Slice_Areas();
             break;
-        case 9: Compute_Casing_Slice_Areas(); return;
-        case 10: outline_concrete(); Compute_Rebar_Slice_Areas(); break;
-        case 11:
+        case i_Steel_Pipe_Pile: Compute_Casing_Slice_Areas(); return;
+        case i_Noncircular_Pile: outline_concrete(); Compute_Rebar_Slice_Areas(); break;
+        case i_Composite_Pile:
             outline_concrete(); Compute_Rebar_Slice_Areas();
             for (int k = 1; k <= model().work.i_Num_Voids; ++k) Compute_Core_Slice_Areas(k);
             break;
-        case 12: confined_rectangle(); Compute_Rebar_Slice_Areas(); break;
-        case 13: confined_circle(); Compute_Rebar_Slice_Areas(); break;
-        case 14:
-        case 15:
+        case i_Rectangular_Pile_Confined: confined_rectangle(); Compute_Rebar_Slice_Areas(); break;
+        case i_Drilled_Shaft_Confined: confined_circle(); Compute_Rebar_Slice_Areas(); break;
+        case i_Drilled_Shaft_with_Casing_and_H_Strong_Core:
+        case i_Drilled_Shaft_with_Casing_and_H_Weak_Core:
             Compute_Concrete_Slice_Areas(); Compute_Casing_Slice_Areas(); Compute_Rebar_Slice_Areas();
             Compute_HP_Slice_Areas();
             break;
-        case 16:
-        case 17: Compute_HP_Slice_Areas(); return;
+        case i_Steel_H_Strong_Pile:
+        case i_Steel_H_Weak_Pile: Compute_HP_Slice_Areas(); return;
         default: return;
     }
     sum_totals();
@@ -262,8 +262,7 @@ void Compute_Section_Slice_Areas() {
 
 void Compute_Slice_Positions() {
     auto& sl = model().bending.slices;
-    const int kind = model().section_control.i_Section_Kind;
-    if (kind < 1 || kind > 17) return;
+    if (!is_section_kind_number(model().section_control.i_Section_Kind)) return;
     const int N = slice_count();
     sl.SliceCentreDepth(1) = sl.rd_Depth / (2.0 * N);
     for (int i = 1; i < N; ++i) sl.SliceCentreDepth(i + 1) = sl.SliceCentreDepth(i) + sl.rd_Depth / N;

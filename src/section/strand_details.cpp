@@ -3,6 +3,7 @@
 // deformed bars); fpu is held in psi and enters the section in ksi or kPa.
 #include "section/strand_details.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "core/codes.hpp"
@@ -32,7 +33,8 @@ void Write_Prestressing_Strand_Details() {
     w.rd_Es_Bar = sec.RebarModulus;
     w.rd_fy_Bar = us ? sec.StrandUltimateStrength / 1000.0 : sec.StrandUltimateStrength * 6894.75729 / 1000.0;
     const int type = sec.i_Strand_Type;
-    if (type >= 0 && type <= 5) m.section_control.i_Section_Class = type + 4;
+    const bool known_type = type >= 0 && type < static_cast<int>(std::size(kStrandTypeText));
+    if (known_type) m.section_control.i_Section_Class = type + static_cast<int>(SectionClass::Pci250Strand);
 
     auto& rep = report();
     const std::string stress = fmt::trim_right(w.c_Sect_Unit_Stress);
@@ -40,22 +42,22 @@ void Write_Prestressing_Strand_Details() {
     rep.line("Prestressing Strand Details:");
     rep.line(std::string(28, '-'));
     rep.empty();
-    if (type >= 0 && type <= 5) {
+    if (known_type) {
         rep.text("Strand Type").col(56).text(kStrandTypeText[type]);
         rep.end_line();
         rep.text("Yield Stress, fpu").col(56).text("= ").fixed(w.rd_fy_Bar, 10, 0).text(" ").text(stress);
         rep.end_line();
     }
-    switch (m.section_control.i_Section_Class) {
-        case 4:
+    switch (static_cast<SectionClass>(m.section_control.i_Section_Class)) {
+        case SectionClass::Pci250Strand:
             rep.line("Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
             rep.line("If eps > 0.0076, fps (ksi) = 250 - 0.04/(eps-0.0064)");
             break;
-        case 5:
+        case SectionClass::Pci270Strand:
             rep.line("Stress-strain curve defined using PCI 270 7-wire Lo-lax equation");
             rep.line("If eps > 0.0086 fpu (ksi) = 270 - 0.04/(eps-0.007)");
             break;
-        case 6:
+        case SectionClass::Grade300Strand:
             rep.line("Stress-strain curve defined using grade 300 equation");
             rep.line("If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))");
             break;

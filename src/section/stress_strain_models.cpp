@@ -212,13 +212,14 @@ void Compute_Rebar_Slice_Stresses() {
 
 double fn_Strand_Stress_ksi(int section_class, double eps_s, double fpu_class9) {
     const double a = std::fabs(eps_s), sg = sign_of(eps_s);
-    switch (section_class) {
-        case 4: return a <= 0.0076 ? 28500.0 * eps_s : sg * std::fmin(250.0, 250.0 - 0.04 / (a - 0.0064));
-        case 5: return a <= 0.0086 ? 28500.0 * eps_s : sg * std::fmin(270.0, 270.0 - 0.04 / (a - 0.007));
-        case 6: return a <= 0.0088846 ? 28500.0 * eps_s : sg * std::fmin(300.0, 300.0 - 0.0835 / (a - 0.0071));
-        case 7: return a <= 145.0 / 29000.0 ? 29000.0 * eps_s : sg * 145.0;
-        case 8: return a <= 160.0 / 29000.0 ? 29000.0 * eps_s : sg * 160.0;
-        case 9: return a <= fpu_class9 / 29000.0 ? 29000.0 * eps_s : sg * fpu_class9;
+    using enum SectionClass;
+    switch (static_cast<SectionClass>(section_class)) {
+        case Pci250Strand: return a <= 0.0076 ? 28500.0 * eps_s : sg * std::fmin(250.0, 250.0 - 0.04 / (a - 0.0064));
+        case Pci270Strand: return a <= 0.0086 ? 28500.0 * eps_s : sg * std::fmin(270.0, 270.0 - 0.04 / (a - 0.007));
+        case Grade300Strand: return a <= 0.0088846 ? 28500.0 * eps_s : sg * std::fmin(300.0, 300.0 - 0.0835 / (a - 0.0071));
+        case Smooth145Bars: return a <= 145.0 / 29000.0 ? 29000.0 * eps_s : sg * 145.0;
+        case Smooth160Bars: return a <= 160.0 / 29000.0 ? 29000.0 * eps_s : sg * 160.0;
+        case DeformedBars: return a <= fpu_class9 / 29000.0 ? 29000.0 * eps_s : sg * fpu_class9;
         default: return 0.0;
     }
 }
@@ -228,8 +229,8 @@ void Compute_Steel_Slice_Stresses() {
     auto& sl = m.bending.slices;
     const int cls = m.section_control.i_Section_Class;
     sl.RebarSliceStress.fill(0.0);
-    if (cls == 2) return bars_elastic_plastic();
-    if (cls < 4 || cls > 9) return;
+    if (cls == static_cast<int>(SectionClass::ReinforcingBars)) return bars_elastic_plastic();
+    if (cls < static_cast<int>(SectionClass::Pci250Strand) || cls > static_cast<int>(SectionClass::DeformedBars)) return;
     const bool si = section_si_units();
     // Deformed bars take the ultimate strength of their size as the strand
     // table gave it (rd_fy_Bar, ksi or kPa).

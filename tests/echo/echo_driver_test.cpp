@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "support/echo_fixture.hpp"
@@ -98,7 +99,7 @@ TEST(EchoDriver, SmallChapters) {
     sound_model();
     auto& m = model();
     m.options.b_ComputeKmatrix = true;
-    m.kmatrix.i_Kmatrix_Method = 2, m.kmatrix.rd_Kmatrix_Max_Deflection = 1.0, m.kmatrix.rd_Kmatrix_Max_Rotation = 0.01;
+    m.kmatrix.i_Kmatrix_Method = static_cast<int>(KmatrixMethod::InputDisplacements), m.kmatrix.rd_Kmatrix_Max_Deflection = 1.0, m.kmatrix.rd_Kmatrix_Max_Rotation = 0.01;
     m.kmatrix.i_Num_Kmatrix_Points = 10, m.kmatrix.i_Kmatrix_Distribution = 0;
     m.options.b_ComputePushover = true;
     m.pushover.i_Pushover_BC = 2, m.pushover.i_Pushover_Distribution = 0, m.pushover.i_Num_Pushover_Steps = 5;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
 #include "echo/pile_properties_echo.hpp"
@@ -64,7 +65,7 @@ TEST(SectionBlocks, ConcreteSteelAndPrestressedTypes) {
          len + value_line("   Section Diameter", "   36.000000", "in") + shear0},
         {"type 3 with an AISC core: name lines after the shear line",
          [](PileSection& s) {
-             s.i_Section_Type = 3, s.SectionLength = 20.0, s.SectionDiameter = 36.0, s.i_Core_Type = 4;
+             s.i_Section_Type = 3, s.SectionLength = 20.0, s.SectionDiameter = 36.0, s.i_Core_Type = static_cast<int>(CoreType::AiscWeak);
              s.AISC_Section_Type = fmt::text("W", 256), s.AISC_Section_Name = fmt::text("W14X90", 256);
          },
          "   Section 1 is a drilled shaft with casing and AISC section core/insert\n" + len +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 #include "input/read_sections.hpp"
@@ -175,7 +176,7 @@ std::vector<RoundTrip> round_trips() {
          [] {
              const auto& s = sec();
              expect_rows(40.0, 48.0);
-             EXPECT_EQ(s.i_Core_Type, 0);
+             EXPECT_EQ(s.i_Core_Type, static_cast<int>(CoreType::Pipe));
              EXPECT_DOUBLE_EQ(s.CoreDiameter, 12.75);
              EXPECT_DOUBLE_EQ(s.CoreWallThickness, 0.375);
              EXPECT_DOUBLE_EQ(s.CoreYieldStress, 50000.0);
@@ -188,7 +189,7 @@ std::vector<RoundTrip> round_trips() {
                           "50000\n29000000\n" + kConcrete + kNoRebar),
          [] {
              const auto& s = sec();
-             EXPECT_EQ(s.i_Core_Type, 2);
+             EXPECT_EQ(s.i_Core_Type, static_cast<int>(CoreType::HWeak));
              EXPECT_DOUBLE_EQ(s.SectionWidth_b, 10.0);
              EXPECT_DOUBLE_EQ(s.SectionDepth_d, 9.5);
              EXPECT_DOUBLE_EQ(s.WebThickness, 0.4);
@@ -202,7 +203,7 @@ std::vector<RoundTrip> round_trips() {
          [] {
              const auto& s = sec();
              expect_rows(12.0, 1.2);
-             EXPECT_EQ(s.i_Core_Type, 3);
+             EXPECT_EQ(s.i_Core_Type, static_cast<int>(CoreType::AiscStrong));
              EXPECT_EQ(s.AISC_Section_Name, "W360X134");
              EXPECT_DOUBLE_EQ(s.SectionWidth_b, 0.369);
              EXPECT_DOUBLE_EQ(s.CoreArea, 17100.0 / 1.0e6);
@@ -216,7 +217,7 @@ std::vector<RoundTrip> round_trips() {
          [] {
              const auto& s = sec();
              expect_rows(40.0, 48.0);
-             EXPECT_EQ(s.i_Core_Type, 4);
+             EXPECT_EQ(s.i_Core_Type, static_cast<int>(CoreType::AiscWeak));
              EXPECT_EQ(s.i_AISC_Subtype, 12);
              EXPECT_DOUBLE_EQ(s.CoreDiameter, 12.75);
              EXPECT_DOUBLE_EQ(s.CoreWallThickness, 0.5);
@@ -232,7 +233,7 @@ std::vector<RoundTrip> round_trips() {
                               kNoRebar),
          [] {
              const auto& s = sec();
-             EXPECT_EQ(s.i_Core_Type, 0);
+             EXPECT_EQ(s.i_Core_Type, static_cast<int>(CoreType::Pipe));
              EXPECT_DOUBLE_EQ(s.CoreDiameter, 12.0);
              EXPECT_FALSE(s.b_Steel_Pipe);
              EXPECT_FALSE(s.b_FillCoreWithConcrete);
@@ -292,7 +293,7 @@ std::vector<RoundTrip> round_trips() {
              const auto& s = sec();
              expect_rows(40.0, 14.0);
              EXPECT_DOUBLE_EQ(s.CornerChamfer, 0.75);
-             EXPECT_EQ(s.i_Strand_Layout, 1);
+             EXPECT_EQ(s.i_Strand_Layout, static_cast<int>(StrandLayout::Square1));
              // a = (14 - 0.5)/2 - 2 = 4.75
              EXPECT_DOUBLE_EQ(s.BarX(1), -4.75);
              EXPECT_DOUBLE_EQ(s.BarY(1), -4.75);

@@ -31,7 +31,7 @@ TEST(AxialCapacities, WorkedDrilledShaft) {
 
 TEST(AxialCapacities, SteelPipeHasNoCrackingLine) {
     fresh_bending_model();
-    steel_section(9, 36.0, 29000.0);
+    steel_section(SectionKind::i_Steel_Pipe_Pile, 36.0, 29000.0);
     model().work.rd_Steel_Area = 10.0;
     model().bending.state.rd_Cracking_Load = -99.0;  // left by an earlier section
     Write_Axial_Structural_Capacities();
@@ -49,7 +49,7 @@ TEST(AxialCapacities, CasingWithPipeCoreUsesTheRingArea) {
     fresh_bending_model();
     drilled_shaft(36.0, 4.0, 12, 1.0, 1.128, 14.0);
     auto& m = model();
-    m.section_control.i_Section_Kind = 7;
+    m.section_control.i_Section_Kind = static_cast<int>(SectionKind::i_Drilled_Shaft_with_Casing_and_Core);
     auto& w = m.work;
     w.rd_Wall_Thickness = 0.5;
     w.rd_Steel_E = 29000.0;

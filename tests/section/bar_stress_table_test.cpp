@@ -145,7 +145,7 @@ TEST(BarStressColumns, LargestSteelStressOfAPrestressedPileIsAStrandStress) {
     auto& m = model();
     m.options.b_PrintSummaryOnly = true;
     auto& s = m.sections(1);
-    s.i_Section_Type = 7;
+    s.i_Section_Type = i_Type_Square_Prestressed;
     s.SectionLength = 600.0;
     square_strands(s, 18.0, 0.0);
     m.thrusts.i_Number_of_Thrusts = 1;
@@ -154,7 +154,7 @@ TEST(BarStressColumns, LargestSteelStressOfAPrestressedPileIsAStrandStress) {
     m.pile.i_Number_of_Sections = 1;
     Compute_Section_Properties_And_Stiffness();
     ASSERT_EQ(m.status.i_Run_Status, 0) << report().contents();
-    ASSERT_EQ(m.section_control.i_Section_Class, 5);
+    ASSERT_EQ(m.section_control.i_Section_Class, static_cast<int>(SectionClass::Pci270Strand));
     const auto& cv = m.bending.curves;
     const double eps_pre = m.bending.state.rd_Eps_Strand_Prestress;
     int checked = 0;

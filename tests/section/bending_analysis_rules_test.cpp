@@ -30,13 +30,13 @@ void one_point(double phi, double c) {
     Compute_Axial_Thrust_Force(c);
 }
 
-// Square prestressed pile 14 in with four 0.5-in strands (kind 1, class 5).
+// Square prestressed pile 14 in with four 0.5-in PCI 270 strands.
 void prestressed_pile() {
     rectangle_section(14.0, 14.0, 6.0, 270.0, 28000.0);
     auto& m = model();
-    m.section_control.i_Section_Class = 5;
+    m.section_control.i_Section_Class = static_cast<int>(SectionClass::Pci270Strand);
     m.section_control.i_Section_Shape = 8;
-    m.sections(1).i_Section_Type = 7;
+    m.sections(1).i_Section_Type = i_Type_Square_Prestressed;
     m.bending.state.rd_Prestress_Force = 120000.0;
     m.bending.state.rd_Prestress_Loss = 0.2;
     for (double x : {-4.5, 4.5})
@@ -62,8 +62,8 @@ TEST(BendingAnalysis, AVoidCarriesNoCoreForce) {
     fresh_bending_model();
     drilled_shaft(24.0, 6.0, 8, 0.153, 0.5, 9.0);
     auto& m = model();
-    m.section_control.i_Section_Kind = 5;
-    m.section_control.i_Section_Class = 5;
+    m.section_control.i_Section_Kind = static_cast<int>(SectionKind::i_Drilled_Shaft_with_Pipe);
+    m.section_control.i_Section_Class = static_cast<int>(SectionClass::Pci270Strand);
     m.bending.state.rd_Prestress_Force = 150000.0;
     m.work.rd_Inner_Diameter = 10.0;
     m.work.rd_Core_Wall_Thickness = 0.0;
@@ -145,7 +145,7 @@ TEST(BendingAnalysis, NoTransverseSteelLeavesUnconfinedValues) {
     fresh_bending_model();
     rectangle_section(24.0, 24.0, 4.0);
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 1;
+    sec.i_Section_Type = i_Type_Drilled_Shaft;
     sec.SectionDiameter = 30.0;
     sec.CoverThickness = 2.0;
     sec.TransverseSpacing = 4.0;
@@ -175,16 +175,17 @@ TEST(BendingAnalysis, CompressedCoreFillNeverCarriesTension) {
 
 TEST(BendingAnalysis, DeformedBarsTakeTheStrengthOfTheirSize) {
     // Sizes of the deformed bars: fpu 157, 150 and 160 ksi as the strand table gives them.
+    constexpr int kDeformedBars = static_cast<int>(SectionClass::DeformedBars);
     for (double fpu : {157.0, 150.0, 160.0}) {
-        EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(9, 0.02, fpu), fpu);
-        EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(9, -0.02, fpu), -fpu);
-        EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(9, 0.001, fpu), 29.0);
+        EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(kDeformedBars, 0.02, fpu), fpu);
+        EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(kDeformedBars, -0.02, fpu), -fpu);
+        EXPECT_DOUBLE_EQ(fn_Strand_Stress_ksi(kDeformedBars, 0.001, fpu), 29.0);
     }
     // Through the section: the bar plateau is rd_fy_Bar.
     fresh_bending_model();
     prestressed_pile();
     auto& m = model();
-    m.section_control.i_Section_Class = 9;
+    m.section_control.i_Section_Class = kDeformedBars;
     m.work.rd_fy_Bar = 157.0;
     set_up_section();
     for (int i = 1; i <= 100; ++i) m.bending.slices.SliceStrain(i) = 0.05;
@@ -193,13 +194,18 @@ TEST(BendingAnalysis, DeformedBarsTakeTheStrengthOfTheirSize) {
 }
 
 TEST(BendingAnalysis, StrandCurvesAtTheirKnees) {
-    struct Case { int cls; double eps, stress; };
+    using enum SectionClass;
+    struct Case { SectionClass cls; double eps, stress; };
     const Case cases[] = {
-        {4, 0.0076, 28500 * 0.0076}, {4, 0.0176, 250 - 0.04 / (0.0176 - 0.0064)},
-        {5, 0.0086, 28500 * 0.0086}, {5, -0.02, -(270 - 0.04 / (0.02 - 0.007))},
-        {6, 0.0088846, 28500 * 0.0088846}, {7, 0.006, 145.0}, {8, 0.001, 29.0}, {8, 0.01, 160.0},
+        {Pci250Strand, 0.0076, 28500 * 0.0076}, {Pci250Strand, 0.0176, 250 - 0.04 / (0.0176 - 0.0064)},
+        {Pci270Strand, 0.0086, 28500 * 0.0086}, {Pci270Strand, -0.02, -(270 - 0.04 / (0.02 - 0.007))},
+        {Grade300Strand, 0.0088846, 28500 * 0.0088846}, {Smooth145Bars, 0.006, 145.0},
+        {Smooth160Bars, 0.001, 29.0}, {Smooth160Bars, 0.01, 160.0},
     };
-    for (const auto& c : cases) EXPECT_NEAR(fn_Strand_Stress_ksi(c.cls, c.eps, 0.0), c.stress, 1e-9) << c.cls << " " << c.eps;
+    for (const auto& c : cases) {
+        const int cls = static_cast<int>(c.cls);
+        EXPECT_NEAR(fn_Strand_Stress_ksi(cls, c.eps, 0.0), c.stress, 1e-9) << cls << " " << c.eps;
+    }
 }
 
 TEST(BendingAnalysis, ConcreteCurveBoundaries) {

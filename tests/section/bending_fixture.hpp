@@ -41,17 +41,17 @@ inline void set_up_section() {
     Initialize_EI_Vars(theta, cc.i_Concrete_Model, cc.i_Core_Concrete_Model);
 }
 
-// Reinforced rectangular pile b x h (kind 1), f'c and bar steel in ksi.
+// Reinforced rectangular pile b x h, f'c and bar steel in ksi.
 inline void rectangle_section(double b, double h, double fc, double fy = 60.0, double Es = 29000.0) {
     auto& m = model();
     auto& cc = m.section_control;
-    cc.i_Section_Kind = 1;
+    cc.i_Section_Kind = static_cast<int>(SectionKind::i_Square_Pile);
     cc.i_Section_Shape = 1;
-    cc.i_Section_Class = 2;
-    cc.i_Section_Material = 2;
-    cc.i_Concrete_Model = 2;
-    cc.i_Core_Concrete_Model = 1;
-    m.sections(1).i_Section_Type = 0;
+    cc.i_Section_Class = static_cast<int>(SectionClass::ReinforcingBars);
+    cc.i_Section_Material = static_cast<int>(SectionMaterial::Concrete);
+    cc.i_Concrete_Model = static_cast<int>(ConcreteModel::Concrete);
+    cc.i_Core_Concrete_Model = static_cast<int>(ConcreteModel::SteelSection);
+    m.sections(1).i_Section_Type = i_Type_Rectangular_Concrete;
     m.sections(1).SectionDiameter = h;
     m.work.rd_Sect_Depth = h;
     m.work.rd_Sect_Width = b;
@@ -70,13 +70,13 @@ inline void add_bar(double x, double y, double d, double A) {
     w.rd_Bar_Area(w.NumBars) = A;
 }
 
-// Drilled shaft of diameter D (kind 3) with n bars of area A on a circle of radius R.
+// Drilled shaft of diameter D with n bars of area A on a circle of radius R.
 inline void drilled_shaft(double D, double fc, int n, double A, double db, double R) {
     auto& m = model();
     rectangle_section(D, D, fc);
-    m.section_control.i_Section_Kind = 3;
+    m.section_control.i_Section_Kind = static_cast<int>(SectionKind::i_Drilled_Shaft);
     m.section_control.i_Section_Shape = 2;
-    m.sections(1).i_Section_Type = 1;
+    m.sections(1).i_Section_Type = i_Type_Drilled_Shaft;
     m.work.rd_Sect_Width = 0.0;
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * Pi * i / n;
@@ -84,15 +84,15 @@ inline void drilled_shaft(double D, double fc, int n, double A, double db, doubl
     }
 }
 
-// Steel section (pipe kind 9, H kinds 16 and 17), moduli and yield in ksi.
-inline void steel_section(int kind, double Fy, double E) {
+// Steel section (a pipe or an H pile), moduli and yield in ksi.
+inline void steel_section(SectionKind kind, double Fy, double E) {
     auto& m = model();
     auto& cc = m.section_control;
-    cc.i_Section_Kind = kind;
-    cc.i_Section_Class = 1;
-    cc.i_Section_Material = 1;
-    cc.i_Concrete_Model = 1;
-    cc.i_Core_Concrete_Model = 1;
+    cc.i_Section_Kind = static_cast<int>(kind);
+    cc.i_Section_Class = static_cast<int>(SectionClass::StructuralSteel);
+    cc.i_Section_Material = static_cast<int>(SectionMaterial::Steel);
+    cc.i_Concrete_Model = static_cast<int>(ConcreteModel::SteelSection);
+    cc.i_Core_Concrete_Model = static_cast<int>(ConcreteModel::SteelSection);
     m.work.rd_Steel_E = E;
     m.work.rd_Steel_Fy = Fy;
     m.work.rd_Core_E = E;

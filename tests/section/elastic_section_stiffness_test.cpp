@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "section/section_fixture.hpp"
@@ -18,7 +19,7 @@ using testing::text_lines;
 void elastic_pipe(int s, int type) {
     auto& sec = model().sections(s);
     sec.i_Section_Type = type;
-    sec.i_Elastic_Shape = 3;
+    sec.i_Elastic_Shape = i_Shape_Pipe;
     sec.ElasticModulus = 29.0e6;
     sec.InertiaTop = sec.InertiaBottom = 2549.3;
     sec.WidthTop = sec.WidthBottom = 24.0;
@@ -74,7 +75,7 @@ TEST(ElasticSectionMEI, SiTablesAsComputedAndLrfdCurvesPerUniqueThrust) {
     m.lrfd_factored.i_Number_of_Unique_Thrusts = 3;
     m.thrusts.i_Number_of_Thrusts = 3;
     auto& sec = m.sections(2);
-    sec.i_Section_Type = 11;
+    sec.i_Section_Type = i_Type_Elastic;
     sec.ElasticModulus = 2.0e8;  // kPa
     sec.InertiaTop = 1.0e-3;     // m4: EI = 2e5 kN-m2
     int s = 2;
@@ -157,8 +158,8 @@ TEST(ElasticPlasticEI, NodeCapacitiesFollowTheShapeOnlyWhereADimensionChanges) {
         model().thrusts.i_Number_of_Thrusts = 1;
         node_grid_for_section_2();
         auto& sec = model().sections(2);
-        sec.i_Section_Type = 12;
-        sec.i_Elastic_Shape = 1;
+        sec.i_Section_Type = i_Type_Elastic_Plastic;
+        sec.i_Elastic_Shape = i_Shape_Rectangular;
         sec.ElasticModulus = 3.0e6;
         sec.WidthTop = 12.0;
         sec.WidthBottom = c.width_bottom;
@@ -200,8 +201,8 @@ TEST(ElasticPlasticEI, NodeOneTakesTheTopValuesAndAisCapacitiesInterpolate) {
     model().node_sections.i_TopNodeInSection(1) = 1;
     model().node_sections.i_BottomNodeInSection(1) = 3;
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 12;
-    sec.i_Elastic_Shape = 7;  // strong-axis AISC: capacity between the two plastic moments
+    sec.i_Section_Type = i_Type_Elastic_Plastic;
+    sec.i_Elastic_Shape = i_Shape_AISC_Strong;  // capacity between the two plastic moments
     sec.ElasticModulus = 2.0e8;
     sec.InertiaTop = sec.InertiaBottom = 1.0e-4;
     sec.PlasticMomentTop = 400.0;

@@ -19,7 +19,7 @@ using testing::text_lines;
 // Section s of type 13; curve t given as (M, EI) points.
 PileSection& type13(int s) {
     auto& sec = model().sections(s);
-    sec.i_Section_Type = 13;
+    sec.i_Section_Type = i_Type_Input_MEI;
     sec.b_MEI_vs_EI = true;
     model().counters.i_Section = s;
     return sec;

@@ -57,7 +57,7 @@ TEST(NeutralAxisSearch, AllocatesNothing) {
 TEST(PlasticMoment, SteelPipeApproachesZpFy) {
     fresh_bending_model();
     const double D = 24.0, t = 0.5, Fy = 36.0, E = 29000.0;
-    steel_section(9, Fy, E);
+    steel_section(SectionKind::i_Steel_Pipe_Pile, Fy, E);
     auto& w = model().work;
     w.rd_Sect_Depth = D;
     w.rd_Wall_Thickness = t;
@@ -90,12 +90,12 @@ TEST(PlasticMoment, SteelPipeApproachesZpFy) {
 TEST(PlasticMoment, HSectionStrongAndWeakAxisApproachZpFy) {
     const double d = 14.0, bf = 14.5, tf = 0.9, tw = 0.6, Fy = 50.0, E = 29000.0;
     const double h = d - 2 * tf;
-    struct Case { int kind; double Zp; };
+    struct Case { const char* axis; SectionKind kind; double Zp; };
     const Case cases[] = {
         // strong: Zp = bf tf (d - tf) + tw h^2 / 4
-        {16, bf * tf * (d - tf) + tw * h * h / 4},
+        {"strong", SectionKind::i_Steel_H_Strong_Pile, bf * tf * (d - tf) + tw * h * h / 4},
         // weak: Zp = bf^2 tf / 2 + tw^2 h / 4
-        {17, bf * bf * tf / 2 + tw * tw * h / 4},
+        {"weak", SectionKind::i_Steel_H_Weak_Pile, bf * bf * tf / 2 + tw * tw * h / 4},
     };
     for (const auto& c : cases) {
         fresh_bending_model();
@@ -107,15 +107,15 @@ TEST(PlasticMoment, HSectionStrongAndWeakAxisApproachZpFy) {
         w.rd_Web_Thickness = tw;
         const double A = 2 * bf * tf + tw * h;
         w.rd_Steel_Pile_Area = A;
-        w.rd_Steel_Pile_Half_Size = c.kind == 16 ? d / 2 : bf / 2;
+        w.rd_Steel_Pile_Half_Size = c.kind == SectionKind::i_Steel_H_Strong_Pile ? d / 2 : bf / 2;
         w.rd_Nominal_Comp_Capacity = Fy * A;
         w.rd_Nominal_Tens_Capacity = -Fy * A;
         run_curves();
         ASSERT_EQ(model().status.i_Run_Status, 0);
         const double Mn = model().bending.curves.MPhi_Nominal_Moment(1);
         // the weak axis carries a larger elastic share at 5 eps_y (rectangular flanges)
-        EXPECT_GT(Mn, 0.96 * c.Zp * Fy) << c.kind;
-        EXPECT_LT(Mn, 1.001 * c.Zp * Fy) << c.kind;
+        EXPECT_GT(Mn, 0.96 * c.Zp * Fy) << c.axis;
+        EXPECT_LT(Mn, 1.001 * c.Zp * Fy) << c.axis;
     }
 }
 
@@ -245,9 +245,9 @@ TEST(Curves, PrestressedPileInBothUnitSystems) {
             m.work.c_Sect_Unit_Force = "kN      ";
         }
         rectangle_section(14.0 * L, 14.0 * L, 6.0 * S, 270.0 * S, 28000.0 * S);
-        m.section_control.i_Section_Class = 5;
+        m.section_control.i_Section_Class = static_cast<int>(SectionClass::Pci270Strand);
         m.section_control.i_Section_Shape = 8;
-        m.sections(1).i_Section_Type = 7;
+        m.sections(1).i_Section_Type = i_Type_Square_Prestressed;
         m.sections(1).SectionDiameter = 14.0 * L;
         m.bending.state.rd_Prestress_Force = si ? 120.0 * kip : 120000.0;
         m.bending.state.rd_Prestress_Loss = 0.2;

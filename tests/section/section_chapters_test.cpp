@@ -18,7 +18,7 @@ TEST(SectionChapters, SteelPipeChapterEndsWithZAndMp) {
     fresh_bending_model();
     auto& m = model();
     auto& sec = m.sections(1);
-    sec.i_Section_Type = 4;
+    sec.i_Section_Type = i_Type_Steel_Pipe;
     sec.SectionLength = 600.0;  // 50 ft
     sec.SectionDiameter = 24.0;
     sec.WallThickness = 0.5;
@@ -42,9 +42,9 @@ TEST(SectionChapters, PciMomentEstimateOfASquarePile) {
     fresh_bending_model();
     rectangle_section(10.0, 10.0, 6.0, 250.0, 28000.0);
     auto& m = model();
-    m.section_control.i_Section_Class = 4;
+    m.section_control.i_Section_Class = static_cast<int>(SectionClass::Pci250Strand);
     m.section_control.i_Section_Shape = 8;
-    m.sections(1).i_Section_Type = 7;
+    m.sections(1).i_Section_Type = i_Type_Square_Prestressed;
     m.bending.state.rd_Prestress_Force = 50000.0;
     for (double x : {-3.0, 3.0})
         for (double y : {-3.0, 3.0}) add_bar(x, y, 0.5, 0.25);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/section_fixture.hpp"
 
@@ -24,8 +25,14 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         const char* name;
         int type;
         void (*set)(PileSection&);
-        int shape, kind, concrete_model, core_model, material;
+        int shape;
+        SectionKind kind;
+        ConcreteModel concrete_model, core_model;
+        SectionMaterial material;
     };
+    using enum SectionKind;
+    using CM = ConcreteModel;
+    using SM = SectionMaterial;
     auto none = [](PileSection&) {};
     // A confined section needs transverse steel that gives a confined curve.
     auto confined = [](PileSection& s) {
@@ -41,29 +48,48 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         s.SectionWidth_b = 24.0;
         s.SectionDepth_d = 24.0;
     };
+    auto h_strong_core = [](PileSection& s) { s.i_Core_Type = static_cast<int>(CoreType::HStrong); };
+    auto aisc_weak_core = [](PileSection& s) { s.i_Core_Type = static_cast<int>(CoreType::AiscWeak); };
     const Case cases[] = {
-        {"rectangular concrete", 0, none, 1, 1, 2, 1, 2},
-        {"rectangular confined", 0, confined, 1, 12, 2, 1, 2},
-        {"drilled shaft", 1, none, 2, 3, 2, 1, 2},
-        {"drilled shaft confined", 1, confined, 2, 13, 2, 1, 2},
-        {"shaft with casing", 2, none, 3, 6, 2, 1, 2},
-        {"casing and pipe core", 3, [](PileSection& s) { s.b_Steel_Pipe = true; }, 4, 7, 2, 2, 2},
-        {"casing and H strong core", 3, [](PileSection& s) { s.i_Core_Type = 1; }, 4, 14, 2, 2, 2},
-        {"casing and AISC weak core", 3, [](PileSection& s) { s.i_Core_Type = 4; }, 4, 15, 2, 2, 2},
-        {"casing, no core named", 3, none, 4, 7, 2, 2, 2},
-        {"steel pipe", 4, none, 5, 9, 1, 1, 1},
-        {"round prestressed", 5, none, 6, 3, 2, 1, 2},
-        {"round prestressed with void", 6, none, 7, 5, 2, 1, 2},
-        {"square prestressed", 7, none, 8, 1, 2, 1, 2},
-        {"square prestressed chamfered", 7, [](PileSection& s) { s.CornerChamfer = 1.0; }, 8, 10, 2, 1, 2},
-        {"square with void", 8, none, 9, 2, 2, 1, 2},
-        {"square with void chamfered", 8, [](PileSection& s) { s.CornerChamfer = 1.0; }, 9, 11, 2, 1, 2},
-        {"octagonal", 9, none, 8, 10, 2, 1, 2},
-        {"octagonal with void", 10, none, 9, 11, 2, 1, 2},
-        {"H strong", 15, none, 15, 16, 1, 1, 1},
-        {"H weak", 16, none, 16, 17, 1, 1, 1},
-        {"AISC strong", 17, none, 15, 16, 1, 1, 1},
-        {"AISC weak pipe", 18, [](PileSection& s) { s.i_AISC_Subtype = 12; s.b_Steel_Pipe = true; }, 5, 9, 1, 1, 1},
+        {"rectangular concrete", i_Type_Rectangular_Concrete, none,
+         1, i_Square_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"rectangular confined", i_Type_Rectangular_Concrete, confined,
+         1, i_Rectangular_Pile_Confined, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"drilled shaft", i_Type_Drilled_Shaft, none, 2, i_Drilled_Shaft, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"drilled shaft confined", i_Type_Drilled_Shaft, confined,
+         2, i_Drilled_Shaft_Confined, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"shaft with casing", i_Type_Drilled_Shaft_Casing, none,
+         3, i_Drilled_Shaft_with_Casing, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"casing and pipe core", i_Type_Drilled_Shaft_Casing_Core, [](PileSection& s) { s.b_Steel_Pipe = true; },
+         4, i_Drilled_Shaft_with_Casing_and_Core, CM::Concrete, CM::Concrete, SM::Concrete},
+        {"casing and H strong core", i_Type_Drilled_Shaft_Casing_Core, h_strong_core,
+         4, i_Drilled_Shaft_with_Casing_and_H_Strong_Core, CM::Concrete, CM::Concrete, SM::Concrete},
+        {"casing and AISC weak core", i_Type_Drilled_Shaft_Casing_Core, aisc_weak_core,
+         4, i_Drilled_Shaft_with_Casing_and_H_Weak_Core, CM::Concrete, CM::Concrete, SM::Concrete},
+        {"casing, no core named", i_Type_Drilled_Shaft_Casing_Core, none,
+         4, i_Drilled_Shaft_with_Casing_and_Core, CM::Concrete, CM::Concrete, SM::Concrete},
+        {"steel pipe", i_Type_Steel_Pipe, none, 5, i_Steel_Pipe_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
+        {"round prestressed", i_Type_Round_Prestressed, none,
+         6, i_Drilled_Shaft, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"round prestressed with void", i_Type_Round_Prestressed_Void, none,
+         7, i_Drilled_Shaft_with_Pipe, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"square prestressed", i_Type_Square_Prestressed, none,
+         8, i_Square_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"square prestressed chamfered", i_Type_Square_Prestressed, [](PileSection& s) { s.CornerChamfer = 1.0; },
+         8, i_Noncircular_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"square with void", i_Type_Square_Prestressed_Void, none,
+         9, i_Square_Pile_with_Core, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"square with void chamfered", i_Type_Square_Prestressed_Void, [](PileSection& s) { s.CornerChamfer = 1.0; },
+         9, i_Composite_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"octagonal", i_Type_Octagonal_Prestressed, none,
+         8, i_Noncircular_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"octagonal with void", i_Type_Octagonal_Prestressed_Void, none,
+         9, i_Composite_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
+        {"H strong", i_Type_Steel_H_Strong, none, 15, i_Steel_H_Strong_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
+        {"H weak", i_Type_Steel_H_Weak, none, 16, i_Steel_H_Weak_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
+        {"AISC strong", i_Type_AISC_Strong, none, 15, i_Steel_H_Strong_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
+        {"AISC weak pipe", i_Type_AISC_Weak, [](PileSection& s) { s.i_AISC_Subtype = 12; s.b_Steel_Pipe = true; },
+         5, i_Steel_Pipe_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +97,7 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         auto& sec = model().sections(1);
         sec.i_Section_Type = c.type;
         sec.SectionDiameter = 24.0;
-        if (c.type >= 5 && c.type <= 10) {
+        if (c.type >= i_Type_Round_Prestressed && c.type <= i_Type_Octagonal_Prestressed_Void) {
             // Four strands at the corners: a prestressed section needs strands.
             sec.ConcreteStrength = 6000.0;
             sec.i_Number_of_Strands = 4;
@@ -93,10 +119,10 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         ASSERT_EQ(model().status.i_Run_Status, 0) << msg().contents();
         const auto& k = model().section_control;
         EXPECT_EQ(k.i_Section_Shape, c.shape);
-        EXPECT_EQ(k.i_Section_Kind, c.kind);
-        EXPECT_EQ(k.i_Concrete_Model, c.concrete_model);
-        EXPECT_EQ(k.i_Core_Concrete_Model, c.core_model);
-        EXPECT_EQ(k.i_Section_Material, c.material);
+        EXPECT_EQ(working_section_kind(), c.kind);
+        EXPECT_EQ(k.i_Concrete_Model, static_cast<int>(c.concrete_model));
+        EXPECT_EQ(k.i_Core_Concrete_Model, static_cast<int>(c.core_model));
+        EXPECT_EQ(k.i_Section_Material, static_cast<int>(c.material));
         EXPECT_EQ(k.i_Number_of_Slices, 100);
         EXPECT_EQ(k.i_Max_Curve_Points, 150);
         EXPECT_EQ(k.i_MPhi_Mode, 1);
@@ -106,7 +132,7 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
 TEST(SectionDriver, UsCustomaryWorkingRecordInKsiExceptTheInputSteelOfSteelPiles) {
     testing::fresh_section_model(1);
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 3;
+    sec.i_Section_Type = i_Type_Drilled_Shaft_Casing_Core;
     sec.SectionDiameter = 48.0;
     sec.WallThickness = 0.5;
     sec.ConcreteStrength = 4000.0;
@@ -141,7 +167,7 @@ TEST(SectionDriver, UsCustomaryWorkingRecordInKsiExceptTheInputSteelOfSteelPiles
     // stays in psi, the working record's steel in ksi; fields it does not set
     // keep the values of the section before.
     auto& pipe = model().sections(2);
-    pipe.i_Section_Type = 4;
+    pipe.i_Section_Type = i_Type_Steel_Pipe;
     pipe.SectionDiameter = 24.0;
     pipe.WallThickness = 0.5;
     pipe.SteelYieldStress = 50000.0;
@@ -158,7 +184,7 @@ TEST(SectionDriver, UsCustomaryWorkingRecordInKsiExceptTheInputSteelOfSteelPiles
 TEST(SectionDriver, SiUnitLabelsAndValuesAsInput) {
     testing::fresh_section_model(2);
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 15;
+    sec.i_Section_Type = i_Type_Steel_H_Strong;
     sec.SectionWidth_b = 0.3;
     sec.SectionDepth_d = 0.3;
     sec.FlangeThickness = 0.02;
@@ -180,7 +206,7 @@ TEST(SectionDriver, SiUnitLabelsAndValuesAsInput) {
 TEST(SectionDriver, DrilledShaftBarsPlacedOnTheCircleAndShiftedByTheCageOffset) {
     testing::fresh_section_model(1);
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 1;
+    sec.i_Section_Type = i_Type_Drilled_Shaft;
     sec.SectionDiameter = 36.0;
     sec.b_Rebar_Circle = true;
     sec.i_Number_of_Bars = 12;
@@ -219,7 +245,7 @@ TEST(SectionDriver, RectangularPileBarsTakenAsStored) {
         SCOPED_TRACE(c.name);
         testing::fresh_section_model(1);
         auto& sec = model().sections(1);
-        sec.i_Section_Type = 0;
+        sec.i_Section_Type = i_Type_Rectangular_Concrete;
         sec.b_Rebar_Circle = c.circle;
         sec.b_Rebar_Rectangular = c.rectangle;
         sec.i_Number_of_Bars = 4;
@@ -246,7 +272,7 @@ TEST(SectionDriver, FailedBarPlacementEndsTheSection) {
     testing::fresh_section_model(1);
     auto& m = model();
     auto& sec = m.sections(1);
-    sec.i_Section_Type = 1;
+    sec.i_Section_Type = i_Type_Drilled_Shaft;
     sec.SectionDiameter = 36.0;
     sec.b_Rebar_Circle = true;
     sec.i_Number_of_Bars = 8;
@@ -262,7 +288,7 @@ TEST(SectionDriver, FailedBarPlacementEndsTheSection) {
 TEST(SectionDriver, ChamferedSquareOutline) {
     testing::fresh_section_model(1);
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 7;
+    sec.i_Section_Type = i_Type_Square_Prestressed;
     sec.SectionDiameter = 18.0;
     sec.CornerChamfer = 1.0;
     run_section(1);
@@ -281,7 +307,7 @@ TEST(SectionDriver, ChamferedSquareOutline) {
 TEST(SectionDriver, MoreBarsThanTheWorkingTablesAreRefusedBeforeAnyCopy) {
     testing::fresh_section_model(1);
     auto& sec = model().sections(1);
-    sec.i_Section_Type = 0;
+    sec.i_Section_Type = i_Type_Rectangular_Concrete;
     sec.i_Number_of_Bars = 301;
     model().work.rd_Bar_X(1) = -7.0;
     run_section(1);
@@ -301,7 +327,7 @@ TEST(SectionDriver, ThrustSnapshotFromTheLrfdLevelsOrTheThrustList) {
         m.thrusts.AxialThrust(2) = 20.0;
         m.lrfd_factored.i_Number_of_Unique_Thrusts = 3;
         m.lrfd_factored.LrfdSortedThrust(2) = 30.0;
-        m.sections(1).i_Section_Type = 4;
+        m.sections(1).i_Section_Type = i_Type_Steel_Pipe;
         m.sections(1).SectionDiameter = 24.0;
         m.sections(1).WallThickness = 0.5;
         m.sections(1).SteelYieldStress = 36000.0;
@@ -315,7 +341,7 @@ TEST(SectionDriver, ThrustSnapshotFromTheLrfdLevelsOrTheThrustList) {
 
 TEST(SectionDriver, MicropileIsRefused) {
     testing::fresh_section_model(1);
-    model().sections(1).i_Section_Type = 14;
+    model().sections(1).i_Section_Type = i_Type_Micropile;
     run_section(1);
     EXPECT_EQ(model().status.i_Run_Status, 133);
     EXPECT_NE(msg().contents().find("Problem:  Invalid section type code 14."), std::string::npos) << msg().contents();

@@ -106,11 +106,11 @@ TEST(Slicing, RectangleAndOctagonAgainstTheirAreas) {
     set_up_section();
     for (int i = 1; i <= 100; ++i) EXPECT_NEAR(model().bending.slices.ConcreteSliceArea(i), 2.88, 1e-12);
 
-    // Octagon of width D across flats (kind 10): area 2 (sqrt2 - 1) D^2 with a = 0.2071 D.
+    // Octagon of width D across flats: area 2 (sqrt2 - 1) D^2 with a = 0.2071 D.
     fresh_bending_model();
     testing::rectangle_section(24.0, 24.0, 6.0);
     auto& m = model();
-    m.section_control.i_Section_Kind = 10;
+    m.section_control.i_Section_Kind = static_cast<int>(SectionKind::i_Noncircular_Pile);
     const double D = 24.0, h = D / 2, a = 0.2071 * D;
     const double xy[8][2] = {{a, -h}, {h, -a}, {h, a}, {a, h}, {-a, h}, {-h, a}, {-h, -a}, {-a, -h}};
     m.work.i_Num_Outline_Points = 8;
@@ -125,7 +125,8 @@ TEST(Slicing, RectangleAndOctagonAgainstTheirAreas) {
 }
 
 TEST(Slicing, HSectionAreaStrongAndWeakAxis) {
-    for (int kind : {16, 17}) {
+    for (SectionKind kind : {SectionKind::i_Steel_H_Strong_Pile, SectionKind::i_Steel_H_Weak_Pile}) {
+        const bool strong = kind == SectionKind::i_Steel_H_Strong_Pile;
         fresh_bending_model();
         testing::steel_section(kind, 50.0, 29000.0);
         auto& w = model().work;
@@ -137,8 +138,8 @@ TEST(Slicing, HSectionAreaStrongAndWeakAxis) {
         const auto& sl = model().bending.slices;
         double A = 0.0;
         for (int i = 1; i <= 100; ++i) A += sl.HPSliceArea(i);
-        EXPECT_NEAR(A, 2 * 15 * 0.8 + 0.5 * (14 - 1.6), 1e-9) << kind;
-        EXPECT_NEAR(sl.rd_Depth, kind == 16 ? 14.0 : 15.0, 1e-12);
+        EXPECT_NEAR(A, 2 * 15 * 0.8 + 0.5 * (14 - 1.6), 1e-9) << (strong ? "strong" : "weak");
+        EXPECT_NEAR(sl.rd_Depth, strong ? 14.0 : 15.0, 1e-12);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/section_driver.hpp"
 #include "section/section_fixture.hpp"
@@ -90,7 +91,7 @@ TEST(SectionKindsCurves, EveryComputedTypeGivesCurvesAtEveryLevel) {
          }},
         {"casing and H core", 3, [](PileSection& s) {
              shaft_bars(s, 36, 12); casing(s);
-             s.i_Core_Type = 1;
+             s.i_Core_Type = static_cast<int>(CoreType::HStrong);
              s.SectionWidth_b = 14.7;
              s.SectionDepth_d = 13.8;
              s.FlangeThickness = 0.615;
@@ -137,7 +138,7 @@ TEST(SectionKindsCurves, EveryComputedTypeGivesCurvesAtEveryLevel) {
             EXPECT_EQ(m.mei.i_Num_MEI_Curve_Points(1, t), n);
         }
         // Below the balanced point compression raises the capacity.
-        if (cc.i_Section_Material == 2) EXPECT_LT(cv.MPhi_Nominal_Moment(1), cv.MPhi_Nominal_Moment(3));
+        if (cc.i_Section_Material == static_cast<int>(SectionMaterial::Concrete)) EXPECT_LT(cv.MPhi_Nominal_Moment(1), cv.MPhi_Nominal_Moment(3));
         else EXPECT_GT(cv.MPhi_Nominal_Moment(2), cv.MPhi_Nominal_Moment(3));
     }
 }
