@@ -378,7 +378,7 @@ int Run_Return_Value(int converged_cases, bool warnings_present) {
 
 void Assign_Code_Tables() {
     CodeTables c;  // the constants of the declaration, assigned afresh on every call
-    for (int k = 1; k <= kNumSoilTypes; ++k) c.py_Type_Code(k) = std::string(kSoilTypeCodes[static_cast<std::size_t>(k) - 1]);
+    for (int k = 1; k <= kNumSoilTypes; ++k) c.py_Type_Code(k) = std::string(soil_type_code(static_cast<SoilType>(k)));
     for (int k = 1; k <= 10; ++k) c.i_Constant_Group_1(k) = kConstantGroup1[static_cast<std::size_t>(k) - 1];
     for (int k = 1; k <= 9; ++k) c.i_Constant_Group_2(k) = kConstantGroup2[static_cast<std::size_t>(k) - 1];
     model().codes = c;
