@@ -144,6 +144,14 @@ inline std::optional<SoilType> layer_soil_type(int a) {
     return static_cast<SoilType>(type);
 }
 
+// Field test of a Piedmont residual soil layer (i_FieldTestType).
+enum class FieldTestType : int {
+    SptN = 1,           // standard penetration blow count
+    ConeTip = 2,        // cone penetration tip resistance qc
+    Dilatometer = 3,    // dilatometer modulus
+    Pressuremeter = 4,  // pressuremeter modulus
+};
+
 // --- warning codes (Record_Warning takes them negated) ------------------------------
 
 enum class WarningCode : int {
