@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -65,16 +66,82 @@ enum class SoilType : int {
 
 constexpr int kNumSoilTypes = 20;
 
-// The soil codes by soil type number, each blank-padded to 10 characters as
-// py_Type_Code holds them.
-inline constexpr std::array<std::string_view, kNumSoilTypes> kSoilTypeCodes = {
-    "SoftClay  ", "SoftClyJ  ", "StfClyBW  ", "StfClyAW  ", "StfClyAK  ", "Sand      ", "API Sand  ",
-    "Liq Sand  ", "HyLiqSnd  ", "WeakRock  ", "Vuggy LS  ", "Piedmont  ", "MassRock  ", "KS Loess  ",
-    "Cem Silt  ", "Elast SG  ", "User p-y  ", "Frz Soil  ", "Undefined ", "Undefined ",
+// How fn_c and the massive-rock qu take the strength at an interface between
+// two layers, by the kind of soil on either side (the runtime error blocks
+// print these numbers).
+enum class InterfaceGroup : int {
+    None = 0,             // no p-y model: no interface rule
+    Cohesive = 1,
+    Cohesionless = 2,
+    Rock = 3,
+    UserPy = 4,
+    ElasticSubgrade = 5,
+    ByCohesion = 6,       // c-phi soil: cohesive where c > 0, cohesionless where c = 0
 };
 
+// How the p-y pass counts rock layers from the top down: a layer below rock
+// takes its physical depth instead of the equivalent depth of the layering
+// correction.
+enum class RockGroup : int {
+    Soil,      // below rock when a rock layer lies above
+    WeakRock,  // counts as rock and is itself below rock
+    Rock,      // below rock when a rock layer lies above; counts as rock
+    None,      // neither counted nor marked (input p-y curves, no model)
+};
+
+// The constant facts of a soil type, one row per type in type order. A spare
+// code (Undefined19, Undefined20) is a row of its own: a new model takes it by
+// renaming the type, and every table and switch that names the spare then
+// stops the build until the model has its entry there.
+struct SoilTypeFacts {
+    SoilType type;
+    std::string_view code;     // 10 characters, blank-padded as py_Type_Code holds them
+    InterfaceGroup interface;  // the strength rule at a layer interface
+    RockGroup rock;            // the rock count of the p-y pass
+    int curves_per_depth;      // printed curves per depth with two directions (0: no model)
+    bool layering_rock;        // the layering correction keeps the depths of this layer and all below
+    bool qu_in_psi;            // US customary input gives qu, held as cohesion, in psi already
+};
+
+inline constexpr std::array<SoilTypeFacts, kNumSoilTypes> kSoilTypes = {{
+    {SoilType::SoftClay, "SoftClay  ", InterfaceGroup::Cohesive, RockGroup::Soil, 2, false, false},
+    {SoilType::SoftClayJ, "SoftClyJ  ", InterfaceGroup::Cohesive, RockGroup::Soil, 2, false, false},
+    {SoilType::StiffClayFreeWater, "StfClyBW  ", InterfaceGroup::Cohesive, RockGroup::Soil, 2, false, false},
+    {SoilType::StiffClayNoFreeWater, "StfClyAW  ", InterfaceGroup::Cohesive, RockGroup::Soil, 2, false, false},
+    {SoilType::StiffClayNoFreeWaterK, "StfClyAK  ", InterfaceGroup::Cohesive, RockGroup::Soil, 2, false, false},
+    {SoilType::ReeseSand, "Sand      ", InterfaceGroup::Cohesionless, RockGroup::Soil, 2, false, false},
+    {SoilType::ApiSand, "API Sand  ", InterfaceGroup::Cohesionless, RockGroup::Soil, 2, false, false},
+    {SoilType::LiquefiedSand, "Liq Sand  ", InterfaceGroup::Cohesionless, RockGroup::Soil, 1, false, false},
+    {SoilType::HybridLiquefiedSand, "HyLiqSnd  ", InterfaceGroup::Cohesionless, RockGroup::Soil, 1, false, false},
+    {SoilType::WeakRock, "WeakRock  ", InterfaceGroup::Rock, RockGroup::WeakRock, 1, true, true},
+    {SoilType::VuggyLimestone, "Vuggy LS  ", InterfaceGroup::Rock, RockGroup::Rock, 1, true, true},
+    {SoilType::Piedmont, "Piedmont  ", InterfaceGroup::Cohesionless, RockGroup::Rock, 1, true, false},
+    {SoilType::MassiveRock, "MassRock  ", InterfaceGroup::Rock, RockGroup::Rock, 1, true, false},
+    {SoilType::Loess, "KS Loess  ", InterfaceGroup::Cohesionless, RockGroup::Soil, 1, false, false},
+    {SoilType::CementedSilt, "Cem Silt  ", InterfaceGroup::ByCohesion, RockGroup::Soil, 2, false, false},
+    {SoilType::ElasticSubgrade, "Elast SG  ", InterfaceGroup::ElasticSubgrade, RockGroup::Rock, 1, false, false},
+    {SoilType::UserPy, "User p-y  ", InterfaceGroup::UserPy, RockGroup::None, 1, false, false},
+    {SoilType::FrozenSoil, "Frz Soil  ", InterfaceGroup::None, RockGroup::None, 0, true, false},
+    {SoilType::Undefined19, "Undefined ", InterfaceGroup::None, RockGroup::None, 0, false, false},
+    {SoilType::Undefined20, "Undefined ", InterfaceGroup::None, RockGroup::None, 0, false, false},
+}};
+
+// True when a table indexed by soil type holds one row per type, each naming
+// its type, in type order, so that a type's row is found by its number.
+template <typename Row, std::size_t N>
+constexpr bool one_row_per_soil_type(const std::array<Row, N>& rows) {
+    if (N != static_cast<std::size_t>(kNumSoilTypes)) return false;
+    for (std::size_t k = 0; k < N; ++k)
+        if (static_cast<std::size_t>(rows[k].type) != k + 1) return false;
+    return true;
+}
+static_assert(one_row_per_soil_type(kSoilTypes), "kSoilTypes: one row per soil type, in type order");
+
+// The facts of a soil type.
+constexpr const SoilTypeFacts& soil_type_facts(SoilType t) { return kSoilTypes[static_cast<std::size_t>(t) - 1]; }
+
 // The code of a soil type (10 characters).
-constexpr std::string_view soil_type_code(SoilType t) { return kSoilTypeCodes[static_cast<std::size_t>(t) - 1]; }
+constexpr std::string_view soil_type_code(SoilType t) { return soil_type_facts(t).code; }
 
 // True for a soil type number 1..20.
 constexpr bool is_soil_type_number(int n) { return n >= 1 && n <= kNumSoilTypes; }
@@ -87,20 +154,13 @@ inline std::optional<SoilType> layer_soil_type(int a) {
     return static_cast<SoilType>(type);
 }
 
-// The soil type of a code as the p-y dispatch compares it: trailing blanks
-// ignored. False when the code is none of the table's.
-constexpr bool soil_type_of_code(std::string_view code, SoilType& t) {
-    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-    for (int k = 1; k <= kNumSoilTypes; ++k) {
-        std::string_view c = kSoilTypeCodes[static_cast<std::size_t>(k) - 1];
-        while (!c.empty() && c.back() == ' ') c.remove_suffix(1);
-        if (c == code) {
-            t = static_cast<SoilType>(k);
-            return true;
-        }
-    }
-    return false;
-}
+// Field test of a Piedmont residual soil layer (i_FieldTestType).
+enum class FieldTestType : int {
+    SptN = 1,           // standard penetration blow count
+    ConeTip = 2,        // cone penetration tip resistance qc
+    Dilatometer = 3,    // dilatometer modulus
+    Pressuremeter = 4,  // pressuremeter modulus
+};
 
 // --- warning codes (Record_Warning takes them negated) ------------------------------
 

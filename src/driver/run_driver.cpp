@@ -379,7 +379,7 @@ int Run_Return_Value(int converged_cases, bool warnings_present) {
 
 void Assign_Code_Tables() {
     CodeTables c;  // the soil codes, assigned afresh on every call
-    for (int k = 1; k <= kNumSoilTypes; ++k) c.py_Type_Code(k) = std::string(kSoilTypeCodes[static_cast<std::size_t>(k) - 1]);
+    for (int k = 1; k <= kNumSoilTypes; ++k) c.py_Type_Code(k) = std::string(soil_type_code(static_cast<SoilType>(k)));
     model().codes = c;
 }
 

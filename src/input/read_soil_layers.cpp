@@ -6,6 +6,8 @@
 // as read; the unit conversion runs after the input echo.
 #include "input/read_soil_layers.hpp"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/codes.hpp"
@@ -124,8 +126,9 @@ struct SoilTypeLayout {
     PropertyLine line;
 };
 
-// The property-line layout of each soil type.
-constexpr SoilTypeLayout kLayouts[] = {
+// The property-line layout of each soil type, in type order; the spare codes
+// have none (a layer of theirs is refused).
+constexpr std::array<SoilTypeLayout, kNumSoilTypes> kLayouts = {{
     {SoilType::SoftClay, soft_clay},
     {SoilType::SoftClayJ, soft_clay_j},
     {SoilType::StiffClayFreeWater, clay_with_k},
@@ -144,12 +147,14 @@ constexpr SoilTypeLayout kLayouts[] = {
     {SoilType::ElasticSubgrade, elastic_subgrade},
     {SoilType::UserPy, user_py},
     {SoilType::FrozenSoil, frozen_soil},
-};
+    {SoilType::Undefined19, nullptr},
+    {SoilType::Undefined20, nullptr},
+}};
+
+static_assert(one_row_per_soil_type(kLayouts), "kLayouts: one row per soil type, in type order");
 
 PropertyLine layout_of(int type) {
-    for (const SoilTypeLayout& l : kLayouts)
-        if (static_cast<int>(l.type) == type) return l.line;
-    return nullptr;
+    return is_soil_type_number(type) ? kLayouts[static_cast<std::size_t>(type) - 1].line : nullptr;
 }
 
 // Input Data Error No. 42: a layer without thickness. Every layer below the

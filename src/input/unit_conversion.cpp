@@ -5,6 +5,8 @@
 // run: the readers already store SI values in computation units.
 #include "input/unit_conversion.hpp"
 
+#include <optional>
+
 #include "core/codes.hpp"
 #include "core/state.hpp"
 
@@ -62,8 +64,8 @@ void convert_soil_properties() {
     // Weak rock and vuggy limestone hold the rock's qu in the cohesion column,
     // which the input gives in psi already: take it back.
     for (int a = 1; a <= layers.i_Number_of_Layers; ++a) {
-        const auto type = static_cast<SoilType>(layers.i_SoilLayer_py_Type(a));
-        if (type == SoilType::WeakRock || type == SoilType::VuggyLimestone) {
+        const std::optional<SoilType> type = layer_soil_type(a);
+        if (type && soil_type_facts(*type).qu_in_psi) {
             s.Cohesion(2 * a - 1) *= kSquareInchesPerSquareFoot;
             s.Cohesion(2 * a) *= kSquareInchesPerSquareFoot;
         }

@@ -84,7 +84,7 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
     if (!(v.Pm > 0.0) && !(v.Pu > 0.0)) {
         // no resistance at this point (zero strength at the ground surface):
         // p is zero at every deflection
-        v.type = 0;
+        v.type = CementedSiltCurve::kNoResistance;
         return v;
     }
     if (zg < 0.0) {
@@ -108,39 +108,41 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
         // No initial line (the ground surface, z = 0): the parabola starts at
         // y = 0 (yk = 0). The tests below would compare Ymu with yu, which are
         // equal in exact arithmetic when Pu = 0, and so decide on rounding.
-        v.type = 1;
+        v.type = CementedSiltCurve::kParabolic;
     else if (v.ym <= v.Ymu && v.Ymu < v.yu)
-        v.type = v.Yur >= v.yu ? 3 : 2;
+        v.type = v.Yur >= v.yu ? CementedSiltCurve::kBiLinear : CementedSiltCurve::kTriLinear;
     else if (v.Yur >= v.yu)
-        v.type = 3;
+        v.type = CementedSiltCurve::kBiLinear;
     else if (0.0 <= v.yk && v.yk < v.ym)
-        v.type = 1;
+        v.type = CementedSiltCurve::kParabolic;
     else
-        v.type = -1;
+        v.type = CementedSiltCurve::kUndetermined;
     return v;
 }
 
 double CementedSiltCurve::operator()(double y) const {
     switch (type) {
-        case 1:
+        case kParabolic:
             if (y < yk) return kx * y;
             if (y <= ym) return S * std::pow(y, 1.0 / n);
             if (y <= yu) return Pm + m * (y - ym);
             return Pu;
-        case 2:
+        case kTriLinear:
             if (y < Ymu) return kx * y;
             if (y < yu) return Pmu + m * (y - Ymu);
             return Pu;
-        case 3:
+        case kBiLinear:
             return y < Yur ? kx * y : Pu;
-        default:
-            return 0.0;
+        case kNoResistance:
+        case kUndetermined:
+            break;
     }
+    return 0.0;
 }
 
 void CementedSiltCurve::points(PyCurvePoints& y) const {
     switch (type) {
-        case 1:
+        case kParabolic:
             y(1) = 0.0;
             y(2) = yk;
             for (int i = 3; i <= 14; ++i) y(i) = y(i - 1) + (ym - yk) / 13.0;
@@ -148,17 +150,18 @@ void CementedSiltCurve::points(PyCurvePoints& y) const {
             y(16) = yu;
             y(17) = 1.05 * yu;
             break;
-        case 2:
+        case kTriLinear:
             for (int i = 1; i <= 14; ++i) y(i) = (i - 1) * Ymu / 14.0;
             y(15) = Ymu;
             y(16) = yu;
             y(17) = 1.05 * yu;
             break;
-        case 3:
+        case kBiLinear:
             for (int i = 1; i <= 16; ++i) y(i) = (i - 1) * Yur / 15.0;
             y(17) = 1.05 * Yur;
             break;
-        default:
+        case kNoResistance:
+        case kUndetermined:
             // a curve without resistance: even steps to 1.05 yu
             for (int i = 1; i <= 17; ++i) y(i) = (i - 1) * 1.05 * yu / 16.0;
             break;
@@ -271,18 +274,18 @@ void print_block(const PyPoint& pt, const SiltPoint& v) {
     py_title(m.options.b_CyclicLoading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                                        : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
     value_lines(pt, v, true);
-    if (c.type == 1) {
+    if (c.type == CementedSiltCurve::kParabolic) {
         report().line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
         py_value_line("Slope m from point m to point u", c.m, 12, 5);
         py_value_line("Parabola exponent n", c.n, 12, 5);
         py_value_line("S", c.S, 12, 5);
         py_value_line("yk", c.yk, 12, 5, len);
         py_value_line("Pk", c.Pk, 12, 3, force);
-    } else if (c.type == 2) {
+    } else if (c.type == CementedSiltCurve::kTriLinear) {
         report().line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
         py_value_line("Ymu", c.Ymu, 12, 5, len);
         py_value_line("Pmu", c.Pmu, 12, 5, force);
-    } else if (c.type == 3) {
+    } else if (c.type == CementedSiltCurve::kBiLinear) {
         report().line("This is a type 3 (bi-linear) curve with Yu < Yur.");
         py_value_line("Yur", c.Yur, 12, 5, len);
         py_value_line("Pur", c.Pu, 12, 5, force);
@@ -362,7 +365,7 @@ void Compute_py_Cemented_Silt(int& layer) {
         in.t = t;
         in.s = pt.s;
         v.curve = cemented_silt_curve(in);
-        if (v.curve.type < 0) {
+        if (v.curve.type == CementedSiltCurve::kUndetermined) {
             runtime_error_46(pt, v);
             return false;
         }

@@ -79,23 +79,23 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     c.p_i = c.Pd * c.A * std::pow(1000.0 * c.B * c.y_i, c.C);
     if (!(c.pu_res > 0.0)) {
         // no residual strength: the hybrid curve is zero and the curves do not cross
-        st.case_no = 5;
+        st.case_no = kNoCrossing;
     } else {
         const bool F1 = c.yu_res > c.yu_dil, F2 = c.pu_dil > c.pu_res, F3 = c.y_i > c.yu_dil;
         if (F1 && !F2 && F3) {
-            st.case_no = 1;
+            st.case_no = kDilativeBelow;
         } else if (F1 && F2 && !F3) {
-            st.case_no = 2;
+            st.case_no = kOneCrossing;
         } else if (!F1 && F2 && F3) {
-            st.case_no = 3;
+            st.case_no = kCrossingBelow150mm;
             st.y2 = std::pow(c.pu_res / (c.Pd * c.A), 1.0 / c.C) / c.B / 1000.0;
             st.p2 = c.pu_res;
         } else if (F1 && !F2 && !F3) {
-            st.case_no = 4;
+            st.case_no = kTwoCrossings;
             st.y2 = c.y50 * std::pow(2.0 * c.pu_dil / c.pu_res, 3);
             st.p2 = c.pu_dil;
         } else if (!F1 && !F2 && F3) {
-            st.case_no = 5;
+            st.case_no = kNoCrossing;
         }
     }
     c.case_no = st.case_no;
@@ -117,13 +117,13 @@ double HybridCurve::operator()(double y) const { return std::min(dilative(y), re
 
 void HybridCurve::points(PyCurvePoints& Y) const {
     const bool zero = !(pu_res > 0.0);
-    switch (zero ? 5 : case_no) {
-        case 1:
-        case 5:
+    switch (zero ? kNoCrossing : case_no) {
+        case kDilativeBelow:
+        case kNoCrossing:
             for (int k = 1; k <= 16; ++k) Y(k) = (k - 1) * yu_dil / 15.0;
             Y(17) = 1.5 * yu_dil;
             break;
-        case 2: {
+        case kOneCrossing: {
             // y_i is point u; a ratio p_i / pu_res outside the table keeps u in 2..15
             double r = 17.0 * p_i / pu_res;
             int u = std::isfinite(r) && r < 100.0 ? static_cast<int>(r) - 1 : 15;
@@ -135,11 +135,11 @@ void HybridCurve::points(PyCurvePoints& Y) const {
             Y(17) = 1.5 * Y(16);
             break;
         }
-        case 3:
+        case kCrossingBelow150mm:
             for (int k = 1; k <= 16; ++k) Y(k) = (k - 1) * y2 / 15.0;
             Y(17) = 1.5 * y2;
             break;
-        case 4:
+        case kTwoCrossings:
             Y(1) = 0.0;
             for (int k = 2; k <= 8; ++k) Y(k) = (k - 1) * y_i / 8.0;
             Y(9) = y_i;
@@ -147,7 +147,7 @@ void HybridCurve::points(PyCurvePoints& Y) const {
             Y(16) = y2;
             Y(17) = 1.5 * y2;
             break;
-        default:
+        case kHybridUnclassified:
             Y.fill(0.0);
             break;
     }
@@ -210,17 +210,17 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     py_value_line("Yu on Dilative Curve ", c.yu_dil * yf, 12, 5, yl);
     py_value_line("Pu on Dilative Curve", c.pu_dil * pf, 12, 3, pl);
     const bool zero = !(c.pu_res > 0.0);
-    const int case_no = zero ? 5 : c.case_no;
+    const HybridCase case_no = zero ? kNoCrossing : c.case_no;
     auto count = [&](const char* n) {
         rep.text("Number of intersection points between curves").col(56).text(n).end_line();
     };
-    if (case_no == 1 || case_no == 5) count("=            0");
-    if (case_no == 2 || case_no == 3) {
+    if (case_no == kDilativeBelow || case_no == kNoCrossing) count("=            0");
+    if (case_no == kOneCrossing || case_no == kCrossingBelow150mm) {
         count("=            1");
-        py_value_line("Intersection point y_i ", (case_no == 2 ? c.y_i : c.y2) * yf, 12, 5, yl);
-        py_value_line("Intersection point p_i ", (case_no == 2 ? c.p_i : c.p2) * pf, 12, 3, pl);
+        py_value_line("Intersection point y_i ", (case_no == kOneCrossing ? c.y_i : c.y2) * yf, 12, 5, yl);
+        py_value_line("Intersection point p_i ", (case_no == kOneCrossing ? c.p_i : c.p2) * pf, 12, 3, pl);
     }
-    if (case_no == 4) {
+    if (case_no == kTwoCrossings) {
         count("=            2");
         py_value_line("First intersection point y_1i ", c.y_i * yf, 12, 5, yl);
         py_value_line("First intersection point p_1i ", c.p_i * pf, 12, 3, pl);
@@ -262,25 +262,25 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     rep.end_line();
 }
 
-void closing_note(int case_no, bool us) {
+void closing_note(HybridCase case_no, bool us) {
     auto& rep = report();
     switch (case_no) {
-        case 1:
+        case kDilativeBelow:
             rep.line("NOTE: The dilative curve defines the whole p-y curve for liquefied sand ");
             rep.line("because it underlies the residual stress curve.");
             break;
-        case 2:
+        case kOneCrossing:
             rep.line("NOTE: The lower section of the p-y curve is defined by dilative curve for ");
             rep.line("liquefied sand and the upper section is defined by residual stress curve.");
             rep.line("The intersection point of the two curves is detailed above.");
             break;
-        case 3:
+        case kCrossingBelow150mm:
             rep.line("NOTE: The dilative curve for liquefied sand intercepts the residual stress ");
             rep.line(us ? "curve at a pile displacement less than 5.906 inches (150 mm)."
                         : "curve at a pile displacement less than 0.150 meters (150 mm).");
             rep.line("The intersection point of the two curves is detailed above.");
             break;
-        case 4:
+        case kTwoCrossings:
             rep.line("NOTE: The dilative and residual stress curves used to compute this p-y curve ");
             rep.line("cross twice and the hybrid p-y curve is defined by the lower portions of the ");
             rep.line("two curves. The first section of the p-y curve is defined by the dilative ");
@@ -289,7 +289,8 @@ void closing_note(int case_no, bool us) {
             rep.line("of the p-y curve is defined by the peak strength of the dilative curve for ");
             rep.line("liquefied sand. The intersection points of the two curves are detailed above.");
             break;
-        default:
+        case kNoCrossing:
+        case kHybridUnclassified:
             break;
     }
 }
@@ -329,7 +330,7 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
     const auto& layers = m.layers;
     const bool us = us_customary_units();
     HybridCallState state;
-    int last_case = 0;
+    HybridCase last_case = kHybridUnclassified;
     bool printed = false;
     bool zero_residual = false;
     const double top = layers.XLayerTop(layer), bottom = layers.XLayerBottom(layer);

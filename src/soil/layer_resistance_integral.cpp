@@ -154,81 +154,114 @@ void Compute_F1(int a) {
         const double b = py_pile_width(std::max(Xbph, 0.0));
         const double g = fn_Avg_Eff_Unit_Weight(Xbph);
         double p = 0.0;
-        if (type == SoilType::SoftClay || type == SoilType::SoftClayJ) {
-            const double c = fn_c(Xbph);
-            if (run_failed()) msg().line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
-            const double J = type == SoilType::SoftClay ? 0.5 : fn_J_at_Depth_X(Xbph);
-            p = clay_pu(c, b, g, z, J);
-            if (cyclic) {
-                const double Xr = 6.0 * c * b / (g * b + J * c);
-                if (Xr != 0.0) p *= 0.7211247851537042 * std::min(z / Xr, 1.0);
+        if (type) switch (*type) {
+            case SoilType::SoftClay:
+            case SoilType::SoftClayJ: {
+                const double c = fn_c(Xbph);
+                if (run_failed()) msg().line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+                const double J = type == SoilType::SoftClay ? 0.5 : fn_J_at_Depth_X(Xbph);
+                p = clay_pu(c, b, g, z, J);
+                if (cyclic) {
+                    const double Xr = 6.0 * c * b / (g * b + J * c);
+                    if (Xr != 0.0) p *= 0.7211247851537042 * std::min(z / Xr, 1.0);
+                }
+                break;
             }
-        } else if (type == SoilType::StiffClayFreeWater) {
-            const double c = fn_c(Xbph);
-            // Pct = 2 c b + g b z + 2.83 c z, capped at 11 c b
-            const double p0 = std::min(2.0 * c * b + g * b * z + 2.83 * c * z, 11.0 * c * b);
-            double r = z / b;
-            const double As = fn_As_Stiff_Clay_Free_Water(r);
-            if (!cyclic) {
-                p = p0 * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
-            } else {
-                const double Ac = fn_Ac_Stiff_Clay_Free_Water(r);
-                p = p0 * (0.936 * Ac - 0.102 * 4.1 * As);
+            case SoilType::StiffClayFreeWater: {
+                const double c = fn_c(Xbph);
+                // Pct = 2 c b + g b z + 2.83 c z, capped at 11 c b
+                const double p0 = std::min(2.0 * c * b + g * b * z + 2.83 * c * z, 11.0 * c * b);
+                double r = z / b;
+                const double As = fn_As_Stiff_Clay_Free_Water(r);
+                if (!cyclic) {
+                    p = p0 * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
+                } else {
+                    const double Ac = fn_Ac_Stiff_Clay_Free_Water(r);
+                    p = p0 * (0.936 * Ac - 0.102 * 4.1 * As);
+                }
+                break;
             }
-        } else if (type == SoilType::StiffClayNoFreeWater || type == SoilType::StiffClayNoFreeWaterK) {
-            p = clay_pu(fn_c(Xbph), b, g, z, 0.5);
-        } else if (type == SoilType::ReeseSand) {
-            if (Xbph > m.pile.PileLength) {
-                msg().text("Xpnt falls below the pile tip for point ").int0(i).text(" at ").fixed0(Xbph, 4);
-                msg().text(m.units.c_Unit_Length).end_line();
+            case SoilType::StiffClayNoFreeWater:
+            case SoilType::StiffClayNoFreeWaterK: {
+                p = clay_pu(fn_c(Xbph), b, g, z, 0.5);
+                break;
             }
-            const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
-            double A, B;
-            Compute_Reese_Sand_A_B(z, b, cyclic, A, B);
-            p = A * std::min(w.Pst(z), w.Psd(zp));
-        } else if (type == SoilType::ApiSand) {
-            const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
-            const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * zp / b);
-            p = A * std::min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * zp);
-        } else if (type == SoilType::LiquefiedSand) {
-            const double bm = us ? b * 0.0254 : b;
-            double zm = us ? zp * 0.0254 : zp;
-            if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
-            p = liquefied_P(zm, diameter_factor(bm));
-            if (us) p *= kLbInPerKNm;
-        } else if (type == SoilType::HybridLiquefiedSand) {
-            const double bm = us ? b * 0.0254 : b;
-            const double frac = (Xbph - top) / (layers.XLayerBottom(a) - top);
-            const double N = s.SPT_N(2 * a - 1) + frac * (s.SPT_N(2 * a) - s.SPT_N(2 * a - 1));
-            double Sr;
-            if (s.ResidualStrength(2 * a - 1) <= 0.0 && s.ResidualStrength(2 * a) <= 0.0) {
-                Sr = hybrid_residual_strength_from_N(N, us);
-            } else {
-                Sr = s.ResidualStrength(2 * a - 1) + frac * (s.ResidualStrength(2 * a) - s.ResidualStrength(2 * a - 1));
+            case SoilType::ReeseSand: {
+                if (Xbph > m.pile.PileLength) {
+                    msg().text("Xpnt falls below the pile tip for point ").int0(i).text(" at ").fixed0(Xbph, 4);
+                    msg().text(m.units.c_Unit_Length).end_line();
+                }
+                const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
+                double A, B;
+                Compute_Reese_Sand_A_B(z, b, cyclic, A, B);
+                p = A * std::min(w.Pst(z), w.Psd(zp));
+                break;
             }
-            if (run_failed()) return;
-            double Pc = clay_pu(Sr, b, g, zp, 0.5);
-            if (us) Pc /= kLbInPerKNm;
-            double zm = us ? zp * 0.0254 : zp;
-            if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
-            p = std::min(Pc, liquefied_P(zm, diameter_factor(bm)));
-            if (us) p *= kLbInPerKNm;
-        } else if (type == SoilType::CementedSilt) {
-            fn_c(Xbph);  // for its interface checks only
-            const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
-            const double A = fn_Interp_Ratio_Table(z, b, cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
-            p = A * std::min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * zp);
-        } else if (type == SoilType::UserPy) {
-            const auto& u = m.user_py;
-            const int nt = u.i_Num_UserPY_Points(2 * a - 1), nb = u.i_Num_UserPY_Points(2 * a);
-            const double Dt = u.UserPY_p(2 * a - 1, 0), Db = u.UserPY_p(2 * a, 0);
-            const double pt = nt > 0 ? u.UserPY_p(2 * a - 1, nt) : 0.0;
-            const double pb = nb > 0 ? u.UserPY_p(2 * a, nb) : 0.0;
-            p = pt + (Xbph - Dt) * (pb - pt) / (Db - Dt);
-        } else if (type == SoilType::Loess) {
-            m.py_node.rd_py_Width = b;
-            // the loess model's own pu at the point
-            p = loess_curve_at(a, Xbph, b, loess_cycles_of_loading()).pu;
+            case SoilType::ApiSand: {
+                const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
+                const double A = cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * zp / b);
+                p = A * std::min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * zp);
+                break;
+            }
+            case SoilType::LiquefiedSand: {
+                const double bm = us ? b * 0.0254 : b;
+                double zm = us ? zp * 0.0254 : zp;
+                if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
+                p = liquefied_P(zm, diameter_factor(bm));
+                if (us) p *= kLbInPerKNm;
+                break;
+            }
+            case SoilType::HybridLiquefiedSand: {
+                const double bm = us ? b * 0.0254 : b;
+                const double frac = (Xbph - top) / (layers.XLayerBottom(a) - top);
+                const double N = s.SPT_N(2 * a - 1) + frac * (s.SPT_N(2 * a) - s.SPT_N(2 * a - 1));
+                double Sr;
+                if (s.ResidualStrength(2 * a - 1) <= 0.0 && s.ResidualStrength(2 * a) <= 0.0) {
+                    Sr = hybrid_residual_strength_from_N(N, us);
+                } else {
+                    Sr = s.ResidualStrength(2 * a - 1) + frac * (s.ResidualStrength(2 * a) - s.ResidualStrength(2 * a - 1));
+                }
+                if (run_failed()) return;
+                double Pc = clay_pu(Sr, b, g, zp, 0.5);
+                if (us) Pc /= kLbInPerKNm;
+                double zm = us ? zp * 0.0254 : zp;
+                if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
+                p = std::min(Pc, liquefied_P(zm, diameter_factor(bm)));
+                if (us) p *= kLbInPerKNm;
+                break;
+            }
+            case SoilType::CementedSilt: {
+                fn_c(Xbph);  // for its interface checks only
+                const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
+                const double A = fn_Interp_Ratio_Table(z, b, cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
+                p = A * std::min((w.C1 * z + w.C2 * b) * g * z, w.C3 * b * g * zp);
+                break;
+            }
+            case SoilType::UserPy: {
+                const auto& u = m.user_py;
+                const int nt = u.i_Num_UserPY_Points(2 * a - 1), nb = u.i_Num_UserPY_Points(2 * a);
+                const double Dt = u.UserPY_p(2 * a - 1, 0), Db = u.UserPY_p(2 * a, 0);
+                const double pt = nt > 0 ? u.UserPY_p(2 * a - 1, nt) : 0.0;
+                const double pb = nb > 0 ? u.UserPY_p(2 * a, nb) : 0.0;
+                p = pt + (Xbph - Dt) * (pb - pt) / (Db - Dt);
+                break;
+            }
+            case SoilType::Loess: {
+                m.py_node.rd_py_Width = b;
+                // the loess model's own pu at the point
+                p = loess_curve_at(a, Xbph, b, loess_cycles_of_loading()).pu;
+                break;
+            }
+            // rock, the elastic subgrade and the types without a model add no resistance
+            case SoilType::WeakRock:
+            case SoilType::VuggyLimestone:
+            case SoilType::Piedmont:
+            case SoilType::MassiveRock:
+            case SoilType::ElasticSubgrade:
+            case SoilType::FrozenSoil:
+            case SoilType::Undefined19:
+            case SoilType::Undefined20:
+                break;
         }
         pu(i) = p;
     }

@@ -31,10 +31,7 @@ Table<bool, 1, 40> b_RockOrBelowRock{"b_RockOrBelowRock"};
 
 // The rock types of the layering correction (Piedmont residual soil and frozen
 // soil among them): a rock layer and every layer below it keep their depths.
-bool is_rock(std::optional<SoilType> type) {
-    return type == SoilType::WeakRock || type == SoilType::VuggyLimestone || type == SoilType::Piedmont ||
-           type == SoilType::MassiveRock || type == SoilType::FrozenSoil;
-}
+bool is_rock(std::optional<SoilType> type) { return type && soil_type_facts(*type).layering_rock; }
 
 // Soil values of the layer taken once at its top.
 struct TopValues {
@@ -206,6 +203,47 @@ void Compute_Eq_Depth_Cem_Silt(int a) {
 
 namespace {
 
+// The equivalent depth of layer a by the resistance of its own soil, for the
+// clays, the sands and cemented silt; the layers of the other types are not
+// matched and keep the equivalent depth they hold.
+void compute_equivalent_depth(SoilType type, int a) {
+    switch (type) {
+        case SoilType::SoftClay:
+        case SoilType::SoftClayJ:
+            Compute_Eq_Depth_Soft_Clay(a);
+            break;
+        case SoilType::StiffClayFreeWater:
+            Compute_Eq_Depth_Stiff_Clay_BW(a);
+            break;
+        case SoilType::StiffClayNoFreeWater:
+        case SoilType::StiffClayNoFreeWaterK:
+            Compute_Eq_Depth_Stiff_Clay_AW(a);
+            break;
+        case SoilType::ReeseSand:
+            Compute_Eq_Depth_Sand(a);
+            break;
+        case SoilType::ApiSand:
+            Compute_Eq_Depth_API_Sand(a);
+            break;
+        case SoilType::CementedSilt:
+            Compute_Eq_Depth_Cem_Silt(a);
+            break;
+        case SoilType::LiquefiedSand:
+        case SoilType::HybridLiquefiedSand:
+        case SoilType::WeakRock:
+        case SoilType::VuggyLimestone:
+        case SoilType::Piedmont:
+        case SoilType::MassiveRock:
+        case SoilType::Loess:
+        case SoilType::ElasticSubgrade:
+        case SoilType::UserPy:
+        case SoilType::FrozenSoil:
+        case SoilType::Undefined19:
+        case SoilType::Undefined20:
+            break;
+    }
+}
+
 void write_chapter() {
     const auto& m = model();
     const auto& lc = m.layering;
@@ -300,19 +338,7 @@ void Compute_Layering_Corrections() {
                 continue;
             }
         }
-        const std::optional<SoilType> type = layer_soil_type(a);
-        if (type == SoilType::SoftClay || type == SoilType::SoftClayJ)
-            Compute_Eq_Depth_Soft_Clay(a);
-        else if (type == SoilType::StiffClayFreeWater)
-            Compute_Eq_Depth_Stiff_Clay_BW(a);
-        else if (type == SoilType::StiffClayNoFreeWater || type == SoilType::StiffClayNoFreeWaterK)
-            Compute_Eq_Depth_Stiff_Clay_AW(a);
-        else if (type == SoilType::ReeseSand)
-            Compute_Eq_Depth_Sand(a);
-        else if (type == SoilType::ApiSand)
-            Compute_Eq_Depth_API_Sand(a);
-        else if (type == SoilType::CementedSilt)
-            Compute_Eq_Depth_Cem_Silt(a);
+        if (const std::optional<SoilType> type = layer_soil_type(a)) compute_equivalent_depth(*type, a);
         if (a < n) Compute_F1(a);
         lc.F0Integral(a + 1) = lc.F0Integral(a) + lc.F1Integral(a);
     }

@@ -163,19 +163,20 @@ double fn_HB_qu_at_Depth_X(double& X) {
         return 0.0;
     }
     if (at_tip || i + 1 > n) return s.qu_MassiveRock(i);
-    const int A = soil_interface_group(layers.i_SoilLayer_py_Type(j), s.Cohesion(i));
-    const int B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1), s.Cohesion(i + 1));
+    using G = InterfaceGroup;
+    const G A = soil_interface_group(layers.i_SoilLayer_py_Type(j), s.Cohesion(i));
+    const G B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1), s.Cohesion(i + 1));
     const double qa = s.qu_MassiveRock(i), qb = s.qu_MassiveRock(i + 1);
-    if (A == 3 && B == 1) return (2.0 * s.Cohesion(i + 1) + qa) / 2.0;
-    if (A == 3 && B == 3) return (qa + qb) / 2.0;
-    if (A == 3 && (B == 2 || B == 4 || B == 5)) return qa;
-    if (A == 1 && B == 3) return (2.0 * s.Cohesion(i) + qb) / 2.0;
-    if ((A == 2 || A == 4 || A == 5) && B == 3) return qb;
+    if (A == G::Rock && B == G::Cohesive) return (2.0 * s.Cohesion(i + 1) + qa) / 2.0;
+    if (A == G::Rock && B == G::Rock) return (qa + qb) / 2.0;
+    if (A == G::Rock && strength_not_averaged(B)) return qa;
+    if (A == G::Cohesive && B == G::Rock) return (2.0 * s.Cohesion(i) + qb) / 2.0;
+    if (strength_not_averaged(A) && B == G::Rock) return qb;
     Raise_Error(ErrorId::RunMassRockStrengthSearch, {}, [&](Channel& rep, bool) {
         rep.text(" X value for f(qu) = ").fixed0(X, 6).end_line();
         rep.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-        rep.text(" Soil type above        = ").int0(A).end_line();
-        rep.text(" Soil type below        = ").int0(B).end_line();
+        rep.text(" Soil type above        = ").int0(static_cast<int>(A)).end_line();
+        rep.text(" Soil type below        = ").int0(static_cast<int>(B)).end_line();
         rep.line(" cohesionless           =  2");
         rep.line(" cohesive               =  1");
         rep.text(" JBOT index             = ").int0(i).text(" = index number of strength value below depth in question").end_line();

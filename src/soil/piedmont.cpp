@@ -18,12 +18,12 @@
 namespace qorel {
 
 double piedmont_Esi(int type, double v, bool us) {
-    switch (type) {
-        case 1: return us ? 22.0 * v : 151.684660449696 * v / 0.0254;
-        case 2: return us ? 0.813581360593824 * v : 0.813581360593824 * v / 0.0254;
-        case 3: return us ? 0.076 * v : (v / 6.894757293168) * 0.52400155404 / 0.0254;
-        case 4: return us ? 0.235 * v : (v / 6.894757293168) * 1.6202679631499999 / 0.0254;
-        default: return 0.0;
+    switch (static_cast<FieldTestType>(type)) {
+        case FieldTestType::SptN: return us ? 22.0 * v : 151.684660449696 * v / 0.0254;
+        case FieldTestType::ConeTip: return us ? 0.813581360593824 * v : 0.813581360593824 * v / 0.0254;
+        case FieldTestType::Dilatometer: return us ? 0.076 * v : (v / 6.894757293168) * 0.52400155404 / 0.0254;
+        case FieldTestType::Pressuremeter: return us ? 0.235 * v : (v / 6.894757293168) * 1.6202679631499999 / 0.0254;
+        default: return 0.0;  // any other number of the input: no modulus
     }
 }
 

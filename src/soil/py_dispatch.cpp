@@ -1,4 +1,4 @@
-// Dispatch of the p-y models by soil code and the SOLVE pass over all layers.
+// Dispatch of the p-y models by soil type and the SOLVE pass over all layers.
 // Rock-type layers change how the layers below them take their depth: a layer
 // found below rock uses its physical depth, not the equivalent depth of the
 // layering correction.
@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
@@ -36,54 +35,44 @@ namespace qorel {
 
 namespace {
 
-enum class RockGroup { Soil, WeakRock, Rock, None };
-
+// The p-y model of every soil type, in type order; nullptr where the type has
+// none (frozen soil and the spare codes: their layers get no p-y curve). The
+// rock count and the printed curves per depth stand in the type's row of
+// kSoilTypes.
 struct PyModelEntry {
-    const char* code;        // soil code, compared without trailing blanks
-    PyModelRoutine routine;  // the p-y model of the code
-    RockGroup group;
-    int curves;              // printed curves per depth with two directions
+    SoilType type;
+    PyModelRoutine routine;
 };
 
-// Every soil code with a p-y model. The codes not listed ("Frz Soil",
-// "Undefined") have none: their layers get no p-y curve.
-constexpr PyModelEntry kModels[] = {
-    {"SoftClay", Compute_py_Soft_Clay, RockGroup::Soil, 2},
-    {"SoftClyJ", Compute_py_Soft_Clay_J, RockGroup::Soil, 2},
-    {"StfClyBW", Compute_py_Stiff_Clay_Free_Water, RockGroup::Soil, 2},
-    {"StfClyAW", Compute_py_Stiff_Clay_No_Free_Water, RockGroup::Soil, 2},
-    {"StfClyAK", Compute_py_Stiff_Clay_AK, RockGroup::Soil, 2},
-    {"Sand", Compute_py_Reese_Sand, RockGroup::Soil, 2},
-    {"API Sand", Compute_py_API_Sand, RockGroup::Soil, 2},
-    {"Liq Sand", Compute_py_Liquefied_Sand, RockGroup::Soil, 1},
-    {"HyLiqSnd", Compute_py_Hybrid_Liq_Sand, RockGroup::Soil, 1},
-    {"WeakRock", Compute_py_Weak_Rock, RockGroup::WeakRock, 1},
-    {"Vuggy LS", Compute_py_Vuggy_Limestone, RockGroup::Rock, 1},
-    {"Piedmont", Compute_py_Piedmont, RockGroup::Rock, 1},
-    {"MassRock", Compute_py_Massive_Rock, RockGroup::Rock, 1},
-    {"KS Loess", Compute_py_Loess, RockGroup::Soil, 1},
-    {"Cem Silt", Compute_py_Cemented_Silt, RockGroup::Soil, 2},
-    {"Elast SG", Compute_py_Elastic_Subgrade, RockGroup::Rock, 1},
-    {"User p-y", Compute_py_User_Input, RockGroup::None, 1},
-};
+constexpr std::array<PyModelEntry, kNumSoilTypes> kModels = {{
+    {SoilType::SoftClay, Compute_py_Soft_Clay},
+    {SoilType::SoftClayJ, Compute_py_Soft_Clay_J},
+    {SoilType::StiffClayFreeWater, Compute_py_Stiff_Clay_Free_Water},
+    {SoilType::StiffClayNoFreeWater, Compute_py_Stiff_Clay_No_Free_Water},
+    {SoilType::StiffClayNoFreeWaterK, Compute_py_Stiff_Clay_AK},
+    {SoilType::ReeseSand, Compute_py_Reese_Sand},
+    {SoilType::ApiSand, Compute_py_API_Sand},
+    {SoilType::LiquefiedSand, Compute_py_Liquefied_Sand},
+    {SoilType::HybridLiquefiedSand, Compute_py_Hybrid_Liq_Sand},
+    {SoilType::WeakRock, Compute_py_Weak_Rock},
+    {SoilType::VuggyLimestone, Compute_py_Vuggy_Limestone},
+    {SoilType::Piedmont, Compute_py_Piedmont},
+    {SoilType::MassiveRock, Compute_py_Massive_Rock},
+    {SoilType::Loess, Compute_py_Loess},
+    {SoilType::CementedSilt, Compute_py_Cemented_Silt},
+    {SoilType::ElasticSubgrade, Compute_py_Elastic_Subgrade},
+    {SoilType::UserPy, Compute_py_User_Input},
+    {SoilType::FrozenSoil, nullptr},
+    {SoilType::Undefined19, nullptr},
+    {SoilType::Undefined20, nullptr},
+}};
 
-// The entries by soil type number, matched to the codes once when compiled
-// (the pass runs at every iteration).
-constexpr std::array<const PyModelEntry*, kNumSoilTypes> models_by_type() {
-    std::array<const PyModelEntry*, kNumSoilTypes> by_type{};
-    for (const PyModelEntry& e : kModels) {
-        SoilType type{};
-        if (soil_type_of_code(e.code, type)) by_type[static_cast<std::size_t>(type) - 1] = &e;
-    }
-    return by_type;
-}
+static_assert(one_row_per_soil_type(kModels), "kModels: one row per soil type, in type order");
 
-constexpr std::array<const PyModelEntry*, kNumSoilTypes> kModelOfType = models_by_type();
-
-// The entry of soil type number `type`; nullptr for "Frz Soil", "Undefined"
-// and numbers outside the code table.
-const PyModelEntry* entry_of(int type) {
-    return is_soil_type_number(type) ? kModelOfType[static_cast<std::size_t>(type) - 1] : nullptr;
+// The routine of soil type number `type`; nullptr without a model and for
+// numbers outside the code table.
+PyModelRoutine routine_of(int type) {
+    return is_soil_type_number(type) ? kModels[static_cast<std::size_t>(type) - 1].routine : nullptr;
 }
 
 // Runtime Error No. 29: a layer the pile reaches holds no node.
@@ -100,22 +89,19 @@ void runtime_error_29(int a) {
 
 }  // namespace
 
-PyModelRoutine py_model_of(int type) {
-    const PyModelEntry* e = entry_of(type);
-    return e ? e->routine : nullptr;
-}
+PyModelRoutine py_model_of(int type) { return routine_of(type); }
 
 int py_curves_per_depth(int type) {
-    const PyModelEntry* e = entry_of(type);
-    return e && e->routine ? e->curves : 0;
+    return routine_of(type) ? soil_type_facts(static_cast<SoilType>(type)).curves_per_depth : 0;
 }
 
 void Dispatch_py_Model(int& layer, bool bookkeeping) {
     auto& m = model();
-    const PyModelEntry* e = entry_of(m.layers.i_SoilLayer_py_Type(layer));
-    if (!e || !e->routine) return;
+    const int type = m.layers.i_SoilLayer_py_Type(layer);
+    const PyModelRoutine routine = routine_of(type);
+    if (!routine) return;
     if (!bookkeeping) {
-        e->routine(layer);
+        routine(layer);
         return;
     }
     auto& pass = m.py_pass;
@@ -124,8 +110,8 @@ void Dispatch_py_Model(int& layer, bool bookkeeping) {
     pass.i_BottomNodeCurrentLayer = m.layers.i_BottomNodeInLayer(layer);
     pass.i_PY_Direction = 0;
     pass.i_Num_PY_Directions = 1;
-    e->routine(layer);
-    switch (e->group) {
+    routine(layer);
+    switch (soil_type_facts(static_cast<SoilType>(type)).rock) {
         case RockGroup::Soil:
             if (m.status.i_Run_Status > 0) return;
             if (rock.i_NumRockLayersAbove > 0) rock.b_LayerBelowRock(layer) = true;

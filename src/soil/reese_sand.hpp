@@ -30,7 +30,14 @@ struct ReeseSandCurve {
     double Pu = 0.0, Pm = 0.0, Ym = 0.0, Yu = 0.0;
     double m = 0.0, n = 0.0, C = 0.0, Yk = 0.0, Pk = 0.0, kx = 0.0;
     double b = 0.0;  // pile width
-    int shape = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 ties
+    // The shape by the order of the characteristic deflections.
+    enum Shape : int {
+        kTiedShape = 0,    // two of Yk, Ym, Yu coincide
+        kNormalShape = 1,  // Yk < Ym < Yu: line, parabola, straight line, Pu
+        kTriLinear = 2,    // Ym < Yk < Yu: line, straight line, Pu
+        kBiLinear = 3,     // Ym < Yu < Yk: line, Pu
+    };
+    Shape shape = kTiedShape;
     double operator()(double y) const;
     // The 17 printed points (deflection and p on the unscaled curve).
     void points(PyCurvePoints& y, PyCurvePoints& p) const;

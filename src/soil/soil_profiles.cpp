@@ -115,38 +115,11 @@ void interface_not_found(double X, bool at_tip, bool at_node, int ktop, int kbot
 
 }  // namespace
 
-int soil_interface_group(int type, double c) {
-    if (!is_soil_type_number(type)) return 0;
-    switch (static_cast<SoilType>(type)) {
-        case SoilType::SoftClay:
-        case SoilType::StiffClayFreeWater:
-        case SoilType::StiffClayNoFreeWater:
-        case SoilType::StiffClayNoFreeWaterK:
-        case SoilType::SoftClayJ:
-            return 1;
-        case SoilType::CementedSilt:
-            return c > 0.0 ? 1 : 2;
-        case SoilType::ReeseSand:
-        case SoilType::ApiSand:
-        case SoilType::LiquefiedSand:
-        case SoilType::Loess:
-        case SoilType::HybridLiquefiedSand:
-        case SoilType::Piedmont:
-            return 2;
-        case SoilType::WeakRock:
-        case SoilType::VuggyLimestone:
-        case SoilType::MassiveRock:
-            return 3;
-        case SoilType::UserPy:
-            return 4;
-        case SoilType::ElasticSubgrade:
-            return 5;
-        case SoilType::FrozenSoil:
-        case SoilType::Undefined19:
-        case SoilType::Undefined20:
-            break;
-    }
-    return 0;
+InterfaceGroup soil_interface_group(int type, double c) {
+    if (!is_soil_type_number(type)) return InterfaceGroup::None;
+    const InterfaceGroup group = soil_type_facts(static_cast<SoilType>(type)).interface;
+    if (group == InterfaceGroup::ByCohesion) return c > 0.0 ? InterfaceGroup::Cohesive : InterfaceGroup::Cohesionless;
+    return group;
 }
 
 int fn_Profile_Point_At_Depth_X(double X) {
@@ -208,31 +181,33 @@ double fn_c(double& X) {
     const double u = s.Cohesion(j);
     const double l = s.Cohesion(j + 1);
     if (at_tip) return u;
-    const int a = soil_interface_group(layers.i_SoilLayer_py_Type(ktop), u);
-    const int b = soil_interface_group(layers.i_SoilLayer_py_Type(kbot), l);
+    using G = InterfaceGroup;
+    const G a = soil_interface_group(layers.i_SoilLayer_py_Type(ktop), u);
+    const G b = soil_interface_group(layers.i_SoilLayer_py_Type(kbot), l);
     switch (a) {
-        case 1:  // cohesive above
-            if (b == 1) return (u + l) / 2.0;
-            if (b == 3) return (2.0 * u + l) / 2.0;
-            if (b == 2 || b == 4 || b == 5) return u;
+        case G::Cohesive:
+            if (b == G::Cohesive) return (u + l) / 2.0;
+            if (b == G::Rock) return (2.0 * u + l) / 2.0;
+            if (strength_not_averaged(b)) return u;
             break;
-        case 3:  // rock above
-            if (b == 1) return (2.0 * l + u) / 2.0;
-            if (b == 3) return (u + l) / 2.0;
-            if (b == 2 || b == 4 || b == 5) return u;
+        case G::Rock:
+            if (b == G::Cohesive) return (2.0 * l + u) / 2.0;
+            if (b == G::Rock) return (u + l) / 2.0;
+            if (strength_not_averaged(b)) return u;
             break;
-        case 2:  // cohesionless above
-        case 4:  // user p-y above
-            if (b == 1 || b == 3) return l;
-            if (a == 2 && b == 2) return 0.0;
+        case G::Cohesionless:
+        case G::UserPy:
+            if (b == G::Cohesive || b == G::Rock) return l;
+            if (a == G::Cohesionless && b == G::Cohesionless) return 0.0;
             break;
-        case 5:  // elastic subgrade above
-            if (b == 1 || b == 3) return l;
+        case G::ElasticSubgrade:
+            if (b == G::Cohesive || b == G::Rock) return l;
             break;
-        default:
+        case G::None:
+        case G::ByCohesion:  // resolved by soil_interface_group
             break;
     }
-    runtime_error_30(X, ktop, kbot, a, b, j, at_tip);
+    runtime_error_30(X, ktop, kbot, static_cast<int>(a), static_cast<int>(b), j, at_tip);
     return 0.0;
 }
 

@@ -4,6 +4,7 @@
 // the pile head (in or m). A failure stores the status and returns 0.
 #pragma once
 
+#include "core/codes.hpp"
 #include "core/table.hpp"
 
 namespace qorel {
@@ -28,8 +29,13 @@ int fn_Profile_Point_At_Depth_X(double X);
 bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value);
 
 // The interface group of soil type number `type` with strength c at the
-// interface: 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y, 5 elastic
-// subgrade, 0 no model.
-int soil_interface_group(int type, double c);
+// interface (c-phi soil is cohesive where c > 0); None without a model.
+InterfaceGroup soil_interface_group(int type, double c);
+
+// A side whose strength is not averaged across an interface: cohesionless
+// soil, input p-y curves or an elastic subgrade.
+constexpr bool strength_not_averaged(InterfaceGroup g) {
+    return g == InterfaceGroup::Cohesionless || g == InterfaceGroup::UserPy || g == InterfaceGroup::ElasticSubgrade;
+}
 
 }  // namespace qorel

@@ -16,19 +16,17 @@
 namespace qorel::testing {
 namespace {
 
-constexpr int kStiffClayNoWater = 4, kSand = 6, kVuggy = 11;
-
 // b = 24 in, L = 600 in; a 10 ft top layer over a second layer to the tip;
 // g' = 0.04 pci throughout; clay c = 10 psi, sand phi = 35 degrees.
-void two_layers(int upper, int lower) {
+void two_layers(SoilType upper, SoilType lower) {
     soil_model(1, 24.0, 600.0, 100);
-    const int types[2] = {upper, lower};
+    const SoilType types[2] = {upper, lower};
     const double tops[2] = {0.0, 120.0}, bottoms[2] = {120.0, 600.0};
     for (int k = 0; k < 2; ++k) {
         const int a = add_layer(types[k], tops[k], bottoms[k]);
         auto& s = model().profile;
         set_profile(s.EffUnitWeight, a, 0.04, 0.04);
-        const bool clay = types[k] == kStiffClayNoWater;
+        const bool clay = types[k] == SoilType::StiffClayNoFreeWater;
         set_profile(s.Cohesion, a, clay ? 10.0 : 0.0, clay ? 10.0 : 0.0);
         set_profile(s.FrictionAngle, a, clay ? 0.0 : 35.0, clay ? 0.0 : 35.0);
     }
@@ -41,7 +39,7 @@ void two_layers(int upper, int lower) {
 // from the 1 cm march of its Reese resistance (the deep term at the depth
 // scaled by the part of F0 still missing), worked separately: 136.3817 in.
 TEST(LayeringCorrection, ClayOverSand) {
-    two_layers(kStiffClayNoWater, kSand);
+    two_layers(SoilType::StiffClayNoFreeWater, SoilType::ReeseSand);
     Compute_Layering_Corrections();
     const auto& lc = model().layering;
     EXPECT_REL(lc.F1Integral(1), 129312.0, 1e-12);
@@ -57,12 +55,12 @@ TEST(LayeringCorrection, ClayOverSand) {
 // both with the deep term at the depth scaled by the part of F0 still missing.
 TEST(LayeringCorrection, ClayOverApiSandAndCementedSilt) {
     const struct {
-        int lower;
+        SoilType lower;
         double eq;
-    } cases[] = {{7, 137.07141912902102}, {15, 135.56176057108596}};
+    } cases[] = {{SoilType::ApiSand, 137.07141912902102}, {SoilType::CementedSilt, 135.56176057108596}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.lower);
-        two_layers(kStiffClayNoWater, k.lower);
+        SCOPED_TRACE(soil_type_code(k.lower));
+        two_layers(SoilType::StiffClayNoFreeWater, k.lower);
         Compute_Layering_Corrections();
         EXPECT_REL(model().layering.F0Integral(2), 129312.0, 1e-12);
         EXPECT_NEAR(model().layering.XLayerTop_Eq_bgs(2), k.eq, 1e-8);
@@ -74,7 +72,7 @@ TEST(LayeringCorrection, ClayOverApiSandAndCementedSilt) {
 // 720 z + 2.98 z^2 = F0 from the surface: z = 94.8188 in (the march's linear
 // root differs from the exact quadratic root by 5e-5 in).
 TEST(LayeringCorrection, SandOverClay) {
-    two_layers(kSand, kStiffClayNoWater);
+    two_layers(SoilType::ReeseSand, SoilType::StiffClayNoFreeWater);
     Compute_Layering_Corrections();
     const auto& lc = model().layering;
     EXPECT_REL(lc.F1Integral(1), 95061.50898539125, 1e-10);
@@ -89,7 +87,7 @@ TEST(LayeringCorrection, SandOverClay) {
 }
 
 TEST(LayeringCorrection, OptionOffKeepsPhysicalDepthsWithoutChapter) {
-    two_layers(kSand, kStiffClayNoWater);
+    two_layers(SoilType::ReeseSand, SoilType::StiffClayNoFreeWater);
     model().options.b_UseLayeringCorrection = false;
     Compute_Layering_Corrections();
     const auto& lc = model().layering;
@@ -99,14 +97,14 @@ TEST(LayeringCorrection, OptionOffKeepsPhysicalDepthsWithoutChapter) {
 }
 
 TEST(LayeringCorrection, SameTypeContinuesTheLayerAbove) {
-    two_layers(kStiffClayNoWater, kStiffClayNoWater);
+    two_layers(SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWater);
     Compute_Layering_Corrections();
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);  // 0 + thickness of layer 1
     EXPECT_NE(model().io.report.contents().find("    Yes   "), std::string::npos);
 }
 
 TEST(LayeringCorrection, RockLayerAndBelowKeepPhysicalDepths) {
-    two_layers(kStiffClayNoWater, kVuggy);
+    two_layers(SoilType::StiffClayNoFreeWater, SoilType::VuggyLimestone);
     Compute_Layering_Corrections();
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_NE(model().io.report.contents().find("    N.A.    "), std::string::npos);
@@ -115,7 +113,7 @@ TEST(LayeringCorrection, RockLayerAndBelowKeepPhysicalDepths) {
 // A clay layer with zero strength at its top has no resistance to build up F0:
 // the march ends, the physical depth is kept and the message file says so.
 TEST(LayeringCorrection, MarchWithoutResistanceIsBounded) {
-    two_layers(kSand, kStiffClayNoWater);
+    two_layers(SoilType::ReeseSand, SoilType::StiffClayNoFreeWater);
     set_profile(model().profile.Cohesion, 2, 0.0, 10.0);
     Compute_Layering_Corrections();
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
@@ -125,7 +123,7 @@ TEST(LayeringCorrection, MarchWithoutResistanceIsBounded) {
 // Weightless soil above and at the top of a sand layer: its resistance is
 // exactly zero at every depth, and the march still ends.
 TEST(LayeringCorrection, MarchWithZeroResistanceEnds) {
-    two_layers(kStiffClayNoWater, kSand);
+    two_layers(SoilType::StiffClayNoFreeWater, SoilType::ReeseSand);
     auto& s = model().profile;
     set_profile(s.EffUnitWeight, 1, 0.0, 0.0);
     set_profile(s.EffUnitWeight, 2, 0.0, 0.04);
@@ -136,7 +134,7 @@ TEST(LayeringCorrection, MarchWithZeroResistanceEnds) {
 }
 
 TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
-    two_layers(kStiffClayNoWater, kSand);
+    two_layers(SoilType::StiffClayNoFreeWater, SoilType::ReeseSand);
     set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
     Compute_Layering_Corrections();
     EXPECT_EQ(model().status.i_Run_Status, 108);
@@ -148,9 +146,9 @@ TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
 // layer keeps its physical depth before its friction angle is looked at: a
 // zero friction angle raises no error here (the p-y model reports it).
 TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionCheck) {
-    for (int lower : {kSand, 7, 15}) {
-        SCOPED_TRACE(lower);
-        two_layers(16, lower);
+    for (SoilType lower : {SoilType::ReeseSand, SoilType::ApiSand, SoilType::CementedSilt}) {
+        SCOPED_TRACE(soil_type_code(lower));
+        two_layers(SoilType::ElasticSubgrade, lower);
         set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
         Compute_Layering_Corrections();
         EXPECT_EQ(model().layering.F0Integral(2), 0.0);
@@ -165,8 +163,7 @@ TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionChec
 // the two straight pieces (the kink falls on a panel pair's end):
 // F1 = 0.409 (24)(100) (48 (0.5 + 0.75) / 2 + 72) = 0.409 (24)(100)(108) = 106,012.8 lb.
 TEST(LayerResistanceIntegral, LoessReducedNearTheGroundSurface) {
-    constexpr int kLoess = 14;
-    two_layers(kLoess, kSand);
+    two_layers(SoilType::Loess, SoilType::ReeseSand);
     set_profile(model().profile.ConeTip_qc, 1, 100.0, 100.0);
     Compute_F1(1);
     EXPECT_REL(model().layering.F1Integral(1), 0.409 * 24.0 * 100.0 * 108.0, 1e-12);
@@ -177,7 +174,6 @@ TEST(LayerResistanceIntegral, LoessReducedNearTheGroundSurface) {
 // depth below the ground, not below the pile head, and the cyclic resistance is
 // the static one over 1 + 0.24 ln N, as the loess curves have them.
 TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
-    constexpr int kLoess = 14;
     const struct {
         double stick_up;  // pile head above the ground surface (in)
         bool cyclic;
@@ -186,8 +182,8 @@ TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.stick_up);
         soil_model(1, 24.0, 600.0, 100);
-        const int a = add_layer(kLoess, k.stick_up, k.stick_up + 120.0);
-        add_layer(kSand, k.stick_up + 120.0, 600.0);
+        const int a = add_layer(SoilType::Loess, k.stick_up, k.stick_up + 120.0);
+        add_layer(SoilType::ReeseSand, k.stick_up + 120.0, 600.0);
         auto& s = model().profile;
         set_profile(s.EffUnitWeight, a, 0.04, 0.04);
         set_profile(s.ConeTip_qc, a, 100.0, 100.0);
@@ -208,7 +204,6 @@ TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
 // of liquefied sand over the layer (above 30 kN/m): Simpson is exact for the two
 // straight pieces, F1 = 6 Sr b^2 + 9 Sr b (H - b) = Sr b (9 H - 3 b).
 TEST(LayerResistanceIntegral, HybridLiquefiedSandResidualStrengthFromFewBlows) {
-    constexpr int kHybrid = 9;
     const struct {
         int units;
         double N, b, H;
@@ -221,8 +216,8 @@ TEST(LayerResistanceIntegral, HybridLiquefiedSandResidualStrengthFromFewBlows) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.N);
         soil_model(k.units, k.b, 5.0 * k.H, 100);
-        const int a = add_layer(kHybrid, 0.0, k.H);
-        add_layer(kStiffClayNoWater, k.H, 5.0 * k.H);
+        const int a = add_layer(SoilType::HybridLiquefiedSand, 0.0, k.H);
+        add_layer(SoilType::StiffClayNoFreeWater, k.H, 5.0 * k.H);
         auto& s = model().profile;
         set_profile(s.SPT_N, a, k.N, k.N);
         set_profile(s.EffUnitWeight, a, 5.5 * k.Sr / k.b, 5.5 * k.Sr / k.b);

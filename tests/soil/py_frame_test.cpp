@@ -12,13 +12,12 @@
 #include "core/codes.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_profiles.hpp"
 #include "soil/soil_fixture.hpp"
 #include "soil/solver_links.hpp"
 
 namespace qorel::testing {
 namespace {
-
-constexpr int kSoftClay = 1, kSoftClayJ = 2, kStiffClayFreeWater = 3, kElasticSubgrade = 16, kUserPy = 17, kFrozen = 18;
 
 TEST(PyFrame, MultipliersByDepth) {
     soil_model(1, 24.0, 600.0, 100);
@@ -93,8 +92,8 @@ TEST(PyFrame, SlopingGroundFactorBySignOfDeflectionAndSlope) {
 
 TEST(PyFrame, EquivalentDepthOfALowerLayer) {
     soil_model(1, 24.0, 600.0, 100);
-    add_layer(kSoftClay, 0.0, 120.0);
-    add_layer(kSoftClay, 120.0, 600.0);
+    add_layer(SoilType::SoftClay, 0.0, 120.0);
+    add_layer(SoilType::SoftClay, 120.0, 600.0);
     auto& m = model();
     m.layering.XLayerTop_Eq_bgs(2) = 50.0;
     PyPoint pt;
@@ -112,7 +111,7 @@ TEST(PyFrame, SoftClayUsesTheEquivalentDepthAboveXrOnly) {
     // Two soft clay layers; the lower one's top has an equivalent depth of 24 in
     // (as if weaker soil lay above). Xr = 200 in (see the model tests).
     soil_model(1, 24.0, 600.0, 100);
-    for (int a : {add_layer(kSoftClay, 0.0, 120.0), add_layer(kSoftClay, 120.0, 600.0)}) {
+    for (int a : {add_layer(SoilType::SoftClay, 0.0, 120.0), add_layer(SoilType::SoftClay, 120.0, 600.0)}) {
         set_profile(model().profile.Cohesion, a, 500.0 / 144.0, 500.0 / 144.0);
         set_profile(model().profile.EffUnitWeight, a, 55.0 / 1728.0, 55.0 / 1728.0);
         set_profile(model().profile.Epsilon50, a, 0.01, 0.01);
@@ -166,10 +165,10 @@ TEST(PyFrame, PrintedSandCurveSaysWhichDepthItUses) {
 
 TEST(PyFrame, RockBookkeepingOfThePass) {
     soil_model(1, 24.0, 600.0, 100);
-    const int top = add_layer(kElasticSubgrade, 0.0, 120.0);
-    const int clay = add_layer(kSoftClay, 120.0, 240.0);
-    const int user = add_layer(kUserPy, 240.0, 360.0);
-    const int frozen = add_layer(kFrozen, 360.0, 600.0);
+    const int top = add_layer(SoilType::ElasticSubgrade, 0.0, 120.0);
+    const int clay = add_layer(SoilType::SoftClay, 120.0, 240.0);
+    const int user = add_layer(SoilType::UserPy, 240.0, 360.0);
+    const int frozen = add_layer(SoilType::FrozenSoil, 360.0, 600.0);
     auto& m = model();
     set_profile(m.profile.SubgradeModulus, top, 100.0, 100.0);
     set_profile(m.profile.Cohesion, clay, 5.0, 5.0);
@@ -203,7 +202,7 @@ TEST(PyFrame, LayerWithoutANode) {
     // A 3-in layer between nodes 6 in apart.
     soil_model(1, 24.0, 600.0, 100);
     for (auto [top, bottom] : {std::pair{0.0, 121.0}, std::pair{121.0, 124.0}, std::pair{124.0, 600.0}}) {
-        const int a = add_layer(kElasticSubgrade, top, bottom);
+        const int a = add_layer(SoilType::ElasticSubgrade, top, bottom);
         set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
     }
     auto& m = model();
@@ -228,18 +227,18 @@ TEST(PyFrame, LayerWithoutANode) {
 TEST(PyFrame, ModuliThatAreNotANumber) {
     struct Case {
         std::string name;
-        int type;
+        SoilType type;
         int status;
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"soft clay", kSoftClay, 234,
+        {"soft clay", SoilType::SoftClay, 234,
          "The computed value of soil modulus computed in soft clay is not-a-number for node number 1"},
-        {"soft clay with J", kSoftClayJ, 236,
+        {"soft clay with J", SoilType::SoftClayJ, 236,
          "The computed value of soil modulus computed in API soft clay is not-a-number for node number 1"},
         // (the first node fails first: 0 / 0 on a zero y-multiplier)
         // static stiff clay writes one line, goes on, and the pass clears the value
-        {"stiff clay", kStiffClayFreeWater, 0, ""},
+        {"stiff clay", SoilType::StiffClayFreeWater, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,17 +259,37 @@ TEST(PyFrame, ModuliThatAreNotANumber) {
     }
 }
 
-TEST(PyFrame, DispatchByCode) {
+int number(SoilType t) { return static_cast<int>(t); }
+
+TEST(PyFrame, DispatchByType) {
     soil_model(1, 24.0, 600.0, 100);
-    EXPECT_NE(py_model_of(1), nullptr);
-    EXPECT_NE(py_model_of(16), nullptr);
-    EXPECT_EQ(py_model_of(18), nullptr);  // frozen soil
-    EXPECT_EQ(py_model_of(19), nullptr);  // undefined
-    EXPECT_EQ(py_model_of(0), nullptr);   // outside the table
-    EXPECT_EQ(py_model_of(21), nullptr);
-    EXPECT_EQ(py_curves_per_depth(1), 2);
-    EXPECT_EQ(py_curves_per_depth(17), 1);
-    EXPECT_EQ(py_curves_per_depth(18), 0);
+    EXPECT_NE(py_model_of(number(SoilType::SoftClay)), nullptr);
+    EXPECT_NE(py_model_of(number(SoilType::ElasticSubgrade)), nullptr);
+    EXPECT_EQ(py_model_of(number(SoilType::FrozenSoil)), nullptr);
+    EXPECT_EQ(py_model_of(number(SoilType::Undefined19)), nullptr);
+    EXPECT_EQ(py_model_of(0), nullptr);  // outside the table
+    EXPECT_EQ(py_model_of(kNumSoilTypes + 1), nullptr);
+    EXPECT_EQ(py_curves_per_depth(number(SoilType::SoftClay)), 2);
+    EXPECT_EQ(py_curves_per_depth(number(SoilType::UserPy)), 1);
+    EXPECT_EQ(py_curves_per_depth(number(SoilType::FrozenSoil)), 0);
+}
+
+// Over every soil type: a type with a p-y model has printed curves and an
+// interface rule for the strength at its layer boundaries, a type without one
+// (frozen soil, a spare code) has neither. A model given a spare code without
+// its facts fails here.
+TEST(PyFrame, EveryModelHasItsFacts) {
+    soil_model(1, 24.0, 600.0, 100);
+    for (const SoilTypeFacts& t : kSoilTypes) {
+        SCOPED_TRACE(t.code);
+        const int n = number(t.type);
+        const bool has_model = py_model_of(n) != nullptr;
+        EXPECT_EQ(has_model, py_curves_per_depth(n) > 0);
+        EXPECT_EQ(has_model, t.curves_per_depth > 0);
+        EXPECT_EQ(has_model, soil_interface_group(n, 1.0) != InterfaceGroup::None);
+        EXPECT_EQ(has_model, soil_interface_group(n, 0.0) != InterfaceGroup::None);
+        EXPECT_EQ(has_model, t.rock != RockGroup::None || t.type == SoilType::UserPy);
+    }
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 namespace qorel::testing {
 namespace {
 
-constexpr int kSoftClay = 1, kSoftClayJ = 2, kStiffClayFreeWater = 3, kUserPy = 17;
-
 // One user curve at profile point j: depth and points (y, p).
 void user_curve(int j, double depth, const std::vector<std::pair<double, double>>& points) {
     auto& c = model().user_py;
@@ -35,7 +33,7 @@ TEST(UserPyCurves, InterpolateAlongTheVerticalDepth) {
     soil_model(1, 24.0, 600.0, 100);
     model().site.PileBatter = 30.0 * 3.141592653589793 / 180.0;
     const double tip = 600.0 * std::cos(model().site.PileBatter);
-    add_layer(kUserPy, 0.0, tip);
+    add_layer(SoilType::UserPy, 0.0, tip);
     user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
     user_curve(2, tip, {{0.0, 0.0}, {1.0, 300.0}});
     const double X = model().grid.XNodeVertical(90);
@@ -47,7 +45,7 @@ TEST(UserPyCurves, InterpolateAlongTheVerticalDepth) {
 
 TEST(UserPyCurves, RunFromTheOriginToTheirFirstPoint) {
     soil_model(1, 24.0, 600.0, 100);
-    add_layer(kUserPy, 0.0, 600.0);
+    add_layer(SoilType::UserPy, 0.0, 600.0);
     user_curve(1, 0.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
     user_curve(2, 600.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
     // y = 0.05: halfway to the first point, 50 (not 476 along the last segment).
@@ -75,7 +73,7 @@ TEST(UserPyCurves, UnusableCurvesStopTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         soil_model(1, 24.0, 600.0, 100);
-        add_layer(kUserPy, 0.0, 600.0);
+        add_layer(SoilType::UserPy, 0.0, 600.0);
         user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
         user_curve(2, 600.0, c.points);
         Es_at(11, 0.5);
@@ -89,17 +87,17 @@ TEST(UserPyCurves, UnusableCurvesStopTheRun) {
 TEST(PyModelLimits, NegativeStrengthIsAnInputErrorAtEveryNode) {
     struct Case {
         std::string name;
-        int type;
+        SoilType type;
         double c_top;
         int node;    // node whose modulus is asked for
         int status;  // 0 when accepted
     };
     const std::vector<Case> cases = {
-        {"soft clay, zero at the first node", kSoftClay, 0.0, 11, 0},
-        {"soft clay, negative at the first node", kSoftClay, -1.0, 11, 112},
-        {"soft clay with J, negative at the first node", kSoftClayJ, -1.0, 11, 171},
-        {"stiff clay, negative at the first node", kStiffClayFreeWater, -1.0, 11, 114},
-        {"stiff clay, zero at the first node", kStiffClayFreeWater, 0.0, 11, 0},
+        {"soft clay, zero at the first node", SoilType::SoftClay, 0.0, 11, 0},
+        {"soft clay, negative at the first node", SoilType::SoftClay, -1.0, 11, 112},
+        {"soft clay with J, negative at the first node", SoilType::SoftClayJ, -1.0, 11, 171},
+        {"stiff clay, negative at the first node", SoilType::StiffClayFreeWater, -1.0, 11, 114},
+        {"stiff clay, zero at the first node", SoilType::StiffClayFreeWater, 0.0, 11, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +107,7 @@ TEST(PyModelLimits, NegativeStrengthIsAnInputErrorAtEveryNode) {
     }
     // Zero strength at the second node of a layer stops the run (soft clay).
     soil_model(1, 24.0, 600.0, 100);
-    const int a = add_layer(kSoftClay, 0.0, 600.0);
+    const int a = add_layer(SoilType::SoftClay, 0.0, 600.0);
     auto& s = model().profile;
     set_profile(s.EffUnitWeight, a, 0.03, 0.03);
     set_profile(s.Epsilon50, a, 0.01, 0.01);
@@ -120,7 +118,7 @@ TEST(PyModelLimits, NegativeStrengthIsAnInputErrorAtEveryNode) {
 }
 
 // A printed curve at 10 ft in a soft clay (or soft clay with J) layer.
-std::string printed_block(int type, bool cyclic, double cycles) {
+std::string printed_block(SoilType type, bool cyclic, double cycles) {
     soil_model(1, 24.0, 600.0, 100);
     const int a = add_layer(type, 0.0, 600.0);
     auto& m = model();
@@ -138,19 +136,19 @@ std::string printed_block(int type, bool cyclic, double cycles) {
 TEST(PrintedClayCurves, StaticCurvesAreNeverTitledCyclic) {
     struct Case {
         std::string name;
-        int type;
+        SoilType type;
         bool cyclic;
         double cycles;  // left from an earlier call or an earlier option line
         std::string title;
         bool cycles_line;
     };
     const std::vector<Case> cases = {
-        {"soft clay, static after cyclic options", kSoftClay, false, 10.0,
+        {"soft clay, static after cyclic options", SoilType::SoftClay, false, 10.0,
          "p-y Curve Computed Using the Soft Clay Criteria for Static Loading", false},
-        {"soft clay, cyclic", kSoftClay, true, 10.0, "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", true},
-        {"soft clay with J, static after cyclic options", kSoftClayJ, false, 10.0,
+        {"soft clay, cyclic", SoilType::SoftClay, true, 10.0, "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", true},
+        {"soft clay with J, static after cyclic options", SoilType::SoftClayJ, false, 10.0,
          "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading", false},
-        {"soft clay with J, cyclic", kSoftClayJ, true, 10.0,
+        {"soft clay with J, cyclic", SoilType::SoftClayJ, true, 10.0,
          "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading", true},
     };
     for (const Case& c : cases) {
@@ -188,16 +186,16 @@ namespace {
 TEST(PyModelLimits, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
     struct Case {
         std::string name;
-        int type;
+        SoilType type;
         double slope_deg;
         int status;
     };
     const std::vector<Case> cases = {
-        {"soft clay, 44 degrees", kSoftClay, 44.0, 0},
-        {"soft clay, 50 degrees", kSoftClay, 50.0, 137},
-        {"soft clay with J, -45 degrees", kSoftClayJ, -45.0, 137},
-        {"stiff clay, 60 degrees", kStiffClayFreeWater, 60.0, 137},
-        {"user curves have no slope correction", kUserPy, 60.0, 0},
+        {"soft clay, 44 degrees", SoilType::SoftClay, 44.0, 0},
+        {"soft clay, 50 degrees", SoilType::SoftClay, 50.0, 137},
+        {"soft clay with J, -45 degrees", SoilType::SoftClayJ, -45.0, 137},
+        {"stiff clay, 60 degrees", SoilType::StiffClayFreeWater, 60.0, 137},
+        {"user curves have no slope correction", SoilType::UserPy, 60.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +221,7 @@ namespace qorel::testing {
 namespace {
 
 TEST(PyCurvesAtDepthsStage, GivesTheNodeGridBack) {
-    printed_block(kSoftClay, false, 0.0);
+    printed_block(SoilType::SoftClay, false, 0.0);
     const auto& m = model();
     EXPECT_EQ(m.grid.i_Number_of_Nodes, 101);
     EXPECT_EQ(m.grid.XNode(1), 0.0);

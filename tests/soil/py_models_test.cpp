@@ -14,14 +14,12 @@
 namespace qorel::testing {
 namespace {
 
-constexpr int kSoftClay = 1, kSoftClayJ = 2, kStiffClayFreeWater = 3, kElasticSubgrade = 16, kUserPy = 17;
-
 // US pile: b = 24 in, L = 600 in, 100 increments of 6 in; node i at (i - 1) 6 in.
 void us_pile() { soil_model(1, 24.0, 600.0, 100); }
 
 // Soft clay, c = 500 psf, g' = 55 pcf, eps50 = 0.01, J = 0.5:
 // y50 = 2.5 (0.01) 24 = 0.6 in; Xr = 6 b c / (c J + b g') = 500 / 2.5 = 200 in.
-void soft_clay(int type) {
+void soft_clay(SoilType type) {
     us_pile();
     const int a = add_layer(type, 0.0, 600.0);
     auto& s = model().profile;
@@ -35,7 +33,7 @@ void soft_clay(int type) {
 // pci (the static default for 1440 psf, kpyTop = 0): y50 = 0.12 in.
 void stiff_clay(bool cyclic) {
     us_pile();
-    const int a = add_layer(kStiffClayFreeWater, 0.0, 600.0);
+    const int a = add_layer(SoilType::StiffClayFreeWater, 0.0, 600.0);
     auto& s = model().profile;
     set_profile(s.Cohesion, a, 10.0, 10.0);
     set_profile(s.EffUnitWeight, a, 0.03, 0.03);
@@ -46,7 +44,7 @@ void stiff_clay(bool cyclic) {
 // User curves: top (0,0) (0.5,100) (1,150), bottom (0,0) (0.5,300) (1,450).
 void user_curves() {
     us_pile();
-    add_layer(kUserPy, 0.0, 600.0);
+    add_layer(SoilType::UserPy, 0.0, 600.0);
     auto& c = model().user_py;
     const double y[3] = {0.0, 0.5, 1.0};
     const double pt[3] = {0.0, 100.0, 150.0};
@@ -64,7 +62,7 @@ void user_curves() {
 // Elastic subgrade, k from 100 pci at the top to 300 pci at the bottom.
 void subgrade() {
     us_pile();
-    const int a = add_layer(kElasticSubgrade, 0.0, 600.0);
+    const int a = add_layer(SoilType::ElasticSubgrade, 0.0, 600.0);
     set_profile(model().profile.SubgradeModulus, a, 100.0, 300.0);
 }
 
@@ -72,7 +70,7 @@ void subgrade() {
 // g' = 8 kN/m3, eps50 = 0.01: y50 = 0.015 m.
 void si_soft_clay() {
     soil_model(2, 0.6, 15.0, 100);
-    const int a = add_layer(kSoftClay, 0.0, 15.0);
+    const int a = add_layer(SoilType::SoftClay, 0.0, 15.0);
     auto& s = model().profile;
     set_profile(s.Cohesion, a, 25.0, 25.0);
     set_profile(s.EffUnitWeight, a, 8.0, 8.0);
@@ -92,26 +90,26 @@ TEST(PyModels, HandWorkedPointsOfThePublishedCurves) {
     const double pc60 = 0.5 * std::cbrt(3.0) * 400.0;  // 288.4499
     const std::vector<CurvePoint> cases = {
         // Soft clay, zg = 60 in: Np = 3 + g'z/c + J z/b = 3 + 0.55 + 1.25 = 4.8; pu = 4.8 c b = 400 lb/in.
-        {"soft clay pu at 5 ft (beyond 8 y50)", [] { soft_clay(kSoftClay); }, 11, 6.0, 400.0},
+        {"soft clay pu at 5 ft (beyond 8 y50)", [] { soft_clay(SoilType::SoftClay); }, 11, 6.0, 400.0},
         // zg = 240 in: Np = 3 + 2.2 + 5 = 10.2 > 9; pu = 9 c b = 750 lb/in.
-        {"soft clay pu at 20 ft, flow around", [] { soft_clay(kSoftClay); }, 41, 6.0, 750.0},
-        {"soft clay p(y50) = pu / 2", [] { soft_clay(kSoftClay); }, 11, 0.6, 200.0},
-        {"soft clay p(3 y50) = 0.5 3^(1/3) pu", [] { soft_clay(kSoftClay); }, 11, 1.8, pc60},
-        {"soft clay p(8 y50) = pu", [] { soft_clay(kSoftClay); }, 11, 4.8, 400.0},
-        {"soft clay p(y50 / 8) = pu / 4", [] { soft_clay(kSoftClay); }, 11, 0.075, 100.0},
+        {"soft clay pu at 20 ft, flow around", [] { soft_clay(SoilType::SoftClay); }, 41, 6.0, 750.0},
+        {"soft clay p(y50) = pu / 2", [] { soft_clay(SoilType::SoftClay); }, 11, 0.6, 200.0},
+        {"soft clay p(3 y50) = 0.5 3^(1/3) pu", [] { soft_clay(SoilType::SoftClay); }, 11, 1.8, pc60},
+        {"soft clay p(8 y50) = pu", [] { soft_clay(SoilType::SoftClay); }, 11, 4.8, 400.0},
+        {"soft clay p(y50 / 8) = pu / 4", [] { soft_clay(SoilType::SoftClay); }, 11, 0.075, 100.0},
         // Cyclic above Xr: pc = 288.45, pe = pc 60 / 200 = 86.535; halfway at 9 y50.
         {"cyclic soft clay p(9 y50) above Xr",
-         [] { soft_clay(kSoftClay); model().options.b_CyclicLoading = true; }, 11, 5.4, (pc60 + 0.3 * pc60) / 2.0},
+         [] { soft_clay(SoilType::SoftClay); model().options.b_CyclicLoading = true; }, 11, 5.4, (pc60 + 0.3 * pc60) / 2.0},
         {"cyclic soft clay p(20 y50) = pc z / Xr",
-         [] { soft_clay(kSoftClay); model().options.b_CyclicLoading = true; }, 11, 12.0, 0.3 * pc60},
+         [] { soft_clay(SoilType::SoftClay); model().options.b_CyclicLoading = true; }, 11, 12.0, 0.3 * pc60},
         {"cyclic soft clay below Xr stays at pc",
-         [] { soft_clay(kSoftClay); model().options.b_CyclicLoading = true; }, 41, 12.0, 0.5 * std::cbrt(3.0) * 750.0},
+         [] { soft_clay(SoilType::SoftClay); model().options.b_CyclicLoading = true; }, 41, 12.0, 0.5 * std::cbrt(3.0) * 750.0},
         // Soft clay with J from the profile, J = 0.25 + 0.5 x / 600.
         // zg = 60: J = 0.3, Np = 3 + 0.55 + 0.75 = 4.3, pu = 358.33.
-        {"soft clay with J: pu at 5 ft", [] { soft_clay(kSoftClayJ); }, 11, 6.0, 4.3 * 500.0 / 6.0},
+        {"soft clay with J: pu at 5 ft", [] { soft_clay(SoilType::SoftClayJ); }, 11, 6.0, 4.3 * 500.0 / 6.0},
         // zg = 240: J = 0.45, Np = 3 + 2.2 + 4.5 = 9.7 > 9, pu = 750.
-        {"soft clay with J: pu at 20 ft", [] { soft_clay(kSoftClayJ); }, 41, 6.0, 750.0},
-        {"soft clay with J: p(y50)", [] { soft_clay(kSoftClayJ); }, 11, 0.6, 4.3 * 500.0 / 12.0},
+        {"soft clay with J: pu at 20 ft", [] { soft_clay(SoilType::SoftClayJ); }, 41, 6.0, 750.0},
+        {"soft clay with J: p(y50)", [] { soft_clay(SoilType::SoftClayJ); }, 11, 0.6, 4.3 * 500.0 / 12.0},
         // SI soft clay, zg = 1.5 m: Np = 3 + 0.48 + 1.25 = 4.73, pu = 4.73 (25)(0.6) = 70.95 kN/m.
         {"SI soft clay pu at 1.5 m", si_soft_clay, 11, 0.15, 70.95},
         // zg = 6 m: Np = 3 + 1.92 + 5 = 9.92 > 9, pu = 9 (25)(0.6) = 135 kN/m.
@@ -164,7 +162,7 @@ TEST(PyModels, SmallDeflectionModuliIgnoreTheMultipliers) {
     // Soft clay at 5 ft: Eslim = 0.5 pu / (3 y50) (1e-5)^(-2/3) = 111.11 x 2154.43 = 239381.6.
     const double eslim = 0.010772173450159421 * 400.0 / (3.0000000000000004e-05 * 0.6);
     const std::vector<Case> cases = {
-        {"soft clay: Eslim", [] { soft_clay(kSoftClay); }, 11, eslim},
+        {"soft clay: Eslim", [] { soft_clay(SoilType::SoftClay); }, 11, eslim},
         // SI: the same slope from pu in kN/m and y50 in m (pu = 70.95, y50 = 0.015),
         // with no unit factor: both are already in the units of the run.
         {"SI soft clay: Eslim", si_soft_clay, 11, 0.010772173450159421 * 70.95 / (3.0000000000000004e-05 * 0.015)},
@@ -190,7 +188,7 @@ TEST(PyModels, SmallDeflectionModuliIgnoreTheMultipliers) {
 }
 
 TEST(PyModels, MultipliersScalePAndStretchY) {
-    soft_clay(kSoftClay);
+    soft_clay(SoilType::SoftClay);
     auto& m = model();
     m.options.b_UsePYModifiers = true;
     m.modifiers.i_Number_of_PY_Multipliers = 2;
@@ -222,7 +220,7 @@ TEST(PyModels, DefaultsOfEps50AndK) {
         double y50;
     };
     for (const Case& c : {Case{1000.0 / 144.0, 0.3}, Case{999.0 / 144.0, 0.6}}) {
-        soft_clay(kSoftClay);
+        soft_clay(SoilType::SoftClay);
         auto& s = model().profile;
         set_profile(s.Epsilon50, 1, 0.0, 0.0);
         set_profile(s.Cohesion, 1, c.c, c.c);

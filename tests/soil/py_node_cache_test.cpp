@@ -14,8 +14,6 @@
 namespace qorel::testing {
 namespace {
 
-constexpr int kSoftClay = 1;
-
 // Two soft clay layers of different strength, the upper one above the
 // strength warning (so every node of it records one per pass), on a pile
 // whose width tapers from 24 in at the head to 18 in at the tip.
@@ -25,8 +23,8 @@ void two_clay_layers(double slope) {
     m.section_table.SectionWidth(2) = 18.0;
     m.site.GroundSlope = slope;
     m.site.SlopeMinusBatter = slope;
-    const int upper = add_layer(kSoftClay, 0.0, 123.0);
-    const int lower = add_layer(kSoftClay, 123.0, 600.0);
+    const int upper = add_layer(SoilType::SoftClay, 0.0, 123.0);
+    const int lower = add_layer(SoilType::SoftClay, 123.0, 600.0);
     auto& s = m.profile;
     set_profile(s.Cohesion, upper, 1300.0 / 144.0, 1400.0 / 144.0);
     set_profile(s.Cohesion, lower, 300.0 / 144.0, 900.0 / 144.0);
@@ -121,8 +119,8 @@ void loess_over_stiff_clay(bool cyclic) {
     auto& m = model();
     m.options.b_CyclicLoading = cyclic;
     m.options.rd_Number_of_Cycles = 0.5;
-    const int loess = add_layer(14, 0.0, 120.0);
-    const int clay = add_layer(4, 120.0, 720.0);
+    const int loess = add_layer(SoilType::Loess, 0.0, 120.0);
+    const int clay = add_layer(SoilType::StiffClayNoFreeWater, 120.0, 720.0);
     auto& s = m.profile;
     set_profile(s.EffUnitWeight, loess, 100.0 / 1728.0, 100.0 / 1728.0);
     set_profile(s.ConeTip_qc, loess, 800.0, 900.0);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel::testing {
@@ -17,6 +18,7 @@ void soil_model(int units, double b, double L, int n);
 // Appends a layer of soil type `type` from top to bottom (below the pile head)
 // with its two profile points; returns its number.
 int add_layer(int type, double top, double bottom);
+inline int add_layer(SoilType type, double top, double bottom) { return add_layer(static_cast<int>(type), top, bottom); }
 
 // A profile column at the top and the bottom point of layer a.
 void set_profile(Table<double, 1, 80>& column, int a, double top, double bottom);
@@ -27,6 +29,9 @@ inline void uniform(Table<double, 1, 80>& column, int a, double v) { set_profile
 // layer of type `type` over its length: cohesion c_top to c_bottom (psi),
 // g' = 0.03 pci, eps50 = 0.01, J = 0.5. Returns the layer number.
 int clay_pile(int type, double c_top = 5.0, double c_bottom = 5.0);
+inline int clay_pile(SoilType type, double c_top = 5.0, double c_bottom = 5.0) {
+    return clay_pile(static_cast<int>(type), c_top, c_bottom);
+}
 
 // Node depths from the batter and the first and last node of every layer.
 void finish_grid();

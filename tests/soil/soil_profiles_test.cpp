@@ -12,11 +12,9 @@
 namespace qorel::testing {
 namespace {
 
-constexpr int kSoftClay = 1, kSand = 6, kWeakRock = 10, kFrozen = 18;
-
 // Two layers meeting at 120 in; strength u at the bottom of the upper layer
 // and l at the top of the lower one.
-void two_layers(int upper, int lower, double u, double l) {
+void two_layers(SoilType upper, SoilType lower, double u, double l) {
     soil_model(1, 24.0, 600.0, 100);
     const int a = add_layer(upper, 0.0, 120.0);
     const int b = add_layer(lower, 120.0, 600.0);
@@ -27,16 +25,16 @@ void two_layers(int upper, int lower, double u, double l) {
 TEST(SoilProfiles, StrengthAtAnInterfaceByGroup) {
     struct Case {
         std::string name;
-        int upper, lower;
+        SoilType upper, lower;
         double c;
     };
     const std::vector<Case> cases = {
-        {"clay over clay: the average", kSoftClay, kSoftClay, (4.0 + 8.0) / 2.0},
-        {"clay over rock: (2u + l) / 2", kSoftClay, kWeakRock, (2.0 * 4.0 + 8.0) / 2.0},
-        {"rock over clay: (2l + u) / 2", kWeakRock, kSoftClay, (2.0 * 8.0 + 4.0) / 2.0},
-        {"sand over sand: 0", kSand, kSand, 0.0},
-        {"sand over clay: the clay's top value", kSand, kSoftClay, 8.0},
-        {"clay over sand: the clay's bottom value", kSoftClay, kSand, 4.0},
+        {"clay over clay: the average", SoilType::SoftClay, SoilType::SoftClay, (4.0 + 8.0) / 2.0},
+        {"clay over rock: (2u + l) / 2", SoilType::SoftClay, SoilType::WeakRock, (2.0 * 4.0 + 8.0) / 2.0},
+        {"rock over clay: (2l + u) / 2", SoilType::WeakRock, SoilType::SoftClay, (2.0 * 8.0 + 4.0) / 2.0},
+        {"sand over sand: 0", SoilType::ReeseSand, SoilType::ReeseSand, 0.0},
+        {"sand over clay: the clay's top value", SoilType::ReeseSand, SoilType::SoftClay, 8.0},
+        {"clay over sand: the clay's bottom value", SoilType::SoftClay, SoilType::ReeseSand, 4.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,7 +45,7 @@ TEST(SoilProfiles, StrengthAtAnInterfaceByGroup) {
         EXPECT_EQ(model().status.i_Run_Status, 0);
     }
     // Inside a layer: linear, and not at an interface.
-    two_layers(kSoftClay, kSoftClay, 4.0, 8.0);
+    two_layers(SoilType::SoftClay, SoilType::SoftClay, 4.0, 8.0);
     double X = 60.0;
     EXPECT_DOUBLE_EQ(fn_c(X), 2.5);
     EXPECT_FALSE(model().profile.b_AtNode);
@@ -59,14 +57,14 @@ TEST(SoilProfiles, StrengthAtAnInterfaceByGroup) {
 
 TEST(SoilProfiles, StrengthErrors) {
     // Clay next to frozen soil: Runtime Error No. 30.
-    two_layers(kSoftClay, kFrozen, 4.0, 8.0);
+    two_layers(SoilType::SoftClay, SoilType::FrozenSoil, 4.0, 8.0);
     double X = 120.0;
     EXPECT_EQ(fn_c(X), 0.0);
     EXPECT_EQ(model().status.i_Run_Status, 230);
     EXPECT_NE(report().contents().find(" ***** Runtime Error No. 30 *****\n"), std::string::npos);
     EXPECT_NE(report().contents().find(" Soil type above        = 1 = SoftClay  \n"), std::string::npos);
     // Below the data: Input Data Error No. 5.
-    two_layers(kSoftClay, kSoftClay, 4.0, 8.0);
+    two_layers(SoilType::SoftClay, SoilType::SoftClay, 4.0, 8.0);
     X = 700.0;
     EXPECT_EQ(fn_c(X), 0.0);
     EXPECT_EQ(model().status.i_Run_Status, 105);
@@ -77,7 +75,7 @@ TEST(SoilProfiles, StrengthErrors) {
 TEST(SoilProfiles, DepthAtTheEnteredTopOfAGappedLayerIsAnInternalError) {
     // Layer 2 entered from 130 in, its top made contiguous at 120 in: the
     // profile point at 130 in has no layer pair.
-    two_layers(kSoftClay, kSoftClay, 4.0, 8.0);
+    two_layers(SoilType::SoftClay, SoilType::SoftClay, 4.0, 8.0);
     model().profile.XSoilProfile(3) = 130.0;
     double X = 130.0;
     EXPECT_EQ(fn_c(X), 0.0);
@@ -88,8 +86,8 @@ TEST(SoilProfiles, DepthAtTheEnteredTopOfAGappedLayerIsAnInternalError) {
 
 TEST(SoilProfiles, AveragesFromTheGroundSurface) {
     soil_model(1, 24.0, 600.0, 100);
-    const int a = add_layer(kSoftClay, 0.0, 120.0);
-    const int b = add_layer(kSoftClay, 120.0, 600.0);
+    const int a = add_layer(SoilType::SoftClay, 0.0, 120.0);
+    const int b = add_layer(SoilType::SoftClay, 120.0, 600.0);
     auto& s = model().profile;
     set_profile(s.EffUnitWeight, a, 0.0, 0.04);
     set_profile(s.EffUnitWeight, b, 0.02, 0.02);
@@ -125,8 +123,8 @@ TEST(SoilProfiles, AveragesFromTheGroundSurface) {
 
 TEST(SoilProfiles, JAndEps50AtAnInterface) {
     soil_model(1, 24.0, 600.0, 100);
-    const int a = add_layer(kSoftClay, 0.0, 120.0);
-    const int b = add_layer(kSoftClay, 120.0, 600.0);
+    const int a = add_layer(SoilType::SoftClay, 0.0, 120.0);
+    const int b = add_layer(SoilType::SoftClay, 120.0, 600.0);
     auto& s = model().profile;
     set_profile(s.JFactor, a, 0.0, 0.0);
     set_profile(s.JFactor, b, 0.5, 0.7);
