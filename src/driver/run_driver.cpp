@@ -266,7 +266,7 @@ void run_stages(RunValues& run) {
 
     make_layers_contiguous();
     Write_Plot_Line_2();
-    Set_Up_Equal_Increments(false);
+    Set_Node_Depths(m.pile.PileLength, m.pile.i_Number_of_Increments, false);
     if (!Check_Pile_Tip_Below_Ground()) return;
     run.pile_length = m.pile.PileLength;
 
