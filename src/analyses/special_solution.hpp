@@ -21,18 +21,18 @@ void Rebuild_Special_Node_Grid(double length, bool profile_loads, int movement_p
 // Deflections 0; soil modulus 0 above the ground surface and 50000 at or below
 // it; starting moduli of "Vuggy LS" layers (once per layer). False when the
 // status was set.
-bool Start_Special_Solution();
+[[nodiscard]] bool Start_Special_Solution();
 
 // Bending stiffness at the axial load P (lbs|kN) of the analysis: thrust level of
 // P' (kips|kN) and Update_Nonlinear_EI. Without any thrust level, or on a pile of
 // elastic sections only, the section stiffness stays. False when the status was set.
-bool Update_Special_EI(double axial);
+[[nodiscard]] bool Update_Special_EI(double axial);
 
 // Start of a case driven by the pile-head loads alone (the pile-head stiffness
 // matrix, the pushover): the head condition, no distributed load, the node grid
 // of the pile length rebuilt, the starting solution and the bending stiffness
 // for the axial load. False when the status was set.
-bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial);
+[[nodiscard]] bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial);
 
 // Pile-head deflection converged to a recorded point: |y(1)| within the
 // deflection limit and |dYmax| strictly below the tolerance.

@@ -14,6 +14,6 @@ void Stop_With_Error(std::string_view name, int code);
 void Stop_With_Input_Error(int n);
 
 // True when an error has been stored and the caller must return.
-bool run_failed();
+[[nodiscard]] bool run_failed();
 
 }  // namespace qorel

@@ -6,7 +6,7 @@ namespace qorel {
 
 // Input Data Error No. 41 when the ground surface lies below the pile tip (no
 // node would have soil support). False when raised.
-bool Check_Pile_Tip_Below_Ground();
+[[nodiscard]] bool Check_Pile_Tip_Below_Ground();
 
 // The distributed load a new node grid puts on its nodes.
 enum class NodeLoads {

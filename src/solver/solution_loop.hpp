@@ -54,6 +54,6 @@ SolutionEnd Iterate_Pile_Solution(const ConvergenceRules& rules, int& passes);
 // thrust level of P' (kips|kN) and Update_Nonlinear_EI, when `rule` asks for it.
 // Without any thrust level there is no curve to read and the section stiffness
 // stays. False when the run status was set.
-bool Update_Bending_Stiffness(double axial, StiffnessRule rule);
+[[nodiscard]] bool Update_Bending_Stiffness(double axial, StiffnessRule rule);
 
 }  // namespace qorel

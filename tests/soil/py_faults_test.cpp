@@ -133,7 +133,7 @@ std::string printed_block(int type, bool cyclic, double cycles) {
     m.py_output.i_PrintPYCurves = 1;
     m.py_output.i_Number_of_PY_Output_Depths = 1;
     m.py_output.XPYOutput(1) = 120.0;
-    Compute_py_Curves_At_Depths();
+    EXPECT_TRUE(Compute_py_Curves_At_Depths());
     EXPECT_EQ(m.status.i_Run_Status, 0);
     return report().contents();
 }
