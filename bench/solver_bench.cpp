@@ -150,6 +150,7 @@ void BM_LoadCaseLoop(benchmark::State& state) {
     auto& m = model();
     const double length = m.pile.PileLength;
     int converged = 0;
+    bool ended = false;
     for (auto _ : state) {
         state.PauseTiming();
         report().rewind();
@@ -157,9 +158,10 @@ void BM_LoadCaseLoop(benchmark::State& state) {
         plot().rewind();
         state.ResumeTiming();
         converged = 0;
-        Run_Load_Case_Loop(length, converged);
+        if (!Run_Load_Case_Loop(length, converged)) ended = true;
     }
     state.counters["y_top_in"] = m.nodes.YAtNode(1);
+    if (ended) state.SkipWithError("an error ended the run");
     if (converged != 1) state.SkipWithError("case did not converge");
 }
 BENCHMARK(BM_LoadCaseLoop)->Unit(benchmark::kMicrosecond);

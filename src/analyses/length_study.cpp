@@ -17,6 +17,7 @@
 #include "soil/py_dispatch.hpp"
 #include "solver/load_case_loop.hpp"
 #include "solver/nodal_response.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 
@@ -136,15 +137,11 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
         nodes.QAtNode.fill(0.0);
         nodes.YAtNode.fill(0.0);
         m.head.rd_Tip_Shear = 0.0;
-        m.response.rd_Max_Moment = 0.0;
-        m.response.rd_Max_Stress = 0.0;
-        m.response.rd_Max_Shear = 0.0;
         // Lc = (1 - 0.05 (c - 1)) L, each length from L itself (no accumulated subtraction)
         const double Lc = (1.0 - 0.05 * (c - 1)) * L;
         if (m.site.XGroundSurface + d0 > Lc) continue;
-        m.grid.rd_Increment_Length = Increment_Length(Lc, n);
         m.pile.PileLength = Lc;
-        Rebuild_Special_Node_Grid(true, movement);
+        Rebuild_Special_Node_Grid(Lc, true, movement);
         msg().text("Computing lateral response of pile for load case number ").int0(lc).text(", trial length ").int0(c).end_line();
         if (!Start_Special_Solution()) return;
         int first = 1;
@@ -155,7 +152,8 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
         if (!Update_Special_EI(m.head.rd_Axial_Load)) return;
 
         int passes = 0;
-        const SolutionEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
+        const SolutionEnd end =
+            Iterate_Pile_Solution(ConvergenceRules{.excess_after_passes = 10, .test_not_a_number = false}, passes);
         if (end == SolutionEnd::ErrorStatus) return;
         if (end != SolutionEnd::Converged) break;  // the first failed trial ends the study
         if (!Special_Point_Acceptable()) continue;
@@ -175,7 +173,8 @@ void Compute_Deflection_vs_Pile_Length(int& lc) {
         st.LengthStudyYtop(p) = nodes.YAtNode(1);
     }
     write_study(lc);
-    m.grid.rd_Increment_Length = Increment_Length(L, n);
+    // The node depths and increment of the run's pile length again.
+    Set_Node_Depths(L, n, true);
     m.pile.PileLength = L;
     o.b_PrintSummaryOnly = false;
 }

@@ -12,12 +12,12 @@
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
-#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
 #include "solver/load_case_loop.hpp"
 #include "solver/nodal_response.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 
@@ -39,12 +39,8 @@ TrialEnd run_trial(int k, double P) {
     auto& nodes = m.nodes;
     nodes.QAtNode.fill(0.0);
     nodes.YAtNode.fill(0.0);
-    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
     m.head.rd_Tip_Shear = 0.0;
-    m.response.rd_Max_Moment = 0.0;
-    m.response.rd_Max_Stress = 0.0;
-    m.response.rd_Max_Shear = 0.0;
-    Rebuild_Special_Node_Grid(true, 0);
+    Rebuild_Special_Node_Grid(m.pile.PileLength, true, 0);
     msg().text("Computing lateral response of pile buckling trial ").int0(k).end_line();
     if (!Start_Special_Solution()) return TrialEnd::Error;
     int first = 1;
@@ -61,11 +57,10 @@ TrialEnd run_trial(int k, double P) {
     m.load_cases.LoadCase_Load1(k) = b.rd_Buckling_Shear;
     m.load_cases.LoadCase_Load2(k) = second;
     if (!Update_Special_EI(P)) return TrialEnd::Error;
-    m.response.rd_Max_Moment = 0.0;
-    m.response.rd_Max_Shear = 0.0;
 
     int passes = 0;
-    const SolutionEnd end = Iterate_Special_Solution(SpecialLoopRules{10, false}, passes);
+    const SolutionEnd end =
+        Iterate_Pile_Solution(ConvergenceRules{.excess_after_passes = 10, .test_not_a_number = false}, passes);
     if (end == SolutionEnd::ErrorStatus) return TrialEnd::Error;
     if (end != SolutionEnd::Converged) return TrialEnd::EndsSeries;  // a failed trial ends the series quietly
     if (!Special_Point_Acceptable()) return TrialEnd::Next;

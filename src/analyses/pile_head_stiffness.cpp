@@ -12,9 +12,9 @@
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/report_writers.hpp"
-#include "core/node_depths.hpp"
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 
@@ -194,9 +194,8 @@ void Compute_Pile_Head_Stiffness() {
 
     const LoadCaseCountKeeper keep_count;
     m.load_cases.i_Number_of_Load_Cases = 2 * n;
-    const SpecialLoopRules rules{5, true};
+    const ConvergenceRules rules{.excess_after_passes = 5, .test_not_a_number = true};
     auto& lc = m.load_cases;
-    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
     for (int k = 1; k <= 2 * n; ++k) {
         if (k <= n ? ks.b_Kmatrix_No_Translation : ks.b_Kmatrix_No_Rotation) continue;
         ks.i_Kmatrix_Case = k;
@@ -209,7 +208,7 @@ void Compute_Pile_Head_Stiffness() {
             return;
 
         int passes = 0;
-        switch (Iterate_Special_Solution(rules, passes)) {
+        switch (Iterate_Pile_Solution(rules, passes)) {
             case SolutionEnd::ErrorStatus:
                 return;
             case SolutionEnd::NotANumber:

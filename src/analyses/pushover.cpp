@@ -12,10 +12,10 @@
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
-#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 
@@ -115,16 +115,15 @@ void Pushover_Analysis() {
     st.i_Num_Fixed_Steps = 0;
     const LoadCaseCountKeeper keep_count;
     lc.i_Number_of_Load_Cases = N;
-    m.grid.rd_Increment_Length = Increment_Length(m.pile.PileLength, m.pile.i_Number_of_Increments);
 
-    const SpecialLoopRules rules{10, true};
+    const ConvergenceRules rules{.excess_after_passes = 10, .test_not_a_number = true};
     for (int k = 1; k <= N; ++k) {
         msg().text("Computing pile response for pushover case ").int0(k).end_line();
         // The pushover drives the head alone: no distributed load on the pile.
         if (!Start_Head_Loaded_Case(lc.i_LoadCase_Type_BC(k), lc.LoadCase_Load1(k), 0.0, p.rd_Pushover_Axial_Thrust)) return;
 
         int passes = 0;
-        switch (Iterate_Special_Solution(rules, passes)) {
+        switch (Iterate_Pile_Solution(rules, passes)) {
             case SolutionEnd::ErrorStatus:
                 return;
             case SolutionEnd::NotANumber:

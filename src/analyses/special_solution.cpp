@@ -15,6 +15,7 @@
 #include "solver/lrfd_distributed_loads.hpp"
 #include "solver/nodal_loads.hpp"
 #include "solver/node_grid.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 
@@ -22,11 +23,13 @@ namespace {
 constexpr double kStartingModulus = 50000.0;  // lb/in per in, or kN/m per m
 }  // namespace
 
-void Rebuild_Special_Node_Grid(bool profile_loads, int movement_profile) {
+void Rebuild_Special_Node_Grid(double length, bool profile_loads, int movement_profile) {
     auto& m = model();
     auto& o = m.options;
-    Set_Up_Node_Grid(profile_loads,
-                     profile_loads && !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL));
+    // The distributed-load profile is the one the last load case used.
+    const bool distributed = !o.b_UseLRFD && (o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
+    const NodeLoads loads = !profile_loads ? NodeLoads::Kept : distributed ? NodeLoads::Profile : NodeLoads::None;
+    Set_Up_Node_Grid(length, m.pile.i_Number_of_Increments, loads, m.counters.i_DistLoad_Profile);
     int count = m.grid.i_Number_of_Nodes;
     // The load-type tables are rebuilt for the grid; no combination is applied here.
     if (o.b_UseLRFD) Compute_LRFD_Distributed_Loads();
@@ -61,15 +64,6 @@ bool Start_Special_Solution() {
 
 bool Update_Special_EI(double axial) { return Update_Bending_Stiffness(axial, StiffnessRule::WhenAnySectionNonlinear); }
 
-SolutionEnd Iterate_Special_Solution(const SpecialLoopRules& rules, int& passes) {
-    return Iterate_Pile_Solution(ConvergenceRules{.excess_after_passes = rules.excess_after_passes,
-                                                  .test_not_a_number = rules.test_not_a_number,
-                                                  .excess_when_converged = false,
-                                                  .stiffness = StiffnessRule::WhenAnySectionNonlinear,
-                                                  .report = nullptr},
-                                 passes);
-}
-
 bool Special_Point_Acceptable() {
     auto& m = model();
     return std::fabs(m.nodes.YAtNode(1)) <= m.options.rd_Max_Deflection_Limit &&
@@ -78,13 +72,10 @@ bool Special_Point_Acceptable() {
 
 bool Start_Head_Loaded_Case(int type, double load1, double load2, double axial) {
     auto& m = model();
-    m.response.rd_Max_Moment = 0.0;
-    m.response.rd_Max_Stress = 0.0;
-    m.response.rd_Max_Shear = 0.0;
     Set_Pile_Head_Condition(type, load1, load2, axial);
     m.nodes.QAtNode.fill(0.0);
     m.nodes.Q2AtNode.fill(0.0);
-    Rebuild_Special_Node_Grid(false, 0);
+    Rebuild_Special_Node_Grid(m.pile.PileLength, false, 0);
     if (!Start_Special_Solution()) return false;
     return Update_Special_EI(m.head.rd_Axial_Load);
 }

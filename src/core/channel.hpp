@@ -41,7 +41,7 @@ public:
     bool decimal_comma() const { return comma_; }
 
     // --- where the lines go ---
-    bool open_file(const std::string& path);       // create, or rewrite an existing file
+    [[nodiscard]] bool open_file(const std::string& path);       // create, or rewrite an existing file
     void to_stderr();
     void to_memory();
     void rewind();                                 // discard everything written so far

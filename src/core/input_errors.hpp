@@ -25,9 +25,9 @@ void Input_Error_Unreadable(std::string_view what, const std::string& line, bool
 void Input_Error_Not_Tag();
 
 // Checks a count against its table limit (No. 32); true when it fits.
-bool check_count(std::string_view what, long long count, long long limit);
+[[nodiscard]] bool check_count(std::string_view what, long long count, long long limit);
 
 // Checks a code against its range (No. 33); true when lo <= code <= hi.
-bool check_code(std::string_view what, long long code, long long lo, long long hi);
+[[nodiscard]] bool check_code(std::string_view what, long long code, long long lo, long long hi);
 
 }  // namespace qorel

@@ -11,10 +11,10 @@ namespace qorel {
 
 class InputFile {
 public:
-    bool open(const std::string& path);
+    [[nodiscard]] bool open(const std::string& path);
     void close();
     // Next line, whole, into `line`; false at the end of the file or on a read error.
-    bool read_line(std::string& line);
+    [[nodiscard]] bool read_line(std::string& line);
     long long size_in_bytes() const { return size_; }
 
 private:
@@ -25,9 +25,9 @@ private:
 
 // Reads one whole text line ending in LF, CRLF or CR (the end not kept).
 // False at the end of the stream or on a read error.
-bool read_whole_line(std::istream& in, std::string& line);
+[[nodiscard]] bool read_whole_line(std::istream& in, std::string& line);
 
 // Reads one text line of a control file, cut to 256 characters.
-bool read_text_line(std::istream& in, std::string& line);
+[[nodiscard]] bool read_text_line(std::istream& in, std::string& line);
 
 }  // namespace qorel

@@ -9,25 +9,18 @@ namespace qorel {
 
 double Increment_Length(double length, int increments) { return length / increments; }
 
-void Set_Node_Depths(bool vertical) {
+void Set_Node_Depths(double length, int increments, bool vertical) {
     auto& m = model();
     auto& g = m.grid;
-    const int n = g.i_Number_of_Nodes;
-    const double h = g.rd_Increment_Length;
+    const int n = increments + 1;
+    const double h = Increment_Length(length, increments);
+    g.i_Number_of_Nodes = n;
+    g.rd_Increment_Length = h;
     for (int i = 1; i <= n; ++i) g.XNode(i) = (i - 1) * h;
-    g.XNode(n) = m.pile.PileLength;
+    g.XNode(n) = length;
     if (!vertical) return;
     const double cos_batter = std::cos(m.site.PileBatter);
     for (int i = 1; i <= n; ++i) g.XNodeVertical(i) = cos_batter * g.XNode(i);
-}
-
-void Set_Up_Equal_Increments(bool vertical) {
-    auto& m = model();
-    auto& g = m.grid;
-    const int increments = m.pile.i_Number_of_Increments;
-    g.i_Number_of_Nodes = increments + 1;
-    g.rd_Increment_Length = Increment_Length(m.pile.PileLength, increments);
-    Set_Node_Depths(vertical);
 }
 
 }  // namespace qorel

@@ -9,13 +9,10 @@ namespace qorel {
 // h = L / N: the increment of N equal increments over the length L.
 double Increment_Length(double length, int increments);
 
-// XNode(i) = (i - 1) h for the stored node count and increment, the last node
-// exactly at PileLength (so that it carries its full share of the distributed
-// load); with `vertical` also XNodeVertical(i) = XNode(i) cos(batter).
-void Set_Node_Depths(bool vertical);
-
-// The grid of i_Number_of_Increments equal increments over PileLength: N + 1
-// nodes, h = L / N, and the node depths of Set_Node_Depths(vertical).
-void Set_Up_Equal_Increments(bool vertical);
+// The grid of N equal increments over the pile length L: N + 1 nodes,
+// h = L / N, XNode(i) = (i - 1) h with the last node exactly at L (so that it
+// carries its full share of the distributed load); with `vertical` also
+// XNodeVertical(i) = XNode(i) cos(batter).
+void Set_Node_Depths(double length, int increments, bool vertical);
 
 }  // namespace qorel

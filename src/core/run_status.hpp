@@ -14,7 +14,7 @@ void Stop_With_Error(std::string_view name, int code);
 void Stop_With_Input_Error(int n);
 
 // True when an error has been stored and the caller must return.
-bool run_failed();
+[[nodiscard]] bool run_failed();
 
 // Status words of the stops that write no block where they arise. The soft clay
 // models stop as runtime errors 37 and 38 (the run's end line names them) when

@@ -222,21 +222,23 @@ bool compute_sections_with_ei() {
 }
 
 // The stages of the run, from the control files to the special analyses.
-// Returns when the run goes to its end.
+// Returns when the run goes to its end. Every stage that can fail says so by
+// its result, false when its error has ended the run (the status word carries
+// the error to the end lines and the return value): `if (!Stage()) return;`.
 void run_stages(RunValues& run) {
     auto& m = model();
     if (!Read_Names_File()) return;
     if (!Open_Run_Files()) return;
     if (!Check_Input_Not_Empty()) return;
     if (!Check_Input_Tag()) return;
-    Read_Input_File();
+    // The sections as read are kept even when the reading stopped in one.
+    const bool read = Read_Input_File();
     Keep_Sections_As_Read();
-    if (run_failed()) return;
+    if (!read) return;
     Convert_Inherited_Sections();
     // A file without an OPTIONS section runs on the options left by an earlier
     // call: they must hold valid controls too (a no-op after END OPTIONS).
-    Check_Required_Options();
-    if (run_failed()) return;
+    if (!Check_Required_Options()) return;
 
     msg().line("Reading of input data completed");
     msg().empty();
@@ -246,14 +248,13 @@ void run_stages(RunValues& run) {
     report().rewind();
     Write_Plot_Line_1();
     make_layers_contiguous();
-    Echo_Input_Data();
-    if (run_failed()) return;
+    if (!Echo_Input_Data()) return;
 
+    // The conversion cannot fail.
     if (us_customary_units())
         Convert_USCS_Input_Units();
     else
         Convert_SI_Input_Units();
-    if (run_failed()) return;
 
     if (m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only) {
         Write_Plot_Line_2();
@@ -267,7 +268,7 @@ void run_stages(RunValues& run) {
 
     make_layers_contiguous();
     Write_Plot_Line_2();
-    Set_Up_Equal_Increments(false);
+    Set_Node_Depths(m.pile.PileLength, m.pile.i_Number_of_Increments, false);
     if (!Check_Pile_Tip_Below_Ground()) return;
     run.pile_length = m.pile.PileLength;
 
@@ -291,14 +292,11 @@ void run_stages(RunValues& run) {
     {
         const int print_switch = m.py_output.i_PrintPYCurves;
         m.py_output.i_PrintPYCurves = 0;
-        Compute_Layering_Corrections();
+        const bool corrected = Compute_Layering_Corrections();
         m.py_output.i_PrintPYCurves = print_switch;
-        if (run_failed()) return;
+        if (!corrected) return;
     }
-    if (m.py_output.i_PrintPYCurves != 0) {
-        Compute_py_Curves_At_Depths();
-        if (run_failed()) return;
-    }
+    if (m.py_output.i_PrintPYCurves != 0 && !Compute_py_Curves_At_Depths()) return;
     if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
     m.py_output.i_PrintPYCurves = 0;
 

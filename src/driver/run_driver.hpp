@@ -25,7 +25,7 @@ void Set_Up_Run();
 // converged case. Returns false when an error ends the run; true when every
 // case has run (the status may then hold the 210 of a last load-type-4 case
 // that did not converge).
-bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases);
+[[nodiscard]] bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases);
 
 // The value ZUV returns at the end of a run: the status when an error was
 // stored, -500 when a case had no solution, else from this run's warnings.

@@ -11,6 +11,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
+#include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "echo/control_data_echo.hpp"
 #include "echo/echo_lines.hpp"
@@ -280,9 +281,7 @@ bool final_checks_failed() {
     return false;
 }
 
-}  // namespace
-
-void Echo_Input_Data() {
+void echo_and_check_input() {
     auto& m = model();
     auto& o = m.options;
     msg().line("Output of input data begun");
@@ -320,6 +319,13 @@ void Echo_Input_Data() {
 
     msg().line("Output of input data completed");
     msg().empty();
+}
+
+}  // namespace
+
+bool Echo_Input_Data() {
+    echo_and_check_input();
+    return !run_failed();
 }
 
 }  // namespace qorel

@@ -4,6 +4,8 @@
 
 namespace qorel {
 
-void Echo_Input_Data();
+// The input chapters of the report and the checks that need the whole input.
+// False when an input error has ended the run.
+[[nodiscard]] bool Echo_Input_Data();
 
 }  // namespace qorel

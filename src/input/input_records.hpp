@@ -16,10 +16,10 @@ namespace qorel {
 
 // One line, cut to 256 characters, trailing blanks removed (keywords and
 // in-section keyword lines are compared exactly with it).
-bool Read_Keyword_Line(std::string& line, std::string_view what);
+[[nodiscard]] bool Read_Keyword_Line(std::string& line, std::string_view what);
 
 // One whole line as read (titles, names), cut to 256 characters.
-bool Read_Text_Line(std::string& line, std::string_view what);
+[[nodiscard]] bool Read_Text_Line(std::string& line, std::string_view what);
 
 namespace detail {
 struct FieldRef {
@@ -28,7 +28,7 @@ struct FieldRef {
     FieldRef(int& v) : i(&v) {}
     FieldRef(double& v) : r(&v) {}
 };
-bool read_record(std::string_view what, const std::vector<FieldRef>& fields);
+[[nodiscard]] bool read_record(std::string_view what, const std::vector<FieldRef>& fields);
 }  // namespace detail
 
 // One record: read_values("soil layer record", type, top, bottom).
@@ -38,7 +38,7 @@ bool read_values(std::string_view what, Args&... args) {
 }
 
 // Parses one token; exposed for tests.
-bool parse_integer_token(std::string_view token, int& value);
-bool parse_real_token(std::string_view token, double& value);
+[[nodiscard]] bool parse_integer_token(std::string_view token, int& value);
+[[nodiscard]] bool parse_real_token(std::string_view token, double& value);
 
 }  // namespace qorel

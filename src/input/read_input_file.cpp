@@ -117,7 +117,9 @@ std::vector<std::string> Input_Section_Keywords() {
     return out;
 }
 
-void Read_Input_File() {
+namespace {
+
+void read_keyword_sections() {
     msg().line("Input of data begun");
     msg().empty();
     model().options.b_UseOppositeDirectionLoad = true;
@@ -149,6 +151,13 @@ void Read_Input_File() {
         found->reader();
         if (run_failed()) return;
     }
+}
+
+}  // namespace
+
+bool Read_Input_File() {
+    read_keyword_sections();
+    return !run_failed();
 }
 
 }  // namespace qorel

@@ -6,7 +6,8 @@
 
 namespace qorel {
 
-void Read_Input_File();
+// Every section up to END. False when an error has ended the run.
+[[nodiscard]] bool Read_Input_File();
 
 // The keyword lines that open a section, as the dispatch compares them, and END.
 std::vector<std::string> Input_Section_Keywords();

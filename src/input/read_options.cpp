@@ -240,13 +240,12 @@ std::vector<std::string> Option_Lines() {
 // At END OPTIONS (and at END of a file without an OPTIONS section): the controls
 // that neither this file nor an earlier call set are still 0; stop with the
 // error of the control instead of running with it.
-void Check_Required_Options() {
+bool Check_Required_Options() {
     const auto& m = model();
-    if (!check_increments(m.pile.i_Number_of_Increments)) return;
-    if (!check_iterations_limit(m.options.i_Iterations_Limit)) return;
-    if (!check_deflection_limit(m.options.rd_Max_Deflection_Limit)) return;
-    if (!check_code("units", m.units.IUNITS, static_cast<int>(UnitCode::USCustomary), static_cast<int>(UnitCode::SI))) return;
-    check_code("analysis type", m.options.i_Analysis_Type, m.codes.i_Analysis_EI_Only, m.codes.i_Analysis_With_EI);
+    return check_increments(m.pile.i_Number_of_Increments) && check_iterations_limit(m.options.i_Iterations_Limit) &&
+           check_deflection_limit(m.options.rd_Max_Deflection_Limit) &&
+           check_code("units", m.units.IUNITS, static_cast<int>(UnitCode::USCustomary), static_cast<int>(UnitCode::SI)) &&
+           check_code("analysis type", m.options.i_Analysis_Type, m.codes.i_Analysis_EI_Only, m.codes.i_Analysis_With_EI);
 }
 
 void Read_Options() {
@@ -256,7 +255,9 @@ void Read_Options() {
         std::string line;
         if (!Read_Keyword_Line(line, "option line")) return;
         if (line == "END OPTIONS") {
-            Check_Required_Options();
+            // A missing control has ended the run through the status word,
+            // which the input reader tests after every section.
+            [[maybe_unused]] const bool complete = Check_Required_Options();
             return;
         }
         const OptionLine* known = nullptr;

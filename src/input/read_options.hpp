@@ -12,6 +12,7 @@ void Read_Options();
 std::vector<std::string> Option_Lines();
 
 // The numeric controls, units and analysis type must all hold valid values.
-void Check_Required_Options();
+// False when one does not (its input error has ended the run).
+[[nodiscard]] bool Check_Required_Options();
 
 }  // namespace qorel

@@ -16,6 +16,6 @@ void Compute_Section_Properties_And_Stiffness();
 // their own bending curves would replace the thrust list under sections whose
 // curves are computed at another list (Input Data Error No. 33). False when
 // the run must end.
-bool Start_Section_Stage();
+[[nodiscard]] bool Start_Section_Stage();
 
 }  // namespace qorel

@@ -48,6 +48,6 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in);
 
 // Default k: a cohesive part by strength class and loading plus a frictional
 // part by friction angle (degrees) and unit weight; false in other units.
-bool cemented_silt_default_k(double c, double phi_degrees, double g, int units, bool cyclic, double& k);
+[[nodiscard]] bool cemented_silt_default_k(double c, double phi_degrees, double g, int units, bool cyclic, double& k);
 
 }  // namespace qorel

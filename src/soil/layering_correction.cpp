@@ -295,9 +295,7 @@ void write_chapter() {
     rep.empty(2);
 }
 
-}  // namespace
-
-void Compute_Layering_Corrections() {
+void compute_equivalent_depths() {
     auto& m = model();
     auto& lc = m.layering;
     const auto& layers = m.layers;
@@ -343,6 +341,13 @@ void Compute_Layering_Corrections() {
         lc.F0Integral(a + 1) = lc.F0Integral(a) + lc.F1Integral(a);
     }
     write_chapter();
+}
+
+}  // namespace
+
+bool Compute_Layering_Corrections() {
+    compute_equivalent_depths();
+    return !run_failed();
 }
 
 }  // namespace qorel

@@ -6,8 +6,9 @@
 namespace qorel {
 
 // Equivalent depths, F0 and F1 integrals and the report chapter; once per run,
-// after the node grid and before the printed p-y curves.
-void Compute_Layering_Corrections();
+// after the node grid and before the printed p-y curves. False when an error
+// has ended the run.
+[[nodiscard]] bool Compute_Layering_Corrections();
 
 // The equivalent-depth step of layer a by soil family; each writes
 // XLayerTop_Eq_bgs(a).

@@ -14,7 +14,7 @@
 
 namespace qorel {
 
-void Compute_py_Curves_At_Depths() {
+bool Compute_py_Curves_At_Depths() {
     auto& m = model();
     auto& pass = m.py_pass;
     auto& out = m.py_output;
@@ -51,10 +51,11 @@ void Compute_py_Curves_At_Depths() {
         pass.i_TopNodeCurrentLayer = layers.i_TopNodeInLayer(a);
         pass.i_BottomNodeCurrentLayer = layers.i_BottomNodeInLayer(a);
         Dispatch_py_Model(a, false);
-        if (run_failed()) return;
+        if (run_failed()) return false;
         report().empty(3);
     }
     py_rebuild_node_grid();
+    return !run_failed();
 }
 
 }  // namespace qorel

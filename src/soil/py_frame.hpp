@@ -86,9 +86,9 @@ void py_for_each_point(int layer, bool one_direction, Body body) {
 }
 
 // Pile width at the point (kept in rd_py_Width); false when the status is set.
-bool py_width(PyPoint& pt);
+[[nodiscard]] bool py_width(PyPoint& pt);
 // The multipliers at the point; false when the status is set.
-bool py_multipliers(PyPoint& pt);
+[[nodiscard]] bool py_multipliers(PyPoint& pt);
 
 // Working depth with the layering correction for a layer below the first: the
 // equivalent depth of the layer top plus the distance below it, or the depth
@@ -115,7 +115,7 @@ SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positi
 // The sloping-ground factor turns infinite at an effective slope of 45 degrees
 // and negative beyond; a model with the correction refuses such a slope with
 // Input Data Error No. 37. False when the status is set.
-bool py_check_effective_slope();
+[[nodiscard]] bool py_check_effective_slope();
 
 // --- values kept per node between the SOLVE passes of a case ---
 // A model keeps, at a node, what it computes from the depth and not from the

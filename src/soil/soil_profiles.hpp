@@ -26,7 +26,7 @@ int fn_Profile_Point_At_Depth_X(double X);
 
 // Profile column v at X on the line between points j - 1 and j; false, and
 // nothing set, when the two points stand at one depth.
-bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value);
+[[nodiscard]] bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value);
 
 // The interface group of soil type number `type` with strength c at the
 // interface (c-phi soil is cohesive where c > 0); None without a model.

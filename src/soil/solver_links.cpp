@@ -19,8 +19,9 @@ double py_pile_width(double x) {
 // The ordinary node grid: N equal increments, the last node exactly at the tip;
 // layers before sections.
 void py_rebuild_node_grid() {
-    auto& g = model().grid;
-    Set_Up_Equal_Increments(true);
+    auto& m = model();
+    auto& g = m.grid;
+    Set_Node_Depths(m.pile.PileLength, m.pile.i_Number_of_Increments, true);
     Assign_Nodes_To_Layers(g.i_Number_of_Nodes);
     Assign_Nodes_To_Sections(g.i_Number_of_Nodes);
 }

@@ -34,7 +34,7 @@ StiffClayNoWaterResistance stiff_clay_no_water_pu(double c, double g, double b, 
 bool stiff_clay_no_water_default_eps50(double c, int units, double& eps50);
 
 // Default k of the model with initial k, by strength band and loading.
-bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k);
+[[nodiscard]] bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k);
 
 // The 17 printed deflections on the unscaled curve: 0, the fourth powers of
 // (k - 1)/15 of (16 + 9.6 log10 N) y50, and 1.25 times the last.

@@ -14,7 +14,6 @@
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
-#include "core/node_depths.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
@@ -63,15 +62,16 @@ bool set_up_case(int lc, double run_pile_length) {
 
     // The pile length of the run (a pile-length study may have changed it).
     m.pile.PileLength = run_pile_length;
-    const int increments = m.pile.i_Number_of_Increments;
-    g.rd_Increment_Length = Increment_Length(run_pile_length, increments);
     m.status.i_Run_Status = 0;
     m.counters.i_DistLoad_Profile = o.b_UseDistributedLoading_ALL ? lc : 0;
 
     // Node depths, node loads and stiffnesses, sections and layers of
     // the nodes. Only a distributed-load option puts loads on the nodes:
-    // profile 0 may hold the points of an earlier run.
-    Set_Up_Node_Grid(!o.b_UseLRFD, o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL);
+    // profile 0 may hold the points of an earlier run. LRFD runs set the
+    // factored loads of the combination below.
+    const bool distributed = o.b_UseDistributedLoading_ONE || o.b_UseDistributedLoading_ALL;
+    const NodeLoads loads = o.b_UseLRFD ? NodeLoads::Kept : distributed ? NodeLoads::Profile : NodeLoads::None;
+    Set_Up_Node_Grid(run_pile_length, m.pile.i_Number_of_Increments, loads, m.counters.i_DistLoad_Profile);
     const int n = g.i_Number_of_Nodes;
     int count = n;
 

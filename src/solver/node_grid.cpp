@@ -30,16 +30,16 @@ int fn_Node_at_Depth_X(double& x) {
     return 0;
 }
 
-void Set_Up_Node_Grid(bool node_loads, bool distributed) {
+void Set_Up_Node_Grid(double length, int increments, NodeLoads loads, int profile) {
     auto& m = model();
     auto& g = m.grid;
     auto& nodes = m.nodes;
+    Set_Node_Depths(length, increments, true);
     const int n = g.i_Number_of_Nodes;
-    Set_Node_Depths(true);
     for (int i = 1; i <= n; ++i) {
-        if (node_loads) {
+        if (loads != NodeLoads::Kept) {
             double x = g.XNode(i);
-            const double q = distributed ? fn_Distributed_Load_At_Node(x, m.counters.i_DistLoad_Profile) : 0.0;
+            const double q = loads == NodeLoads::Profile ? fn_Distributed_Load_At_Node(x, profile) : 0.0;
             nodes.QAtNode(i) = q;
             nodes.Q2AtNode(i) = q;
         }

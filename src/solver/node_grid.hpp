@@ -6,15 +6,22 @@ namespace qorel {
 
 // Input Data Error No. 41 when the ground surface lies below the pile tip (no
 // node would have soil support). False when raised.
-bool Check_Pile_Tip_Below_Ground();
+[[nodiscard]] bool Check_Pile_Tip_Below_Ground();
 
-// The node grid of a solution over the current pile length and increment:
-// node depths along the pile (the last node exactly at the tip, so that it
-// carries its full share of the distributed load) and below the pile head,
-// the section stiffness of every node, and the nodes' sections and layers.
-// With `node_loads` each node takes the mean load of the current distributed
-// load profile when `distributed`, else none.
-void Set_Up_Node_Grid(bool node_loads, bool distributed);
+// The distributed load a new node grid puts on its nodes.
+enum class NodeLoads {
+    Kept,     // QAtNode and Q2AtNode stay as they stand (the caller sets them)
+    None,     // no distributed load
+    Profile,  // the mean load of one distributed-load profile over each node
+};
+
+// The node grid of a solution over the pile length `length` in `increments`
+// equal increments: node depths along the pile (the last node exactly at the
+// tip, so that it carries its full share of the distributed load) and below
+// the pile head, the section stiffness of every node, the node loads `loads`
+// (of distributed-load profile `profile` under NodeLoads::Profile), and the
+// nodes' sections and layers.
+void Set_Up_Node_Grid(double length, int increments, NodeLoads loads, int profile);
 
 // First node whose depth lies within h/1000 of x; 0 when there is none.
 int fn_Node_at_Depth_X(double& x);

@@ -32,7 +32,10 @@ protected:
     ~PassReport() = default;
 };
 
-// The failure rules of one solution.
+// The failure rules of one solution, given with designated fields. The
+// defaults are the rules of the special analyses: a converged solution is
+// accepted whatever its head deflection, the bending stiffness is read again
+// when a node lies in a nonlinear section, and no pass is reported.
 struct ConvergenceRules {
     int excess_after_passes = 10;        // an unconverged head deflection at or beyond the limit fails after this many passes
     bool test_not_a_number = true;       // a head deflection or dYmax that is not a number ends the solution
@@ -42,14 +45,15 @@ struct ConvergenceRules {
 };
 
 // Passes of one solution with the node grid, loads, head condition and
-// starting moduli set up. `passes` receives the count of the last pass (limit +
-// 1, and at least 1, at the iteration limit).
+// starting moduli set up. Every pass starts with the maxima along the pile
+// cleared. `passes` receives the count of the last pass (limit + 1, and at
+// least 1, at the iteration limit).
 SolutionEnd Iterate_Pile_Solution(const ConvergenceRules& rules, int& passes);
 
 // Bending stiffness of the nonlinear sections at the axial load P (lbs|kN): the
 // thrust level of P' (kips|kN) and Update_Nonlinear_EI, when `rule` asks for it.
 // Without any thrust level there is no curve to read and the section stiffness
 // stays. False when the run status was set.
-bool Update_Bending_Stiffness(double axial, StiffnessRule rule);
+[[nodiscard]] bool Update_Bending_Stiffness(double axial, StiffnessRule rule);
 
 }  // namespace qorel

@@ -19,6 +19,6 @@ void Solve_Pile_Deflections(int iteration);
 // columns. On a pivot below 1e-50 writes the Runtime Error No. 11 block with the
 // dump of the three tables, calls the error stop and returns false; the
 // solution is then left as it was.
-bool Gauss_Solve(HeadMatrix& a, HeadVector& b, HeadVector& x, int size);
+[[nodiscard]] bool Gauss_Solve(HeadMatrix& a, HeadVector& b, HeadVector& x, int size);
 
 }  // namespace qorel

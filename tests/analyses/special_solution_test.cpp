@@ -5,6 +5,7 @@
 #include "analyses/special_fixture.hpp"
 #include "analyses/special_solution.hpp"
 #include "solver/load_case_loop.hpp"
+#include "solver/solution_loop.hpp"
 
 namespace qorel {
 namespace {
@@ -16,7 +17,7 @@ TEST(SpecialSolution, WithoutThrustLevelsANonlinearSectionKeepsItsSectionStiffne
     auto& m = model();
     m.sections(1).i_Section_Type = 1;  // a drilled shaft: its curves would be read at a thrust level
     m.thrusts.i_Number_of_Thrusts = 0;  // no load case gave a level
-    Rebuild_Special_Node_Grid(false, -1);
+    Rebuild_Special_Node_Grid(m.pile.PileLength, false, -1);
     ASSERT_TRUE(Update_Special_EI(50000.0));
     for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i) EXPECT_EQ(m.nodes.EIAtNode(i), kSpecialEI) << i;
 }
@@ -24,7 +25,7 @@ TEST(SpecialSolution, WithoutThrustLevelsANonlinearSectionKeepsItsSectionStiffne
 TEST(SpecialSolution, FailureRulesOfTheLoop) {
     struct Case {
         const char* name;
-        SpecialLoopRules rules;
+        ConvergenceRules rules;
         int limit;
         double deflection_limit;
         double tolerance;
@@ -33,11 +34,15 @@ TEST(SpecialSolution, FailureRulesOfTheLoop) {
     };
     const Case cases[] = {
         // a linear pile converges at once but is iterated to pass 6
-        {"converges after five passes", {10, true}, 100, 100.0, 1e-5, SolutionEnd::Converged, 6},
-        {"iteration limit", {10, true}, 5, 100.0, 1e-5, SolutionEnd::IterationLimit, 6},
+        {"converges after five passes", {.excess_after_passes = 10, .test_not_a_number = true}, 100, 100.0, 1e-5,
+         SolutionEnd::Converged, 6},
+        {"iteration limit", {.excess_after_passes = 10, .test_not_a_number = true}, 5, 100.0, 1e-5,
+         SolutionEnd::IterationLimit, 6},
         // never converged (tolerance below 0), head beyond the limit: after 5 or 10 passes
-        {"excess deflection after 5", {5, true}, 100, 1e-6, -1.0, SolutionEnd::ExcessDeflection, 6},
-        {"excess deflection after 10", {10, false}, 100, 1e-6, -1.0, SolutionEnd::ExcessDeflection, 11},
+        {"excess deflection after 5", {.excess_after_passes = 5, .test_not_a_number = true}, 100, 1e-6, -1.0,
+         SolutionEnd::ExcessDeflection, 6},
+        {"excess deflection after 10", {.excess_after_passes = 10, .test_not_a_number = false}, 100, 1e-6, -1.0,
+         SolutionEnd::ExcessDeflection, 11},
     };
     for (const Case& c : cases) {
         set_up_special_pile(100);
@@ -46,10 +51,10 @@ TEST(SpecialSolution, FailureRulesOfTheLoop) {
         m.options.rd_Max_Deflection_Limit = c.deflection_limit;
         m.options.rd_Convergence_Tolerance = c.tolerance;
         Set_Pile_Head_Condition(1, 10000.0, 0.0, 0.0);
-        Rebuild_Special_Node_Grid(false, -1);
+        Rebuild_Special_Node_Grid(m.pile.PileLength, false, -1);
         ASSERT_TRUE(Start_Special_Solution());
         int passes = 0;
-        EXPECT_EQ(Iterate_Special_Solution(c.rules, passes), c.end) << c.name;
+        EXPECT_EQ(Iterate_Pile_Solution(c.rules, passes), c.end) << c.name;
         EXPECT_EQ(passes, c.passes) << c.name;
     }
 }

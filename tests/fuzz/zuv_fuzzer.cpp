@@ -309,9 +309,10 @@ void read_once_more(const std::string& input) {
     if (home < 0 || ::chdir(dir.c_str()) != 0) std::abort();
     try {
         qorel::Set_Up_Run();
+        // The sections as read are learnt whether the reading ends well or not.
         if (qorel::Read_Names_File() && qorel::Open_Run_Files() && qorel::Check_Input_Not_Empty() &&
             qorel::Check_Input_Tag())
-            qorel::Read_Input_File();
+            static_cast<void>(qorel::Read_Input_File());
         qorel::Close_Run_Files();
     } catch (...) {
         qorel::Close_Run_Files();  // the run of the input reports the failure

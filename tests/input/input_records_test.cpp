@@ -105,7 +105,7 @@ std::string g_text;
 
 void read_keyword_then_text() {
     if (!Read_Keyword_Line(g_keyword, "keyword line")) return;
-    Read_Text_Line(g_text, "text line");
+    static_cast<void>(Read_Text_Line(g_text, "text line"));  // the case compares the status
 }
 
 TEST(InputRecords, KeywordAndTextLines) {

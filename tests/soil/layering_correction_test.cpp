@@ -40,7 +40,7 @@ void two_layers(SoilType upper, SoilType lower) {
 // scaled by the part of F0 still missing), worked separately: 136.3817 in.
 TEST(LayeringCorrection, ClayOverSand) {
     two_layers(SoilType::StiffClayNoFreeWater, SoilType::ReeseSand);
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     const auto& lc = model().layering;
     EXPECT_REL(lc.F1Integral(1), 129312.0, 1e-12);
     EXPECT_REL(lc.F0Integral(2), 129312.0, 1e-12);
@@ -61,7 +61,7 @@ TEST(LayeringCorrection, ClayOverApiSandAndCementedSilt) {
     for (const auto& k : cases) {
         SCOPED_TRACE(soil_type_code(k.lower));
         two_layers(SoilType::StiffClayNoFreeWater, k.lower);
-        Compute_Layering_Corrections();
+        EXPECT_TRUE(Compute_Layering_Corrections());
         EXPECT_REL(model().layering.F0Integral(2), 129312.0, 1e-12);
         EXPECT_NEAR(model().layering.XLayerTop_Eq_bgs(2), k.eq, 1e-8);
     }
@@ -73,7 +73,7 @@ TEST(LayeringCorrection, ClayOverApiSandAndCementedSilt) {
 // root differs from the exact quadratic root by 5e-5 in).
 TEST(LayeringCorrection, SandOverClay) {
     two_layers(SoilType::ReeseSand, SoilType::StiffClayNoFreeWater);
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     const auto& lc = model().layering;
     EXPECT_REL(lc.F1Integral(1), 95061.50898539125, 1e-10);
     EXPECT_NEAR(lc.XLayerTop_Eq_bgs(2), 94.81877710854987, 1e-4);
@@ -89,7 +89,7 @@ TEST(LayeringCorrection, SandOverClay) {
 TEST(LayeringCorrection, OptionOffKeepsPhysicalDepthsWithoutChapter) {
     two_layers(SoilType::ReeseSand, SoilType::StiffClayNoFreeWater);
     model().options.b_UseLayeringCorrection = false;
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     const auto& lc = model().layering;
     EXPECT_EQ(lc.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_REL(lc.F0Integral(2), 95061.50898539125, 1e-10);
@@ -98,14 +98,14 @@ TEST(LayeringCorrection, OptionOffKeepsPhysicalDepthsWithoutChapter) {
 
 TEST(LayeringCorrection, SameTypeContinuesTheLayerAbove) {
     two_layers(SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWater);
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);  // 0 + thickness of layer 1
     EXPECT_NE(model().io.report.contents().find("    Yes   "), std::string::npos);
 }
 
 TEST(LayeringCorrection, RockLayerAndBelowKeepPhysicalDepths) {
     two_layers(SoilType::StiffClayNoFreeWater, SoilType::VuggyLimestone);
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_NE(model().io.report.contents().find("    N.A.    "), std::string::npos);
 }
@@ -115,7 +115,7 @@ TEST(LayeringCorrection, RockLayerAndBelowKeepPhysicalDepths) {
 TEST(LayeringCorrection, MarchWithoutResistanceIsBounded) {
     two_layers(SoilType::ReeseSand, SoilType::StiffClayNoFreeWater);
     set_profile(model().profile.Cohesion, 2, 0.0, 10.0);
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_NE(model().io.msg.contents().find("found no equivalent depth for layer 2"), std::string::npos);
 }
@@ -127,7 +127,7 @@ TEST(LayeringCorrection, MarchWithZeroResistanceEnds) {
     auto& s = model().profile;
     set_profile(s.EffUnitWeight, 1, 0.0, 0.0);
     set_profile(s.EffUnitWeight, 2, 0.0, 0.04);
-    Compute_Layering_Corrections();
+    EXPECT_TRUE(Compute_Layering_Corrections());
     EXPECT_GT(model().layering.F0Integral(2), 0.0);
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_NE(model().io.msg.contents().find("found no equivalent depth for layer 2"), std::string::npos);
@@ -136,7 +136,7 @@ TEST(LayeringCorrection, MarchWithZeroResistanceEnds) {
 TEST(LayeringCorrection, ZeroFrictionAngleOfASandLayerStopsTheRun) {
     two_layers(SoilType::StiffClayNoFreeWater, SoilType::ReeseSand);
     set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
-    Compute_Layering_Corrections();
+    EXPECT_FALSE(Compute_Layering_Corrections());
     EXPECT_EQ(model().status.i_Run_Status, 108);
     EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);
     EXPECT_NE(model().io.report.contents().find("Layering Correction"), std::string::npos);  // the chapter is still written
@@ -150,7 +150,7 @@ TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionChec
         SCOPED_TRACE(soil_type_code(lower));
         two_layers(SoilType::ElasticSubgrade, lower);
         set_profile(model().profile.FrictionAngle, 2, 0.0, 0.0);
-        Compute_Layering_Corrections();
+        EXPECT_TRUE(Compute_Layering_Corrections());
         EXPECT_EQ(model().layering.F0Integral(2), 0.0);
         EXPECT_EQ(model().status.i_Run_Status, 0);
         EXPECT_EQ(model().layering.XLayerTop_Eq_bgs(2), 120.0);

@@ -98,7 +98,7 @@ void clay_over(int lower) {
     uniform(s.Epsilon50, 1, 0.01);
     model().options.b_UseLayeringCorrection = true;
     channels_ready();
-    Compute_Layering_Corrections();
+    EXPECT_FALSE(Compute_Layering_Corrections());
 }
 
 // One layer of `type` with g' = 0.04 pci, cohesion c (psi) and friction angle

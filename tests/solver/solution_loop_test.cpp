@@ -50,8 +50,7 @@ TEST(SolutionLoop, RulesDecideHowTheSolutionEnds) {
         auto& m = model();
         m.options.i_Iterations_Limit = 30;
         m.options.rd_Max_Deflection_Limit = r.deflection_limit;
-        m.grid.rd_Increment_Length = 12.0;
-        Set_Up_Node_Grid(false, false);
+        Set_Up_Node_Grid(m.pile.PileLength, m.pile.i_Number_of_Increments, NodeLoads::Kept, 0);
         for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i) m.nodes.EsAtNode(i) = 50000.0;
         if (r.nan_stiffness) m.nodes.EIAtNode(1) = std::nan("");
         Set_Pile_Head_Condition(1, 100000.0, 0.0, 0.0);

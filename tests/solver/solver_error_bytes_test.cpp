@@ -37,7 +37,7 @@ void one_case(double shear) {
 
 void run_cases() {
     int converged = 0;
-    Run_Load_Case_Loop(model().pile.PileLength, converged);
+    static_cast<void>(Run_Load_Case_Loop(model().pile.PileLength, converged));  // the rows compare status and blocks
 }
 
 struct Row {
@@ -247,7 +247,7 @@ The analysis ended due to runtime error No. 10.
 
 )~"},
         {"No. 41, tip above the ground", [] { model().site.XGroundSurface = 600.0; },
-         [] { Check_Pile_Tip_Below_Ground(); },
+         [] { EXPECT_FALSE(Check_Pile_Tip_Below_Ground()); },
          R"~(
 
 **** Input Data Error No. 41 ****

@@ -26,7 +26,7 @@ EchoResult echo_current_model() {
     msg().to_memory();
     m.status.i_Run_Status = 0;
     FixedClock clock;
-    Echo_Input_Data();
+    static_cast<void>(Echo_Input_Data());  // the status is returned with the chapters
     report().close();
     msg().close();
     return {m.status.i_Run_Status, report().contents(), msg().contents()};

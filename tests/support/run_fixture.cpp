@@ -89,6 +89,9 @@ RunResult run_input(const std::string& input, int decimal_mode, int version) {
 }
 
 namespace {
+// The whole input file; its status is what the readers return.
+void read_whole_input() { static_cast<void>(Read_Input_File()); }
+
 // Runs `reader` over the text of a fresh input file; the tag line is skipped
 // when `skip_tag` is set. Returns the status.
 int read_text(const std::string& text, bool skip_tag, void (*reader)(), std::string* next) {
@@ -97,7 +100,7 @@ int read_text(const std::string& text, bool skip_tag, void (*reader)(), std::str
     auto& in = model().io.input;
     if (!in.open(dir + "/input.qin")) return -1;
     std::string line;
-    if (skip_tag) in.read_line(line);
+    if (skip_tag) static_cast<void>(in.read_line(line));  // an empty file leaves the reader to find it
     reader();
     if (next && !in.read_line(*next)) *next = "<eof>";
     in.close();
@@ -115,14 +118,14 @@ void fresh_model() {
 
 int read_input_only(const std::string& input) {
     fresh_model();
-    return read_text(input, true, Read_Input_File, nullptr);
+    return read_text(input, true, read_whole_input, nullptr);
 }
 
 int read_into_current_model(const std::string& input) {
     model().status.i_Run_Status = 0;
     report().to_memory();
     msg().to_memory();
-    return read_text(input, true, Read_Input_File, nullptr);
+    return read_text(input, true, read_whole_input, nullptr);
 }
 
 int read_fragment(void (*reader)(), const std::string& fragment, int units, const std::function<void()>& prepare,
