@@ -297,15 +297,6 @@ enum class LrfdColumn : int {
     None = 17,
 };
 
-// --- field test of a Piedmont residual soil layer (i_FieldTestType) ---------------------------
-
-enum class FieldTestType : int {
-    Spt = 1,  // standard penetration test, N
-    Cpt = 2,  // cone penetration test, qc
-    Dmt = 3,  // dilatometer test, modulus
-    Pmt = 4,  // pressuremeter test, modulus
-};
-
 // --- section analysis codes --------------------------------------------------------------
 
 // Section kind of the moment-curvature analysis (i_Section_Kind), set from the

@@ -140,10 +140,10 @@ void field_test_cells(int i, bool top_row) {
     const int p = top_row ? 2 * i - 1 : 2 * i;
     if (type == SoilType::Piedmont) {
         switch (static_cast<FieldTestType>(s.i_FieldTestType(p))) {
-            case FieldTestType::Spt: report().text("    SPT      "); return value_cell(s.SPT_N(p));
-            case FieldTestType::Cpt: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
-            case FieldTestType::Dmt: report().text("    DMT      "); return value_cell(s.DMT_Modulus(p));
-            case FieldTestType::Pmt: report().text("    PMT      "); return value_cell(s.PMT_Modulus(p));
+            case FieldTestType::SptN: report().text("    SPT      "); return value_cell(s.SPT_N(p));
+            case FieldTestType::ConeTip: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
+            case FieldTestType::Dilatometer: report().text("    DMT      "); return value_cell(s.DMT_Modulus(p));
+            case FieldTestType::Pressuremeter: report().text("    PMT      "); return value_cell(s.PMT_Modulus(p));
             default: return;  // neither cell
         }
     }

@@ -1,5 +1,7 @@
 #include "soil/soil_fixture.hpp"
 
+#include <gtest/gtest.h>
+
 #include "driver/control_files.hpp"
 #include "driver/run_driver.hpp"
 #include "soil/py_curves_at_depths.hpp"
@@ -82,7 +84,7 @@ std::string printed_curves_at(double depth) {
     out.i_PrintPYCurves = 1;
     out.i_Number_of_PY_Output_Depths = 1;
     out.XPYOutput(1) = depth;
-    Compute_py_Curves_At_Depths();
+    EXPECT_TRUE(Compute_py_Curves_At_Depths());
     return report().contents();
 }
 
