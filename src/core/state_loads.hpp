@@ -38,7 +38,7 @@ struct DistributedLoadProfileTable {
     Table<int, 0, 100> i_Num_DistLoad_Points{"i_Num_DistLoad_Points"};  // points of profile q, as read (0 or less: none)
     Table2<double, 1, 50, 0, 100> XDistLoad{"XDistLoad"};  // depth (i, q) below the pile head (in|m; US feet multiplied by 12 when read)
     Table2<double, 1, 50, 0, 100> DistLoad{"DistLoad"};    // load intensity (i, q) (lb/in|kN/m)
-    Table<int, 0, 100> i_DistLoad_Units{"i_DistLoad_Units"};  // unit system (UnitCode) of the input that gave profile q, 0 none yet
+    Table<int, 0, 100> DistLoadUnits{"DistLoadUnits"};  // unit system (UnitCode) of the input that gave profile q, 0 none yet
 };
 
 // Unfactored LRFD load groups.

@@ -178,7 +178,7 @@ struct SoilMovementProfile {
     Table<int, 0, 100> i_Num_SoilMovement_Points{"i_Num_SoilMovement_Points"};  // points of profile q, 2..100
     Table2<double, 1, 100, 0, 100> XSoilMovement{"XSoilMovement"};  // depth (i, q) below the pile head (ft|m as read, in|m converted)
     Table2<double, 1, 100, 0, 100> SoilMovement{"SoilMovement"};    // lateral soil movement (i, q) (in|m; SI mm divided by 1000 when read)
-    Table<int, 0, 100> i_SoilMovement_Units{"i_SoilMovement_Units"};  // unit system (UnitCode) of the input that gave profile q, 0 none yet
+    Table<int, 0, 100> SoilMovementUnits{"SoilMovementUnits"};  // unit system (UnitCode) of the input that gave profile q, 0 none yet
 };
 
 }  // namespace qorel

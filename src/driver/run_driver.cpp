@@ -235,7 +235,7 @@ void run_stages(RunValues& run) {
     const bool read = Read_Input_File();
     Keep_Sections_As_Read();
     if (!read) return;
-    Convert_Inherited_Sections();
+    convert_inherited_sections();
     // A file without an OPTIONS section runs on the options left by an earlier
     // call: they must hold valid controls too (a no-op after END OPTIONS).
     if (!Check_Required_Options()) return;

@@ -30,13 +30,13 @@ void resolve_all_units() {
     resolve(m.tip_shear.i_TipShear_Units);
     resolve(m.modifiers.i_PY_Multiplier_Units);
     resolve(m.py_output.i_PY_Output_Units);
-    for (int q = 0; q <= 100; ++q) resolve(m.soil_movement.i_SoilMovement_Units(q));
+    for (int q = 0; q <= 100; ++q) resolve(m.soil_movement.SoilMovementUnits(q));
     resolve(m.lrfd_groups.i_Lrfd_Load_Units);
     resolve(m.kmatrix.i_Kmatrix_Units);
     resolve(m.pushover.i_Pushover_Units);
     resolve(m.buckling.i_Buckling_Units);
     resolve(m.load_cases.i_LoadCase_Units);
-    for (int q = 0; q <= 100; ++q) resolve(m.dist_loads.i_DistLoad_Units(q));
+    for (int q = 0; q <= 100; ++q) resolve(m.dist_loads.DistLoadUnits(q));
 }
 
 // One direction of conversion: from the unit system `from` into this run's.
@@ -114,7 +114,7 @@ void convert_py_output(PyOutputDepth& t) {
 // its own cases only.
 void convert_soil_movement(SoilMovementProfile& t) {
     for (int q = 0; q <= 100; ++q)
-        convert_if_needed(t.i_SoilMovement_Units(q), [&t, q](const Converter& c) {
+        convert_if_needed(t.SoilMovementUnits(q), [&t, q](const Converter& c) {
             for (int i = 1; i <= points(t.i_Num_SoilMovement_Points(q), 100); ++i) {
                 t.XSoilMovement(i, q) = c.depth(t.XSoilMovement(i, q));
                 t.SoilMovement(i, q) = c.soil_movement(t.SoilMovement(i, q));
@@ -188,7 +188,7 @@ void convert_load_cases(PileHeadLoadCaseTable& t) {
 
 void convert_dist_loads(DistributedLoadProfileTable& t) {
     for (int q = 0; q <= 100; ++q)
-        convert_if_needed(t.i_DistLoad_Units(q), [&t, q](const Converter& c) {
+        convert_if_needed(t.DistLoadUnits(q), [&t, q](const Converter& c) {
             for (int i = 1; i <= points(t.i_Num_DistLoad_Points(q), 50); ++i) {
                 t.XDistLoad(i, q) = c.depth_in_inches(t.XDistLoad(i, q));
                 t.DistLoad(i, q) = c.intensity(t.DistLoad(i, q));
@@ -257,7 +257,7 @@ void Restore_Kept_Sections() {
     k.b_Kept = false;
 }
 
-void Convert_Inherited_Sections() {
+void convert_inherited_sections() {
     auto& m = model();
     resolve_all_units();
     convert_tip_shear(m.tip_shear);
@@ -268,7 +268,7 @@ void Convert_Inherited_Sections() {
     convert_special_controls(m.kmatrix, m.pushover, m.buckling);
 }
 
-void Convert_Inherited_Load_Cases() {
+void convert_inherited_load_cases() {
     auto& m = model();
     resolve_all_units();
     convert_load_cases(m.load_cases);

@@ -22,13 +22,13 @@ void Keep_Sections_As_Read();
 // other unit system gave (US customary or SI) into the unit system of this
 // input, value by value as this input would read them; the record as read
 // keeps the values as given. Nothing is converted in a run of neither system.
-void Convert_Inherited_Sections();
+void convert_inherited_sections();
 
 // The same for the pile-head load cases and distributed loads that the table
 // holds from an earlier call (converted in place: the table is the only copy).
 // Called when the whole input has been read, before the thrust levels are
 // taken from the load cases.
-void Convert_Inherited_Load_Cases();
+void convert_inherited_load_cases();
 
 // Puts the recorded sections back at the end of the call (or at the start of the
 // next, when the end was not reached): a later call that leaves them out uses

@@ -130,7 +130,7 @@ void read_keyword_sections() {
         if (line == "END") {
             if (lrfd_combinations_analysed() && !head_loads_read) clear_pile_head_load_cases();
             // Before the thrust levels are taken from the load cases.
-            Convert_Inherited_Load_Cases();
+            convert_inherited_load_cases();
             if (!stiffness_displacements_usable()) return;
             build_axial_thrust_list();
             return;

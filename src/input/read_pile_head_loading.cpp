@@ -27,7 +27,7 @@ bool read_profile(int q) {
     if (!read_values("number of distributed load points", np)) return false;
     if (!check_count("distributed load points", np, kMaxDistPoints)) return false;
     dist.i_Num_DistLoad_Points(q) = np;
-    dist.i_DistLoad_Units(q) = kUnitsOfThisInput;
+    dist.DistLoadUnits(q) = kUnitsOfThisInput;
     for (int i = 1; i <= np; ++i) {
         double point = 0.0;  // not checked: the points are taken in input order
         if (!read_values("distributed load point", point, dist.XDistLoad(i, q), dist.DistLoad(i, q))) return false;

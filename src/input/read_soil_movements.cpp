@@ -32,7 +32,7 @@ bool read_profile(int q) {
         return false;
     }
     move.i_Num_SoilMovement_Points(q) = np;
-    move.i_SoilMovement_Units(q) = kUnitsOfThisInput;
+    move.SoilMovementUnits(q) = kUnitsOfThisInput;
     for (int i = 1; i <= np; ++i) {
         double point = 0.0;  // not checked: the points are taken in input order
         if (!read_values("soil movement point", point, move.XSoilMovement(i, q), move.SoilMovement(i, q))) return false;

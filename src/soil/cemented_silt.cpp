@@ -84,7 +84,7 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
     if (!(v.Pm > 0.0) && !(v.Pu > 0.0)) {
         // no resistance at this point (zero strength at the ground surface):
         // p is zero at every deflection
-        v.type = CementedSiltCurve::kNoResistance;
+        v.type = CementedSiltCurve::Type::NoResistance;
         return v;
     }
     if (zg < 0.0) {
@@ -108,33 +108,33 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
         // No initial line (the ground surface, z = 0): the parabola starts at
         // y = 0 (yk = 0). The tests below would compare Ymu with yu, which are
         // equal in exact arithmetic when Pu = 0, and so decide on rounding.
-        v.type = CementedSiltCurve::kParabolic;
+        v.type = CementedSiltCurve::Type::Parabolic;
     else if (v.ym <= v.Ymu && v.Ymu < v.yu)
-        v.type = v.Yur >= v.yu ? CementedSiltCurve::kBiLinear : CementedSiltCurve::kTriLinear;
+        v.type = v.Yur >= v.yu ? CementedSiltCurve::Type::BiLinear : CementedSiltCurve::Type::TriLinear;
     else if (v.Yur >= v.yu)
-        v.type = CementedSiltCurve::kBiLinear;
+        v.type = CementedSiltCurve::Type::BiLinear;
     else if (0.0 <= v.yk && v.yk < v.ym)
-        v.type = CementedSiltCurve::kParabolic;
+        v.type = CementedSiltCurve::Type::Parabolic;
     else
-        v.type = CementedSiltCurve::kUndetermined;
+        v.type = CementedSiltCurve::Type::Undetermined;
     return v;
 }
 
 double CementedSiltCurve::operator()(double y) const {
     switch (type) {
-        case kParabolic:
+        case Type::Parabolic:
             if (y < yk) return kx * y;
             if (y <= ym) return S * std::pow(y, 1.0 / n);
             if (y <= yu) return Pm + m * (y - ym);
             return Pu;
-        case kTriLinear:
+        case Type::TriLinear:
             if (y < Ymu) return kx * y;
             if (y < yu) return Pmu + m * (y - Ymu);
             return Pu;
-        case kBiLinear:
+        case Type::BiLinear:
             return y < Yur ? kx * y : Pu;
-        case kNoResistance:
-        case kUndetermined:
+        case Type::NoResistance:
+        case Type::Undetermined:
             break;
     }
     return 0.0;
@@ -142,7 +142,7 @@ double CementedSiltCurve::operator()(double y) const {
 
 void CementedSiltCurve::points(PyCurvePoints& y) const {
     switch (type) {
-        case kParabolic:
+        case Type::Parabolic:
             y(1) = 0.0;
             y(2) = yk;
             for (int i = 3; i <= 14; ++i) y(i) = y(i - 1) + (ym - yk) / 13.0;
@@ -150,18 +150,18 @@ void CementedSiltCurve::points(PyCurvePoints& y) const {
             y(16) = yu;
             y(17) = 1.05 * yu;
             break;
-        case kTriLinear:
+        case Type::TriLinear:
             for (int i = 1; i <= 14; ++i) y(i) = (i - 1) * Ymu / 14.0;
             y(15) = Ymu;
             y(16) = yu;
             y(17) = 1.05 * yu;
             break;
-        case kBiLinear:
+        case Type::BiLinear:
             for (int i = 1; i <= 16; ++i) y(i) = (i - 1) * Yur / 15.0;
             y(17) = 1.05 * Yur;
             break;
-        case kNoResistance:
-        case kUndetermined:
+        case Type::NoResistance:
+        case Type::Undetermined:
             // a curve without resistance: even steps to 1.05 yu
             for (int i = 1; i <= 17; ++i) y(i) = (i - 1) * 1.05 * yu / 16.0;
             break;
@@ -274,18 +274,18 @@ void print_block(const PyPoint& pt, const SiltPoint& v) {
     py_title(m.options.b_CyclicLoading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                                        : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
     value_lines(pt, v, true);
-    if (c.type == CementedSiltCurve::kParabolic) {
+    if (c.type == CementedSiltCurve::Type::Parabolic) {
         report().line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
         py_value_line("Slope m from point m to point u", c.m, 12, 5);
         py_value_line("Parabola exponent n", c.n, 12, 5);
         py_value_line("S", c.S, 12, 5);
         py_value_line("yk", c.yk, 12, 5, len);
         py_value_line("Pk", c.Pk, 12, 3, force);
-    } else if (c.type == CementedSiltCurve::kTriLinear) {
+    } else if (c.type == CementedSiltCurve::Type::TriLinear) {
         report().line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
         py_value_line("Ymu", c.Ymu, 12, 5, len);
         py_value_line("Pmu", c.Pmu, 12, 5, force);
-    } else if (c.type == CementedSiltCurve::kBiLinear) {
+    } else if (c.type == CementedSiltCurve::Type::BiLinear) {
         report().line("This is a type 3 (bi-linear) curve with Yu < Yur.");
         py_value_line("Yur", c.Yur, 12, 5, len);
         py_value_line("Pur", c.Pu, 12, 5, force);
@@ -365,7 +365,7 @@ void Compute_py_Cemented_Silt(int& layer) {
         in.t = t;
         in.s = pt.s;
         v.curve = cemented_silt_curve(in);
-        if (v.curve.type == CementedSiltCurve::kUndetermined) {
+        if (v.curve.type == CementedSiltCurve::Type::Undetermined) {
             runtime_error_46(pt, v);
             return false;
         }

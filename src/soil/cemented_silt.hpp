@@ -32,14 +32,14 @@ struct CementedSiltCurve {
     double m = 0.0, P0 = 0.0, n = 0.0, S = 0.0, yk = 0.0, Pk = 0.0;
     double Ymu = 0.0, Pmu = 0.0, Yur = 0.0;
     // The curve type by where the initial line k z y meets the static curve.
-    enum Type : int {
-        kUndetermined = -1,  // the shape cannot be determined
-        kNoResistance = 0,   // p = 0 at every deflection
-        kParabolic = 1,      // Yk < Ym < Yu: line, parabola, straight line, Pu
-        kTriLinear = 2,      // Ym < Ymu < Yu: line, straight line, Pu
-        kBiLinear = 3,       // Yu < Yur: line, Pu
+    enum class Type : int {
+        Undetermined = -1,  // the shape cannot be determined
+        NoResistance = 0,   // p = 0 at every deflection
+        Parabolic = 1,      // Yk < Ym < Yu: line, parabola, straight line, Pu
+        TriLinear = 2,      // Ym < Ymu < Yu: line, straight line, Pu
+        BiLinear = 3,       // Yu < Yur: line, Pu
     };
-    Type type = kNoResistance;
+    Type type = Type::NoResistance;
     double operator()(double y) const;
     void points(PyCurvePoints& y) const;
 };

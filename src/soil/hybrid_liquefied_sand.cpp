@@ -79,23 +79,23 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     c.p_i = c.Pd * c.A * std::pow(1000.0 * c.B * c.y_i, c.C);
     if (!(c.pu_res > 0.0)) {
         // no residual strength: the hybrid curve is zero and the curves do not cross
-        st.case_no = kNoCrossing;
+        st.case_no = HybridCase::NoCrossing;
     } else {
         const bool F1 = c.yu_res > c.yu_dil, F2 = c.pu_dil > c.pu_res, F3 = c.y_i > c.yu_dil;
         if (F1 && !F2 && F3) {
-            st.case_no = kDilativeBelow;
+            st.case_no = HybridCase::DilativeBelow;
         } else if (F1 && F2 && !F3) {
-            st.case_no = kOneCrossing;
+            st.case_no = HybridCase::OneCrossing;
         } else if (!F1 && F2 && F3) {
-            st.case_no = kCrossingBelow150mm;
+            st.case_no = HybridCase::CrossingBelow150mm;
             st.y2 = std::pow(c.pu_res / (c.Pd * c.A), 1.0 / c.C) / c.B / 1000.0;
             st.p2 = c.pu_res;
         } else if (F1 && !F2 && !F3) {
-            st.case_no = kTwoCrossings;
+            st.case_no = HybridCase::TwoCrossings;
             st.y2 = c.y50 * std::pow(2.0 * c.pu_dil / c.pu_res, 3);
             st.p2 = c.pu_dil;
         } else if (!F1 && !F2 && F3) {
-            st.case_no = kNoCrossing;
+            st.case_no = HybridCase::NoCrossing;
         }
     }
     c.case_no = st.case_no;
@@ -117,13 +117,13 @@ double HybridCurve::operator()(double y) const { return std::min(dilative(y), re
 
 void HybridCurve::points(PyCurvePoints& Y) const {
     const bool zero = !(pu_res > 0.0);
-    switch (zero ? kNoCrossing : case_no) {
-        case kDilativeBelow:
-        case kNoCrossing:
+    switch (zero ? HybridCase::NoCrossing : case_no) {
+        case HybridCase::DilativeBelow:
+        case HybridCase::NoCrossing:
             for (int k = 1; k <= 16; ++k) Y(k) = (k - 1) * yu_dil / 15.0;
             Y(17) = 1.5 * yu_dil;
             break;
-        case kOneCrossing: {
+        case HybridCase::OneCrossing: {
             // y_i is point u; a ratio p_i / pu_res outside the table keeps u in 2..15
             double r = 17.0 * p_i / pu_res;
             int u = std::isfinite(r) && r < 100.0 ? static_cast<int>(r) - 1 : 15;
@@ -135,11 +135,11 @@ void HybridCurve::points(PyCurvePoints& Y) const {
             Y(17) = 1.5 * Y(16);
             break;
         }
-        case kCrossingBelow150mm:
+        case HybridCase::CrossingBelow150mm:
             for (int k = 1; k <= 16; ++k) Y(k) = (k - 1) * y2 / 15.0;
             Y(17) = 1.5 * y2;
             break;
-        case kTwoCrossings:
+        case HybridCase::TwoCrossings:
             Y(1) = 0.0;
             for (int k = 2; k <= 8; ++k) Y(k) = (k - 1) * y_i / 8.0;
             Y(9) = y_i;
@@ -147,7 +147,7 @@ void HybridCurve::points(PyCurvePoints& Y) const {
             Y(16) = y2;
             Y(17) = 1.5 * y2;
             break;
-        case kHybridUnclassified:
+        case HybridCase::Unclassified:
             Y.fill(0.0);
             break;
     }
@@ -210,17 +210,17 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     py_value_line("Yu on Dilative Curve ", c.yu_dil * yf, 12, 5, yl);
     py_value_line("Pu on Dilative Curve", c.pu_dil * pf, 12, 3, pl);
     const bool zero = !(c.pu_res > 0.0);
-    const HybridCase case_no = zero ? kNoCrossing : c.case_no;
+    const HybridCase case_no = zero ? HybridCase::NoCrossing : c.case_no;
     auto count = [&](const char* n) {
         rep.text("Number of intersection points between curves").col(56).text(n).end_line();
     };
-    if (case_no == kDilativeBelow || case_no == kNoCrossing) count("=            0");
-    if (case_no == kOneCrossing || case_no == kCrossingBelow150mm) {
+    if (case_no == HybridCase::DilativeBelow || case_no == HybridCase::NoCrossing) count("=            0");
+    if (case_no == HybridCase::OneCrossing || case_no == HybridCase::CrossingBelow150mm) {
         count("=            1");
-        py_value_line("Intersection point y_i ", (case_no == kOneCrossing ? c.y_i : c.y2) * yf, 12, 5, yl);
-        py_value_line("Intersection point p_i ", (case_no == kOneCrossing ? c.p_i : c.p2) * pf, 12, 3, pl);
+        py_value_line("Intersection point y_i ", (case_no == HybridCase::OneCrossing ? c.y_i : c.y2) * yf, 12, 5, yl);
+        py_value_line("Intersection point p_i ", (case_no == HybridCase::OneCrossing ? c.p_i : c.p2) * pf, 12, 3, pl);
     }
-    if (case_no == kTwoCrossings) {
+    if (case_no == HybridCase::TwoCrossings) {
         count("=            2");
         py_value_line("First intersection point y_1i ", c.y_i * yf, 12, 5, yl);
         py_value_line("First intersection point p_1i ", c.p_i * pf, 12, 3, pl);
@@ -265,22 +265,22 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
 void closing_note(HybridCase case_no, bool us) {
     auto& rep = report();
     switch (case_no) {
-        case kDilativeBelow:
+        case HybridCase::DilativeBelow:
             rep.line("NOTE: The dilative curve defines the whole p-y curve for liquefied sand ");
             rep.line("because it underlies the residual stress curve.");
             break;
-        case kOneCrossing:
+        case HybridCase::OneCrossing:
             rep.line("NOTE: The lower section of the p-y curve is defined by dilative curve for ");
             rep.line("liquefied sand and the upper section is defined by residual stress curve.");
             rep.line("The intersection point of the two curves is detailed above.");
             break;
-        case kCrossingBelow150mm:
+        case HybridCase::CrossingBelow150mm:
             rep.line("NOTE: The dilative curve for liquefied sand intercepts the residual stress ");
             rep.line(us ? "curve at a pile displacement less than 5.906 inches (150 mm)."
                         : "curve at a pile displacement less than 0.150 meters (150 mm).");
             rep.line("The intersection point of the two curves is detailed above.");
             break;
-        case kTwoCrossings:
+        case HybridCase::TwoCrossings:
             rep.line("NOTE: The dilative and residual stress curves used to compute this p-y curve ");
             rep.line("cross twice and the hybrid p-y curve is defined by the lower portions of the ");
             rep.line("two curves. The first section of the p-y curve is defined by the dilative ");
@@ -289,8 +289,8 @@ void closing_note(HybridCase case_no, bool us) {
             rep.line("of the p-y curve is defined by the peak strength of the dilative curve for ");
             rep.line("liquefied sand. The intersection points of the two curves are detailed above.");
             break;
-        case kNoCrossing:
-        case kHybridUnclassified:
+        case HybridCase::NoCrossing:
+        case HybridCase::Unclassified:
             break;
     }
 }
@@ -330,7 +330,7 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
     const auto& layers = m.layers;
     const bool us = us_customary_units();
     HybridCallState state;
-    HybridCase last_case = kHybridUnclassified;
+    HybridCase last_case = HybridCase::Unclassified;
     bool printed = false;
     bool zero_residual = false;
     const double top = layers.XLayerTop(layer), bottom = layers.XLayerBottom(layer);

@@ -11,18 +11,18 @@ void Compute_py_Hybrid_Liq_Sand(int& layer);  // soil code "HyLiqSnd"
 
 // How the dilative and the residual curve meet; it sets the printed points and
 // the closing note.
-enum HybridCase : int {
-    kHybridUnclassified = 0,  // before the first classified point
-    kDilativeBelow = 1,       // the dilative curve underlies the residual curve
-    kOneCrossing = 2,         // dilative below the crossing, residual above it
-    kCrossingBelow150mm = 3,  // the dilative curve meets the residual Pu below 150 mm
-    kTwoCrossings = 4,        // dilative, residual parabola, dilative peak
-    kNoCrossing = 5,          // no residual strength, or the curves do not cross
+enum class HybridCase : int {
+    Unclassified = 0,  // before the first classified point
+    DilativeBelow = 1,       // the dilative curve underlies the residual curve
+    OneCrossing = 2,         // dilative below the crossing, residual above it
+    CrossingBelow150mm = 3,  // the dilative curve meets the residual Pu below 150 mm
+    TwoCrossings = 4,        // dilative, residual parabola, dilative peak
+    NoCrossing = 5,          // no residual strength, or the curves do not cross
 };
 
 // Values kept from point to point within one call of the model.
 struct HybridCallState {
-    HybridCase case_no = kHybridUnclassified;
+    HybridCase case_no = HybridCase::Unclassified;
     bool sr_from_N = false;       // residual strength from the blow count
     bool eps50_from_input = false;
     double eps50_input = 0.0;     // the last eps50 taken from the profile
@@ -46,7 +46,7 @@ struct HybridCurve {
     double eps50 = 0.0, pu_res = 0.0, y50 = 0.0, yu_res = 0.0;
     double zn = 0.0, A = 0.0, B = 0.0, C = 0.0, p150 = 0.0, pu_dil = 0.0, yu_dil = 0.0;
     double y_i = 0.0, p_i = 0.0, y2 = 0.0, p2 = 0.0;
-    HybridCase case_no = kHybridUnclassified;
+    HybridCase case_no = HybridCase::Unclassified;
     double dilative(double y) const;  // y in m, kN/m
     double residual(double y) const;
     double operator()(double y) const;  // the smaller of the two (m, kN/m)

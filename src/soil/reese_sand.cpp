@@ -89,13 +89,13 @@ ReeseSandCurve reese_sand_curve(const ReeseSandInput& in) {
         c.Pk = c.C * std::pow(c.Yk, 1.0 / c.n);
     }
     if (c.Yk < c.Ym && c.Ym < c.Yu)
-        c.shape = ReeseSandCurve::kNormalShape;
+        c.shape = ReeseSandCurve::Shape::Normal;
     else if (c.Ym < c.Yk && c.Yk < c.Yu)
-        c.shape = ReeseSandCurve::kTriLinear;
+        c.shape = ReeseSandCurve::Shape::TriLinear;
     else if (c.Ym < c.Yu && c.Yu < c.Yk)
-        c.shape = ReeseSandCurve::kBiLinear;
+        c.shape = ReeseSandCurve::Shape::BiLinear;
     else
-        c.shape = ReeseSandCurve::kTiedShape;
+        c.shape = ReeseSandCurve::Shape::Tied;
     return c;
 }
 
@@ -115,7 +115,7 @@ double ReeseSandCurve::operator()(double y) const {
 void ReeseSandCurve::points(PyCurvePoints& y, PyCurvePoints& p) const {
     y(1) = 0.0;
     switch (shape) {
-        case kNormalShape:
+        case Shape::Normal:
             y(2) = Yk;
             for (int k = 3; k <= 12; ++k) y(k) = Yk + (k - 2) * (Ym - Yk) / 11.0;
             y(13) = Ym;
@@ -124,7 +124,7 @@ void ReeseSandCurve::points(PyCurvePoints& y, PyCurvePoints& p) const {
             y(16) = 1.2 * Yu;
             y(17) = 1.4 * Yu;
             break;
-        case kTriLinear: {
+        case Shape::TriLinear: {
             // Yi: the initial line meets the straight line through (Yk, Pk) and (Yu, Pu)
             const double mp = (Pu - Pk) / (Yu - Yk);
             const double Yi = (Pu - Yu * mp) / (kx - mp);
@@ -135,12 +135,12 @@ void ReeseSandCurve::points(PyCurvePoints& y, PyCurvePoints& p) const {
             y(17) = 1.4 * Yu;
             break;
         }
-        case kBiLinear:
+        case Shape::BiLinear:
             for (int k = 2; k <= 15; ++k) y(k) = (k - 1) / 14.0 * Pu / kx;
             y(16) = 1.2 * Pu / kx;
             y(17) = 1.4 * Pu / kx;
             break;
-        case kTiedShape:
+        case Shape::Tied:
             // ties of the characteristic deflections: even steps to 1.4 Yu
             for (int k = 2; k <= 17; ++k) y(k) = (k - 1) / 16.0 * 1.4 * Yu;
             break;
@@ -232,9 +232,9 @@ void print_block(const PyPoint& pt, const ReeseSandCurve& c, double phi_deg, dou
     report().empty();
     py_depth_basis_note(76);
     report().empty();
-    if (c.shape == ReeseSandCurve::kNormalShape) report().line("This curve has the normal shape where Yk < Ym < Yu.");
-    if (c.shape == ReeseSandCurve::kTriLinear) report().line("This curve has a tri-linear shape because Ym < Yk < Yu.");
-    if (c.shape == ReeseSandCurve::kBiLinear) report().line("This curve has a bi-linear shape because Ym < Yu < Yk.");
+    if (c.shape == ReeseSandCurve::Shape::Normal) report().line("This curve has the normal shape where Yk < Ym < Yu.");
+    if (c.shape == ReeseSandCurve::Shape::TriLinear) report().line("This curve has a tri-linear shape because Ym < Yk < Yu.");
+    if (c.shape == ReeseSandCurve::Shape::BiLinear) report().line("This curve has a bi-linear shape because Ym < Yu < Yk.");
     const char* label = us ? "Reese sand p-y curve depth (in), no. p-y points on curve no. "
                            : "Reese sand p-y curve depth (m), no. p-y points on curve no. ";
     PyCurvePoints y, p;

@@ -31,13 +31,13 @@ struct ReeseSandCurve {
     double m = 0.0, n = 0.0, C = 0.0, Yk = 0.0, Pk = 0.0, kx = 0.0;
     double b = 0.0;  // pile width
     // The shape by the order of the characteristic deflections.
-    enum Shape : int {
-        kTiedShape = 0,    // two of Yk, Ym, Yu coincide
-        kNormalShape = 1,  // Yk < Ym < Yu: line, parabola, straight line, Pu
-        kTriLinear = 2,    // Ym < Yk < Yu: line, straight line, Pu
-        kBiLinear = 3,     // Ym < Yu < Yk: line, Pu
+    enum class Shape : int {
+        Tied = 0,    // two of Yk, Ym, Yu coincide
+        Normal = 1,  // Yk < Ym < Yu: line, parabola, straight line, Pu
+        TriLinear = 2,    // Ym < Yk < Yu: line, straight line, Pu
+        BiLinear = 3,     // Ym < Yu < Yk: line, Pu
     };
-    Shape shape = kTiedShape;
+    Shape shape = Shape::Tied;
     double operator()(double y) const;
     // The 17 printed points (deflection and p on the unscaled curve).
     void points(PyCurvePoints& y, PyCurvePoints& p) const;

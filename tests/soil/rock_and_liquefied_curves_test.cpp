@@ -99,7 +99,7 @@ TEST(HybridLiquefiedSand, NoResidualStrengthGivesAZeroCurve) {
     HybridCallState st;
     const HybridCurve c = hybrid_liquefied_sand_curve(in, st);
     EXPECT_EQ(c.pu_res, 0.0);
-    EXPECT_EQ(c.case_no, 5);
+    EXPECT_EQ(c.case_no, HybridCase::NoCrossing);
     testing::PrintedPoints Y;
     c.points(Y);
     for (int k = 0; k < 17; ++k) {
@@ -119,7 +119,7 @@ TEST(HybridLiquefiedSand, SmallIntersectionRatioKeepsPointsInOrder) {
     in.N = 5.0;
     HybridCallState st;
     const HybridCurve c = hybrid_liquefied_sand_curve(in, st);
-    ASSERT_EQ(c.case_no, 2);
+    ASSERT_EQ(c.case_no, HybridCase::OneCrossing);
     testing::PrintedPoints Y;
     c.points(Y);
     EXPECT_EQ(Y[0], 0.0);
@@ -138,7 +138,7 @@ TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
     in.zg = 4.0;
     HybridCallState st;
     const HybridCurve c4 = hybrid_liquefied_sand_curve(in, st);
-    ASSERT_EQ(c4.case_no, 4);
+    ASSERT_EQ(c4.case_no, HybridCase::TwoCrossings);
     EXPECT_REL(c4.y2, c4.y50 * std::pow(2.0 * c4.pu_dil / c4.pu_res, 3), 1e-14);
     EXPECT_REL(c4(c4.y2), c4.pu_dil, 1e-9);
     testing::PrintedPoints Y;
@@ -151,7 +151,7 @@ TEST(HybridLiquefiedSand, TwoCrossingsAndEarlyIntercept) {
     in.eps50 = 0.001;
     HybridCallState st3;
     const HybridCurve c3 = hybrid_liquefied_sand_curve(in, st3);
-    ASSERT_EQ(c3.case_no, 3);
+    ASSERT_EQ(c3.case_no, HybridCase::CrossingBelow150mm);
     EXPECT_REL(c3.dilative(c3.y2), c3.pu_res, 1e-9);
     EXPECT_REL(c3(c3.y2), c3.pu_res, 1e-9);
     c3.points(Y);

@@ -49,17 +49,17 @@ struct ReeseCase {
     double z;
     bool cyclic;
     double Pst, Psd, A, B, Pu, Pm, n, Yk;
-    int shape;
+    ReeseSandCurve::Shape shape;
 };
 const ReeseCase kReese[] = {
     {"5 ft static: z/b = 2.5", 60.0, false, 563.7821309657481, 2796.3988771349364, 1.23, 0.86, 693.4520210878702,
-     484.8526326305434, 2.905405405405405, 0.04099094637155504, 1},
+     484.8526326305434, 2.905405405405405, 0.04099094637155504, ReeseSandCurve::Shape::Normal},
     {"5 ft cyclic", 60.0, true, 563.7821309657481, 2796.3988771349364, 0.98, 0.77, 552.5064883464331,
-     434.11224084362607, 4.583333333333335, 0.05137336637721163, 1},
+     434.11224084362607, 4.583333333333335, 0.05137336637721163, ReeseSandCurve::Shape::Normal},
     {"20 ft static: z/b = 10, last column", 240.0, false, 6887.600836963299, 11185.595508539745, 0.88, 0.5,
-     6061.088736527703, 3443.8004184816496, 1.6447368421052633, 0.038281518333704724, 1},
+     6061.088736527703, 3443.8004184816496, 1.6447368421052633, 0.038281518333704724, ReeseSandCurve::Shape::Normal},
     {"20 ft cyclic", 240.0, true, 6887.600836963299, 11185.595508539745, 0.88, 0.55, 6061.088736527703,
-     3788.1804603298147, 2.0833333333333335, 0.08192919320017623, 1},
+     3788.1804603298147, 2.0833333333333335, 0.08192919320017623, ReeseSandCurve::Shape::Normal},
 };
 
 TEST(ReeseSand, ResistancesAndCharacteristicDeflections) {
@@ -104,7 +104,7 @@ TEST(ReeseSand, BilinearShapeOfASoftInitialLine) {
     in.z = in.zg = 60.0;
     in.k = 1.0;
     const ReeseSandCurve c = reese_sand_curve(in);
-    EXPECT_EQ(c.shape, 3);
+    EXPECT_EQ(c.shape, ReeseSandCurve::Shape::BiLinear);
     EXPECT_REL(c.Yk, 39.134633875576064, 1e-9);
     EXPECT_REL(c(5.0), 300.0, 1e-12);
     EXPECT_REL(c(20.0), c.Pu, 1e-12);
@@ -345,20 +345,20 @@ struct SiltCase {
     const char* name;
     double z, k;
     double Pu_phi, Pu_c, A, Pu, Pm, yk, Ymu, Yur;
-    int type;
+    CementedSiltCurve::Type type;
 };
 const SiltCase kSilt[] = {
     // Np = 0.5 + 3 + 0.096 = 3.596; Pu,c = 240 x 3.596 = 863.04; A(1.0) = 2.11
     {"2 ft, stiff line: type 1", 24.0, 560.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
-     0.004733803656201395, 0.11040637898049922, 0.01656062274277078, 1},
+     0.004733803656201395, 0.11040637898049922, 0.01656062274277078, CementedSiltCurve::Type::Parabolic},
     // Np = 2.5 + 3 + 0.48 = 5.98; Pu,c = 1435.2; A(5.0) = 0.88
     {"10 ft, stiff line: type 1", 120.0, 560.0, 1408.3418206497547, 1435.2, 0.88, 1239.3408021717842,
-     3547.712730974632, 0.005858356342634111, 0.07511354573123853, 0.018442571460889644, 1},
+     3547.712730974632, 0.005858356342634111, 0.07511354573123853, 0.018442571460889644, CementedSiltCurve::Type::Parabolic},
     // Ymu = 0.5935 between ym and yu, Yur below yu
     {"2 ft, medium line: type 2", 24.0, 50.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
-     3.0058755982448413, 0.5934907170611232, 0.1854789747190327, 2},
+     3.0058755982448413, 0.5934907170611232, 0.1854789747190327, CementedSiltCurve::Type::TriLinear},
     {"2 ft, soft line: type 3", 24.0, 5.0, 105.48567282599018, 863.04, 2.11, 222.57476966283926, 1021.2685092389852,
-     1410.121001040952, 0.9667145714369558, 1.8547897471903272, 3},
+     1410.121001040952, 0.9667145714369558, 1.8547897471903272, CementedSiltCurve::Type::BiLinear},
 };
 
 TEST(CementedSilt, ResistancesTypesAndPoints) {
@@ -383,12 +383,12 @@ TEST(CementedSilt, ResistancesTypesAndPoints) {
         EXPECT_REL(c.Ymu, k.Ymu, 1e-10);
         EXPECT_REL(c.Yur, k.Yur, 1e-10);
         EXPECT_EQ(c.type, k.type);
-        if (c.type == 1) {
+        if (c.type == CementedSiltCurve::Type::Parabolic) {
             EXPECT_REL(c(0.5 * c.yk), c.kx * 0.5 * c.yk, 1e-12);
             EXPECT_REL(c(0.4), k.Pm, 1e-10);  // the peak at ym
             EXPECT_REL(c(0.9), k.Pu, 1e-9);   // softening to Pu at yu
             EXPECT_REL(c(2.0), k.Pu, 1e-12);
-        } else if (c.type == 2) {
+        } else if (c.type == CementedSiltCurve::Type::TriLinear) {
             EXPECT_REL(c(0.5), c.kx * 0.5, 1e-12);
             EXPECT_REL(c(k.Ymu), c.kx * k.Ymu, 1e-10);
             EXPECT_REL(c(0.8), c.kx * k.Ymu + c.m * (0.8 - k.Ymu), 1e-10);
@@ -425,7 +425,7 @@ TEST(CementedSilt, ZeroStrengthAtTheSurfaceGivesAZeroCurve) {
     in.k = 560.0;
     const CementedSiltCurve c = cemented_silt_curve(in);
     EXPECT_EQ(c.Pu_c, 0.0);
-    EXPECT_EQ(c.type, 0);
+    EXPECT_EQ(c.type, CementedSiltCurve::Type::NoResistance);
     for (double y : {0.0, 0.1, 0.4, 2.0}) EXPECT_EQ(c(y), 0.0);
     testing::PrintedPoints y;
     c.points(y);
@@ -454,7 +454,7 @@ TEST(CementedSilt, AtTheSurfaceTheCurveIsTheParabolaWhateverTheSlope) {
                 in.t = t;
                 in.s = s;
                 const CementedSiltCurve c = cemented_silt_curve(in);
-                ASSERT_EQ(c.type, 1);
+                ASSERT_EQ(c.type, CementedSiltCurve::Type::Parabolic);
                 EXPECT_EQ(c.kx, 0.0);
                 EXPECT_EQ(c.yk, 0.0);
                 EXPECT_EQ(c.Pu, 0.0);
