@@ -16,7 +16,25 @@ namespace qorel {
 
 namespace {
 
-constexpr int kColumns = 15;
+// The property columns in their printed order, numbered from 1 as in columns().
+enum class SoilSummaryColumn : int {
+    Cohesion = 1,
+    FrictionAngle = 2,
+    UniaxialStrength = 3,   // qu of rock
+    Rqd = 4,
+    E50OrKrm = 5,
+    JFactor = 6,
+    Kpy = 7,
+    RockMassModulus = 8,
+    Gsi = 9,
+    FieldTestType = 10,     // written together with the next column
+    FieldTestValue = 11,
+    SubgradeModulus = 12,
+    IntactRockModulus = 13,
+    HoekBrownMi = 14,
+    PoissonRatio = 15,
+};
+constexpr int kColumns = static_cast<int>(SoilSummaryColumn::PoissonRatio);
 const char* const kNotApplicable = "    --    ";
 const char* const kDefault = "  default ";
 
@@ -84,33 +102,33 @@ void cell(int c, int i, bool top_row) {
     const SoilType type = echoed_soil_type(i);
     const int p = top_row ? 2 * i - 1 : 2 * i;
     const double k = top_row ? layers.kpyTop(i) : layers.kpyBottom(i);
-    switch (c) {
-        case 1:
+    switch (static_cast<SoilSummaryColumn>(c)) {
+        case SoilSummaryColumn::Cohesion:
             if (is_one_of(type, {SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::SoftClayJ, SoilType::HybridLiquefiedSand}))
                 return value_cell(s.Cohesion(p));
             break;
-        case 2:
+        case SoilSummaryColumn::FrictionAngle:
             if (is_one_of(type, {SoilType::ReeseSand, SoilType::ApiSand, SoilType::CementedSilt})) return value_cell(s.FrictionAngle(p));
             break;
-        case 3:
+        case SoilSummaryColumn::UniaxialStrength:
             if (type == SoilType::MassiveRock) return value_cell(s.qu_MassiveRock(p));
             if (is_one_of(type, {SoilType::VuggyLimestone, SoilType::WeakRock})) return value_cell(s.Cohesion(p));
             break;
-        case 4:
+        case SoilSummaryColumn::Rqd:
             if (type == SoilType::WeakRock) return value_cell(s.RQD(p));
             break;
-        case 5:
+        case SoilSummaryColumn::E50OrKrm:
             if (is_one_of(type, {SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::HybridLiquefiedSand}))
                 return value_or_default(s.Epsilon50(p));
             if (type == SoilType::WeakRock) return value_cell(s.krm(p));
             break;
-        case 6:
+        case SoilSummaryColumn::JFactor:
             if (type == SoilType::SoftClayJ) return value_cell(s.JFactor(p));
             break;
-        case 7:
+        case SoilSummaryColumn::Kpy:
             if (is_one_of(type, {SoilType::ReeseSand, SoilType::ApiSand, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt})) return value_or_default(k);
             break;
-        case 8:
+        case SoilSummaryColumn::RockMassModulus:
             if (type == SoilType::WeakRock) return value_or_default(k);
             if (type == SoilType::MassiveRock) {
                 // The top point decides: a modulus given, or computed by the model.
@@ -119,15 +137,15 @@ void cell(int c, int i, bool top_row) {
                 return text_cell(e > 0.0 ? "          " : " Computed ");
             }
             break;
-        case 9:
+        case SoilSummaryColumn::Gsi:
             if (type == SoilType::MassiveRock) return value_cell(s.GSI(p));
             break;
-        case 12:
+        case SoilSummaryColumn::SubgradeModulus:
             if (type == SoilType::ElasticSubgrade) return value_cell(s.SubgradeModulus(p));
             break;
-        case 13: return value_cell(s.IntactRockModulus(p));
-        case 14: return value_cell(s.HoekBrown_mi(p));
-        case 15: return value_cell(s.PoissonRatio(p));
+        case SoilSummaryColumn::IntactRockModulus: return value_cell(s.IntactRockModulus(p));
+        case SoilSummaryColumn::HoekBrownMi: return value_cell(s.HoekBrown_mi(p));
+        case SoilSummaryColumn::PoissonRatio: return value_cell(s.PoissonRatio(p));
         default: break;
     }
     text_cell(kNotApplicable);
@@ -216,8 +234,8 @@ void Write_Soil_Summary_Table() {
             Write_Blanks(3);
             for (int c = 1; c <= kColumns; ++c) {
                 if (!used[static_cast<std::size_t>(c)]) continue;
-                if (c == 11) continue;  // written with column 10
-                if (c == 10)
+                if (c == static_cast<int>(SoilSummaryColumn::FieldTestValue)) continue;  // written with the test type
+                if (c == static_cast<int>(SoilSummaryColumn::FieldTestType))
                     field_test_cells(i, top_row);
                 else
                     cell(c, i, top_row);

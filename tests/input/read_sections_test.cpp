@@ -23,8 +23,8 @@ int read_fragment(const std::string& fragment, int units, std::string* next = nu
     return testing::read_fragment(Read_Sections, fragment, units, prepare, next);
 }
 
-constexpr int kUS = 1;
-constexpr int kSI = 2;
+constexpr int kUS = static_cast<int>(UnitCode::USCustomary);
+constexpr int kSI = static_cast<int>(UnitCode::SI);
 
 // One section numbered 1 of the given type code; the line "NEXT" follows it.
 std::string one_section(const std::string& type, const std::string& body) {
