@@ -21,18 +21,23 @@ void run_section(int s) {
 }
 
 TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
+    // The stress-strain models and the material a section type takes.
+    struct Models {
+        ConcreteModel concrete, core;
+        SectionMaterial material;
+    };
     struct Case {
         const char* name;
         int type;
         void (*set)(PileSection&);
         int shape;
         SectionKind kind;
-        ConcreteModel concrete_model, core_model;
-        SectionMaterial material;
+        Models models;
     };
     using enum SectionKind;
-    using CM = ConcreteModel;
-    using SM = SectionMaterial;
+    const Models concrete{ConcreteModel::Concrete, ConcreteModel::SteelSection, SectionMaterial::Concrete};
+    const Models cored{ConcreteModel::Concrete, ConcreteModel::Concrete, SectionMaterial::Concrete};
+    const Models steel{ConcreteModel::SteelSection, ConcreteModel::SteelSection, SectionMaterial::Steel};
     auto none = [](PileSection&) {};
     // A confined section needs transverse steel that gives a confined curve.
     auto confined = [](PileSection& s) {
@@ -48,48 +53,34 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         s.SectionWidth_b = 24.0;
         s.SectionDepth_d = 24.0;
     };
+    auto pipe_core = [](PileSection& s) { s.b_Steel_Pipe = true; };
     auto h_strong_core = [](PileSection& s) { s.i_Core_Type = static_cast<int>(CoreType::HStrong); };
     auto aisc_weak_core = [](PileSection& s) { s.i_Core_Type = static_cast<int>(CoreType::AiscWeak); };
+    auto chamfer = [](PileSection& s) { s.CornerChamfer = 1.0; };
+    auto aisc_pipe = [](PileSection& s) { s.i_AISC_Subtype = 12; s.b_Steel_Pipe = true; };
     const Case cases[] = {
-        {"rectangular concrete", i_Type_Rectangular_Concrete, none,
-         1, i_Square_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"rectangular confined", i_Type_Rectangular_Concrete, confined,
-         1, i_Rectangular_Pile_Confined, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"drilled shaft", i_Type_Drilled_Shaft, none, 2, i_Drilled_Shaft, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"drilled shaft confined", i_Type_Drilled_Shaft, confined,
-         2, i_Drilled_Shaft_Confined, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"shaft with casing", i_Type_Drilled_Shaft_Casing, none,
-         3, i_Drilled_Shaft_with_Casing, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"casing and pipe core", i_Type_Drilled_Shaft_Casing_Core, [](PileSection& s) { s.b_Steel_Pipe = true; },
-         4, i_Drilled_Shaft_with_Casing_and_Core, CM::Concrete, CM::Concrete, SM::Concrete},
-        {"casing and H strong core", i_Type_Drilled_Shaft_Casing_Core, h_strong_core,
-         4, i_Drilled_Shaft_with_Casing_and_H_Strong_Core, CM::Concrete, CM::Concrete, SM::Concrete},
-        {"casing and AISC weak core", i_Type_Drilled_Shaft_Casing_Core, aisc_weak_core,
-         4, i_Drilled_Shaft_with_Casing_and_H_Weak_Core, CM::Concrete, CM::Concrete, SM::Concrete},
-        {"casing, no core named", i_Type_Drilled_Shaft_Casing_Core, none,
-         4, i_Drilled_Shaft_with_Casing_and_Core, CM::Concrete, CM::Concrete, SM::Concrete},
-        {"steel pipe", i_Type_Steel_Pipe, none, 5, i_Steel_Pipe_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
-        {"round prestressed", i_Type_Round_Prestressed, none,
-         6, i_Drilled_Shaft, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"round prestressed with void", i_Type_Round_Prestressed_Void, none,
-         7, i_Drilled_Shaft_with_Pipe, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"square prestressed", i_Type_Square_Prestressed, none,
-         8, i_Square_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"square prestressed chamfered", i_Type_Square_Prestressed, [](PileSection& s) { s.CornerChamfer = 1.0; },
-         8, i_Noncircular_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"square with void", i_Type_Square_Prestressed_Void, none,
-         9, i_Square_Pile_with_Core, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"square with void chamfered", i_Type_Square_Prestressed_Void, [](PileSection& s) { s.CornerChamfer = 1.0; },
-         9, i_Composite_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"octagonal", i_Type_Octagonal_Prestressed, none,
-         8, i_Noncircular_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"octagonal with void", i_Type_Octagonal_Prestressed_Void, none,
-         9, i_Composite_Pile, CM::Concrete, CM::SteelSection, SM::Concrete},
-        {"H strong", i_Type_Steel_H_Strong, none, 15, i_Steel_H_Strong_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
-        {"H weak", i_Type_Steel_H_Weak, none, 16, i_Steel_H_Weak_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
-        {"AISC strong", i_Type_AISC_Strong, none, 15, i_Steel_H_Strong_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
-        {"AISC weak pipe", i_Type_AISC_Weak, [](PileSection& s) { s.i_AISC_Subtype = 12; s.b_Steel_Pipe = true; },
-         5, i_Steel_Pipe_Pile, CM::SteelSection, CM::SteelSection, SM::Steel},
+        {"rectangular concrete", i_Type_Rectangular_Concrete, none, 1, i_Square_Pile, concrete},
+        {"rectangular confined", i_Type_Rectangular_Concrete, confined, 1, i_Rectangular_Pile_Confined, concrete},
+        {"drilled shaft", i_Type_Drilled_Shaft, none, 2, i_Drilled_Shaft, concrete},
+        {"drilled shaft confined", i_Type_Drilled_Shaft, confined, 2, i_Drilled_Shaft_Confined, concrete},
+        {"shaft with casing", i_Type_Drilled_Shaft_Casing, none, 3, i_Drilled_Shaft_with_Casing, concrete},
+        {"casing and pipe core", i_Type_Drilled_Shaft_Casing_Core, pipe_core, 4, i_Drilled_Shaft_with_Casing_and_Core, cored},
+        {"casing and H strong core", i_Type_Drilled_Shaft_Casing_Core, h_strong_core, 4, i_Drilled_Shaft_with_Casing_and_H_Strong_Core, cored},
+        {"casing and AISC weak core", i_Type_Drilled_Shaft_Casing_Core, aisc_weak_core, 4, i_Drilled_Shaft_with_Casing_and_H_Weak_Core, cored},
+        {"casing, no core named", i_Type_Drilled_Shaft_Casing_Core, none, 4, i_Drilled_Shaft_with_Casing_and_Core, cored},
+        {"steel pipe", i_Type_Steel_Pipe, none, 5, i_Steel_Pipe_Pile, steel},
+        {"round prestressed", i_Type_Round_Prestressed, none, 6, i_Drilled_Shaft, concrete},
+        {"round prestressed with void", i_Type_Round_Prestressed_Void, none, 7, i_Drilled_Shaft_with_Pipe, concrete},
+        {"square prestressed", i_Type_Square_Prestressed, none, 8, i_Square_Pile, concrete},
+        {"square prestressed chamfered", i_Type_Square_Prestressed, chamfer, 8, i_Noncircular_Pile, concrete},
+        {"square with void", i_Type_Square_Prestressed_Void, none, 9, i_Square_Pile_with_Core, concrete},
+        {"square with void chamfered", i_Type_Square_Prestressed_Void, chamfer, 9, i_Composite_Pile, concrete},
+        {"octagonal", i_Type_Octagonal_Prestressed, none, 8, i_Noncircular_Pile, concrete},
+        {"octagonal with void", i_Type_Octagonal_Prestressed_Void, none, 9, i_Composite_Pile, concrete},
+        {"H strong", i_Type_Steel_H_Strong, none, 15, i_Steel_H_Strong_Pile, steel},
+        {"H weak", i_Type_Steel_H_Weak, none, 16, i_Steel_H_Weak_Pile, steel},
+        {"AISC strong", i_Type_AISC_Strong, none, 15, i_Steel_H_Strong_Pile, steel},
+        {"AISC weak pipe", i_Type_AISC_Weak, aisc_pipe, 5, i_Steel_Pipe_Pile, steel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,9 +111,9 @@ TEST(SectionDriver, SectionTypesMapToShapeKindAndMaterialModels) {
         const auto& k = model().section_control;
         EXPECT_EQ(k.i_Section_Shape, c.shape);
         EXPECT_EQ(working_section_kind(), c.kind);
-        EXPECT_EQ(k.i_Concrete_Model, static_cast<int>(c.concrete_model));
-        EXPECT_EQ(k.i_Core_Concrete_Model, static_cast<int>(c.core_model));
-        EXPECT_EQ(k.i_Section_Material, static_cast<int>(c.material));
+        EXPECT_EQ(k.i_Concrete_Model, static_cast<int>(c.models.concrete));
+        EXPECT_EQ(k.i_Core_Concrete_Model, static_cast<int>(c.models.core));
+        EXPECT_EQ(k.i_Section_Material, static_cast<int>(c.models.material));
         EXPECT_EQ(k.i_Number_of_Slices, 100);
         EXPECT_EQ(k.i_Max_Curve_Points, 150);
         EXPECT_EQ(k.i_MPhi_Mode, 1);
