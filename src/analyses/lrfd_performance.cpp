@@ -39,10 +39,8 @@ const KindHeader kHeaders[] = {
     {LrfdColumn::ShearVerdict, {" Pass/Fail", " for LRFD ", "   Shear  ", "in Section", "", ""}},
 };
 
-constexpr int code_of(LrfdColumn c) { return static_cast<int>(c); }
-
 // True for a code that names a column.
-bool is_column(int code) { return code >= code_of(LrfdColumn::CaseNumber) && code <= code_of(LrfdColumn::ShearVerdict); }
+bool is_column(int code) { return code_between(code, LrfdColumn::CaseNumber, LrfdColumn::ShearVerdict); }
 
 const char* header_text(LrfdColumn kind, int line, bool us) {
     for (const auto& h : kHeaders)

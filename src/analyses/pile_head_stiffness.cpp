@@ -22,8 +22,6 @@ namespace {
 
 const std::string kDashes80(80, '-');
 
-constexpr int code_of(HeadCondition c) { return static_cast<int>(c); }
-
 // The computational-error note of case k after `passes` passes: at the
 // iteration limit Runtime Error No. 45, which ends the run; otherwise the note
 // with the head loads of the case.
@@ -177,7 +175,7 @@ void Compute_Pile_Head_Stiffness() {
     // type gives them by its solution (its Load 1 and Load 2 are no shear and moment).
     if (method == KmatrixMethod::LoadCase1Loads && m.options.b_UseLRFD == false) {
         const int type = m.load_cases.i_LoadCase_Type_BC(1);
-        if (type >= code_of(HeadCondition::ShearSlope) && type <= code_of(HeadCondition::DeflectionSlope)) {
+        if (code_between(type, HeadCondition::ShearSlope, HeadCondition::DeflectionSlope)) {
             ks.LoadCase1_Saved_V = res.i_LoadCase_Completion(1) != 0 ? res.Kmatrix_Vtop(1) : 0.0;
             ks.LoadCase1_Saved_M = res.i_LoadCase_Completion(1) != 0 ? res.Kmatrix_Mtop(1) : 0.0;
         }

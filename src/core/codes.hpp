@@ -11,10 +11,25 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "core/state.hpp"
 
 namespace qorel {
+
+// The integer a state field holds for a named code.
+template <typename Code>
+    requires std::is_enum_v<Code>
+constexpr int code_of(Code c) {
+    return static_cast<int>(c);
+}
+
+// True when the integer `code` lies between the named codes `first` and `last`.
+template <typename Code>
+    requires std::is_enum_v<Code>
+constexpr bool code_between(int code, Code first, Code last) {
+    return code >= code_of(first) && code <= code_of(last);
+}
 
 // --- unit system (IUNITS) --------------------------------------------------------
 
@@ -338,7 +353,7 @@ inline bool working_section_is(std::initializer_list<SectionKind> kinds) {
 
 // True for a section kind number 1..17.
 constexpr bool is_section_kind_number(int n) {
-    return n >= static_cast<int>(SectionKind::i_Square_Pile) && n <= static_cast<int>(SectionKind::i_Steel_H_Weak_Pile);
+    return code_between(n, SectionKind::i_Square_Pile, SectionKind::i_Steel_H_Weak_Pile);
 }
 
 // Shape of an elastic section (i_Elastic_Shape).

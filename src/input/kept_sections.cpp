@@ -186,6 +186,28 @@ void convert_load_cases(PileHeadLoadCaseTable& t) {
     });
 }
 
+// Applies `copy(in_run, kept)` to every kept section: the one list of what a
+// call keeps, for recording it and for putting it back.
+template <typename Copy>
+void for_each_kept_section(Copy copy) {
+    auto& m = model();
+    auto& k = m.kept;
+    copy(m.settings.c_Problem_Title, k.c_Problem_Title);
+    copy(m.site.GroundSlope, k.GroundSlope);
+    copy(m.site.PileBatter, k.PileBatter);
+    copy(m.site.SlopeMinusBatter, k.SlopeMinusBatter);
+    copy(m.tip_shear, k.tip_shear);
+    copy(m.modifiers, k.modifiers);
+    copy(m.py_output, k.py_output);
+    copy(m.soil_movement, k.soil_movement);
+    copy(m.lrfd_groups, k.lrfd_groups);
+    copy(m.lrfd_combinations, k.lrfd_combinations);
+    copy(m.thrusts.i_Axial_Thrust_Input_Option, k.i_Axial_Thrust_Input_Option);
+    copy(m.kmatrix, k.kmatrix);
+    copy(m.pushover, k.pushover);
+    copy(m.buckling, k.buckling);
+}
+
 void convert_dist_loads(DistributedLoadProfileTable& t) {
     for (int q = 0; q <= 100; ++q)
         convert_if_needed(t.DistLoadUnits(q), [&t, q](const Converter& c) {
@@ -214,46 +236,18 @@ void Clear_Unkept_Sections() {
 }
 
 void Keep_Sections_As_Read() {
-    auto& m = model();
-    auto& k = m.kept;
     resolve_all_units();
-    k.c_Problem_Title = m.settings.c_Problem_Title;
-    k.GroundSlope = m.site.GroundSlope;
-    k.PileBatter = m.site.PileBatter;
-    k.SlopeMinusBatter = m.site.SlopeMinusBatter;
-    k.tip_shear = m.tip_shear;
-    k.modifiers = m.modifiers;
-    k.py_output = m.py_output;
-    k.soil_movement = m.soil_movement;
-    k.lrfd_groups = m.lrfd_groups;
-    k.lrfd_combinations = m.lrfd_combinations;
-    k.i_Axial_Thrust_Input_Option = m.thrusts.i_Axial_Thrust_Input_Option;
-    k.kmatrix = m.kmatrix;
-    k.pushover = m.pushover;
-    k.buckling = m.buckling;
-    k.b_Kept = true;
+    for_each_kept_section([](const auto& in_run, auto& kept) { kept = in_run; });
+    model().kept.b_Kept = true;
 }
 
 void Restore_Kept_Sections() {
     auto& m = model();
     auto& k = m.kept;
     if (!k.b_Kept) return;
-    m.settings.c_Problem_Title = k.c_Problem_Title;
-    m.site.GroundSlope = k.GroundSlope;
-    m.site.PileBatter = k.PileBatter;
-    m.site.SlopeMinusBatter = k.SlopeMinusBatter;
-    m.tip_shear = k.tip_shear;
-    m.modifiers = k.modifiers;
     const int print_switch = m.py_output.i_PrintPYCurves;
-    m.py_output = k.py_output;
+    for_each_kept_section([](auto& in_run, const auto& kept) { in_run = kept; });
     m.py_output.i_PrintPYCurves = print_switch;
-    m.soil_movement = k.soil_movement;
-    m.lrfd_groups = k.lrfd_groups;
-    m.lrfd_combinations = k.lrfd_combinations;
-    m.thrusts.i_Axial_Thrust_Input_Option = k.i_Axial_Thrust_Input_Option;
-    m.kmatrix = k.kmatrix;
-    m.pushover = k.pushover;
-    m.buckling = k.buckling;
     k.b_Kept = false;
 }
 

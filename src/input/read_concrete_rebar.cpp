@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
@@ -119,7 +120,7 @@ void read_rebar_manual(PileSection& s) {
     for (int i = 1; i <= n; ++i) {
         int number = 0, unused = 0;
         if (!read_values("bar record", number, unused, s.BarDiameters(i), s.BarAreas(i), s.BarX(i), s.BarY(i))) return;
-        if (si_input()) {
+        if (si_units()) {
             s.BarDiameters(i) /= 1000.0;
             s.BarAreas(i) /= 1.0e6;
             s.BarX(i) /= 1000.0;

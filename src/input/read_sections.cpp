@@ -31,7 +31,7 @@ constexpr int kAISCPipeFamily = 12;  // AISC family code of pipes
 
 bool read_scaled(std::string_view what, double& v, double si_divisor) {
     if (!read_values(what, v)) return false;
-    if (si_input()) v /= si_divisor;
+    if (si_units()) v /= si_divisor;
     return true;
 }
 
@@ -439,7 +439,7 @@ bool read_input_curves(PileSection& s) {
 // The value as read: SI dimensions were given in millimetres (areas in mm2,
 // moments of inertia in mm4), section lengths in feet or metres.
 std::string value_as_read(double v, SectionValueUnit unit) {
-    const bool si = si_input();
+    const bool si = si_units();
     double scale = 1.0;
     const char* label = "";
     switch (unit) {
@@ -479,8 +479,6 @@ bool check_positive_section_value(std::string_view what, double value, SectionVa
                       "Correct the properties of section " + fmt::int0(k) + " in the input data.");
     return false;
 }
-
-bool si_input() { return si_units(); }
 
 bool read_length(std::string_view what, double& v) { return read_scaled(what, v, 1000.0); }
 bool read_area(std::string_view what, double& v) { return read_scaled(what, v, 1.0e6); }

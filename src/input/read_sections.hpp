@@ -10,7 +10,6 @@ void Read_Sections();
 // Helpers shared by the section readers (concrete, bars, strands, elastic
 // sections). Each reads one value on its own line; SI dimensions are given in
 // millimetres and stored in metres. False when the record could not be read.
-bool si_input();
 [[nodiscard]] bool read_length(std::string_view what, double& v);           // in | mm -> m
 [[nodiscard]] bool read_area(std::string_view what, double& v);             // in2 | mm2 -> m2
 [[nodiscard]] bool read_inertia(std::string_view what, double& v);          // in4 | mm4 -> m4

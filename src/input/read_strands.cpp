@@ -128,8 +128,8 @@ void read_manual_strands(PileSection& s) {
         if (!read_values("strand record", number, size, x, y)) return;
         if (!check_strand_size(type, size)) return;
         s.i_Strand_Size(i) = size;
-        s.BarX(i) = si_input() ? x / 1000.0 : x;
-        s.BarY(i) = si_input() ? y / 1000.0 : y;
+        s.BarX(i) = si_units() ? x / 1000.0 : x;
+        s.BarY(i) = si_units() ? y / 1000.0 : y;
         Set_Strand_Type_Properties(i, type, size);
         if (number != i) {
             Raise_Error(ErrorId::InpStrandOutOfOrder, {i});
@@ -149,7 +149,7 @@ void Set_Strand_Type_Properties(int& i, int& type, int& size) {
     if (type < 0 || type >= kNumStrandTypes) return;
     auto& s = current_section();
     const StrandType& t = kStrandTypes[type];
-    const bool si = si_input();
+    const bool si = si_units();
     s.RebarModulus = si ? t.modulus_kpa : t.modulus_ksi;
     const bool size_known = size >= 0 && size < t.count;
     if (size_known) {

@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kTinyMoment = 9.9999e-99;  // smaller moments are stored as 0
 
-bool us_customary() { return section_us_customary_units(); }
-
 double zero_if_tiny(double moment) { return std::fabs(moment) < kTinyMoment ? 0.0 : moment; }
 
 // Point p of curve t of section s; stiffness and moment in kip units in US
@@ -73,7 +71,7 @@ void write_plot_records(int s, int nC, const PlotLabels& labels) {
     out.integer(m.thrusts.i_Number_of_Thrusts, 5).col(105).text(labels.line3).end_line();
     for (int t = 1; t <= nC; ++t) {
         double shown = mei.NomMomentCapacity(s, t);
-        if (us_customary()) {
+        if (section_us_customary_units()) {
             mei.NomMomentCapacity(s, t) = 1000.0 * mei.NomMomentCapacity(s, t);
             shown = mei.NomMomentCapacity(s, t) / 1000.0;
         }
@@ -211,7 +209,7 @@ int Number_of_Section_Curves() {
 void Write_Elastic_Section_MEI(int& s) {
     auto& m = model();
     const PileSection& sec = m.sections(s);
-    const bool us = us_customary();
+    const bool us = section_us_customary_units();
     const int nC = Number_of_Section_Curves();
     const double EI = sec.ElasticModulus * sec.InertiaTop;  // the top value serves the whole section
     for (int t = 1; t <= nC; ++t) {
@@ -233,7 +231,7 @@ void Compute_Elastic_Plastic_EI(int& s) {
     if (section_has_nodes(s)) set_node_capacities(s);
 
     const PileSection& sec = m.sections(s);
-    const bool us = us_customary();
+    const bool us = section_us_customary_units();
     const int nC = Number_of_Section_Curves();
     const double Mp = sec.PlasticMomentTop;
     const double EI_top = sec.ElasticModulus * sec.InertiaTop;

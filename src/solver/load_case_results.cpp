@@ -32,10 +32,8 @@ constexpr ColumnHeading kColumns[11] = {
     {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
     {"  Eq. DLL ", " Soil Mov.", "  lb/inch ", "   kN/m   "},
 };
-constexpr int code_of(ResultColumn c) { return static_cast<int>(c); }
-
 // True for a code that names a column.
-bool is_column(int code) { return code >= code_of(ResultColumn::Depth) && code <= code_of(ResultColumn::SoilMovementLoad); }
+bool is_column(int code) { return code_between(code, ResultColumn::Depth, ResultColumn::SoilMovementLoad); }
 
 double zeroed(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 

@@ -37,10 +37,8 @@ constexpr const char* kLoad2Us[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", "
 constexpr const char* kLoad1Si[5] = {"V, kN", "V, kN", "V, kN", "y, m ", "y, m "};
 constexpr const char* kLoad2Si[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
 
-constexpr int code_of(SummaryColumn c) { return static_cast<int>(c); }
-
 // True for a kind that names a column.
-bool is_column(int kind) { return kind >= code_of(SummaryColumn::CaseNumber) && kind <= code_of(SummaryColumn::LoadType); }
+bool is_column(int kind) { return code_between(kind, SummaryColumn::CaseNumber, SummaryColumn::LoadType); }
 
 void set_layout() {
     auto& s = model().settings;
@@ -94,7 +92,7 @@ void write_row(int c) {
     const auto& res = m.results;
     const bool us = us_customary_units();
     const int type = lc.i_LoadCase_Type_BC(c);
-    const bool known = type >= static_cast<int>(HeadCondition::ShearMoment) && type <= static_cast<int>(HeadCondition::DeflectionSlope);
+    const bool known = code_between(type, HeadCondition::ShearMoment, HeadCondition::DeflectionSlope);
     auto& rep = report();
     const int w = s.i_Summary_Field_Width;
     for (int slot = 1; slot <= 10; ++slot) {
