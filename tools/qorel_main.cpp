@@ -6,7 +6,8 @@
 //
 // Exit status: 0 for a normal end and for warnings only (ZUV returned 0 or a
 // negated warning code), 3 when one or more load cases have no solution (-500),
-// 1 for an error (a positive value), 2 for a usage error of the runner.
+// 1 for an error (a positive value), 2 for a usage error of the runner, 4 when
+// ZUV refused the call because another call was running in the process.
 //
 // Nothing is written before the input has been checked: a name that NAMES.DAT
 // cannot carry unchanged, or an input that is itself one of the files of the
@@ -42,6 +43,8 @@ constexpr int kMomentCurvatureNames = 2000;
 constexpr std::size_t kNameField = 256;  // characters of a name in the control files
 constexpr int kInterfaceVersion = QOREL_INTERFACE_VERSION;
 constexpr int kNoSolution = QOREL_NO_SOLUTION;  // one or more load cases without solution
+constexpr int kOverlappingCall = QOREL_OVERLAPPING_CALL;  // refused: another call was running
+constexpr int kExitOverlappingCall = 4;
 
 int usage(const std::string& why) {
     std::cerr << "qorel: " << why << "\n"
@@ -400,14 +403,16 @@ StepEnd prepare_folder(const Arguments& args, const RunNames& run, FolderLock& l
 
 // Calls ZUV, repeats a failure's error block on the console, names the output
 // files and gives the exit code: 1 for an error, 3 when a load case had no
-// solution, 0 otherwise.
+// solution, 4 when the call was refused, 0 otherwise.
 int run_and_report(const Arguments& args, const RunNames& run) {
     const fs::path& dir = run.dir;
     const FileMark messages_before = mark_of(dir / run.messages);
     const FileMark report_before = mark_of(dir / run.report);
     const int r = ZUV(args.version, args.comma ? 2 : 1);
 
-    if (r == 99 && args.version != kInterfaceVersion) {
+    if (r == kOverlappingCall) {
+        std::cerr << "qorel: ZUV refused the call: another analysis was running in this process; nothing was written\n";
+    } else if (r == 99 && args.version != kInterfaceVersion) {
         std::cerr << "qorel: ZUV refused interface version " << args.version << " and wrote nothing\n";
     } else {
         if (r > 0) {
@@ -428,6 +433,7 @@ int run_and_report(const Arguments& args, const RunNames& run) {
                   << "messages: " << (dir / run.messages).string() << "\n";
     }
     std::cout << "ZUV returned " << r << std::endl;
+    if (r == kOverlappingCall) return kExitOverlappingCall;
     if (r > 0) return 1;
     return r == kNoSolution ? 3 : 0;
 }

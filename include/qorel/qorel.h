@@ -12,7 +12,9 @@
  *   M_vs_EI_report_names.txt  the moment-curvature file names, one a line
  *                             (the file must exist; it may be empty)
  * ZUV reads and writes in the current working directory, so a process runs one
- * analysis at a time, and concurrent runs need a folder each.
+ * analysis at a time, and concurrent runs need a folder each. A call made while
+ * another call runs in the same process is refused: it returns
+ * QOREL_OVERLAPPING_CALL at once and touches nothing.
  *
  * Options and sections an input file leaves out keep the values of the previous
  * call in the same process: start a process per run, or write every option and
@@ -38,6 +40,7 @@ extern "C" {
 #define QOREL_NO_SOLUTION (-500)
 #define QOREL_WRONG_VERSION 99
 #define QOREL_INTERNAL_FAILURE 999
+#define QOREL_OVERLAPPING_CALL 1000
 
 /*
  * Runs one analysis as NAMES.DAT in the current working directory names it.
@@ -60,7 +63,11 @@ extern "C" {
  *     99      wrong interface version (no file is touched); after a run
  *             that wrote its files, a massive-rock property was asked for
  *             outside its layer;
- *    999      internal failure (the message file and the report say which).
+ *    999      internal failure (the message file and the report say which);
+ *   1000      QOREL_OVERLAPPING_CALL: another call of ZUV was running in this
+ *             process; this call was refused whatever its arguments, read
+ *             and wrote no file and left the model as it was, and the
+ *             running call goes on undisturbed.
  * The pushover's failure returns 248 (its block "Runtime Error No. 248", its
  * end line "runtime error No. 48"). The end line is in the runtime message
  * file and the report; the error block in the report for almost every error

@@ -3,6 +3,7 @@
 // through the status word to the end lines and the return value.
 #include "driver/run_driver.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <string>
@@ -71,6 +72,28 @@ bool Run_Load_Case_Loop(double run_pile_length, int& converged_cases) {
 namespace {
 
 constexpr int kInterfaceVersion = 10002;
+
+// Set while a call of ZUV runs. The model, the run files and the working
+// folder belong to the whole process, so a call that starts while another runs
+// is refused before it touches any of them. Taking the flag acquires and giving
+// it back releases, so every call sees the state as the call before left it.
+constinit std::atomic_flag call_running;  // clear when the library is loaded
+
+// Holds the flag for one call, when no other call holds it, and gives it back
+// on every way out of the call.
+class CallGuard {
+public:
+    CallGuard() noexcept : held_(!call_running.test_and_set(std::memory_order_acquire)) {}
+    ~CallGuard() {
+        if (held_) call_running.clear(std::memory_order_release);
+    }
+    CallGuard(const CallGuard&) = delete;
+    CallGuard& operator=(const CallGuard&) = delete;
+    bool held() const { return held_; }
+
+private:
+    bool held_;
+};
 
 double wall_clock() {
     using namespace std::chrono;
@@ -385,6 +408,10 @@ void Assign_Code_Tables() {
 
 extern "C" int ZUV(int version, int decimal_mode) {
     using namespace qorel;
+    // First of all, before the version check: a call that overlaps a running
+    // call returns at once, whatever its arguments, and the running call goes on.
+    const CallGuard call;
+    if (!call.held()) return kOverlappingCall;
     RunValues run;
     try {
         run.t0 = wall_clock();

@@ -6,11 +6,17 @@
 extern "C" {
 // Runs one complete analysis as named by NAMES.DAT in the working directory.
 // version must be 10002; decimal_mode 2 selects a decimal comma in the report
-// and the runtime message file. Returns the run status (see the README).
+// and the runtime message file. Returns the run status (see the README), or
+// kOverlappingCall, having done nothing, when another call is running.
 QOREL_EXPORT int ZUV(int version, int decimal_mode);
 }
 
 namespace qorel {
+
+// What ZUV returns when it is called while another call runs in the process:
+// the call is refused and touches neither the model nor any file. No other
+// outcome returns it (the others are 0, -1 .. -10000, 99, 101 .. 299, 999).
+constexpr int kOverlappingCall = 1000;
 
 void Assign_Code_Tables();
 

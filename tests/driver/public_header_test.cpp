@@ -13,6 +13,8 @@ namespace qorel {
 namespace {
 
 static_assert(std::is_same_v<decltype(::ZUV), int(int, int)>);
+// The refusal of a call that overlaps a running call.
+static_assert(QOREL_OVERLAPPING_CALL == kOverlappingCall);
 
 TEST(PublicHeader, ConstantsAreTheValuesZuvActsOn) {
     // Overloaded pipe pile: the head deflects past the limit, the case has no solution.

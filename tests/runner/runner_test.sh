@@ -33,7 +33,8 @@ run() {
 }
 
 # The exit status follows the value ZUV returned: 1 for an error (R > 0), 3 for
-# load cases without solution (R = -500), 0 for a normal end or warnings only.
+# load cases without solution (R = -500), 4 for a call refused because another
+# was running (R = 1000), 0 for a normal end or warnings only.
 check_exit_rule() {
     local what=$1
     if [ -z "$returned" ]; then
@@ -43,6 +44,7 @@ check_exit_rule() {
     local want=0
     [ "$returned" -gt 0 ] && want=1
     [ "$returned" -eq -500 ] && want=3
+    [ "$returned" -eq 1000 ] && want=4
     [ "$status" -eq "$want" ] || fail "$what: exit status $status for ZUV returned $returned (expected $want)"
 }
 
