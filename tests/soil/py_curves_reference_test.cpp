@@ -167,10 +167,12 @@ int node_at(double depth) {
 
 double run_depth(const WorkedPoint& w) { return w.us ? 12.0 * w.depth.value : w.depth.value; }
 
+int unit_code(const WorkedPoint& w) { return code_of(w.us ? UnitCode::USCustomary : UnitCode::SI); }
+
 // p of the point by the layer's p-y model: the layer read from its lines, the
 // input converted, the p-y pass at the node with the point's deflection.
 double model_p(const WorkedPoint& w) {
-    const int units = w.us ? 1 : 2;
+    const int units = unit_code(w);
     EXPECT_EQ(testing::read_fragment(Read_Soil_Layers, w.soil, units), 0);
     auto& m = model();
     Set_Unit_Labels(units);
@@ -196,7 +198,7 @@ double model_p(const WorkedPoint& w) {
 // solution left at the node times the point's deflection.
 double solution_p(const WorkedPoint& w) {
     // the pile reaches the bottom of the last layer
-    EXPECT_EQ(testing::read_fragment(Read_Soil_Layers, w.soil, w.us ? 1 : 2), 0);
+    EXPECT_EQ(testing::read_fragment(Read_Soil_Layers, w.soil, unit_code(w)), 0);
     const double bottom = model().layers.XLayerBottom(model().layers.i_Number_of_Layers);
     const std::string b = fmt::fixed0(w.us ? w.width.value : 1000.0 * w.width.value, 6);
     const std::string section = w.us ? "29000000.0\n" + b + "\n" + b + "\n36.91\n36.91\n2549.3\n2549.3\n"
