@@ -314,6 +314,9 @@ void print_block_ak(const PyPoint& pt, const StiffClayPoint& v) {
 void Compute_py_Stiff_Clay_No_Free_Water(int& layer) {
     auto& m = model();
     if (m.options.rd_Number_of_Cycles < 1.0) m.options.rd_Number_of_Cycles = 1.0;
+    // The uphill sloping-ground factor is infinite at an effective slope of 45
+    // degrees and negative beyond, which would give a negative resistance.
+    if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         StiffClayPoint v;
@@ -340,6 +343,8 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
     auto& m = model();
     auto& layers = m.layers;
     if (m.options.rd_Number_of_Cycles == 0.0) m.options.rd_Number_of_Cycles = 1.0;
+    // as the model without initial k: no curve beyond an effective slope of 45 degrees
+    if (m.py_pass.i_BottomNodeCurrentLayer >= m.py_pass.i_TopNodeCurrentLayer && !py_check_effective_slope()) return;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         StiffClayPoint v;

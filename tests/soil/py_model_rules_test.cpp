@@ -195,6 +195,11 @@ TEST(PyModelLimits, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
         {"soft clay, 50 degrees", SoilType::SoftClay, 50.0, 137},
         {"soft clay with J, -45 degrees", SoilType::SoftClayJ, -45.0, 137},
         {"stiff clay, 60 degrees", SoilType::StiffClayFreeWater, 60.0, 137},
+        // uphill beyond 45 degrees the factor is negative: a negative resistance
+        {"stiff clay without free water, -50 degrees", SoilType::StiffClayNoFreeWater, -50.0, 137},
+        {"stiff clay without free water, -44 degrees", SoilType::StiffClayNoFreeWater, -44.0, 0},
+        {"stiff clay with initial k, 45 degrees", SoilType::StiffClayNoFreeWaterK, 45.0, 137},
+        {"stiff clay with initial k, -60 degrees", SoilType::StiffClayNoFreeWaterK, -60.0, 137},
         {"user curves have no slope correction", SoilType::UserPy, 60.0, 0},
     };
     for (const Case& c : cases) {
