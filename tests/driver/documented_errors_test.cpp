@@ -390,6 +390,32 @@ std::vector<Statement> statements() {
          }),
          138,
          {"**** Input Data Error No. 38 ****"}},
+        // A 24-in square concrete pile whose 10 bundles do not fit a 3 x 3 grid of bar
+        // positions, which takes 2 x 3 + 2 x 3 - 4 = 8.
+        {"BundlesThatDoNotFitTheRectangularGridAreError42",
+         kIn,
+         "the number of bundles must be 2 nx + 2 ny - 4 (nx × ny when either is 1 or 2), or the run stops with Runtime "
+         "Error No. 42.",
+         with([](Input& in) {
+             in.sections =
+                 "SECTIONS\n1\n1\n0\n40.0\n0.0\n24.0\n24.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+                 "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                 "Rebar in Rectangular Layout\n60000.0\n29000000.0\n10\n1\n3\n3\n0\n1.0\n0.79\n3.0\n0.0\n"
+                 "Unconfined Section\n";
+         }),
+         242,
+         {"**** Runtime Error No. 42 ****"}},
+        // An 18-in square prestressed pile with strand type 9.
+        {"StrandTypeOutsideTheTableIsError33",
+         kIn,
+         "A strand type or size index outside the table is Input Data Error No. 33.",
+         with([](Input& in) {
+             in.sections =
+                 "SECTIONS\n1\n1\n7\n40.0\n0.0\n18.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                 "Use internal stress-strain curve for concrete\nAutoposition strands\n9\n3\n12\n300000.0\n0.2\n3.0\n0\n";
+         }),
+         133,
+         {"**** Input Data Error No. 33 ****"}},
         {"SoilCodeOutsideTheTableIsError33",
          kIn,
          "Codes outside 1 to 18 are Input Data Error No. 33.",
