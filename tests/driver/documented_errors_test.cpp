@@ -1,0 +1,699 @@
+// What the documents say a run gives, held against runs. Each row of the first
+// table quotes a statement of README.md or of docs/ that names an error number
+// or a return value, and runs an input that meets the condition: the statement
+// must stand in the document as quoted (line breaks aside), the run must return
+// what it says, and its report must hold the block it names. The chapter titles
+// that docs/output-reference.md quotes must be headings that reports print.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_fixture.hpp"
+
+namespace qorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = fs::path(QOREL_EXAMPLES_DIR).parent_path();
+
+// A document with its line breaks and runs of blanks made single blanks, so that
+// a quote may run over a line end.
+std::string document(const std::string& name) {
+    const std::string text = testing::read_file((kRoot / name).string());
+    std::string flat;
+    for (char c : text) {
+        const char d = c == '\n' ? ' ' : c;
+        if (d == ' ' && !flat.empty() && flat.back() == ' ') continue;
+        flat += d;
+    }
+    return flat;
+}
+
+// A US customary lateral run: one 40-ft section, soft clay to 60 ft, one load
+// case of 20 kips shear. Every option line is given, so that a row can take one
+// out or change its value.
+struct Input {
+    std::string units = "Units USCS\n";
+    std::string analysis = "ComputeEIOnly NO\n";
+    std::string loading = "Loading STATIC\n";
+    std::string layering = "UseLayeringCorrection NO\n";
+    std::string kmatrix = "ComputeKmatrix NO\n";
+    std::string movement = "UseSoilMovement NO\n";
+    std::string lrfd = "UseLRFD NO\n";
+    std::string print_curves = "PrintPYCurves NO\n";
+    std::string modifiers = "UsePYModifiers NO\n";
+    std::string tip_shear = "UseTipShear NO\n";
+    std::string distributed = "UseDistributedLoading NO\n";
+    std::string summary_only = "PrintSummaryOnly YES\n";
+    std::string interaction = "ComputeInteraction NO\n";
+    std::string increments = "NumberPileIncrements\n100\n";
+    std::string iterations = "IterationsLimit\n100\n";
+    std::string deflection_limit = "MaxDeflectionLimit\n10.0\n";
+    std::string tolerance = "ConvergenceTolerance\n0.00001\n";
+    // elastic 24-in pipe, 0.5-in wall
+    std::string sections =
+        "SECTIONS\n1\n1\n11\n40.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
+    std::string layers = "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n";
+    std::string slope = "PILE BATTER AND SLOPE\n0.0\n0.0\n";
+    std::string cases = "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\n";
+    std::string extra;
+    std::string head = "QORELP10\nTITLE\nDocumented errors\n\n\n\n\n";
+
+    std::string text() const {
+        return head + "OPTIONS\n" + units + analysis + lrfd + loading + layering +
+               "UseinSoilsofSameType NO\nUseOpppositeDirectionLoadforBatterandSoilMovement YES\n" + modifiers +
+               tip_shear + distributed + movement + kmatrix + "ComputePushover NO\nComputePileBuckling NO\n" +
+               increments + iterations + deflection_limit + tolerance + print_curves + summary_only +
+               "PrintNarrowReport NO\n" + "ComputeShearCapacity NO\n" + interaction + "END OPTIONS\n" + sections +
+               layers + slope + cases + extra + "END\n";
+    }
+};
+
+// A steel pipe pile (section type 4), 24 x 0.5 in, Fy 50 ksi: its sections run
+// the moment-curvature analysis.
+const std::string kSteelPipe = "SECTIONS\n1\n1\n4\n40.0\n0.0\n24.0\n0.5\n50000.0\n29000000.0\n";
+
+Input with(void (*change)(Input&)) {
+    Input in;
+    change(in);
+    return in;
+}
+
+// An SI run of the steel pipe with its diameter and wall written in metres
+// (0.61 and 0.0127, so 0.61 mm and 0.0127 mm) in weak rock, 100 kN of shear.
+Input pipe_in_metres_in_weak_rock() {
+    Input in;
+    in.units = "Units SI\n";
+    in.deflection_limit = "MaxDeflectionLimit\n2.54\n";
+    in.tolerance = "ConvergenceTolerance\n2.54E-7\n";
+    in.sections = "SECTIONS\n1\n1\n4\n12.0\n0.0\n0.61\n0.0127\n345000.0\n200000000.0\n";
+    in.layers =
+        "SOIL LAYERS\n1\n10, 0.0, 20.0\n22.0, 5000.0, 500000.0, 50.0, 0.0005\n22.0, 5000.0, 500000.0, 50.0, 0.0005\n";
+    in.cases = "LOADING\n1\n1, 1, 100.0, 0.0, 0.0, 1\n";
+    return in;
+}
+
+// Soft clay, a 0.1-ft layer of sand from 10.1 to 10.2 ft and soft clay again,
+// under nodes every 0.5 ft (80 increments on 40 ft): the sand holds no node.
+Input thin_layer_between_nodes(bool corrected) {
+    Input in;
+    in.increments = "NumberPileIncrements\n80\n";
+    in.layering = corrected ? "UseLayeringCorrection YES\n" : "UseLayeringCorrection NO\n";
+    in.layers =
+        "SOIL LAYERS\n3\n"
+        "1, 0.0, 10.1\n50.0, 400.0, 0.02\n50.0, 500.0, 0.02\n"
+        "6, 10.1, 10.2\n60.0, 34.0, 60.0\n60.0, 34.0, 60.0\n"
+        "1, 10.2, 60.0\n50.0, 600.0, 0.02\n50.0, 1000.0, 0.01\n";
+    return in;
+}
+
+// The steel pipe under a shear `shear` (lbs) in case 1, then 20 kips in case 2.
+Input steel_pipe_shear(const std::string& shear) {
+    Input in;
+    in.sections = kSteelPipe;
+    in.cases = "LOADING\n2\n1, 1, " + shear + ", 0.0, 0.0, 1\n2, 1, 20000.0, 0.0, 0.0, 1\n";
+    return in;
+}
+
+// One sand layer of type `code` with phi = 34 deg under a ground slope of 40 deg.
+Input sand_on_steep_slope(const std::string& code) {
+    Input in;
+    in.layers = "SOIL LAYERS\n1\n" + code + ", 0.0, 60.0\n60.0, 34.0, 60.0\n60.0, 34.0, 60.0\n";
+    in.slope = "PILE BATTER AND SLOPE\n40.0\n0.0\n";
+    return in;
+}
+
+struct Statement {
+    const char* name;
+    const char* document;
+    const char* quote;                           // the statement as the document writes it
+    Input input;                                 // a run that meets its condition
+    int value;                                   // what ZUV returns
+    std::vector<std::string> in_report{};        // texts the report must hold
+    std::vector<std::string> not_in_messages{};  // texts the runtime message file must not hold
+};
+
+const char* const kIn = "docs/input-reference.md";
+const char* const kOut = "docs/output-reference.md";
+const char* const kFront = "docs/front-end.md";
+const char* const kReadme = "README.md";
+
+std::vector<Statement> statements() {
+    return {
+        // The number of cycles: No. 28 in the echo's chapter, the run ended by No. 22.
+        {"CycleCountOutsideTheRangeEndsWithError22",
+         kIn,
+         "which stop the run with Input Data Error No. 22 (\"Loading was specified as cyclic, but the number of cycles "
+         "of loading was specified as ...\"): the end line names No. 22 and `ZUV` returns 122",
+         with([](Input& in) { in.loading = "Loading CYCLIC\n6000\n"; }),
+         122,
+         {"**** Input Data Error No. 28 ****", "**** Input Data Error No. 22 ****",
+          "The analysis ended due to input error No. 22."}},
+        {"OneCycleEndsWithError22",
+         kIn,
+         "outside 2 to 5000 the chapter \"Cyclic Loading Type\" holds the block of Input Data Error No. 28",
+         with([](Input& in) { in.loading = "Loading CYCLIC\n1\n"; }),
+         122,
+         {"Cyclic Loading Type", "**** Input Data Error No. 28 ****", "**** Input Data Error No. 22 ****"}},
+
+        // A small pivot stops the whole run; a moderate overload leaves one case without solution.
+        {"ShearFarBeyondTheCapacityIsError11AndStopsTheRun",
+         kOut,
+         "a shear of 3E7 lbs on a 24 x 0.5 in steel pipe in soft clay",
+         steel_pipe_shear("3.0E7"),
+         211,
+         {"**** Runtime Error No. 11 ****", "The analysis ended due to runtime error No. 11."},
+         {"Computing lateral response of pile for load number 2"}},
+        {"ReturnAndExitOfError11",
+         kOut,
+         "`ZUV` returns 211 (the runner exits 1), and the load cases after it are never solved",
+         steel_pipe_shear("2.0E7"),
+         211,
+         {"**** Runtime Error No. 11 ****"},
+         {"Computing lateral response of pile for load number 2"}},
+        {"Error11ForTheFrontEnd",
+         kFront,
+         "Runtime Error No. 11 (a small pivot, 211) comes of a load far beyond what the soil can carry, or of soil "
+         "strengths in the wrong unit; it stops the whole run, so the load cases after it are never solved",
+         steel_pipe_shear("3.0E7"),
+         211,
+         {"**** Runtime Error No. 11 ****"},
+         {"Computing lateral response of pile for load number 2"}},
+        {"SoftClayStrengthInPsiIsError11",
+         kOut,
+         "a soft-clay strength written in psi where psf is asked for, 2.78 for 400 psf",
+         with([](Input& in) {
+             in.sections = kSteelPipe;
+             in.layers = "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 2.78, 0.02\n50.0, 6.94, 0.01\n";
+             in.cases = "LOADING\n2\n1, 1, 20000.0, 0.0, 0.0, 1\n2, 1, 10000.0, 0.0, 0.0, 1\n";
+         }),
+         211,
+         {"**** Runtime Error No. 11 ****"},
+         {"Computing lateral response of pile for load number 2"}},
+        {"ModerateOverloadAtTheLowerEndIsACaseWithoutSolution",
+         kOut,
+         "the same pipe under 1.2E5 to 1E6 lbs reaches `MaxDeflectionLimit` (Runtime Error No. 9 with the case), and "
+         "the "
+         "run goes on to the next case and returns -500 (exit 3)",
+         steel_pipe_shear("1.2E5"),
+         -500,
+         {"**** Runtime Error No. 9 ****", "The analysis ended with one or more load cases with no solution."}},
+        {"ModerateOverloadAtTheUpperEndIsACaseWithoutSolution",
+         kReadme,
+         "a moderate overload only leaves its case without solution (Runtime Error No. 9 in the report, R = -500)",
+         steel_pipe_shear("1.0E6"),
+         -500,
+         {"**** Runtime Error No. 9 ****", "Summary of Pile-head Responses for Conventional Analyses"}},
+
+        // A deflection that is not a number.
+        {"PipeDiameterInMetresInWeakRockIsError28",
+         kOut,
+         "a pipe diameter written in metres in an SI file (0.61 for 610 mm, so 0.61 mm) in weak rock under 100 kN "
+         "gives it",
+         pipe_in_metres_in_weak_rock(),
+         -500,
+         {"**** Runtime Error No. 28 ****"}},
+        {"HeadShearOf1E308IsError28",
+         kOut,
+         "Extreme input values do it (a head shear of 1E+308, say)",
+         with([](Input& in) { in.cases = "LOADING\n1\n1, 1, 1.0E+308, 0.0, 0.0, 1\n"; }),
+         -500,
+         {"**** Runtime Error No. 28 ****"}},
+
+        // A layer that holds no node.
+        {"ThinLayerBetweenNodesEndsNormally",
+         kIn,
+         "A 0.1-ft layer from 10.1 to 10.2 ft under nodes every 0.5 ft thus ends normally, with or without the "
+         "layering "
+         "correction.",
+         thin_layer_between_nodes(false),
+         0,
+         {"The analysis ended normally."},
+         {"Runtime Error No. 29"}},
+        {"ThinLayerBetweenNodesEndsNormallyWithTheLayeringCorrection",
+         kIn,
+         "so the last condition never holds and no input raises No. 29.",
+         thin_layer_between_nodes(true),
+         0,
+         {"Layering Correction Equivalent Depths of Soil & Rock Layers", "The analysis ended normally."},
+         {"Runtime Error No. 29"}},
+
+        // Required controls and their ranges.
+        {"NoIncrementCountIsError55",
+         kIn,
+         "(Input Data Errors No. 55, 81, 75, and No. 33 for the unit system or the analysis type)",
+         with([](Input& in) { in.increments.clear(); }),
+         155,
+         {"**** Input Data Error No. 55 ****"}},
+        {"NoIterationLimitIsError81",
+         kIn,
+         "a control that no file has set stops the run (Input Data Errors No. 55, 81, 75,",
+         with([](Input& in) { in.iterations.clear(); }),
+         181,
+         {"**** Input Data Error No. 81 ****"}},
+        {"NoDeflectionLimitIsError75",
+         kIn,
+         "a control that no file has set stops the run (Input Data Errors No. 55, 81, 75,",
+         with([](Input& in) { in.deflection_limit.clear(); }),
+         175,
+         {"**** Input Data Error No. 75 ****"}},
+        {"NoUnitSystemIsError33",
+         kIn,
+         "and No. 33 for the unit system or the analysis type",
+         with([](Input& in) { in.units.clear(); }),
+         133,
+         {"**** Input Data Error No. 33 ****"}},
+        {"NoAnalysisTypeIsError33",
+         kIn,
+         "and No. 33 for the unit system or the analysis type",
+         with([](Input& in) { in.analysis.clear(); }),
+         133,
+         {"**** Input Data Error No. 33 ****"}},
+        {"TooFewIncrementsIsError55",
+         kIn,
+         "increments below 40 (Input Data Error No. 55) or above 500 (No. 56)",
+         with([](Input& in) { in.increments = "NumberPileIncrements\n30\n"; }),
+         155,
+         {"**** Input Data Error No. 55 ****"}},
+        {"TooManyIncrementsIsError56",
+         kIn,
+         "increments below 40 (Input Data Error No. 55) or above 500 (No. 56)",
+         with([](Input& in) { in.increments = "NumberPileIncrements\n600\n"; }),
+         156,
+         {"**** Input Data Error No. 56 ****"}},
+        {"IterationLimitBelow30IsError81",
+         kIn,
+         "iteration limit below 30 or above 1000 (No. 81)",
+         with([](Input& in) { in.iterations = "IterationsLimit\n20\n"; }),
+         181,
+         {"**** Input Data Error No. 81 ****"}},
+        {"IterationLimitAbove1000IsError81",
+         kIn,
+         "iteration limit below 30 or above 1000 (No. 81)",
+         with([](Input& in) { in.iterations = "IterationsLimit\n1001\n"; }),
+         181,
+         {"**** Input Data Error No. 81 ****"}},
+        {"ZeroDeflectionLimitIsError75",
+         kIn,
+         "deflection limit of 0 or less (No. 75)",
+         with([](Input& in) { in.deflection_limit = "MaxDeflectionLimit\n0.0\n"; }),
+         175,
+         {"**** Input Data Error No. 75 ****"}},
+        {"ToleranceBelowTheRangeInInchesIsError65",
+         kIn,
+         "a tolerance below 1E-20 in or above 0.1 in (No. 65, 66) or below 2.54E-22 m or above 0.00254 m (No. 67, 68)",
+         with([](Input& in) { in.tolerance = "ConvergenceTolerance\n1.0E-30\n"; }),
+         165,
+         {"**** Input Data Error No. 65 ****"}},
+        {"ToleranceAboveTheRangeInInchesIsError66",
+         kIn,
+         "a tolerance below 1E-20 in or above 0.1 in (No. 65, 66)",
+         with([](Input& in) { in.tolerance = "ConvergenceTolerance\n0.5\n"; }),
+         166,
+         {"**** Input Data Error No. 66 ****"}},
+        {"ToleranceBelowTheRangeInMetresIsError67",
+         kIn,
+         "or below 2.54E-22 m or above 0.00254 m (No. 67, 68)",
+         with([](Input& in) {
+             in.units = "Units SI\n";
+             in.tolerance = "ConvergenceTolerance\n1.0E-30\n";
+         }),
+         167,
+         {"**** Input Data Error No. 67 ****"}},
+        {"ToleranceAboveTheRangeInMetresIsError68",
+         kIn,
+         "or below 2.54E-22 m or above 0.00254 m (No. 67, 68)",
+         with([](Input& in) {
+             in.units = "Units SI\n";
+             in.tolerance = "ConvergenceTolerance\n0.1\n";
+         }),
+         168,
+         {"**** Input Data Error No. 68 ****"}},
+        {"UnknownDesignCodeIsError99",
+         kIn,
+         "(any other word is Input Error No. 99)",
+         with([](Input& in) { in.interaction = "ComputeInteraction YES\nEN1992\n"; }),
+         199,
+         {"***** Input Error No. 99 *****"}},
+        {"InteractionInAFreshProcessIsError45",
+         kIn,
+         "empty in a fresh process, where a run with a section other than an elastic one (type 11) then stops with "
+         "Input "
+         "Data Error No. 45",
+         with([](Input& in) {
+             in.sections = kSteelPipe;
+             in.interaction = "ComputeInteraction YES\nAASHTO\n";
+         }),
+         145,
+         {"**** Input Data Error No. 45 ****"}},
+
+        // The file and its sections.
+        {"NoTagLineIsError35",
+         kIn,
+         "A file whose first line is anything else is not read (Input Data Error No. 35).",
+         with([](Input& in) { in.head = "QORELP09\nTITLE\nDocumented errors\n\n\n\n\n"; }),
+         135,
+         {"**** Input Data Error No. 35 ****"}},
+        {"EmptyLineBetweenSectionsIsError99",
+         kIn,
+         "the reader expects a keyword there and stops with Input Error No. 99",
+         with([](Input& in) { in.slope = "\nPILE BATTER AND SLOPE\n0.0\n0.0\n"; }),
+         199,
+         {"***** Input Error No. 99 *****"}},
+        {"MicropileIsError33",
+         kIn,
+         "refused: Input Data Error No. 33 (no section analysis exists for it)",
+         with([](Input& in) { in.sections = "SECTIONS\n1\n1\n14\n40.0\n0.0\n24.0\n"; }),
+         133,
+         {"**** Input Data Error No. 33 ****"}},
+        {"TwentyOneSectionsIsError17",
+         kIn,
+         "the exceptions are the pile sections (more than 20: Input Data Error No. 17)",
+         with([](Input& in) { in.sections = "SECTIONS\n21\n"; }),
+         117,
+         {"**** Input Data Error No. 17 ****"}},
+        {"CurvesOfType13OutOfOrderAreError38",
+         kIn,
+         "a curve that breaks one of these rules is Input Data Error No. 38",
+         with([](Input& in) {
+             in.sections =
+                 "SECTIONS\n1\n1\n13\n40.0\n0.0\n24.0\n2\n100000.0\n1\n1000000.0\n7.0E10\n"
+                 "50000.0\n1\n1000000.0\n7.0E10\n";
+         }),
+         138,
+         {"**** Input Data Error No. 38 ****"}},
+        // A 24-in square concrete pile whose 10 bundles do not fit a 3 x 3 grid of bar
+        // positions, which takes 2 x 3 + 2 x 3 - 4 = 8.
+        {"BundlesThatDoNotFitTheRectangularGridAreError42",
+         kIn,
+         "the number of bundles must be 2 nx + 2 ny - 4 (nx × ny when either is 1 or 2), or the run stops with Runtime "
+         "Error No. 42.",
+         with([](Input& in) {
+             in.sections =
+                 "SECTIONS\n1\n1\n0\n40.0\n0.0\n24.0\n24.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+                 "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                 "Rebar in Rectangular Layout\n60000.0\n29000000.0\n10\n1\n3\n3\n0\n1.0\n0.79\n3.0\n0.0\n"
+                 "Unconfined Section\n";
+         }),
+         242,
+         {"**** Runtime Error No. 42 ****"}},
+        // An 18-in square prestressed pile with strand type 9.
+        {"StrandTypeOutsideTheTableIsError33",
+         kIn,
+         "A strand type or size index outside the table is Input Data Error No. 33.",
+         with([](Input& in) {
+             in.sections =
+                 "SECTIONS\n1\n1\n7\n40.0\n0.0\n18.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                 "Use internal stress-strain curve for concrete\nAutoposition strands\n9\n3\n12\n300000.0\n0.2\n3.0\n0\n";
+         }),
+         133,
+         {"**** Input Data Error No. 33 ****"}},
+        {"SoilCodeOutsideTheTableIsError33",
+         kIn,
+         "Codes outside 1 to 18 are Input Data Error No. 33.",
+         with([](Input& in) { in.layers = "SOIL LAYERS\n1\n19, 0.0, 60.0\n50.0\n50.0\n"; }),
+         133,
+         {"**** Input Data Error No. 33 ****"}},
+        {"LayerWithoutThicknessIsError42",
+         kIn,
+         "its bottom must lie below that (Input Data Error No. 42)",
+         with([](Input& in) {
+             in.layers =
+                 "SOIL LAYERS\n2\n1, 0.0, 20.0\n50.0, 400.0, 0.02\n50.0, 500.0, 0.02\n"
+                 "1, 20.0, 20.0\n50.0, 500.0, 0.02\n50.0, 1000.0, 0.01\n";
+         }),
+         142,
+         {"**** Input Data Error No. 42 ****"}},
+        {"SlopeSteeperThanTheFrictionAngleInReeseSandIsError9",
+         kIn,
+         "The effective slope must be flatter than the friction angle (Input Data Error No. 9 for `Sand`, No. 2 for "
+         "`API Sand`).",
+         sand_on_steep_slope("6"),
+         109,
+         {"**** Input Data Error No. 9 ****"}},
+        {"SlopeSteeperThanTheFrictionAngleInApiSandIsError2",
+         kIn,
+         "(Input Data Error No. 9 for `Sand`, No. 2 for `API Sand`)",
+         sand_on_steep_slope("7"),
+         102,
+         {"**** Input Data Error No. 2 ****"}},
+        {"TooManyLoadCasesIsError32",
+         kIn,
+         "A count beyond its limit stops the run with Input Data Error No. 32",
+         with([](Input& in) { in.cases = "LOADING\n101\n"; }),
+         132,
+         {"**** Input Data Error No. 32 ****"}},
+        {"PyCurveDepthAboveTheGroundIsError29",
+         kIn,
+         "A depth above the ground surface (Input Data Error No. 29) or below the pile tip (No. 30) stops the run.",
+         with([](Input& in) {
+             in.print_curves = "PrintPYCurves YES\n";
+             in.extra = "DEPTHS OF PRINTED P-Y CURVES\n1\n1, -2.0\n";
+         }),
+         129,
+         {"**** Input Data Error No. 29 ****"}},
+        {"PyCurveDepthBelowTheTipIsError30",
+         kIn,
+         "or below the pile tip (No. 30) stops the run.",
+         with([](Input& in) {
+             in.print_curves = "PrintPYCurves YES\n";
+             in.extra = "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 45.0\n";
+         }),
+         130,
+         {"**** Input Data Error No. 30 ****"}},
+
+        // Loads and the special analyses.
+        {"AxialLoadAboveTheCompressionCapacityIsError24",
+         kIn,
+         "An axial load above the compression capacity or below the tension capacity of a section stops the run "
+         "(Runtime Errors No. 24 and 25).",
+         with([](Input& in) {
+             in.sections = kSteelPipe;
+             in.cases = "LOADING\n1\n1, 1, 20000.0, 0.0, 1.0E8, 1\n";
+         }),
+         224,
+         {"**** Runtime Error No. 24 ****"}},
+        {"AxialLoadBelowTheTensionCapacityIsError25",
+         kIn,
+         "(Runtime Errors No. 24 and 25)",
+         with([](Input& in) {
+             in.sections = kSteelPipe;
+             in.cases = "LOADING\n1\n1, 1, 20000.0, 0.0, -1.0E8, 1\n";
+         }),
+         225,
+         {"**** Runtime Error No. 25 ****"}},
+        {"StiffnessMatrixFromAZeroDeflectionIsError44",
+         kIn,
+         "with method 2 neither value may be zero (Input Data Error No. 44, found at `END`)",
+         with([](Input& in) {
+             in.kmatrix = "ComputeKmatrix YES\n";
+             in.extra = "FOUNDATION STIFFNESS\n2\n3\n1\n0.0\n0.005\n";
+         }),
+         144,
+         {"**** Input Data Error No. 44 ****"}},
+        {"OneSoilMovementPointIsError53",
+         kIn,
+         "soil movement points outside 2 to 100; LRFD load factors summing to 0",
+         with([](Input& in) {
+             in.movement = "UseSoilMovement ONE\n";
+             in.extra = "SOIL MOVEMENTS\n1\n1, 0.0, 1.0\n";
+         }),
+         153,
+         {"**** Input Data Error No. 53 ****"}},
+        {"LrfdFactorsSummingToZeroAreError72",
+         kIn,
+         "A combination whose load factors sum to 0 or less is Input Data Error No. 72.",
+         with([](Input& in) {
+             in.lrfd = "UseLRFD YES\n";
+             in.extra =
+                 "LRFD LOADS\n1\n1, 1, 10000.0, 0.0, 50000.0, 0\nLRFD FACTORS AND CASES\n1\n"
+                 "1, 0,0,0, 0,0,0,0,0,0,0,0,0,0, 0.9, 0.9\nNothing\n";
+         }),
+         172,
+         {"**** Input Data Error No. 72 ****"}},
+        {"NoLrfdCombinationIsError94",
+         kIn,
+         "the number of LRFD combinations or load groups outside 1 to 100",
+         with([](Input& in) {
+             in.lrfd = "UseLRFD YES\n";
+             in.extra = "LRFD LOADS\n1\n1, 1, 10000.0, 0.0, 50000.0, 0\nLRFD FACTORS AND CASES\n0\n";
+         }),
+         194,
+         {"**** Input Data Error No. 94 ****"}},
+        {"NoLrfdLoadGroupIsError98",
+         kIn,
+         "the number of LRFD combinations or load groups outside 1 to 100",
+         with([](Input& in) {
+             in.lrfd = "UseLRFD YES\n";
+             in.extra = "LRFD LOADS\n0\n";
+         }),
+         198,
+         {"**** Input Data Error No. 98 ****"}},
+        {"LrfdLoadGroupOutOfSequenceIsError97",
+         kIn,
+         "LRFD load groups or their points out of sequence",
+         with([](Input& in) {
+             in.lrfd = "UseLRFD YES\n";
+             in.extra = "LRFD LOADS\n2\n1, 1, 10000.0, 0.0, 50000.0, 0\n3, 5, 8000.0, 0.0, 0.0, 0\n";
+         }),
+         197,
+         {"**** Input Data Error No. 97 ****"}},
+    };
+}
+
+// A row by its name in the messages of a failure.
+void PrintTo(const Statement& s, std::ostream* os) { *os << s.name; }
+
+class DocumentedErrors : public ::testing::TestWithParam<Statement> {};
+
+TEST_P(DocumentedErrors, TheRunGivesWhatTheDocumentSays) {
+    const Statement& s = GetParam();
+    EXPECT_NE(document(s.document).find(s.quote), std::string::npos) << s.document << " no longer says: " << s.quote;
+    const auto r = testing::run_input(s.input.text());
+    EXPECT_EQ(r.value, s.value) << r.messages;
+    for (const std::string& t : s.in_report)
+        EXPECT_NE(r.report.find(t), std::string::npos) << "not in the report: " << t;
+    for (const std::string& t : s.not_in_messages)
+        EXPECT_EQ(r.messages.find(t), std::string::npos) << "in the runtime message file: " << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, DocumentedErrors, ::testing::ValuesIn(statements()),
+                         [](const ::testing::TestParamInfo<Statement>& info) { return std::string(info.param.name); });
+
+// The heading lines of a report: the lines between two rules of dashes (80, or
+// 78 for the factored loads of an LRFD run), trimmed.
+std::set<std::string> heading_lines(const std::string& report) {
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    const auto rule = [](const std::string& l) {
+        return (l.size() == 80 || l.size() == 78) && l.find_first_not_of('-') == std::string::npos;
+    };
+    std::set<std::string> headings;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!rule(lines[i])) continue;
+        std::size_t j = i + 1;
+        while (j < lines.size() && j <= i + 3 && !rule(lines[j])) ++j;
+        if (j >= lines.size() || !rule(lines[j]) || j == i + 1) continue;
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const std::size_t a = lines[k].find_first_not_of(' ');
+            if (a != std::string::npos) headings.insert(lines[k].substr(a, lines[k].find_last_not_of(' ') + 1 - a));
+        }
+        i = j;
+    }
+    return headings;
+}
+
+// A chapter title that the output reference's table of report chapters quotes
+// in its first column: "... Section n" stands for a heading that ends in a
+// number; "(or "... for Individual Load Cases")" for a heading that begins as
+// the title quoted before it and ends so.
+struct QuotedTitle {
+    std::string text;
+    bool numbered = false;  // the heading goes on with a number
+    std::string before{};   // for a text after "... ": the title quoted before it
+};
+
+std::vector<QuotedTitle> quoted_chapter_titles() {
+    const std::string doc = testing::read_file((kRoot / kOut).string());
+    const std::size_t start = doc.find("\n| chapter | content |\n");
+    EXPECT_NE(start, std::string::npos) << "the table of report chapters is missing";
+    if (start == std::string::npos) return {};
+    std::istringstream rows(doc.substr(start + 1));
+    static const std::regex quoted("\"([^\"]+)\"");
+    std::vector<QuotedTitle> titles;
+    std::string row;
+    std::getline(rows, row);  // the header
+    std::getline(rows, row);  // the rule under it
+    while (std::getline(rows, row) && row.rfind("| ", 0) == 0) {
+        const std::string first = row.substr(2, row.find(" | ") - 2);
+        for (std::sregex_iterator it(first.begin(), first.end(), quoted), end; it != end; ++it) {
+            QuotedTitle t{(*it)[1]};
+            if (t.text.rfind("... ", 0) == 0) t = {t.text.substr(4), false, titles.empty() ? "" : titles.back().text};
+            if (t.text.size() > 2 && t.text.compare(t.text.size() - 2, 2, " n") == 0) {
+                t.text.resize(t.text.size() - 2);
+                t.numbered = true;
+            }
+            titles.push_back(t);
+        }
+    }
+    return titles;
+}
+
+bool prints(const std::string& heading, const QuotedTitle& t) {
+    if (!t.before.empty()) {
+        // heading = a beginning of the title before, a blank, the text
+        if (heading.size() < t.text.size() + 2) return false;
+        const std::size_t cut = heading.size() - t.text.size();
+        return heading.compare(cut, std::string::npos, t.text) == 0 && heading[cut - 1] == ' ' &&
+               t.before.rfind(heading.substr(0, cut), 0) == 0;
+    }
+    if (!t.numbered) return heading == t.text;
+    return heading.size() > t.text.size() + 1 && heading.rfind(t.text + " ", 0) == 0 &&
+           heading.find_first_not_of("0123456789", t.text.size() + 1) == std::string::npos;
+}
+
+// Every chapter title the output reference quotes is a heading line of a report:
+// of an example, or of one of the runs below that reach the chapters no example
+// has.
+TEST(DocumentedChapterTitles, AreTheHeadingsTheReportPrints) {
+    std::vector<std::string> reports;
+    for (const auto& e : fs::directory_iterator(QOREL_EXAMPLES_DIR))
+        if (e.path().extension() == ".qin")
+            reports.push_back(testing::run_input(testing::read_file(e.path().string())).report);
+    const Input runs[] = {
+        with([](Input& in) { in.loading = "Loading CYCLIC\n100\n"; }),
+        // an option line ignored gives a warning
+        with([](Input& in) { in.loading = "Loading STATIC\nLoading Cyclic\n"; }),
+        with([](Input& in) {
+            in.distributed = "UseDistributedLoading ALL\n";
+            in.cases = "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\n2\n1, 0.0, 10.0\n2, 10.0, 10.0\n";
+        }),
+        with([](Input& in) {
+            in.movement = "UseSoilMovement ONE\n";
+            in.extra = "SOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\n";
+        }),
+        with([](Input& in) {
+            in.movement = "UseSoilMovement ALL\n";
+            in.extra = "SOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\n";
+        }),
+        with([](Input& in) {
+            in.modifiers = "UsePYModifiers YES\n";
+            in.tip_shear = "UseTipShear YES\n";
+            in.extra = "GROUPEFF\n2\n1, 0.0, 0.8, 1.0\n2, 40.0, 0.8, 1.0\nTIP SHEAR\n2\n1, 0.0, 0.0\n2, 1.0, 1000.0\n";
+        }),
+        // the results chapter of an LRFD combination
+        with([](Input& in) {
+            in.lrfd = "UseLRFD YES\n";
+            in.summary_only = "PrintSummaryOnly NO\n10\n";
+            in.extra =
+                "LRFD LOADS\n1\n1, 1, 10000.0, 0.0, 50000.0, 0\nLRFD FACTORS AND CASES\n1\n"
+                "1, 1.25, 0,0,0, 0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength I\n";
+        }),
+    };
+    for (const Input& in : runs) reports.push_back(testing::run_input(in.text()).report);
+
+    std::set<std::string> headings;
+    for (const std::string& r : reports) {
+        const auto h = heading_lines(r);
+        headings.insert(h.begin(), h.end());
+    }
+    const auto titles = quoted_chapter_titles();
+    EXPECT_GT(titles.size(), 20u) << "the table of report chapters quotes too few titles to be read right";
+    for (const QuotedTitle& t : titles) {
+        const bool printed =
+            std::any_of(headings.begin(), headings.end(), [&](const std::string& h) { return prints(h, t); });
+        EXPECT_TRUE(printed) << "no report prints the heading \"" << t.text << "\"";
+    }
+}
+
+}  // namespace
+}  // namespace qorel
