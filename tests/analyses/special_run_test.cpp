@@ -3,9 +3,11 @@
 // writes every chapter and plot record in the order of the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/state.hpp"
+#include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -126,6 +128,48 @@ TEST(SpecialRun, PushoverAtTheDeflectionLimitPrintsNoStep) {
     EXPECT_EQ(r.report.find("Results of Push-over Analysis"), std::string::npos);
     EXPECT_EQ(r.plot.find("Line 16"), std::string::npos);
     EXPECT_EQ(r.plot.find("Line 17"), std::string::npos);
+}
+
+// At its full length the pile-length study solves load case 1 again, and the
+// first buckling trial (no axial thrust, the shear and moment of the case)
+// solves the same pile head: both give the head deflection of the case, with
+// the soil movement or the distributed load the case carries.
+TEST(SpecialRun, TheLengthStudyAndTheBucklingTrialsCarryTheLoadsOfTheCase) {
+    struct Row {
+        const char* what;
+        const char* option;  // the option line in place of its NO line
+        const char* loading;
+        const char* movements;
+    };
+    const Row rows[] = {
+        {"a common soil movement of two points, 1 in at the head to 0 at 20 ft", "UseSoilMovement ONE",
+         "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 0\n", "SOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\n"},
+        {"a distributed load of the case, 100 lb/in at the head to 0 at 20 ft", "UseDistributedLoading ALL",
+         "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 0\n2\n1, 0.0, 100.0\n2, 20.0, 0.0\n", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string input = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_special_analyses_us.qin");
+        const std::string option = row.option;
+        const std::string no_line = option.substr(0, option.find(' ')) + " NO";
+        input = testing::replace_all(input, no_line + "\n", option + "\n");
+        input = testing::replace_all(input, "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 0\n", std::string(row.loading) + row.movements);
+        input = testing::replace_all(input, "PILE BUCKLING ANALYSIS DATA\n0\n6\n10000.0\n",
+                                     "PILE BUCKLING ANALYSIS DATA\n0\n2\n20000.0\n");
+        ASSERT_NE(input.find(option), std::string::npos);
+        ASSERT_NE(input.find(row.loading), std::string::npos);
+        ASSERT_NE(input.find("PILE BUCKLING ANALYSIS DATA\n0\n2\n20000.0\n"), std::string::npos);
+        const auto r = testing::run_input(input);
+        ASSERT_EQ(r.value, 0) << r.messages;
+        const auto& m = model();
+        const double y_case = m.results.LoadCase_Ytop(1);
+        ASSERT_GT(m.length_study.i_Num_Length_Points(1), 0);
+        ASSERT_GT(m.buckling_trials.i_Num_Buckling_Points, 0);
+        EXPECT_NEAR(m.length_study.LengthStudyPileLength(1), 480.0, 1e-9);
+        EXPECT_NEAR(m.length_study.LengthStudyYtop(1), y_case, 1e-4 * std::fabs(y_case));
+        EXPECT_DOUBLE_EQ(m.buckling_trials.BucklingThrust(1), 0.0);
+        EXPECT_NEAR(m.buckling_trials.BucklingYtop(1), y_case, 1e-4 * std::fabs(y_case));
+    }
 }
 
 }  // namespace
