@@ -130,10 +130,12 @@ TEST(SpecialRun, PushoverAtTheDeflectionLimitPrintsNoStep) {
     EXPECT_EQ(r.plot.find("Line 17"), std::string::npos);
 }
 
-// At its full length the pile-length study solves load case 1 again, and the
-// first buckling trial (no axial thrust, the shear and moment of the case)
-// solves the same pile head: both give the head deflection of the case, with
-// the soil movement or the distributed load the case carries.
+// The pile-length study solves load case 1 again at each trial length: at the
+// full length (40 ft) it gives the head deflection of the case, and at 38 ft
+// the head deflection of the same case on a pile 38 ft long. The first
+// buckling trial (no axial thrust, the shear and moment of the case) solves
+// the pile head of the case. Each with the soil movement or the distributed
+// load the case carries, interpolated at the nodes of the trial pile.
 TEST(SpecialRun, TheLengthStudyAndTheBucklingTrialsCarryTheLoadsOfTheCase) {
     struct Row {
         const char* what;
@@ -159,16 +161,26 @@ TEST(SpecialRun, TheLengthStudyAndTheBucklingTrialsCarryTheLoadsOfTheCase) {
         ASSERT_NE(input.find(option), std::string::npos);
         ASSERT_NE(input.find(row.loading), std::string::npos);
         ASSERT_NE(input.find("PILE BUCKLING ANALYSIS DATA\n0\n2\n20000.0\n"), std::string::npos);
+        // the same pile 38 ft long, its case alone
+        const std::string shorter = testing::replace_all(input, "\n11\n40.0\n", "\n11\n38.0\n");
+        ASSERT_NE(shorter, input);
+        const auto r38 = testing::run_input(shorter);
+        ASSERT_EQ(r38.value, 0) << r38.messages;
+        const double y_38 = model().results.LoadCase_Ytop(1);
+
         const auto r = testing::run_input(input);
         ASSERT_EQ(r.value, 0) << r.messages;
         const auto& m = model();
-        const double y_case = m.results.LoadCase_Ytop(1);
-        ASSERT_GT(m.length_study.i_Num_Length_Points(1), 0);
+        const double y_40 = m.results.LoadCase_Ytop(1);
+        const auto& study = m.length_study;
+        ASSERT_GE(study.i_Num_Length_Points(1), 2);
+        EXPECT_NEAR(study.LengthStudyPileLength(1), 480.0, 1e-9);
+        EXPECT_NEAR(study.LengthStudyYtop(1), y_40, 1e-4 * std::fabs(y_40));
+        EXPECT_NEAR(study.LengthStudyPileLength(2), 456.0, 1e-9);
+        EXPECT_NEAR(study.LengthStudyYtop(2), y_38, 1e-4 * std::fabs(y_38));
         ASSERT_GT(m.buckling_trials.i_Num_Buckling_Points, 0);
-        EXPECT_NEAR(m.length_study.LengthStudyPileLength(1), 480.0, 1e-9);
-        EXPECT_NEAR(m.length_study.LengthStudyYtop(1), y_case, 1e-4 * std::fabs(y_case));
         EXPECT_DOUBLE_EQ(m.buckling_trials.BucklingThrust(1), 0.0);
-        EXPECT_NEAR(m.buckling_trials.BucklingYtop(1), y_case, 1e-4 * std::fabs(y_case));
+        EXPECT_NEAR(m.buckling_trials.BucklingYtop(1), y_40, 1e-4 * std::fabs(y_40));
     }
 }
 
