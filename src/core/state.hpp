@@ -29,8 +29,9 @@ struct RunFiles {
 
 // The sections a later call keeps when its input leaves them out, as the input
 // gave them: a run converts their depths to inches, compacts the printed p-y
-// depths and may lower the buckling load, and a later call must start from the
-// values as read, not from what this run made of them.
+// depths, may lower the buckling load and solves its special analyses in the
+// load-case slots, and a later call must start from the values as read, not
+// from what this run made of them.
 struct KeptSections {
     bool b_Kept = false;  // the input of this call has been read and its sections kept here
     Table<std::string, 1, 5> c_Problem_Title{"c_Problem_Title"};
@@ -47,6 +48,8 @@ struct KeptSections {
     KmatrixControl kmatrix;
     PushoverControl pushover;
     BucklingControl buckling;
+    PileHeadLoadCaseTable load_cases;
+    DistributedLoadProfileTable dist_loads;
 };
 
 struct Model {
@@ -127,6 +130,14 @@ void reset_model();
 inline bool lrfd_combinations_analysed() {
     const Model& m = model();
     return m.options.b_UseLRFD && m.options.i_Analysis_Type != m.codes.i_Analysis_EI_Only;
+}
+
+// The thrust levels now hold forces of the run's unit system (kips|kN),
+// written by the stage that computed them.
+inline void mark_thrust_levels_as_forces() {
+    Model& m = model();
+    m.thrusts.i_Thrust_Units = m.units.IUNITS;
+    m.thrusts.b_Thrust_Fractions = false;
 }
 
 // Shorthands for the output channels of the run.

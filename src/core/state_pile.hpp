@@ -183,6 +183,8 @@ struct AxialThrustList {
     int i_Number_of_Thrusts = 0;                      // thrust levels, 0..100
     Table<double, 1, 100> AxialThrust{"AxialThrust"};  // thrust levels (kips or kN)
     int i_Axial_Thrust_Input_Option = 0;              // how EI-only thrusts were given
+    int i_Thrust_Units = 0;            // unit system (UnitCode) of the levels, 0 none yet
+    bool b_Thrust_Fractions = false;   // the levels are fractions of the axial capacity, not forces
 };
 
 constexpr int kMaxMEICurvePoints = 150;  // points of one bending-stiffness curve

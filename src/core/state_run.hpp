@@ -47,6 +47,8 @@ struct RunOptions {
     int i_Iterations_Limit = 0;                // iteration limit of one solution
     double rd_Max_Deflection_Limit = 0.0;      // head deflection that abandons a solution (in or m)
     double rd_Convergence_Tolerance = 0.0;     // deflection convergence tolerance (in or m)
+    int i_Deflection_Limit_Units = 0;          // unit system (UnitCode) of the deflection limit, 0 none yet
+    int i_Tolerance_Units = 0;                 // unit system (UnitCode) of the convergence tolerance, 0 none yet
     bool b_PrintPYCurves = false;              // print p-y curves (as a logical; not read by the analysis)
     bool b_PrintSummaryOnly = false;           // leave the nodal tables out of the report
     bool b_PrintMPhiTables = true;             // print the moment-curvature tables

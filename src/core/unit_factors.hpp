@@ -20,6 +20,7 @@ inline constexpr UnitRatio kMetresPerFoot{3048.0, 10000.0};
 inline constexpr UnitRatio kMetresPerInch{254.0, 10000.0};
 inline constexpr UnitRatio kMillimetresPerInch{254.0, 10.0};
 inline constexpr UnitRatio kKilonewtonsPerPound{44482216152605.0, 1e16};
+inline constexpr UnitRatio kKilonewtonsPerKip{44482216152605.0, 1e13};
 // kN-m per in-lb: 0.0044482216152605 x 0.0254 = 1.129848290276167e-4 exactly.
 inline constexpr UnitRatio kKilonewtonMetresPerInchPound{1129848290276167.0, 1e19};
 // kN/m per lb/in: 0.0044482216152605 / 0.0254.

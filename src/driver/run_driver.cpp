@@ -205,16 +205,14 @@ void write_section_header(int s) {
 bool compute_sections_ei_only() {
     auto& m = model();
     auto& list = m.thrusts;
-    const int saved_count = list.i_Number_of_Thrusts;
-    const auto saved = list.AxialThrust;
+    const AxialThrustList saved = list;  // the levels with what they hold (forces or fractions)
     if (!Start_Section_Stage()) return false;
     for (int s = 1; s <= m.pile.i_Number_of_Sections; ++s) {
         m.counters.i_Section = s;
         msg().text("Start computing nonlinear bending stiffness of EI only section ").int0(s).end_line();
         if (s == 1) write_section_chapter_head("Axial thrust force values were determined from input values");
         write_section_header(s);
-        list.i_Number_of_Thrusts = saved_count;
-        list.AxialThrust = saved;
+        list = saved;
         Compute_Section_Properties_And_Stiffness();
         if (run_failed()) return false;
         msg().text("Completed computing nonlinear bending stiffness of EI only section ").int0(s).end_line();
@@ -254,7 +252,8 @@ void run_stages(RunValues& run) {
     if (!Open_Run_Files()) return;
     if (!Check_Input_Not_Empty()) return;
     if (!Check_Input_Tag()) return;
-    // The sections as read are kept even when the reading stopped in one.
+    // The sections as read are kept at END, and where the reading stopped at an
+    // input error, as far as it read them.
     const bool read = Read_Input_File();
     Keep_Sections_As_Read();
     if (!read) return;

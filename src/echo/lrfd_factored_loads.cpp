@@ -308,6 +308,7 @@ void build_thrust_levels() {
         for (int k = 1; k <= count; ++k) T(k) /= 1000.0;  // pounds to kips
     for (int k = 1; k <= 100; ++k) m.thrusts.AxialThrust(k) = T(k);
     m.thrusts.i_Number_of_Thrusts = count;
+    mark_thrust_levels_as_forces();
 }
 
 }  // namespace

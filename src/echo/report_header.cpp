@@ -258,6 +258,8 @@ void Write_Program_Options() {
         } else {
             o.rd_Convergence_Tolerance = 2.54e-8;
         }
+        // The default is a length of this run's unit system.
+        o.i_Tolerance_Units = model().units.IUNITS;
     }
     rep.empty(3);
 }

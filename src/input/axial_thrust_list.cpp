@@ -48,6 +48,9 @@ void Collect_Axial_Thrusts_From_Load_Cases() {
     }
     for (std::size_t k = 0; k < kept.size(); ++k) list.AxialThrust(static_cast<long long>(k) + 1) = kept[k];
     list.i_Number_of_Thrusts = static_cast<int>(kept.size());
+    // In this input's unit system, or fractions where the input gave them so.
+    list.i_Thrust_Units = m.units.IUNITS;
+    list.b_Thrust_Fractions = kips_as_read;
 }
 
 }  // namespace qorel

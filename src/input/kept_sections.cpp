@@ -1,10 +1,13 @@
 // The sections a call keeps from the call before. A section that the input
 // leaves out keeps the data of the last input that gave it, as that input gave
 // them: the run converts depths from feet to inches in place and works on its
-// copy, so the values as read are put back when the call ends. Each section
-// carries the unit system it was given in; a call in the other system takes
-// the values converted into its own. The soil layers and the pile sections,
-// which everything of a run is built on, are not kept.
+// copy (the special analyses solve their own cases in the load-case slots), so
+// the values as read are put back when the call ends. Each section carries the
+// unit system it was given in; a call in the other system takes the values
+// converted into its own. The option values with a unit and the thrust levels
+// kept under ComputeInteraction are kept as the run left them and converted in
+// place. The soil layers and the pile sections, which everything of a run is
+// built on, are not kept.
 #include "input/kept_sections.hpp"
 
 #include <algorithm>
@@ -37,6 +40,8 @@ void resolve_all_units() {
     resolve(m.buckling.i_Buckling_Units);
     resolve(m.load_cases.i_LoadCase_Units);
     for (int q = 0; q <= 100; ++q) resolve(m.dist_loads.DistLoadUnits(q));
+    resolve(m.options.i_Deflection_Limit_Units);
+    resolve(m.options.i_Tolerance_Units);
 }
 
 // One direction of conversion: from the unit system `from` into this run's.
@@ -61,6 +66,7 @@ public:
     double force(double v) const { return by(v, kKilonewtonsPerPound); }          // lbs | kN
     double moment(double v) const { return by(v, kKilonewtonMetresPerInchPound); }  // in-lbs | kN-m
     double intensity(double v) const { return by(v, kKilonewtonsPerMetrePerPoundPerInch); }  // lb/in | kN/m
+    double thrust(double v) const { return by(v, kKilonewtonsPerKip); }           // kips | kN
     // in | mm, stored in metres
     double soil_movement(double v) const {
         return to_si_ ? us_to_si(v, kMillimetresPerInch) / kMillimetresPerMetre
@@ -186,6 +192,24 @@ void convert_load_cases(PileHeadLoadCaseTable& t) {
     });
 }
 
+// Lengths of the solution controls, in | m.
+void convert_options(RunOptions& o) {
+    convert_if_needed(o.i_Deflection_Limit_Units, [&o](const Converter& c) {
+        o.rd_Max_Deflection_Limit = c.length(o.rd_Max_Deflection_Limit);
+    });
+    convert_if_needed(o.i_Tolerance_Units, [&o](const Converter& c) {
+        o.rd_Convergence_Tolerance = c.length(o.rd_Convergence_Tolerance);
+    });
+}
+
+// Levels of force, kips | kN; fractions of the axial capacity are ratios.
+void convert_thrust_levels(AxialThrustList& t) {
+    if (t.b_Thrust_Fractions) return;
+    convert_if_needed(t.i_Thrust_Units, [&t](const Converter& c) {
+        for (int i = 1; i <= decltype(t.AxialThrust)::upper; ++i) t.AxialThrust(i) = c.thrust(t.AxialThrust(i));
+    });
+}
+
 // Applies `copy(in_run, kept)` to every kept section: the one list of what a
 // call keeps, for recording it and for putting it back.
 template <typename Copy>
@@ -206,6 +230,8 @@ void for_each_kept_section(Copy copy) {
     copy(m.kmatrix, k.kmatrix);
     copy(m.pushover, k.pushover);
     copy(m.buckling, k.buckling);
+    copy(m.load_cases, k.load_cases);
+    copy(m.dist_loads, k.dist_loads);
 }
 
 void convert_dist_loads(DistributedLoadProfileTable& t) {
@@ -236,6 +262,7 @@ void Clear_Unkept_Sections() {
 }
 
 void Keep_Sections_As_Read() {
+    if (model().kept.b_Kept) return;
     resolve_all_units();
     for_each_kept_section([](const auto& in_run, auto& kept) { kept = in_run; });
     model().kept.b_Kept = true;
@@ -260,6 +287,8 @@ void convert_inherited_sections() {
     convert_soil_movement(m.soil_movement);
     convert_lrfd_loads(m.lrfd_groups);
     convert_special_controls(m.kmatrix, m.pushover, m.buckling);
+    convert_options(m.options);
+    convert_thrust_levels(m.thrusts);
 }
 
 void convert_inherited_load_cases() {

@@ -71,8 +71,7 @@ void build_axial_thrust_list() {
 }
 
 // Empties the pile-head load-case table, as a fresh library holds it. The
-// sections that fill it write only the cases they give, and the stiffness stage
-// and the pushover use its slots for their own cases: an input that gives its
+// sections that fill it write only the cases they give: an input that gives its
 // cases, and a lateral LRFD run that takes its cases from the load
 // combinations, must see no case of an earlier call.
 void clear_pile_head_load_cases() {
@@ -128,6 +127,9 @@ void read_keyword_sections() {
         std::string line;
         if (!Read_Keyword_Line(line, "keyword line")) return;
         if (line == "END") {
+            // As read, before this run converts the sections it keeps or
+            // empties the load cases of an LRFD run that gave none.
+            Keep_Sections_As_Read();
             if (lrfd_combinations_analysed() && !head_loads_read) clear_pile_head_load_cases();
             // Before the thrust levels are taken from the load cases.
             convert_inherited_load_cases();

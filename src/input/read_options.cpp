@@ -18,6 +18,7 @@
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "input/input_records.hpp"
+#include "input/kept_sections.hpp"
 
 namespace qorel {
 
@@ -70,16 +71,19 @@ bool read_iterations_limit() {
     return check_iterations_limit(n);
 }
 
+// The two lengths are in the unit system of this input, known at its end.
 bool read_deflection_limit() {
-    double& limit = model().options.rd_Max_Deflection_Limit;
-    if (!read_values("maximum deflection limit", limit)) return false;
-    return check_deflection_limit(limit);
+    auto& o = model().options;
+    if (!read_values("maximum deflection limit", o.rd_Max_Deflection_Limit)) return false;
+    o.i_Deflection_Limit_Units = kUnitsOfThisInput;
+    return check_deflection_limit(o.rd_Max_Deflection_Limit);
 }
 
 bool read_convergence_tolerance() {
-    double& tol = model().options.rd_Convergence_Tolerance;
-    if (!read_values("convergence tolerance", tol)) return false;
-    return check_convergence_tolerance(tol);
+    auto& o = model().options;
+    if (!read_values("convergence tolerance", o.rd_Convergence_Tolerance)) return false;
+    o.i_Tolerance_Units = kUnitsOfThisInput;
+    return check_convergence_tolerance(o.rd_Convergence_Tolerance);
 }
 
 bool read_number_of_cycles() { return read_values("number of cycles", model().options.rd_Number_of_Cycles); }

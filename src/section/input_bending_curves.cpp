@@ -127,6 +127,7 @@ void Store_Input_Bending_Curves() {
     plot().integer(nt, 5).col(105).text("Line 3b : Number of axial thrusts for input M-EI section").end_line();
     Table<double, 1, 100> Mn{"Mn"};  // nominal moment capacity of each level (kip-in|kN-m)
     m.thrusts.i_Number_of_Thrusts = nt;
+    mark_thrust_levels_as_forces();
     for (int t = 1; t <= nt; ++t) {
         m.thrusts.AxialThrust(t) = us ? sec.InputThrust(t) / 1000.0 : sec.InputThrust(t);
         store_curve(s, t, us);

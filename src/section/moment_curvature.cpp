@@ -281,8 +281,10 @@ void Compute_Moment_Curvature(int& mode) {
     for (int t = 1; t <= N; ++t)
         if (!compute_level(t, s0, theta)) return;
 
-    // Results for the solver and the LRFD checks.
+    // Results for the solver and the LRFD checks; the levels are forces now,
+    // also where the input gave them as fractions of the axial capacity.
     const int s = m.counters.i_Section;
+    mark_thrust_levels_as_forces();
     for (int t = 1; t <= N; ++t) {
         const int n = cv.i_MPhi_Num_Points(t);
         m.mei.i_Num_MEI_Curve_Points(s, t) = n;

@@ -97,15 +97,19 @@ TEST_F(LrfdPerformance, GreatestMomentCaseWhenNoFractionCanBeFormed) {
     // against 0.9e6) and case 2 develops 5e6 in the elastic section 3; case 3
     // has no solution. With a capacity in section 1 the first of the equal
     // fractions names case 1; with every section elastic no fraction is
-    // formed and the greatest developed moment of a solved case, case 2, is named.
+    // formed and the greatest developed moment of a solved case, case 2, is named;
+    // when case 2 develops only the 0.45e6 in-lb of the others in section 3,
+    // the first of the equal developed moments, case 1 in section 1.
     struct Row {
         const char* what;
         int section_1_type;
+        double case_2_section_3;  // developed moment (in-lb)
         int max_case, max_section;
     };
     const Row rows[] = {
-        {"fractions formed: first of equal fractions", 0, 1, 1},
-        {"every section elastic: greatest developed moment", 11, 2, 3},
+        {"fractions formed: first of equal fractions", 0, 5.0e6, 1, 1},
+        {"every section elastic: greatest developed moment", 11, 5.0e6, 2, 3},
+        {"every section elastic: first of equal developed moments", 11, 0.45e6, 1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -116,7 +120,7 @@ TEST_F(LrfdPerformance, GreatestMomentCaseWhenNoFractionCanBeFormed) {
         m.lrfd_factored.LrfdFactoredAxial(1) = 0.0;
         m.results.Max_Moment_Section(1, 1) = 0.45e6;
         m.results.Max_Moment_Section(1, 2) = 0.45e6;
-        m.results.Max_Moment_Section(3, 2) = 5.0e6;
+        m.results.Max_Moment_Section(3, 2) = row.case_2_section_3;
         Write_LRFD_Performance_Chapter();
         EXPECT_EQ(m.lrfd_perf.i_LrfdMaxMomentCase, row.max_case);
         EXPECT_EQ(m.lrfd_perf.i_LrfdMaxMomentSection, row.max_section);

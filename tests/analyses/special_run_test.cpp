@@ -3,9 +3,11 @@
 // writes every chapter and plot record in the order of the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/state.hpp"
+#include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -126,6 +128,60 @@ TEST(SpecialRun, PushoverAtTheDeflectionLimitPrintsNoStep) {
     EXPECT_EQ(r.report.find("Results of Push-over Analysis"), std::string::npos);
     EXPECT_EQ(r.plot.find("Line 16"), std::string::npos);
     EXPECT_EQ(r.plot.find("Line 17"), std::string::npos);
+}
+
+// The pile-length study solves load case 1 again at each trial length: at the
+// full length (40 ft) it gives the head deflection of the case, and at 38 ft
+// the head deflection of the same case on a pile 38 ft long. The first
+// buckling trial (no axial thrust, the shear and moment of the case) solves
+// the pile head of the case. Each with the soil movement or the distributed
+// load the case carries, interpolated at the nodes of the trial pile.
+TEST(SpecialRun, TheLengthStudyAndTheBucklingTrialsCarryTheLoadsOfTheCase) {
+    struct Row {
+        const char* what;
+        const char* option;  // the option line in place of its NO line
+        const char* loading;
+        const char* movements;
+    };
+    const Row rows[] = {
+        {"a common soil movement of two points, 1 in at the head to 0 at 20 ft", "UseSoilMovement ONE",
+         "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 0\n", "SOIL MOVEMENTS\n2\n1, 0.0, 1.0\n2, 20.0, 0.0\n"},
+        {"a distributed load of the case, 100 lb/in at the head to 0 at 20 ft", "UseDistributedLoading ALL",
+         "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 0\n2\n1, 0.0, 100.0\n2, 20.0, 0.0\n", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string input = testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_special_analyses_us.qin");
+        const std::string option = row.option;
+        const std::string no_line = option.substr(0, option.find(' ')) + " NO";
+        input = testing::replace_all(input, no_line + "\n", option + "\n");
+        input = testing::replace_all(input, "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 0\n", std::string(row.loading) + row.movements);
+        input = testing::replace_all(input, "PILE BUCKLING ANALYSIS DATA\n0\n6\n10000.0\n",
+                                     "PILE BUCKLING ANALYSIS DATA\n0\n2\n20000.0\n");
+        ASSERT_NE(input.find(option), std::string::npos);
+        ASSERT_NE(input.find(row.loading), std::string::npos);
+        ASSERT_NE(input.find("PILE BUCKLING ANALYSIS DATA\n0\n2\n20000.0\n"), std::string::npos);
+        // the same pile 38 ft long, its case alone
+        const std::string shorter = testing::replace_all(input, "\n11\n40.0\n", "\n11\n38.0\n");
+        ASSERT_NE(shorter, input);
+        const auto r38 = testing::run_input(shorter);
+        ASSERT_EQ(r38.value, 0) << r38.messages;
+        const double y_38 = model().results.LoadCase_Ytop(1);
+
+        const auto r = testing::run_input(input);
+        ASSERT_EQ(r.value, 0) << r.messages;
+        const auto& m = model();
+        const double y_40 = m.results.LoadCase_Ytop(1);
+        const auto& study = m.length_study;
+        ASSERT_GE(study.i_Num_Length_Points(1), 2);
+        EXPECT_NEAR(study.LengthStudyPileLength(1), 480.0, 1e-9);
+        EXPECT_NEAR(study.LengthStudyYtop(1), y_40, 1e-4 * std::fabs(y_40));
+        EXPECT_NEAR(study.LengthStudyPileLength(2), 456.0, 1e-9);
+        EXPECT_NEAR(study.LengthStudyYtop(2), y_38, 1e-4 * std::fabs(y_38));
+        ASSERT_GT(m.buckling_trials.i_Num_Buckling_Points, 0);
+        EXPECT_DOUBLE_EQ(m.buckling_trials.BucklingThrust(1), 0.0);
+        EXPECT_NEAR(m.buckling_trials.BucklingYtop(1), y_40, 1e-4 * std::fabs(y_40));
+    }
 }
 
 }  // namespace

@@ -130,6 +130,35 @@ std::string pipe_loading(const std::string& loading) {
     return testing::replace_all(pipe_with("", ""), "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n", loading);
 }
 
+// Five pile-head load cases, one of each load type, with an axial load of 50 kips.
+const char* const kFiveLoadTypes =
+    "LOADING\n5\n1, 1, 10000.0, 0.0, 50000.0, 1\n2, 2, 10000.0, 0.0, 50000.0, 1\n"
+    "3, 3, 10000.0, 100000000.0, 50000.0, 1\n4, 4, 0.25, 0.0, 50000.0, 1\n5, 5, 0.25, 0.0, 50000.0, 1\n";
+
+// The pipe under the five load types with a buckling analysis of 10 trials
+// under a head shear of 1000 lbs and a moment of 50,000 in-lbs, which solves
+// its trials in the load-case slots.
+std::string pipe_five_load_types_buckling() {
+    return testing::replace_all(
+        pipe_with("ComputePileBuckling YES\n", "PILE BUCKLING ANALYSIS DATA\n0\n10\n1000.0\n50000.0\n0.0\n0.0\n3000000.0\n"),
+        "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n", kFiveLoadTypes);
+}
+
+// The special analyses example under a 1-in deflection limit, its stiffness
+// matrix imposing up to 3 in: the stage stops at its first case (R = -500).
+std::string special_analyses_stiffness_at_limit() {
+    std::string input = testing::replace_all(example("elastic_pipe_special_analyses_us.qin"), "MaxDeflectionLimit\n10.0\n",
+                                             "MaxDeflectionLimit\n1.0\n");
+    return testing::replace_all(input, "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.005\n",
+                                "FOUNDATION STIFFNESS\n2\n3\n1\n3.0\n0.005\n");
+}
+
+// `input` stopped by an input error after all its sections: an unknown
+// keyword line before its END (Input Error No. 99).
+std::string stopped_before_end(const std::string& input) {
+    return testing::replace_all(input, "\nEND\n", "\nNO SUCH SECTION\nEND\n");
+}
+
 struct LaterRun {
     const char* name;
     std::string earlier;  // run first, in a fresh model
@@ -149,6 +178,16 @@ struct LaterRun {
 std::string messages_without(const std::string& messages, const char* line) {
     std::string text = testing::without_run_time_lines(messages);
     return line ? testing::replace_all(text, std::string(line) + "\n", "") : text;
+}
+
+// The later run writes, to the byte, what the input it must equal writes alone
+// (its runtime message file without the progress line `left_out`).
+void expect_writes_what_it_writes_alone(const testing::AloneAndAfter& r, const char* left_out) {
+    EXPECT_EQ(r.after.value, r.alone.value);
+    EXPECT_TRUE(testing::MatchesText(r.after.report, r.alone.report, "report"));
+    EXPECT_TRUE(testing::MatchesText(r.after.plot, r.alone.plot, "plot file"));
+    EXPECT_TRUE(testing::MatchesText(messages_without(r.after.messages, nullptr), messages_without(r.alone.messages, left_out),
+                                     "runtime message file"));
 }
 
 TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
@@ -253,6 +292,30 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         {"load cases kept after a buckling error", pipe_buckling_error(), pipe_loading(""),
          "Pile-head conditions are Shear and Moment (Loading Type 1)",
          pipe_loading("LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n"), 0, "Reading pile head loading data"},
+        // The load cases a call keeps are those its input gave, as read: not
+        // the trials a buckling analysis solved in their slots (its shear as
+        // case 2's deflection or case 4's), nor the steps of a pushover or the
+        // cases of a stiffness matrix.
+        {"load cases kept as read after a buckling analysis", pipe_five_load_types_buckling(), pipe_loading(""),
+         "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)", pipe_loading(kFiveLoadTypes), 0,
+         "Reading pile head loading data"},
+        {"load cases kept as read after a stiffness matrix, a pushover and a buckling analysis",
+         example("elastic_pipe_special_analyses_us.qin"), pipe_loading(""), "Number of loads specified = 1",
+         pipe_loading("LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 0\n"), 0, "Reading pile head loading data"},
+        // A stiffness matrix stopped at the deflection limit leaves its run
+        // without a solution; the next run starts without that finding.
+        {"a plain run after a stiffness matrix stopped at the deflection limit", special_analyses_stiffness_at_limit(),
+         pipe_with("", ""), "The analysis ended normally."},
+        // A call stopped by an input error keeps what it read before the
+        // error: its ComputeInteraction YES stands, and the next input, which
+        // leaves that option out, has no thrust level of its own (No. 45).
+        {"ComputeInteraction kept from a call stopped by an input error",
+         stopped_before_end(testing::replace_all(pipe_with("", ""), "ComputeInteraction NO\n", "ComputeInteraction YES\nAASHTO\n")),
+         testing::replace_all(test_data("drilled_shaft_soft_clay_us.qin"), "ComputeInteraction NO\n", ""),
+         "Input Data Error No. 45",
+         testing::replace_all(test_data("drilled_shaft_soft_clay_us.qin"), "ComputeInteraction NO\n",
+                              "ComputeInteraction YES\nAASHTO\n"),
+         145},
         // UsePYModifiers YES without multipliers of its own applies none: the
         // report shows no row of the earlier call's multipliers.
         {"p-y modifiers asked for without rows after rows of 0.81",
@@ -266,11 +329,7 @@ TEST(LaterRuns, ACompleteInputWritesWhatItWritesAlone) {
         const auto r = testing::run_alone_and_after(row.earlier, row.input, row.alone_as.empty() ? row.input : row.alone_as);
         ASSERT_EQ(r.alone.value, row.alone_value) << r.alone.messages;
         ASSERT_NE((r.alone.report + r.alone.plot).find(row.shows), std::string::npos);
-        EXPECT_EQ(r.after.value, r.alone.value);
-        EXPECT_TRUE(testing::MatchesText(r.after.report, r.alone.report, "report"));
-        EXPECT_TRUE(testing::MatchesText(r.after.plot, r.alone.plot, "plot file"));
-        EXPECT_TRUE(testing::MatchesText(messages_without(r.after.messages, nullptr),
-                                         messages_without(r.alone.messages, row.left_out), "runtime message file"));
+        expect_writes_what_it_writes_alone(r, row.left_out);
     }
 }
 
@@ -361,6 +420,17 @@ TEST(LaterRuns, AKeptSectionGivenInTheOtherUnitSystemIsConverted) {
          "35.585772922084\nPILE BUCKLING ANALYSIS DATA\n0\n4\n44.482216152605\n118.4731800824622088192\n0.0\n0.0\n"
          "4554.978934026752\n",
          false, nullptr, "Axial thrust force for pushover analysis               =    35.585773 kN"},
+        // The load cases as read, not the trials of the buckling analysis that
+        // every input of the row runs (a shear of 10 lbs or 10 kN), which would
+        // be converted by the load type of the case whose slot they took.
+        {"pile-head load cases after a buckling analysis",
+         {"ComputePileBuckling YES"},
+         false,
+         "LOADING\n3\n1, 1, 8000.0, 1048576.0, 4000.0, 1\n2, 4, 0.25, 0.0, 8000.0, 1\n3, 5, 0.25, 0.0, 4000.0, 1\n",
+         "LOADING\n3\n1, 1, 35.585772922084, 118.4731800824622088192, 17.792886461042, 1\n"
+         "2, 4, 0.00635, 0.0, 35.585772922084, 1\n3, 5, 0.00635, 0.0, 17.792886461042, 1\n",
+         true, "Reading pile head loading data", "0.006350",
+         "PILE BUCKLING ANALYSIS DATA\n0\n4\n10.0\n0.0\n0.0\n0.0\n100.0\n"},
         // The depths of the distributed load are read in feet and kept in inches.
         {"pile-head load cases with a distributed load",
          {"UseDistributedLoading ONE"},
@@ -410,22 +480,121 @@ TEST(LaterRuns, AKeptSectionGivenInTheOtherUnitSystemIsConverted) {
         const Direction directions[] = {{"US customary, then SI", us_given, si_left_out, si_given},
                                         {"SI, then US customary", si_given, us_left_out, us_given}};
         for (const Direction& d : directions) {
-            SCOPED_TRACE(std::string(section.name) + ": " + d.name);
-            ASSERT_FALSE(d.input.empty());
-            ASSERT_NE(d.input, d.alone_as);
-            const auto r = testing::run_alone_and_after(d.earlier, d.input, d.alone_as);
-            ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
-            if (&d.alone_as == &si_given) {
-                ASSERT_NE(r.alone.report.find(section.shows), std::string::npos) << r.alone.report;
+            // The earlier call ends normally, or stops at an input error after
+            // its sections, which it keeps as read, in its own unit system.
+            for (const bool stopped : {false, true}) {
+                SCOPED_TRACE(std::string(section.name) + ": " + d.name + (stopped ? ", the first stopped by an input error" : ""));
+                ASSERT_FALSE(d.input.empty());
+                ASSERT_NE(d.input, d.alone_as);
+                const auto r = testing::run_alone_and_after(stopped ? stopped_before_end(d.earlier) : d.earlier, d.input, d.alone_as);
+                ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+                if (&d.alone_as == &si_given) {
+                    ASSERT_NE(r.alone.report.find(section.shows), std::string::npos) << r.alone.report;
+                }
+                expect_writes_what_it_writes_alone(r, section.progress);
             }
-            EXPECT_EQ(r.after.value, r.alone.value);
-            EXPECT_TRUE(testing::MatchesText(r.after.report, r.alone.report, "report"));
-            EXPECT_TRUE(testing::MatchesText(r.after.plot, r.alone.plot, "plot file"));
-            EXPECT_TRUE(testing::MatchesText(messages_without(r.after.messages, nullptr),
-                                             messages_without(r.alone.messages, section.progress),
-                                             "runtime message file"));
         }
     }
+}
+
+// An option value with a unit, written in US customary units and the same
+// length converted exactly to SI; `us_rest` and `si_rest` are the other
+// solution-control lines of each input, which every input of the row writes.
+struct OptionInBothSystems {
+    const char* name;
+    std::string us;
+    std::string si;
+    std::string us_rest;
+    std::string si_rest;
+    const char* shows;  // the echo of the SI value
+};
+
+// The solution controls of the two pipes as their examples write them.
+const char* const kUsControls = "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\n";
+const char* const kSiControls = "MaxDeflectionLimit\n2.5\nConvergenceTolerance\n0.0000025\n";
+
+// An option value that a call leaves out keeps the length an earlier call in
+// the other unit system gave (10 in = 0.254 m, 1E-5 in = 2.54E-7 m), not its
+// number: a call that writes the converted value writes the same.
+TEST(LaterRuns, AKeptOptionValueGivenInTheOtherUnitSystemIsConverted) {
+    testing::FixedClock clock;
+    const OptionInBothSystems options[] = {
+        {"deflection limit", "MaxDeflectionLimit\n10.0\n", "MaxDeflectionLimit\n0.254\n", "ConvergenceTolerance\n0.00001\n",
+         "ConvergenceTolerance\n0.0000025\n", "Maximum allowable deflection                        =       0.2540 m"},
+        {"convergence tolerance", "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n2.54E-7\n",
+         "MaxDeflectionLimit\n10.0\n", "MaxDeflectionLimit\n2.5\n",
+         "Deflection tolerance for convergence                =   2.5400E-07 m"},
+        {"deflection limit and convergence tolerance", "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\n",
+         "MaxDeflectionLimit\n0.254\nConvergenceTolerance\n2.54E-7\n", "", "", "=   2.5400E-07 m"},
+    };
+    for (const OptionInBothSystems& option : options) {
+        auto us_pipe_with = [](const std::string& controls) {
+            return testing::replace_all(example("elastic_pipe_soft_clay_us.qin"), kUsControls, controls);
+        };
+        auto si_pipe_with = [](const std::string& controls) {
+            return testing::replace_all(example("sand_over_stiff_clay_si.qin"), kSiControls, controls);
+        };
+        const std::string us_given = us_pipe_with(option.us + option.us_rest);
+        const std::string si_given = si_pipe_with(option.si + option.si_rest);
+        const std::string us_left_out = us_pipe_with(option.us_rest);
+        const std::string si_left_out = si_pipe_with(option.si_rest);
+        struct Direction {
+            const char* name;
+            const std::string& earlier;
+            const std::string& input;
+            const std::string& alone_as;
+        };
+        const Direction directions[] = {{"US customary, then SI", us_given, si_left_out, si_given},
+                                        {"SI, then US customary", si_given, us_left_out, us_given}};
+        for (const Direction& d : directions) {
+            for (const bool stopped : {false, true}) {
+                SCOPED_TRACE(std::string(option.name) + ": " + d.name + (stopped ? ", the first stopped by an input error" : ""));
+                ASSERT_NE(d.input, d.alone_as);
+                ASSERT_NE(d.earlier, d.alone_as);
+                const auto r = testing::run_alone_and_after(stopped ? stopped_before_end(d.earlier) : d.earlier, d.input, d.alone_as);
+                ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+                if (&d.alone_as == &si_given) {
+                    ASSERT_NE(r.alone.report.find(option.shows), std::string::npos) << r.alone.report;
+                }
+                expect_writes_what_it_writes_alone(r, nullptr);
+            }
+        }
+    }
+}
+
+// `earlier` run in a fresh model, then `input` in the model it left, in folder `dir`.
+testing::RunResult run_after(const std::string& dir, const std::string& earlier, const std::string& input) {
+    testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
+    testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+    testing::write_file(dir + "/input.qin", earlier);
+    testing::run_in(dir);
+    testing::write_file(dir + "/input.qin", input);
+    return testing::run_in_current_model(dir);
+}
+
+// The thrust levels kept under ComputeInteraction YES are forces: after a
+// call in the other unit system the drilled shaft computes its bending
+// stiffness at the same force, 150 kips = 667.233242289075 kN, as after a
+// call in its own system.
+TEST(LaterRuns, ThrustLevelsKeptFromACallInTheOtherUnitSystemAreConverted) {
+    testing::FixedClock clock;
+    const std::string shaft = example("drilled_shaft_two_layers_us.qin");
+    const std::string keeping = testing::replace_all(shaft, "ComputeInteraction NO\n", "ComputeInteraction YES\nAASHTO\n");
+    const std::string si_loads = testing::replace_all(example("sand_over_stiff_clay_si.qin"), ", 500.0, 1\n",
+                                                      ", 667.233242289075, 1\n");
+    ASSERT_NE(keeping, shaft);
+    ASSERT_NE(si_loads.find("667.233242289075"), std::string::npos);
+    const std::string dir = testing::temp_dir();  // the report names the input file
+    const auto same_system = run_after(dir, shaft, keeping);
+    ASSERT_EQ(same_system.value, 0) << same_system.messages;
+    ASSERT_NE(same_system.report.find("Axial thrust force values were determined from input values"), std::string::npos);
+    ASSERT_NE(same_system.report.find("150.000 kips"), std::string::npos) << same_system.report;
+    const auto other_system = run_after(dir, si_loads, keeping);
+    EXPECT_EQ(other_system.value, same_system.value);
+    EXPECT_TRUE(testing::MatchesText(other_system.report, same_system.report, "report"));
+    EXPECT_TRUE(testing::MatchesText(other_system.plot, same_system.plot, "plot file"));
+    EXPECT_TRUE(testing::MatchesText(messages_without(other_system.messages, nullptr),
+                                     messages_without(same_system.messages, nullptr), "runtime message file"));
 }
 
 }  // namespace

@@ -27,8 +27,10 @@
 #include <vector>
 
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "driver/control_files.hpp"
 #include "driver/run_driver.hpp"
+#include "input/kept_sections.hpp"
 #include "input/read_input_file.hpp"
 #include "echo/platform.hpp"
 #include "support/run_time_lines.hpp"
@@ -194,22 +196,27 @@ std::vector<std::string> split_inputs(const std::string& data) {
 // as the front-end guide lists it. Every call inherits the options an input
 // file leaves out (with the unit system, the number of pile increments, the p-y
 // printing flag and the p-y multiplier count), the warning log, the number of
-// analysis cases and the thrust list kept by "ComputeInteraction YES". It does
-// not inherit the number of cycles of loading: a call runs static unless its own
-// "Loading CYCLIC" line gives the count. It does not inherit the soil layers or
-// the pile sections. A kept section the input does not read keeps the data as
-// the last input that gave it gave them (before the run converted depths or
-// otherwise worked on them): the harness learns them by reading that input
-// once more, over the same model, before it runs it. A section counts as read
-// when its progress line is in the runtime message file of the call or, for
-// the sections without one, when its keyword line stands in the input (title
-// lines aside). Soil movement profiles are handed over only where the option
-// in force uses them: the common profile under "UseSoilMovement ONE", the
-// per-case profiles under ALL. The pile-head load cases are those the call
-// before left in the table (its own, or the cases its special analyses wrote
-// there); an input with a LOADING or axial thrust section of its own inherits
-// none, even where it stops before it; an LRFD call inherits none. Everything
-// else (the state of the stages after the reader) must not carry over.
+// analysis cases and the thrust list kept by "ComputeInteraction YES". The
+// deflection limit, the convergence tolerance and the thrust levels of force
+// keep their physical value: the harness converts them itself, by the exact
+// factors, into the unit system of the last input. It does not inherit the
+// number of cycles of loading: a call runs static unless its own "Loading
+// CYCLIC" line gives the count. It does not inherit the soil layers or the pile
+// sections. A kept section the input does not read keeps the data as the last
+// input that gave them gave them (before the run converted depths or otherwise
+// worked on them), in that input's unit system: the harness learns them by
+// reading that input once more, over the same model, before it runs it, also
+// where the reading stops at an input error. A section counts as read when its
+// progress line is in the runtime message file of the call or, for the sections
+// without one, when its keyword line stands in the input (title lines aside).
+// Soil movement profiles are handed over only where the option in force uses
+// them: the common profile under "UseSoilMovement ONE", the per-case profiles
+// under ALL. The pile-head load cases are kept the same way, as the last input
+// that gave them read them (never the cases its special analyses solved in
+// their slots); an input with a LOADING or axial thrust section of its own
+// inherits none, even where it stops before it; an LRFD call inherits none.
+// Everything else (the state of the stages after the reader) must not carry
+// over.
 using qorel::Model;
 
 struct SectionParts {
@@ -218,44 +225,46 @@ struct SectionParts {
     const char* keywords[3];  // keyword lines that read the data (null: unused)
     bool lrfd_needs_none;     // an LRFD call never takes these data from the call before
     bool as_left;             // taken as the run left them, not as the input gave them
+    // An input without these keywords passes on the data as it found them: its
+    // run converts them (or empties them, in an LRFD run) in its own copy only.
+    bool as_found_unless_given;
     void (*carry)(const Model& from, Model& to);
 };
 
 const SectionParts kSectionParts[] = {
-    {"Reading title data", nullptr, {}, false, false,
+    {"Reading title data", nullptr, {}, false, false, false,
      [](const Model& f, Model& t) { t.settings.c_Problem_Title = f.settings.c_Problem_Title; }},
-    {"Reading pile batter and ground slope angles", nullptr, {}, false, false,
+    {"Reading pile batter and ground slope angles", nullptr, {}, false, false, false,
      [](const Model& f, Model& t) {
          t.site.GroundSlope = f.site.GroundSlope;
          t.site.PileBatter = f.site.PileBatter;
          t.site.SlopeMinusBatter = f.site.SlopeMinusBatter;
      }},
-    {"Reading tip shear data", nullptr, {}, false, false, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
-    {"Reading p-y multiplier data", nullptr, {}, false, false, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
-    {"Reading LRFD unfactored load data", nullptr, {}, false, false,
+    {"Reading tip shear data", nullptr, {}, false, false, false, [](const Model& f, Model& t) { t.tip_shear = f.tip_shear; }},
+    {"Reading p-y multiplier data", nullptr, {}, false, false, false, [](const Model& f, Model& t) { t.modifiers = f.modifiers; }},
+    {"Reading LRFD unfactored load data", nullptr, {}, false, false, false,
      [](const Model& f, Model& t) { t.lrfd_groups = f.lrfd_groups; }},
-    {"Reading LRFD load and resistance factor data", nullptr, {}, false, false,
+    {"Reading LRFD load and resistance factor data", nullptr, {}, false, false, false,
      [](const Model& f, Model& t) { t.lrfd_combinations = f.lrfd_combinations; }},
     // The first of these keywords empties the table; the reader keeps no case of
     // an earlier call for the sections before it.
-    {nullptr, nullptr, {"LOADING", "AXIAL THRUST LOADS", "AXIAL THRUST LOADING"}, true, true,
+    {nullptr, nullptr, {"LOADING", "AXIAL THRUST LOADS", "AXIAL THRUST LOADING"}, true, false, true,
      [](const Model& f, Model& t) {
          t.load_cases = f.load_cases;
-         t.head = f.head;
          t.dist_loads = f.dist_loads;
      }},
-    {"Reading soil movement data", "Reading multiple soil movement profile data", {}, false, false,
+    {"Reading soil movement data", "Reading multiple soil movement profile data", {}, false, false, false,
      [](const Model& f, Model& t) { t.soil_movement = f.soil_movement; }},
-    {"Reading p-y output depths and optional y-values data", nullptr, {}, false, false,
+    {"Reading p-y output depths and optional y-values data", nullptr, {}, false, false, false,
      [](const Model& f, Model& t) { t.py_output = f.py_output; }},
     // The thrust option: AXIAL THRUST LOADING reads it, AXIAL THRUST LOADS gives
     // its values as a fresh library reads them.
-    {nullptr, nullptr, {"AXIAL THRUST LOADS", "AXIAL THRUST LOADING"}, false, false,
+    {nullptr, nullptr, {"AXIAL THRUST LOADS", "AXIAL THRUST LOADING"}, false, false, false,
      [](const Model& f, Model& t) { t.thrusts.i_Axial_Thrust_Input_Option = f.thrusts.i_Axial_Thrust_Input_Option; }},
-    {nullptr, nullptr, {"FOUNDATION STIFFNESS"}, false, false, [](const Model& f, Model& t) { t.kmatrix = f.kmatrix; }},
-    {nullptr, nullptr, {"PILE PUSHOVER ANALYSIS DATA"}, false, false,
+    {nullptr, nullptr, {"FOUNDATION STIFFNESS"}, false, false, false, [](const Model& f, Model& t) { t.kmatrix = f.kmatrix; }},
+    {nullptr, nullptr, {"PILE PUSHOVER ANALYSIS DATA"}, false, false, false,
      [](const Model& f, Model& t) { t.pushover = f.pushover; }},
-    {nullptr, nullptr, {"PILE BUCKLING ANALYSIS DATA"}, false, false,
+    {nullptr, nullptr, {"PILE BUCKLING ANALYSIS DATA"}, false, false, false,
      [](const Model& f, Model& t) { t.buckling = f.buckling; }},
 };
 
@@ -268,8 +277,59 @@ void carry_always(const Model& f, Model& t) {
     t.modifiers.i_Number_of_PY_Multipliers = f.modifiers.i_Number_of_PY_Multipliers;
     t.warnings = f.warnings;
     t.counters.i_Number_of_Analysis_Cases = f.counters.i_Number_of_Analysis_Cases;
+    t.head = f.head;
     t.thrusts.i_Number_of_Thrusts = f.thrusts.i_Number_of_Thrusts;
     t.thrusts.AxialThrust = f.thrusts.AxialThrust;
+    t.thrusts.i_Thrust_Units = f.thrusts.i_Thrust_Units;
+    t.thrusts.b_Thrust_Fractions = f.thrusts.b_Thrust_Fractions;
+}
+
+// `v`, given in unit system `from`, in unit system `to` (1 US customary, 2 SI)
+// by the exact factor `r`; unchanged between the same systems or any other.
+double in_units(double v, int from, int to, qorel::UnitRatio r) {
+    if (from == 1 && to == 2) return qorel::us_to_si(v, r);
+    if (from == 2 && to == 1) return qorel::si_to_us(v, r);
+    return v;
+}
+
+// The inherited values with a unit that are kept as the run left them, now in
+// unit system `to`: the deflection limit and the tolerance (in | m), the thrust
+// levels of force (kips | kN).
+void convert_kept_values(Model& m, int to) {
+    if (to != 1 && to != 2) return;
+    auto length = [to](double& v, int& units) {
+        v = in_units(v, units, to, qorel::kMetresPerInch);
+        if (units == 1 || units == 2) units = to;
+    };
+    length(m.options.rd_Max_Deflection_Limit, m.options.i_Deflection_Limit_Units);
+    length(m.options.rd_Convergence_Tolerance, m.options.i_Tolerance_Units);
+    auto& t = m.thrusts;
+    if (t.b_Thrust_Fractions || (t.i_Thrust_Units != 1 && t.i_Thrust_Units != 2)) return;
+    for (int i = 1; i <= 100; ++i) t.AxialThrust(i) = in_units(t.AxialThrust(i), t.i_Thrust_Units, to, qorel::kKilonewtonsPerKip);
+    t.i_Thrust_Units = to;
+}
+
+// The values an input gave before its reading stopped are in its unit system,
+// the one in force where it stopped.
+void resolve_units_of_this_input(Model& m) {
+    const int units = m.units.IUNITS;
+    auto resolve = [units](int& u) {
+        if (u == qorel::kUnitsOfThisInput) u = units;
+    };
+    resolve(m.tip_shear.i_TipShear_Units);
+    resolve(m.modifiers.i_PY_Multiplier_Units);
+    resolve(m.py_output.i_PY_Output_Units);
+    resolve(m.lrfd_groups.i_Lrfd_Load_Units);
+    resolve(m.kmatrix.i_Kmatrix_Units);
+    resolve(m.pushover.i_Pushover_Units);
+    resolve(m.buckling.i_Buckling_Units);
+    resolve(m.load_cases.i_LoadCase_Units);
+    resolve(m.options.i_Deflection_Limit_Units);
+    resolve(m.options.i_Tolerance_Units);
+    for (int q = 0; q <= 100; ++q) {
+        resolve(m.soil_movement.SoilMovementUnits(q));
+        resolve(m.dist_loads.DistLoadUnits(q));
+    }
 }
 
 // Every part of the model but its open files.
@@ -322,14 +382,21 @@ void read_once_more(const std::string& input) {
     for (const std::string& n : output_files()) ::unlink((dir + "/" + n).c_str());
 }
 
+bool has_keyword_line(const std::string& input, const char* keyword);
+
 // Before the input that precedes the last: its kept sections as it gives them
 // (and those it does not read as they stand), the model then put back as it was.
 void save_sections_as_read(const std::string& input) {
     Model& m = model();
     copy_model(m, set_aside());
     read_once_more(input);
-    for (const SectionParts& part : kSectionParts)
-        if (!part.as_left) part.carry(m, saved_model());
+    resolve_units_of_this_input(m);
+    for (const SectionParts& part : kSectionParts) {
+        if (part.as_left) continue;
+        bool given = false;
+        for (const char* keyword : part.keywords) given = given || (keyword && has_keyword_line(input, keyword));
+        part.carry(part.as_found_unless_given && !given ? set_aside() : m, saved_model());
+    }
     copy_model(set_aside(), m);
 }
 
@@ -368,10 +435,10 @@ bool has_keyword_line(const std::string& input, const char* keyword) {
 }
 
 // Into the fresh model: what the last input inherits, given the input, the
-// runtime message file of its run in the row, whether it ran LRFD and the
-// soil-movement option in force.
+// runtime message file of its run in the row, whether it ran LRFD, the
+// soil-movement option in force and its unit system.
 void give_inherited_state(const std::string& input, const std::string& messages, bool lrfd, bool movement_one,
-                          bool movement_all) {
+                          bool movement_all, int units) {
     const Model& s = saved_model();
     Model& m = model();
     for (const SectionParts& part : kSectionParts) {
@@ -381,6 +448,7 @@ void give_inherited_state(const std::string& input, const std::string& messages,
         if (!read && !(lrfd && part.lrfd_needs_none)) part.carry(s, m);
     }
     carry_always(s, m);
+    convert_kept_values(m, units);
     // Only the profiles the option uses: the common one under ONE, the per-case
     // ones under ALL.
     auto& move = m.soil_movement;
@@ -457,11 +525,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool lrfd = qorel::lrfd_combinations_analysed();
         const bool movement_one = model().options.b_UseSoilMovement_ONE;
         const bool movement_all = model().options.b_UseSoilMovement_ALL;
+        const int units = model().units.IUNITS;
         qorel::reset_model();
         const auto messages = row.files.find("input-messages.txt");
         give_inherited_state(inputs[static_cast<std::size_t>(last)],
                              messages == row.files.end() ? std::string() : messages->second, lrfd, movement_one,
-                             movement_all);
+                             movement_all, units);
         compare(row, run_zuv(inputs[static_cast<std::size_t>(last)], decimal_mode(last)));
     }
 #endif

@@ -104,6 +104,11 @@ const RangeWarning kRangeWarnings[] = {
      WarningCode::MassRockIntactModulusRatio, -331},
     {"massive rock, Erm / qu = 4", SoilType::MassiveRock, Units::SI, "23.6, 34474.0, 35, 0.25, 60.0, 6895000.0, 137900.0",
      WarningCode::MassRockMassModulusRatio, -330},
+    // and above it: the usual ranges are 75 to 350 for Ei / qu, 10 to 350 for Erm / qu
+    {"massive rock, Ei / qu = 50", SoilType::MassiveRock, Units::SI, "23.6, 34474.0, 35, 0.25, 60.0, 1723700.0, 0.0",
+     WarningCode::MassRockIntactModulusRatio, -331},
+    {"massive rock, Erm / qu = 435", SoilType::MassiveRock, Units::US, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 2175000.0",
+     WarningCode::MassRockMassModulusRatio, -330},
 };
 
 TEST(SoilRangeWarnings, EachModelRecordsTheCodeOfItsCriteriaAndUnits) {
