@@ -472,12 +472,7 @@ std::string value_as_read(double v, SectionValueUnit unit) {
 
 bool check_positive_section_value(std::string_view what, double value, SectionValueUnit unit) {
     if (value > 0.0) return true;  // false for zero, negatives and not-a-number
-    const int k = model().counters.i_Section;
-    Input_Error_Block(43,
-                      "Section " + fmt::int0(k) + " has a " + std::string(what) + " of " + value_as_read(value, unit) +
-                          ", which must be greater than zero.",
-                      "Correct the properties of section " + fmt::int0(k) + " in the input data.");
-    return false;
+    return Raise_Error(ErrorId::InpSectionValueNotPositive, {model().counters.i_Section, what, value_as_read(value, unit)});
 }
 
 bool read_length(std::string_view what, double& v) { return read_scaled(what, v, 1000.0); }

@@ -252,11 +252,13 @@ const BlockCase kCases[] = {
          channels_ready();
          fn_Eir_at_Depth_X(a, X);
      }},
+    // the first node's secant modulus
     {"soft_clay_not_a_number",
      [] {
          clay_pile(SoilType::SoftClay);
          zero_y_multipliers();
-     }},
+     },
+     [](int) { Raise_Error(ErrorId::RunSoftClayComputedNotANumber, {1}); }},
     {"soft_clay_j_not_a_number",
      [] {
          clay_pile(SoilType::SoftClayJ);
@@ -269,18 +271,18 @@ const BlockCase kCases[] = {
          uniform(model().profile.FrictionAngle, a, 30.0);
          zero_y_multipliers();
      }},
-    {"massive_rock_poisson_zero", massive_rock(0.0, 2e6, 0.0)},
+    {"massive_rock_poisson_zero", massive_rock(0.0, 2e6, 0.0),
+     [](int a) { Raise_Error(ErrorId::InpMassRockPoissonNotPositive, {a, 0.0}); }},
     // a real in sci form
     {"massive_rock_poisson_half", massive_rock(0.5, 2e6, 0.0),
-     [](int a) {
-         Raise_Error(ErrorId::InpMassRockNegative,
-                     {86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", a,
-                      "Interpolated value of Poisson's ratio = ", 0.5});
-     }},
-    {"massive_rock_negative_mass_modulus", massive_rock(0.25, 2e6, -1e5)},
+     [](int a) { Raise_Error(ErrorId::InpMassRockPoissonAboveHalf, {a, 0.5}); }},
+    {"massive_rock_negative_mass_modulus", massive_rock(0.25, 2e6, -1e5),
+     [](int a) { Raise_Error(ErrorId::InpMassRockModulusNegative, {a, -1e5}); }},
     // other texts in the report and the message file, a status only
     {"massive_rock_neither_modulus", massive_rock(0.25, 0.0, 0.0), plain_block(ErrorId::InpMassRockBothModuliZero)},
-    {"massive_rock_node_above_profile", massive_rock(0.25, 2e6, 0.0, 100.0)},
+    // the first node (at the head) above the layer's first profile point
+    {"massive_rock_node_above_profile", massive_rock(0.25, 2e6, 0.0, 100.0),
+     [](int a) { Raise_Error(ErrorId::InpMassRockPoissonOutOfRange, {a, 100.0, 600.0, 0.0}); }},
     {"massive_rock_below_strength_data", below_data(SoilType::MassiveRock, UnitCode::USCustomary, fn_HB_qu_at_Depth_X)},
     {"massive_rock_interface_lost", interface_lost(SoilType::MassiveRock, fn_HB_qu_at_Depth_X)},
     {"massive_rock_strength_search", interface_of(SoilType::MassiveRock, SoilType::FrozenSoil, fn_HB_qu_at_Depth_X)},
