@@ -32,7 +32,7 @@ namespace qorel {
 
 namespace {
 
-bool is_aisc_pipe(const PileSection& sec) { return sec.i_AISC_Subtype == 12; }
+bool is_aisc_pipe(const PileSection& sec) { return sec.i_AISC_Subtype == code_of(AiscFamily::Pipe); }
 
 // A = pi/4 (D^2 - (D - 2t)^2): steel of a pipe of outside diameter D and wall t.
 double pipe_area(double D, double t) { return Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }

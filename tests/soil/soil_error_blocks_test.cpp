@@ -27,10 +27,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// A unit code of neither system: the generic units that several blocks have a
-// form of their own for.
-constexpr auto kGenericUnits = static_cast<UnitCode>(3);
-
 void slope_deg(double d) { model().site.GroundSlope = model().site.SlopeMinusBatter = d * kPi / 180.0; }
 
 // A pile 24 wide and 600 long (US customary units unless `units` says other),
@@ -331,10 +327,10 @@ const BlockCase kCases[] = {
     {"profile_shear_strength_below_data", below_data(SoilType::SoftClay, UnitCode::USCustomary, fn_Avg_Cu_to_Depth_X)},
     {"profile_friction_below_data_us", below_data(SoilType::ReeseSand, UnitCode::USCustomary, fn_Phi_at_Depth_X)},
     {"profile_friction_below_data_si", below_data(SoilType::ReeseSand, UnitCode::SI, fn_Phi_at_Depth_X)},
-    {"profile_friction_below_data_generic", below_data(SoilType::ReeseSand, kGenericUnits, fn_Phi_at_Depth_X)},
+    {"profile_friction_below_data_generic", below_data(SoilType::ReeseSand, UnitCode::Generic, fn_Phi_at_Depth_X)},
     {"api_sand_default_k_generic_units",
      [] {
-         one_layer(SoilType::ApiSand, kGenericUnits);
+         one_layer(SoilType::ApiSand, UnitCode::Generic);
          double phi = 0.5, g = 0.04;
          int units = 3;
          channels_ready();
