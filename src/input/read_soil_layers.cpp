@@ -8,11 +8,9 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
-#include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"

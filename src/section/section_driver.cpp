@@ -642,9 +642,10 @@ bool Start_Section_Stage() {
             // The levels are kept from an earlier run ("ComputeInteraction YES")
             // or taken from the load cases (the thrust sections of a
             // bending-stiffness-only run), of which there are none.
-            const ErrorId no_level = m.options.b_ComputeInteraction
-                                         ? (ei_only ? ErrorId::InpThrustLevelsKeptStiffnessOnly : ErrorId::InpThrustLevelsKeptLateral)
-                                         : (ei_only ? ErrorId::InpThrustLevelsNoThrust : ErrorId::InpThrustLevelsNoLoadCase);
+            const ErrorId no_level =
+                m.options.b_ComputeInteraction
+                    ? (ei_only ? ErrorId::InpThrustLevelsKeptStiffnessOnly : ErrorId::InpThrustLevelsKeptLateral)
+                    : (ei_only ? ErrorId::InpThrustLevelsNoThrust : ErrorId::InpThrustLevelsNoLoadCase);
             return Raise_Error(no_level, {k});
         }
         if (computed_by_moment_curvature(sec.i_Section_Type)) computed.push_back(taken);
