@@ -317,7 +317,8 @@ void Pile_Buckling_Analysis() {
     // Only codes 0..2 define the pile-head fixity; another code would solve the
     // trials on whatever head values an earlier analysis left. No trial runs and
     // the analysis ends with the no-point error.
-    const bool defined_head = bc.i_Buckling_BC >= 0 && bc.i_Buckling_BC <= 2;
+    const bool defined_head =
+        code_between(bc.i_Buckling_BC, BucklingHead::ShearMoment, BucklingHead::ShearRotStiffness);
     const int trials = defined_head ? bc.i_Buckling_Num_Loads : 0;
     for (int k = 1; k <= trials; ++k) {
         const TrialEnd end = run_trial(k, fn_Buckling_Trial_Thrust(k, trials, p_max));

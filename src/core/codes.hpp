@@ -36,6 +36,7 @@ constexpr bool code_between(int code, Code first, Code last) {
 enum class UnitCode : int {
     USCustomary = 1,  // lb, in, ft, psf, pci
     SI = 2,           // kN, m, kPa, kN/m3
+    Generic = 3,      // neither system: never set by the reader; some blocks have a form of their own for it
 };
 
 // True when a unit code names US customary units, or SI units.
@@ -368,6 +369,10 @@ enum ElasticShape : int {
     i_Shape_AISC_Weak = 8,
 };
 
+// AISC section family (i_AISC_Subtype) of the AISC shapes: a pipe is read and
+// printed by its diameter and wall, every other family by its flanges and web.
+enum class AiscFamily : int { Pipe = 12 };
+
 // Steel of a section (i_Section_Class): 1 structural steel, 2 reinforcing bars,
 // 4..9 prestressing steel, Pci250Strand + the strand type 0..5 as read (3 is
 // never assigned).
@@ -385,6 +390,16 @@ enum class SectionClass : int {
 // Automatic strand layout (i_Strand_Layout): a circle, or one of two square
 // patterns (any other number places by the second).
 enum class StrandLayout : int { Circle = 0, Square1 = 1, Square2 = 2 };
+
+// Transverse steel of a confined section (i_Transverse_Type): hoops or ties,
+// read with their legs in each direction; any other code is a spiral.
+enum class TransverseType : int { HoopsOrTies = 1 };
+
+// Option of AXIAL THRUST LOADING (i_Axial_Thrust_Input_Option): the thrusts as
+// fractions of each section's axial capacities, or as forces. Options 0 and 2
+// are followed by three values that are read and not used; AXIAL THRUST LOADS
+// sets 0.
+enum class ThrustInputOption : int { FractionsWithUnusedValues = 0, Fractions = 1, Forces = 2 };
 
 // Steel core of a cased drilled shaft (i_Core_Type).
 enum class CoreType : int { Pipe = 0, HStrong = 1, HWeak = 2, AiscStrong = 3, AiscWeak = 4 };

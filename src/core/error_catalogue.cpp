@@ -171,19 +171,6 @@ constexpr ErrorEntry input_error_status_only(int n, C channels, Texts t) {
 constexpr ErrorEntry runtime_error_status_only(int n, C channels, Texts t) {
     return row(K::Runtime, n, "", kRuntimeStatusBase + n, S::Status, channels, t);
 }
-// An error whose number is argument 0 of the raise and prints in the header; the
-// status word becomes 100 + it or 200 + it, nothing more.
-constexpr ErrorEntry input_error_status_numbered_by_caller(C channels, Texts t) {
-    return row(K::Input, 0, "", kInputStatusBase, S::StatusArg0, channels, t);
-}
-constexpr ErrorEntry runtime_error_status_numbered_by_caller(C channels, Texts t) {
-    return row(K::Runtime, 0, "", kRuntimeStatusBase, S::StatusArg0, channels, t);
-}
-// An input error whose number is argument 0 of the raise; the run stops with
-// that number's run code and status.
-constexpr ErrorEntry input_error_numbered_by_caller(C channels, Texts t) {
-    return row(K::Input, 0, "", kInputStatusBase, S::InputArg0, channels, t);
-}
 // A part of an error's output with no stop of its own (a note, a line, the end
 // line): the error it belongs to decides. n is the number it shows, or 0.
 constexpr ErrorEntry input_note(int n, C channels, Texts t) { return row(K::Input, n, "", 0, S::None, channels, t); }
@@ -232,10 +219,6 @@ constexpr ErrorEntry kRow = missing_row<id>();
 // ---------------------------------------------------------------------------
 
 // --- input data errors of the reader's helpers ---------------------------------
-
-// {0} the number (any), {1} the Problem line, {2} the Solution line
-constexpr Lines kInpProblemSolution[] = {"", "", "**** Input Data Error No. {0} ****", "", "Problem:  {1}", "Solution: {2}", ""};
-template <> constexpr ErrorEntry kRow<I::InpProblemSolution> = input_error_numbered_by_caller(C::MsgReport, kInpProblemSolution);
 
 // {0} what is counted, {1} the count, {2} the limit
 constexpr Lines kInpCountOverLimit[] = {"", "", "**** Input Data Error No. 32 ****", "",
@@ -360,27 +343,63 @@ constexpr Lines kInpMassRockPoissonReport[] = {
     "Solution: Correct the input data so that the input data for either Option ", "          1 or 2 input is valid."};
 template <> constexpr ErrorEntry kRow<I::InpMassRockBothModuliZero> = input_error_status_only(82, C::ReportMsg, {kInpMassRockPoissonMsg, kInpMassRockPoissonReport});
 
-// No. 83, 85, 87: {0} number, {1} what is wrong ("... for layer "), {2} layer, {3} top depth,
-// {4} bottom depth, {5} node depth
-constexpr Lines kInpMassRockNodeOutOfRange[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "",
-                                                "Top depth of layer         = ,{3:f.3}",
-                                                "Bottom depth of layer      = ,{4:f.3}",
-                                                "Nodal point depth of layer = ,{5:f.3}",
-                                                "Please revise the input data for this layer.", ""};
-template <> constexpr ErrorEntry kRow<I::InpMassRockNodeOutOfRange> = input_error_status_numbered_by_caller(C::ReportMsg, kInpMassRockNodeOutOfRange);
+// The massive-rock checks of Poisson's ratio and the rock mass modulus at a
+// node: the report first, the status word only.
 
-// No. 84, 86, 88: {0} number, {1} what is wrong, {2} layer, {3} top depth, {4} bottom depth
-constexpr Lines kInpMassRockThickness[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "",
-                                           "Top depth of layer         = ,{3:f.3}",
-                                           "Bottom depth of layer      = ,{4:f.3}", "",
-                                           "Please revise the input data for this layer.", ""};
-template <> constexpr ErrorEntry kRow<I::InpMassRockThickness> = input_error_status_numbered_by_caller(C::ReportMsg, kInpMassRockThickness);
+// {0} layer, {1} top depth, {2} bottom depth, {3} node depth
+constexpr Lines kInpMassRockPoissonOutOfRange[] = {"", "", "***** Input Error No. 83 *****", "",
+                                                   "The nodal point depth is out-of-range for Poisson's ratio for layer {0}.", "",
+                                                   "Top depth of layer         = ,{1:f.3}",
+                                                   "Bottom depth of layer      = ,{2:f.3}",
+                                                   "Nodal point depth of layer = ,{3:f.3}",
+                                                   "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockPoissonOutOfRange> = input_error_status_only(83, C::ReportMsg, kInpMassRockPoissonOutOfRange);
 
-// No. 89 and the other negative interpolated values: {0} number, {1} what is wrong, {2} layer,
-// {3} the value's label, {4} the value
-constexpr Lines kInpMassRockNegative[] = {"", "", "***** Input Error No. {0} *****", "", "{1}{2}.", "", "{3}{4:e10.3}",
-                                          "Please revise the input data for this layer.", ""};
-template <> constexpr ErrorEntry kRow<I::InpMassRockNegative> = input_error_status_numbered_by_caller(C::ReportMsg, kInpMassRockNegative);
+// {0} layer, {1} top depth, {2} bottom depth
+constexpr Lines kInpMassRockPoissonThickness[] = {"", "", "***** Input Error No. 84 *****", "",
+                                                  "The depth range for Poisson's ratio is less than or equal to zero for layer {0}.", "",
+                                                  "Top depth of layer         = ,{1:f.3}",
+                                                  "Bottom depth of layer      = ,{2:f.3}", "",
+                                                  "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockPoissonThickness> = input_error_status_only(84, C::ReportMsg, kInpMassRockPoissonThickness);
+
+// {0} layer, {1} Poisson's ratio
+constexpr Lines kInpMassRockPoissonNotPositive[] = {
+    "", "", "***** Input Error No. 85 *****", "",
+    "The interpolated value for Poisson's ratio is less than or equal to zero for layer {0}.", "",
+    "Interpolated value of Poisson's ratio = {1:e10.3}", "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockPoissonNotPositive> = input_error_status_only(85, C::ReportMsg, kInpMassRockPoissonNotPositive);
+
+// {0} layer, {1} Poisson's ratio
+constexpr Lines kInpMassRockPoissonAboveHalf[] = {
+    "", "", "***** Input Error No. 86 *****", "",
+    "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer {0}.", "",
+    "Interpolated value of Poisson's ratio = {1:e10.3}", "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockPoissonAboveHalf> = input_error_status_only(86, C::ReportMsg, kInpMassRockPoissonAboveHalf);
+
+// {0} layer, {1} top depth, {2} bottom depth, {3} node depth
+constexpr Lines kInpMassRockModulusOutOfRange[] = {"", "", "***** Input Error No. 87 *****", "",
+                                                   "The nodal point depth is out-of-range for rock mass modulus for layer {0}.", "",
+                                                   "Top depth of layer         = ,{1:f.3}",
+                                                   "Bottom depth of layer      = ,{2:f.3}",
+                                                   "Nodal point depth of layer = ,{3:f.3}",
+                                                   "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockModulusOutOfRange> = input_error_status_only(87, C::ReportMsg, kInpMassRockModulusOutOfRange);
+
+// {0} layer, {1} top depth, {2} bottom depth
+constexpr Lines kInpMassRockModulusThickness[] = {"", "", "***** Input Error No. 88 *****", "",
+                                                  "The depth range for rock mass modulus is less than or equal to zero for layer {0}.", "",
+                                                  "Top depth of layer         = ,{1:f.3}",
+                                                  "Bottom depth of layer      = ,{2:f.3}", "",
+                                                  "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockModulusThickness> = input_error_status_only(88, C::ReportMsg, kInpMassRockModulusThickness);
+
+// {0} layer, {1} rock mass modulus
+constexpr Lines kInpMassRockModulusNegative[] = {
+    "", "", "***** Input Error No. 89 *****", "",
+    "The interpolated value for rock mass modulus is less than zero for layer {0}.", "",
+    "Interpolated value of rock mass modulus = {1:e10.3}", "Please revise the input data for this layer.", ""};
+template <> constexpr ErrorEntry kRow<I::InpMassRockModulusNegative> = input_error_status_only(89, C::ReportMsg, kInpMassRockModulusNegative);
 
 // --- input data errors of the reader ----------------------------------------------
 
@@ -389,6 +408,71 @@ constexpr Lines kInpLrfdFactorsZero[] = {"", "", "***** Input Data Error No. 72 
                                          "All input load factors for LRFD analysis are zero.", "",
                                          "The number of the LRFD load combination in error is {0}", "", ""};
 template <> constexpr ErrorEntry kRow<I::InpLrfdFactorsZero> = input_error(72, C::Report, kInpLrfdFactorsZero);
+
+// Blocks of one Problem and one Solution line, to the message file, then to the
+// report.
+
+// A first layer without thickness.
+constexpr Lines kInpSoilLayerWithoutThickness[] = {"", "", "**** Input Data Error No. 42 ****", "",
+                                                   "Problem:  Soil layer 1 has its bottom at or above its top.",
+                                                   "Solution: Correct the depths of the soil layers in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSoilLayerWithoutThickness> = input_error(42, C::MsgReport, kInpSoilLayerWithoutThickness);
+
+// {0} layer, {1} the layer above
+constexpr Lines kInpSoilLayerAboveLayerBottom[] = {"", "", "**** Input Data Error No. 42 ****", "",
+                                                   "Problem:  Soil layer {0} ends at or above the bottom of soil layer {1}.",
+                                                   "Solution: Correct the depths of the soil layers in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSoilLayerAboveLayerBottom> = input_error(42, C::MsgReport, kInpSoilLayerAboveLayerBottom);
+
+// {0} section, {1} what the value is, {2} the value as read with its unit
+constexpr Lines kInpSectionValueNotPositive[] = {"", "", "**** Input Data Error No. 43 ****", "",
+                                                 "Problem:  Section {0} has a {1} of {2}, which must be greater than zero.",
+                                                 "Solution: Correct the properties of section {0} in the input data.", ""};
+template <> constexpr ErrorEntry kRow<I::InpSectionValueNotPositive> = input_error(43, C::MsgReport, kInpSectionValueNotPositive);
+
+// {0} the length unit of the deflection
+constexpr Lines kInpStiffnessZeroDeflection[] = {
+    "", "", "**** Input Data Error No. 44 ****", "",
+    "Problem:  The pile-head stiffness matrix is to be computed from a maximum pile-head deflection ({0}) of zero.",
+    "Solution: Give a maximum pile-head deflection and rotation other than zero in FOUNDATION STIFFNESS.", ""};
+template <> constexpr ErrorEntry kRow<I::InpStiffnessZeroDeflection> = input_error(44, C::MsgReport, kInpStiffnessZeroDeflection);
+
+constexpr Lines kInpStiffnessZeroRotation[] = {
+    "", "", "**** Input Data Error No. 44 ****", "",
+    "Problem:  The pile-head stiffness matrix is to be computed from a maximum pile-head rotation (radians) of zero.",
+    "Solution: Give a maximum pile-head deflection and rotation other than zero in FOUNDATION STIFFNESS.", ""};
+template <> constexpr ErrorEntry kRow<I::InpStiffnessZeroRotation> = input_error(44, C::MsgReport, kInpStiffnessZeroRotation);
+
+// No axial thrust level for a section's bending stiffness; one Solution per
+// source of the levels. {0} section
+
+// the levels kept from an earlier run, a lateral run
+constexpr Lines kInpThrustLevelsKeptLateral[] = {
+    "", "", "**** Input Data Error No. 45 ****", "",
+    "Problem:  There is no axial thrust level for the bending stiffness of section {0}.",
+    "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load cases.", ""};
+template <> constexpr ErrorEntry kRow<I::InpThrustLevelsKeptLateral> = input_error(45, C::MsgReport, kInpThrustLevelsKeptLateral);
+
+// the levels kept from an earlier run, a bending-stiffness-only run
+constexpr Lines kInpThrustLevelsKeptStiffnessOnly[] = {
+    "", "", "**** Input Data Error No. 45 ****", "",
+    "Problem:  There is no axial thrust level for the bending stiffness of section {0}.",
+    "Solution: Use ComputeInteraction NO, so that the thrust levels are taken from AXIAL THRUST LOADING.", ""};
+template <> constexpr ErrorEntry kRow<I::InpThrustLevelsKeptStiffnessOnly> = input_error(45, C::MsgReport, kInpThrustLevelsKeptStiffnessOnly);
+
+// the levels of the load cases, of which there are none
+constexpr Lines kInpThrustLevelsNoLoadCase[] = {
+    "", "", "**** Input Data Error No. 45 ****", "",
+    "Problem:  There is no axial thrust level for the bending stiffness of section {0}.",
+    "Solution: Give at least one pile-head load case, whose axial load sets the thrust level.", ""};
+template <> constexpr ErrorEntry kRow<I::InpThrustLevelsNoLoadCase> = input_error(45, C::MsgReport, kInpThrustLevelsNoLoadCase);
+
+// the levels of AXIAL THRUST LOADING, of which there are none
+constexpr Lines kInpThrustLevelsNoThrust[] = {
+    "", "", "**** Input Data Error No. 45 ****", "",
+    "Problem:  There is no axial thrust level for the bending stiffness of section {0}.",
+    "Solution: Give at least one axial thrust in AXIAL THRUST LOADING.", ""};
+template <> constexpr ErrorEntry kRow<I::InpThrustLevelsNoThrust> = input_error(45, C::MsgReport, kInpThrustLevelsNoThrust);
 
 // --- runtime errors of the control files --------------------------------------------
 
@@ -461,12 +545,19 @@ constexpr Lines kRunCementedSiltCurveMsg[] = {
     "Solution: Check the input data for the cemented c-phi soil layers.", ""};
 template <> constexpr ErrorEntry kRow<I::RunCementedSiltCurve> = runtime_error(46, C::ReportMsg, {kRunCementedSiltCurveMsg, kRunCementedSiltCurveReport});
 
-// {0} number 33 or 34, {1} "default" or "computed", {2} node
-constexpr Lines kRunSoftClayNotANumber[] = {
-    "**** Runtime Error No. {0} ****", "",
-    "The {1} value of soil modulus computed in soft clay is not-a-number for node number {2}", "",
+// the limiting modulus below 1e-5 y50: {0} node
+constexpr Lines kRunSoftClayDefaultNotANumber[] = {
+    "**** Runtime Error No. 33 ****", "",
+    "The default value of soil modulus computed in soft clay is not-a-number for node number {0}", "",
     "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
-template <> constexpr ErrorEntry kRow<I::RunSoftClayNotANumber> = runtime_error_status_numbered_by_caller(C::Report, kRunSoftClayNotANumber);
+template <> constexpr ErrorEntry kRow<I::RunSoftClayDefaultNotANumber> = runtime_error_status_only(33, C::Report, kRunSoftClayDefaultNotANumber);
+
+// the secant modulus of the curve: {0} node
+constexpr Lines kRunSoftClayComputedNotANumber[] = {
+    "**** Runtime Error No. 34 ****", "",
+    "The computed value of soil modulus computed in soft clay is not-a-number for node number {0}", "",
+    "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+template <> constexpr ErrorEntry kRow<I::RunSoftClayComputedNotANumber> = runtime_error_status_only(34, C::Report, kRunSoftClayComputedNotANumber);
 
 // {0} node
 constexpr Lines kRunSoftClayJDefaultNotANumber[] = {
@@ -490,13 +581,72 @@ template <> constexpr ErrorEntry kRow<I::RunInterfaceNotFound> = with_run_code(r
 
 // --- runtime errors of the section analysis -------------------------------------------
 
-// {0} number 39 to 43, {1} problem line, {2} solution line
-constexpr Lines kRunRebarLayout[] = {"**** Runtime Error No. {0} ****", "", "{1}", "{2}", ""};
-template <> constexpr ErrorEntry kRow<I::RunRebarLayout> = runtime_error_status_numbered_by_caller(C::Report, kRunRebarLayout);
+// The checks of a bar layout against its section, to the report, the status
+// word only: after No. 39 and 40 nothing is placed, after the others the bars
+// are still placed. No. 44 writes its header in capitals.
 
-// {0} problem line, {1} solution line
-constexpr Lines kRunRebarLayoutUpper[] = {"**** RUNTIME ERROR NO. 44 ****", "", "{0}", "{1}", ""};
-template <> constexpr ErrorEntry kRow<I::RunRebarLayoutUpper> = runtime_error_status_only(44, C::Report, kRunRebarLayoutUpper);
+constexpr Lines kRunRebarAbovePileDiameter[] = {"**** Runtime Error No. 39 ****", "",
+                                                "Problem:  Input value for rebar diameter is greater than pile diameter.",
+                                                "Solution: Correct the pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarAbovePileDiameter> = runtime_error_status_only(39, C::Report, kRunRebarAbovePileDiameter);
+
+constexpr Lines kRunRebarAbovePileWidth[] = {"**** Runtime Error No. 39 ****", "",
+                                             "Problem:  Input value for rebar diameter is greater than pile width.",
+                                             "Solution: Correct the pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarAbovePileWidth> = runtime_error_status_only(39, C::Report, kRunRebarAbovePileWidth);
+
+constexpr Lines kRunRebarAbovePileDepth[] = {"**** Runtime Error No. 39 ****", "",
+                                             "Problem:  Input value for rebar diameter is greater than pile depth.",
+                                             "Solution: Correct the pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarAbovePileDepth> = runtime_error_status_only(39, C::Report, kRunRebarAbovePileDepth);
+
+constexpr Lines kRunPileDiameterNotPositive[] = {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile diameter is less than zero.",
+                                                 "Solution: Correct the pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunPileDiameterNotPositive> = runtime_error_status_only(40, C::Report, kRunPileDiameterNotPositive);
+
+constexpr Lines kRunPileWidthNotPositive[] = {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile width is less than zero.",
+                                              "Solution: Correct the pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunPileWidthNotPositive> = runtime_error_status_only(40, C::Report, kRunPileWidthNotPositive);
+
+constexpr Lines kRunPileDepthNotPositive[] = {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile depth is less than zero.",
+                                              "Solution: Correct the pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunPileDepthNotPositive> = runtime_error_status_only(40, C::Report, kRunPileDepthNotPositive);
+
+constexpr Lines kRunRebarCoverNotPositive[] = {"**** Runtime Error No. 41 ****", "", "Problem:  Clear cover over rebar is less than zero.",
+                                               "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarCoverNotPositive> = runtime_error_status_only(41, C::Report, kRunRebarCoverNotPositive);
+
+constexpr Lines kRunBundleCountOutOfRange[] = {"**** Runtime Error No. 42 ****", "",
+                                               "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                                               "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunBundleCountOutOfRange> = runtime_error_status_only(42, C::Report, kRunBundleCountOutOfRange);
+
+// a rectangular layout whose bundles do not fill the perimeter of its grid
+constexpr Lines kRunBundleCountOffPerimeter[] = {
+    "**** Runtime Error No. 42 ****", "",
+    "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
+    "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunBundleCountOffPerimeter> = runtime_error_status_only(42, C::Report, kRunBundleCountOffPerimeter);
+
+constexpr Lines kRunBarsPerBundleOutOfRange[] = {"**** Runtime Error No. 43 ****", "",
+                                                 "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+                                                 "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunBarsPerBundleOutOfRange> = runtime_error_status_only(43, C::Report, kRunBarsPerBundleOutOfRange);
+
+constexpr Lines kRunRebarCircleNotPositive[] = {"**** RUNTIME ERROR NO. 44 ****", "",
+                                                "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                                                "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarCircleNotPositive> = runtime_error_status_only(44, C::Report, kRunRebarCircleNotPositive);
+
+constexpr Lines kRunRebarLayoutWidthNotPositive[] = {"**** RUNTIME ERROR NO. 44 ****", "",
+                                                     "Problem:  Computed width of rebar layout is less than or equal to zero.",
+                                                     "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarLayoutWidthNotPositive> = runtime_error_status_only(44, C::Report, kRunRebarLayoutWidthNotPositive);
+
+constexpr Lines kRunRebarLayoutDepthNotPositive[] = {"**** RUNTIME ERROR NO. 44 ****", "",
+                                                     "Problem:  Computed depth of rebar layout is less than or equal to zero.",
+                                                     "Solution: Correct pile geometry data.", ""};
+template <> constexpr ErrorEntry kRow<I::RunRebarLayoutDepthNotPositive> = runtime_error_status_only(44, C::Report, kRunRebarLayoutDepthNotPositive);
 
 // --- the run driver ---------------------------------------------------------------------
 
@@ -1853,28 +2003,16 @@ void Write_Error_Lines(Channel& ch, std::span<const std::string_view> lines, std
     }
 }
 
-void Apply_Error_Stop(ErrorId id, std::initializer_list<ErrorArg> args) {
+void Apply_Error_Stop(ErrorId id) {
     const ErrorEntry& e = error_entry(id);
     switch (e.stop) {
         case ErrorStop::Stop:
         case ErrorStop::StopFirst:
             Stop_With_Error(e.run_code, e.status);
             break;
-        case ErrorStop::InputArg0: {
-            const ErrorArg& a = arg_of(args, 0);
-            if (a.kind() != ErrorArg::Kind::Integer) internal_failure("input error number is not an integer");
-            Stop_With_Input_Error(static_cast<int>(a.integer()));
-            break;
-        }
         case ErrorStop::Status:
             model().status.i_Run_Status = e.status;
             break;
-        case ErrorStop::StatusArg0: {
-            const ErrorArg& a = arg_of(args, 0);
-            if (a.kind() != ErrorArg::Kind::Integer) internal_failure("error number is not an integer");
-            model().status.i_Run_Status = static_cast<int>(e.status + a.integer());
-            break;
-        }
         case ErrorStop::None:
             break;
     }
@@ -1887,9 +2025,9 @@ bool Raise_Error_To(ErrorId id, std::initializer_list<Channel*> channels, std::i
 
 bool Raise_Error_To(ErrorId id, std::span<Channel* const> channels, std::initializer_list<ErrorArg> args, ErrorTail tail) {
     const ErrorEntry& e = error_entry(id);
-    if (e.stop == ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    if (e.stop == ErrorStop::StopFirst) Apply_Error_Stop(id);
     for (Channel* ch : channels) write_block(e, *ch, args, tail);
-    if (e.stop != ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    if (e.stop != ErrorStop::StopFirst) Apply_Error_Stop(id);
     return false;
 }
 
@@ -1911,9 +2049,9 @@ void Write_Error_Block(ErrorId id, std::initializer_list<ErrorArg> args, ErrorTa
 
 bool Raise_Error(ErrorId id, std::initializer_list<ErrorArg> args, ErrorTail tail) {
     const ErrorEntry& e = error_entry(id);
-    if (e.stop == ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    if (e.stop == ErrorStop::StopFirst) Apply_Error_Stop(id);
     Write_Error_Block(id, args, tail);
-    if (e.stop != ErrorStop::StopFirst) Apply_Error_Stop(id, args);
+    if (e.stop != ErrorStop::StopFirst) Apply_Error_Stop(id);
     return false;
 }
 

@@ -35,7 +35,6 @@ enum class ErrorId : std::uint16_t {
     // grouped by the stage that raises them; the number, the values of a raise
     // ({n} in the lines) and the stop of each stand beside its lines, in its row of
     // error_catalogue.cpp
-    InpProblemSolution,
     InpCountOverLimit,
     InpCodeOutOfRange,
     InpUnreadableRecord,
@@ -52,9 +51,13 @@ enum class ErrorId : std::uint16_t {
     InpLayeringZeroFrictionSilt,
     InpSoftClayZeroCohesion,
     InpMassRockBothModuliZero,
-    InpMassRockNodeOutOfRange,
-    InpMassRockThickness,
-    InpMassRockNegative,
+    InpMassRockPoissonOutOfRange,
+    InpMassRockPoissonThickness,
+    InpMassRockPoissonNotPositive,
+    InpMassRockPoissonAboveHalf,
+    InpMassRockModulusOutOfRange,
+    InpMassRockModulusThickness,
+    InpMassRockModulusNegative,
     InpProfileShearStrengthDepth,
     InpProfileFrictionDepthUS,
     InpProfileFrictionDepthSI,
@@ -91,6 +94,15 @@ enum class ErrorId : std::uint16_t {
     RunReeseSandNotANumber,
     RunReeseSandNotANumber32,
     InpLrfdFactorsZero,
+    InpSoilLayerWithoutThickness,
+    InpSoilLayerAboveLayerBottom,
+    InpSectionValueNotPositive,
+    InpStiffnessZeroDeflection,
+    InpStiffnessZeroRotation,
+    InpThrustLevelsKeptLateral,
+    InpThrustLevelsKeptStiffnessOnly,
+    InpThrustLevelsNoLoadCase,
+    InpThrustLevelsNoThrust,
     InpSectionPointCount,
     InpSoilProfileAbovePileTip,
     InpUnitWeightBelowGround,
@@ -160,7 +172,8 @@ enum class ErrorId : std::uint16_t {
     RunMessageNameBlank,
     RunWeakRockLayerEqual,
     RunCementedSiltCurve,
-    RunSoftClayNotANumber,
+    RunSoftClayDefaultNotANumber,
+    RunSoftClayComputedNotANumber,
     RunSoftClayJDefaultNotANumber,
     RunSoftClayJComputedNotANumber,
     RunInterfaceNotFound,
@@ -190,8 +203,19 @@ enum class ErrorId : std::uint16_t {
     WarnBalanceMessageSI,
     WarnBalanceReportUS,
     WarnBalanceReportSI,
-    RunRebarLayout,
-    RunRebarLayoutUpper,
+    RunRebarAbovePileDiameter,
+    RunRebarAbovePileWidth,
+    RunRebarAbovePileDepth,
+    RunPileDiameterNotPositive,
+    RunPileWidthNotPositive,
+    RunPileDepthNotPositive,
+    RunRebarCoverNotPositive,
+    RunBundleCountOutOfRange,
+    RunBundleCountOffPerimeter,
+    RunBarsPerBundleOutOfRange,
+    RunRebarCircleNotPositive,
+    RunRebarLayoutWidthNotPositive,
+    RunRebarLayoutDepthNotPositive,
     RunInternalFailure,
     RunEndedDueToInputError,
     RunEndedDueToRuntimeError,
@@ -208,16 +232,14 @@ enum class ErrorChannels : std::uint8_t { MsgReport, ReportMsg, Report, Msg };
 enum class ErrorStop : std::uint8_t {
     Stop,        // Stop_With_Error(run code, status): the report's "ended prematurely" line for 1..199
     StopFirst,   // Stop_With_Error before the block is written
-    InputArg0,   // Stop_With_Input_Error(argument 0): the number is a value of the call
     Status,      // the status word is set, nothing more; a later error may overwrite it
-    StatusArg0,  // the status word is set to status + argument 0 (the number is a value of the call)
     None         // nothing: a warning, or a block whose caller decides
 };
 
 struct ErrorEntry {
     ErrorId id;
     ErrorKind kind;
-    int number;                 // the number of the header (0: none or given by the call)
+    int number;                 // the number of the header (0: none)
     std::string_view run_code;  // "INP00001", "RUN00024", ... ("" when the stop needs none)
     int status;                 // status word of the stop
     ErrorStop stop;
@@ -296,7 +318,7 @@ void Write_Error_Block(ErrorId id, std::initializer_list<ErrorArg> args = {}, Er
 
 // Applies the stop of id and records its warning code, if its row names one (as
 // Raise_Error does after the block).
-void Apply_Error_Stop(ErrorId id, std::initializer_list<ErrorArg> args = {});
+void Apply_Error_Stop(ErrorId id);
 
 // True when every line of every entry is a valid template (checked at compile
 // time by the catalogue itself).

@@ -9,10 +9,6 @@
 
 namespace qorel {
 
-void Input_Error_Block(int n, const std::string& problem, const std::string& solution) {
-    Raise_Error(ErrorId::InpProblemSolution, {n, problem, solution});
-}
-
 void Input_Error_Count(std::string_view what, long long count, long long limit) {
     Raise_Error(ErrorId::InpCountOverLimit, {what, count, limit});
 }

@@ -7,11 +7,6 @@
 
 namespace qorel {
 
-// An input data error block of one Problem and one Solution line (texts after
-// "Problem:  " and "Solution: "), to the message file and the report; then the
-// error stop.
-void Input_Error_Block(int n, const std::string& problem, const std::string& solution);
-
 // No. 32: a count larger than its table.
 void Input_Error_Count(std::string_view what, long long count, long long limit);
 

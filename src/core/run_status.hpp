@@ -9,10 +9,6 @@ namespace qorel {
 // 25), then stores the code in the status word. The caller returns at once.
 void Stop_With_Error(std::string_view name, int code);
 
-// The error stop of Input Data Error No. n: run code "INP" and n in five
-// digits ("INP00055"), status 100 + n.
-void Stop_With_Input_Error(int n);
-
 // True when an error has been stored and the caller must return.
 [[nodiscard]] bool run_failed();
 

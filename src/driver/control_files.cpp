@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
@@ -200,7 +201,7 @@ void Close_Run_Files() {
 
 void Set_Unit_Labels(int units) {
     auto& u = model().units;
-    if (units == 1) {
+    if (is_us_customary(units)) {
         u.c_Unit_Length_Input = "ft";
         u.c_Unit_Length_Small = "in";
         u.c_Unit_Length = "in ";
@@ -212,7 +213,7 @@ void Set_Unit_Labels(int units) {
         u.c_Unit_Weight = "pci  ";
         u.c_Unit_Moment = "in-lb";
         u.c_Unit_Moment_8 = "in-lb   ";
-    } else if (units == 2) {
+    } else if (is_si(units)) {
         u.c_Unit_Length_Input = "m ";
         u.c_Unit_Length_Small = "mm";
         u.c_Unit_Length = "m  ";

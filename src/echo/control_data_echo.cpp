@@ -181,14 +181,14 @@ void Echo_Buckling_Control_Data() {
 
     Write_Centered_Heading("Control Data for Pile Buckling Analysis");
     static const char* const conditions[3] = {"shear and moment", "shear and slope", "shear and rotational stiffness"};
-    if (b.i_Buckling_BC >= 0 && b.i_Buckling_BC <= 2) {
+    if (code_between(b.i_Buckling_BC, BucklingHead::ShearMoment, BucklingHead::ShearRotStiffness)) {
         Write_Echo_Text_Line("Pile-head fixity condition for pile buckling analysis",
                              std::string("= ") + conditions[b.i_Buckling_BC]);
         Write_Echo_Count_Line("Number of axial loads for buckling analysis", b.i_Buckling_Num_Loads);
         Write_Echo_Value_Line("Pile-head shear force for buckling analysis", b.rd_Buckling_Shear, force);
-        if (b.i_Buckling_BC == 0)
+        if (b.i_Buckling_BC == code_of(BucklingHead::ShearMoment))
             Write_Echo_Value_Line("Pile-head moment for buckling analysis", b.rd_Buckling_Moment, moment);
-        else if (b.i_Buckling_BC == 1)
+        else if (b.i_Buckling_BC == code_of(BucklingHead::ShearSlope))
             Write_Echo_Value_Line("Pile-head slope for buckling analysis", b.rd_Buckling_Slope, "radians");
         else
             Write_Echo_Value_Line("Pile-head rotational stiffness for buckling analysis", b.rd_Buckling_Rot_Stiffness,

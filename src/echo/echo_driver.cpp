@@ -59,8 +59,8 @@ void kmatrix_control() {
         default: break;
     }
     Write_Echo_Count_Line("  Number of K-matrix points to generate", k.i_Num_Kmatrix_Points);
-    if (k.i_Kmatrix_Distribution == 0) Write_Echo_Text_Line("  Point distribution method", "= logarithmic distribution");
-    if (k.i_Kmatrix_Distribution == 1) Write_Echo_Text_Line("  Point distribution method", "= arithmetic distribution");
+    if (k.i_Kmatrix_Distribution == code_of(StepDistribution::Logarithmic)) Write_Echo_Text_Line("  Point distribution method", "= logarithmic distribution");
+    if (k.i_Kmatrix_Distribution == code_of(StepDistribution::Arithmetic)) Write_Echo_Text_Line("  Point distribution method", "= arithmetic distribution");
     rep.empty(3);
 }
 
@@ -70,13 +70,13 @@ void pushover_control() {
     auto& rep = report();
     Write_Centered_Heading("Control Data for Pushover Analysis");
     static const char* const fixity[3] = {"= free head", "= fixed head", "= free and fixed head"};
-    if (p.i_Pushover_BC >= 0 && p.i_Pushover_BC <= 2) Write_Echo_Text_Line("Pile-head fixity condition", fixity[p.i_Pushover_BC]);
-    if (p.i_Pushover_Distribution < 2) {
+    if (code_between(p.i_Pushover_BC, PushoverHead::Pinned, PushoverHead::PinnedAndFixed)) Write_Echo_Text_Line("Pile-head fixity condition", fixity[p.i_Pushover_BC]);
+    if (p.i_Pushover_Distribution < code_of(StepDistribution::UserDeflections)) {
         Write_Echo_Count_Line("Number of pushover points to generate", p.i_Num_Pushover_Steps);
-        if (p.i_Pushover_Distribution == 0) {
+        if (p.i_Pushover_Distribution == code_of(StepDistribution::Logarithmic)) {
             Write_Echo_Text_Line("Pushover point distribution method", "=  logarithmic");
             rep.empty();
-        } else if (p.i_Pushover_Distribution == 1) {
+        } else if (p.i_Pushover_Distribution == code_of(StepDistribution::Arithmetic)) {
             Write_Echo_Text_Line("Pushover point distribution method", "=   arithmetic");
             rep.empty();
         }

@@ -190,7 +190,7 @@ void Echo_Elastic_Section(int k) {
             default:  // AISC sections
                 Write_Echo_Name_Line("   AISC Section Type", s.AISC_Section_Type);
                 Write_Echo_Name_Line("   AISC Section Name", s.AISC_Section_Name);
-                if (s.i_AISC_Subtype == 12)
+                if (s.i_AISC_Subtype == code_of(AiscFamily::Pipe))
                     shape_lines(s, kAISCPipe, type12);
                 else
                     shape_lines(s, kFlanges, type12);

@@ -64,7 +64,8 @@ void moment_ei_table(PileSection& s, int k, int j, bool si) {
         curve_row(s, i, j);
     }
     // One block per run: the first zero stiffness found.
-    if (first_zero > 0 && model().status.i_Run_Status != 140) zero_ei_error(k, j, first_zero);
+    if (first_zero > 0 && model().status.i_Run_Status != error_entry(ErrorId::InpBendingCurveZeroEI).status)
+        zero_ei_error(k, j, first_zero);
 }
 
 void moment_curvature_table(PileSection& s, int j, bool si) {

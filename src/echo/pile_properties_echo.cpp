@@ -140,7 +140,7 @@ void Echo_Structural_Section(int k) {
     if (!block) return;
 
     const bool aisc = type == i_Type_AISC_Strong || type == i_Type_AISC_Weak;
-    const bool aisc_pipe = aisc && s.i_AISC_Subtype == 12;
+    const bool aisc_pipe = aisc && s.i_AISC_Subtype == code_of(AiscFamily::Pipe);
     if (type == i_Type_Drilled_Shaft_Casing_Core)
         section_line(k, cased_shaft_phrase(s.i_Core_Type));
     else

@@ -28,7 +28,7 @@ void Collect_Axial_Thrusts_From_Load_Cases() {
     // Pounds to kips, except the thrusts of a bending-stiffness-only run whose
     // input option says they are given in kips (or as fractions of capacity).
     const bool kips_as_read =
-        m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only && list.i_Axial_Thrust_Input_Option <= 1;
+        m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only && list.i_Axial_Thrust_Input_Option <= code_of(ThrustInputOption::Fractions);
     if (us_customary_units() && !kips_as_read)
         for (double& v : values) v /= 1000.0;
 

@@ -220,7 +220,7 @@ void Read_Confinement_Properties() {
         !read_values("transverse reinforcement code", unused) ||
         !read_values("transverse bars per set", s.i_Transverse_Bars_Per_Set))
         return;
-    if (s.i_Transverse_Type == 1) {
+    if (s.i_Transverse_Type == code_of(TransverseType::HoopsOrTies)) {
         if (!read_values("tie legs along x", s.i_Tie_Legs_X) || !read_values("tie legs along y", s.i_Tie_Legs_Y)) return;
     }
     // The confining pressure comes from the volumetric ratio of the transverse

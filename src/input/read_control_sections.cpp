@@ -57,7 +57,7 @@ void Read_Pushover_Control() {
     if (!read_values("number of pushover steps", n)) return;
     if (!check_special_count(n, "Problem:  The number of pushover steps = ", "pushover steps")) return;
     p.i_Num_Pushover_Steps = n;
-    if (p.i_Pushover_Distribution == 0 || p.i_Pushover_Distribution == 1) {
+    if (code_between(p.i_Pushover_Distribution, StepDistribution::Logarithmic, StepDistribution::Arithmetic)) {
         if (!read_values("pushover maximum deflection", p.rd_Pushover_Max_Deflection)) return;
         if (!read_values("pushover minimum deflection", p.rd_Pushover_Min_Deflection)) return;
     } else {
@@ -66,7 +66,7 @@ void Read_Pushover_Control() {
         // shows the range of a fresh library (0), not an earlier call's.
         p.rd_Pushover_Max_Deflection = 0.0;
         p.rd_Pushover_Min_Deflection = 0.0;
-        if (p.i_Pushover_Distribution == 2)
+        if (p.i_Pushover_Distribution == code_of(StepDistribution::UserDeflections))
             for (int i = 1; i <= n; ++i)
                 if (!read_values("pushover deflection", p.PushoverUserDeflection(i))) return;
     }

@@ -70,7 +70,7 @@ bool read_shape_data(PileSection& s, bool plastic) {
                 !Read_Keyword_Line(s.AISC_Section_Type, "AISC section family") ||
                 !Read_Keyword_Line(s.AISC_Section_Name, "AISC section name"))
                 return false;
-            if (s.i_AISC_Subtype == 12) {
+            if (s.i_AISC_Subtype == code_of(AiscFamily::Pipe)) {
                 if (!read_length("pipe diameter", s.WidthTop) || !read_length("wall thickness", s.SectionDepthTop))
                     return false;
                 s.SectionDepthBottom = s.SectionDepthTop;
@@ -141,7 +141,7 @@ bool elastic_values_usable(const PileSection& s) {
                    positive("drilled hole diameter", s.SectionDiameter, U::Dimension);
             break;
         default: {  // H and AISC shapes: flange width and depth, or the diameter of an AISC pipe
-            const bool pipe = s.i_Elastic_Shape >= i_Shape_AISC_Strong && s.i_AISC_Subtype == 12;
+            const bool pipe = s.i_Elastic_Shape >= i_Shape_AISC_Strong && s.i_AISC_Subtype == code_of(AiscFamily::Pipe);
             dims = pipe ? positive("pipe diameter", s.WidthTop, U::Dimension)
                         : positive("flange width", s.WidthTop, U::Dimension) &&
                               positive("section depth", s.SectionDepthTop, U::Dimension);

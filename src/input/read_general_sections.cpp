@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
@@ -69,17 +70,18 @@ void Read_Axial_Thrusts(bool with_option) {
     m.thrusts.AxialThrust.fill(0.0);
     // "AXIAL THRUST LOADS" gives no option: its values are read as the option
     // of a fresh library (0), never as an earlier call's option left them.
-    if (!with_option) m.thrusts.i_Axial_Thrust_Input_Option = 0;
+    if (!with_option) m.thrusts.i_Axial_Thrust_Input_Option = code_of(ThrustInputOption::FractionsWithUnusedValues);
     if (with_option && !read_values("axial thrust input option", m.thrusts.i_Axial_Thrust_Input_Option)) return;
     int n = 0;
     if (!read_values("number of axial thrusts", n)) return;
     if (!check_count("axial thrusts", n, kMaxThrusts)) return;
     cases.i_Number_of_Load_Cases = n;
     // The thrusts are fractions of the axial capacity unless option 2 gives forces.
-    cases.b_LoadCase_Axial_Fractions = m.thrusts.i_Axial_Thrust_Input_Option != 2;
+    cases.b_LoadCase_Axial_Fractions = m.thrusts.i_Axial_Thrust_Input_Option != code_of(ThrustInputOption::Forces);
     if (with_option) {
         const int option = m.thrusts.i_Axial_Thrust_Input_Option;
-        if (option == 0 || option == 2) {
+        if (option == code_of(ThrustInputOption::FractionsWithUnusedValues) ||
+            option == code_of(ThrustInputOption::Forces)) {
             for (int k = 1; k <= 3; ++k) {
                 double unused = 0.0;
                 if (!read_values("axial thrust option value", unused)) return;

@@ -95,15 +95,9 @@ bool stiffness_displacements_usable() {
     const auto& m = model();
     const auto& kc = m.kmatrix;
     if (!m.options.b_ComputeKmatrix || kc.i_Kmatrix_Method != static_cast<int>(KmatrixMethod::InputDisplacements)) return true;
-    const bool us = us_customary_units();
-    auto refuse = [](const std::string& what) {
-        Input_Error_Block(44, "The pile-head stiffness matrix is to be computed from a maximum " + what + " of zero.",
-                          "Give a maximum pile-head deflection and rotation other than zero in FOUNDATION STIFFNESS.");
-        return false;
-    };
     if (kc.rd_Kmatrix_Max_Deflection == 0.0)
-        return refuse(std::string("pile-head deflection (") + (us ? "in" : "m") + ")");
-    if (kc.rd_Kmatrix_Max_Rotation == 0.0) return refuse("pile-head rotation (radians)");
+        return Raise_Error(ErrorId::InpStiffnessZeroDeflection, {us_customary_units() ? "in" : "m"});
+    if (kc.rd_Kmatrix_Max_Rotation == 0.0) return Raise_Error(ErrorId::InpStiffnessZeroRotation);
     return true;
 }
 

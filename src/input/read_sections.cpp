@@ -27,7 +27,6 @@ namespace {
 constexpr int kMaxSections = 20;     // section records, two table rows each
 constexpr int kMaxMEICurves = 100;   // input bending curves of a type-13 section
 constexpr int kMaxMEIPoints = 150;   // points of one input bending curve
-constexpr int kAISCPipeFamily = 12;  // AISC family code of pipes
 
 bool read_scaled(std::string_view what, double& v, double si_divisor) {
     if (!read_values(what, v)) return false;
@@ -161,7 +160,7 @@ bool read_core(PileSection& s) {
         case CoreType::AiscStrong:
         case CoreType::AiscWeak: {
             if (!read_aisc_names(s)) return false;
-            if (s.i_AISC_Subtype == kAISCPipeFamily) {
+            if (s.i_AISC_Subtype == code_of(AiscFamily::Pipe)) {
                 pipe = true;
                 if (!read_length("core diameter", s.CoreDiameter) ||
                     !read_length("core wall thickness", s.CoreWallThickness))
@@ -225,7 +224,7 @@ bool read_h_pile(PileSection& s) {
 bool read_aisc_section(PileSection& s, SectionRows& rows) {
     s.b_Steel_Pipe = false;
     if (!read_length_and_shear(s) || !read_aisc_names(s)) return false;
-    if (s.i_AISC_Subtype == kAISCPipeFamily) {
+    if (s.i_AISC_Subtype == code_of(AiscFamily::Pipe)) {
         s.b_Steel_Pipe = true;
         if (!read_outer_dimension("pipe diameter", s.SectionDiameter) || !read_length("wall thickness", s.WallThickness))
             return false;
@@ -369,7 +368,7 @@ void elastic_width_rows(int k, const PileSection& s) {
             width = s.SectionDepthTop;
             break;
         case i_Shape_AISC_Weak:
-            width = s.i_AISC_Subtype == kAISCPipeFamily ? s.WidthTop : s.SectionDepthTop;
+            width = s.i_AISC_Subtype == code_of(AiscFamily::Pipe) ? s.WidthTop : s.SectionDepthTop;
             break;
         default:
             return;  // rectangular, circular, pipe and embedded pole keep the rows of the elastic reader
@@ -472,12 +471,7 @@ std::string value_as_read(double v, SectionValueUnit unit) {
 
 bool check_positive_section_value(std::string_view what, double value, SectionValueUnit unit) {
     if (value > 0.0) return true;  // false for zero, negatives and not-a-number
-    const int k = model().counters.i_Section;
-    Input_Error_Block(43,
-                      "Section " + fmt::int0(k) + " has a " + std::string(what) + " of " + value_as_read(value, unit) +
-                          ", which must be greater than zero.",
-                      "Correct the properties of section " + fmt::int0(k) + " in the input data.");
-    return false;
+    return Raise_Error(ErrorId::InpSectionValueNotPositive, {model().counters.i_Section, what, value_as_read(value, unit)});
 }
 
 bool read_length(std::string_view what, double& v) { return read_scaled(what, v, 1000.0); }

@@ -8,10 +8,9 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "core/codes.hpp"
-#include "core/format.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/input_errors.hpp"
 #include "core/state.hpp"
 #include "input/input_records.hpp"
@@ -161,14 +160,9 @@ PropertyLine layout_of(int type) {
 // first starts at the bottom of the layer above (the layers are made
 // contiguous before any computation), so it must end below that bottom.
 bool check_layer_depths(int a, double top, double bottom, double bottom_above) {
-    std::string problem;
-    if (a == 1 && !(bottom > top))
-        problem = "Soil layer 1 has its bottom at or above its top.";
-    else if (a > 1 && !(bottom > bottom_above))
-        problem = "Soil layer " + fmt::int0(a) + " ends at or above the bottom of soil layer " + fmt::int0(a - 1) + ".";
-    if (problem.empty()) return true;
-    Input_Error_Block(42, problem, "Correct the depths of the soil layers in the input data.");
-    return false;
+    if (a == 1 && !(bottom > top)) return Raise_Error(ErrorId::InpSoilLayerWithoutThickness);
+    if (a > 1 && !(bottom > bottom_above)) return Raise_Error(ErrorId::InpSoilLayerAboveLayerBottom, {a, a - 1});
+    return true;
 }
 
 }  // namespace

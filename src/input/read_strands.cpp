@@ -51,11 +51,13 @@ struct StrandType {
     int count;
     double modulus_ksi;  // US customary runs
     double modulus_kpa;  // SI runs
+    bool fpu_by_size;    // each size its own fpu (no fpu of the type as a whole)
 };
 
 const StrandType kStrandTypes[] = {
-    {kType0, 7, 28000.0, 193053204.0},  {kType1, 8, 28000.0, 193053204.0},  {kType2, 5, 28000.0, 193053204.0},
-    {kType3, 6, 29000.0, 199947761.3},  {kType4, 6, 29000.0, 199947761.3},  {kType5, 6, 29000.0, 199947761.3},
+    {kType0, 7, 28000.0, 193053204.0, false}, {kType1, 8, 28000.0, 193053204.0, false},
+    {kType2, 5, 28000.0, 193053204.0, false}, {kType3, 6, 29000.0, 199947761.3, false},
+    {kType4, 6, 29000.0, 199947761.3, false}, {kType5, 6, 29000.0, 199947761.3, true},
 };
 constexpr int kNumStrandTypes = 6;
 
@@ -157,7 +159,7 @@ void Set_Strand_Type_Properties(int& i, int& type, int& size) {
         s.StrandUltimateStrength = z.fpu;
         s.BarDiameters(i) = z.diameter;
         s.BarAreas(i) = z.area;
-    } else if (type != 5) {
+    } else if (!t.fpu_by_size) {
         s.StrandUltimateStrength = t.sizes[0].fpu;  // one fpu for the whole type
     }
     if (si) {

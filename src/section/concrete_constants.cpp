@@ -62,7 +62,7 @@ void Compute_Confined_Concrete_Properties() {
         if (!(ds > 0.0)) return confinement_error("the diameter of the confined core is not above zero");
         const double rho_cc = As / (Pi / 4.0 * ds * ds);
         double ke = (1.0 - s2 / ds) / (1.0 - rho_cc);
-        if (sec.i_Transverse_Type == 1) ke = (1.0 - s2 / ds) * (1.0 - s2 / ds) / (1.0 - rho_cc);
+        if (sec.i_Transverse_Type == code_of(TransverseType::HoopsOrTies)) ke = (1.0 - s2 / ds) * (1.0 - s2 / ds) / (1.0 - rho_cc);
         rho = 4.0 * nt * Asp / (ds * s);
         fl = 0.5 * fyh * rho * ke;
     } else {
@@ -106,9 +106,9 @@ void Compute_Mander_Priestley_Park_Confinement(int& code) {
         w.rd_fy_Bar /= kPaPerKsi;
         w.rd_Es_Bar /= kPaPerKsi;
     }
-    if (code == 1) {
+    if (code == code_of(ConcreteModel::SteelSection)) {
         st.rd_Ec = 0.0;
-    } else if (code == 2) {
+    } else if (code == code_of(ConcreteModel::Concrete)) {
         const double fc = w.rd_fc;
         const double q = std::sqrt(1000.0 * fc);
         st.rd_Ec = 57.0 * q;
@@ -122,9 +122,9 @@ void Compute_Mander_Priestley_Park_Confinement(int& code) {
         w.rd_fy_Bar *= kPaPerKsi;
         w.rd_Es_Bar *= kPaPerKsi;
         st.rd_Ec *= kPaPerKsi;
-        // fr was set in ksi only by code 2; scaling it on every call otherwise
+        // fr was set in ksi only for concrete; scaling it on every call otherwise
         // would make it grow without bound.
-        if (code == 2) st.rd_fr *= kPaPerKsi;
+        if (code == code_of(ConcreteModel::Concrete)) st.rd_fr *= kPaPerKsi;
     }
 }
 

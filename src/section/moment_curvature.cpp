@@ -47,7 +47,7 @@ bool settle_thrust_list() {
     auto& rep = report();
     if (m.options.i_Analysis_Type == m.codes.i_Analysis_EI_Only) {
         const int n_in = m.thrusts.i_Number_of_Thrusts;
-        if (m.thrusts.i_Axial_Thrust_Input_Option < 2) {
+        if (m.thrusts.i_Axial_Thrust_Input_Option < code_of(ThrustInputOption::Forces)) {
             for (int t = 1; t <= n_in && t <= kThrustLevels; ++t) {
                 const double v = cc.AxialThrustSaved(t);
                 cc.AxialThrustSaved(t) = v >= 0.0 ? v * Pn : std::fabs(v) * Tn;

@@ -177,7 +177,7 @@ void Write_Run_Message_Definitions(int& mode) {
     const auto& m = model();
     if (mode != 1 || m.options.b_PrintSummaryOnly) return;
     auto& rep = report();
-    if (m.section_control.i_Section_Material != 1) {
+    if (m.section_control.i_Section_Material != code_of(SectionMaterial::Steel)) {
         rep.empty(2);
         rep.line("Definitions of Run Messages and Notes:");
         rep.line("--------------------------------------");

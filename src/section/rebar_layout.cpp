@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
@@ -14,20 +13,6 @@
 namespace qorel {
 
 namespace {
-
-constexpr std::string_view kSolutionGeometry = "Solution: Correct the pile geometry data.";
-constexpr std::string_view kSolutionPile = "Solution: Correct pile geometry data.";
-
-// The five report lines of a layout error (39 to 43); the status 200 + n is
-// stored without the error stop, and a later error of the same check overwrites it.
-void layout_error(int n, std::string_view problem, std::string_view solution) {
-    Raise_Error(ErrorId::RunRebarLayout, {n, problem, solution});
-}
-
-// No. 44, whose header is written in capitals.
-void layout_error_44(std::string_view problem, std::string_view solution) {
-    Raise_Error(ErrorId::RunRebarLayoutUpper, {problem, solution});
-}
 
 // Stores bar i unless it lies beyond the bar tables; false once the tables are full.
 bool put_bar(BarTable& X, BarTable& Y, int i, double x, double y) {
@@ -57,27 +42,24 @@ constexpr long long kNoGrid = -1;
 // of its grid: more bundles would leave bars at the centre, fewer would drop
 // the last rows.
 void check_cover_and_bundles(double c, int nb, int m, long long grid_positions) {
-    if (c <= 0.0)
-        layout_error(41, "Problem:  Clear cover over rebar is less than zero.", kSolutionPile);
+    if (c <= 0.0) Raise_Error(ErrorId::RunRebarCoverNotPositive);
     if (nb < 1 || nb > kMaxBars)
-        layout_error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionPile);
+        Raise_Error(ErrorId::RunBundleCountOutOfRange);
     else if (grid_positions != kNoGrid && nb != grid_positions)
-        layout_error(42, "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
-                     kSolutionPile);
-    if (m < 1 || m > 3)
-        layout_error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionPile);
+        Raise_Error(ErrorId::RunBundleCountOffPerimeter);
+    if (m < 1 || m > 3) Raise_Error(ErrorId::RunBarsPerBundleOutOfRange);
 }
 
 }  // namespace
 
 void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& db, int& n, int& m, bool& placed) {
     if (db > D) {
-        layout_error(39, "Problem:  Input value for rebar diameter is greater than pile diameter.", kSolutionGeometry);
+        Raise_Error(ErrorId::RunRebarAbovePileDiameter);
         placed = false;
         return;
     }
     if (D <= 0.0) {
-        layout_error(40, "Problem:  Input pile diameter is less than zero.", kSolutionGeometry);
+        Raise_Error(ErrorId::RunPileDiameterNotPositive);
         placed = false;
         return;
     }
@@ -89,7 +71,7 @@ void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& 
     const double R = (D - db) / 2.0 - c;
     double alpha = 0.0;
     if (R <= 0.0)
-        layout_error_44("Problem:  Computed diameter of rebar circle is less than or equal to zero.", kSolutionPile);
+        Raise_Error(ErrorId::RunRebarCircleNotPositive);
     else
         alpha = db / R;
     // R3 = R - db sqrt(3)/2, radius of the inner bar of a bundle of three
@@ -134,22 +116,22 @@ void Check_Rebar_Circle(BarTable& X, BarTable& Y, double& D, double& c, double& 
 void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, double& c, double& db, int& nb, int& nx,
                            int& ny, int& m, bool& placed) {
     if (db > b) {
-        layout_error(39, "Problem:  Input value for rebar diameter is greater than pile width.", kSolutionGeometry);
+        Raise_Error(ErrorId::RunRebarAbovePileWidth);
         placed = false;
         return;
     }
     if (db > d) {
-        layout_error(39, "Problem:  Input value for rebar diameter is greater than pile depth.", kSolutionGeometry);
+        Raise_Error(ErrorId::RunRebarAbovePileDepth);
         placed = false;
         return;
     }
     if (b <= 0.0) {
-        layout_error(40, "Problem:  Input pile width is less than zero.", kSolutionGeometry);
+        Raise_Error(ErrorId::RunPileWidthNotPositive);
         placed = false;
         return;
     }
     if (d <= 0.0) {
-        layout_error(40, "Problem:  Input pile depth is less than zero.", kSolutionGeometry);
+        Raise_Error(ErrorId::RunPileDepthNotPositive);
         placed = false;
         return;
     }
@@ -159,10 +141,8 @@ void Check_Rebar_Rectangle(BarTable& X, BarTable& Y, double& b, double& d, doubl
     // Half sizes of the layout to the bar centres.
     const double w = (b - db) / 2.0 - c;
     const double h = (d - db) / 2.0 - c;
-    if (w <= 0.0)
-        layout_error_44("Problem:  Computed width of rebar layout is less than or equal to zero.", kSolutionPile);
-    if (h <= 0.0)
-        layout_error_44("Problem:  Computed depth of rebar layout is less than or equal to zero.", kSolutionPile);
+    if (w <= 0.0) Raise_Error(ErrorId::RunRebarLayoutWidthNotPositive);
+    if (h <= 0.0) Raise_Error(ErrorId::RunRebarLayoutDepthNotPositive);
 
     clear_bars(X, Y);
     if (m >= 1 && m <= 3 && nx >= 1 && ny >= 1) {

@@ -150,7 +150,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
                 "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and AISC Weak Axis Core/Insert:"};
             auto& rep = report();
             rep.empty();
-            if (sec.i_Core_Type >= 0 && sec.i_Core_Type <= 4) rep.line(titles[sec.i_Core_Type]);
+            if (code_between(sec.i_Core_Type, CoreType::Pipe, CoreType::AiscWeak)) rep.line(titles[sec.i_Core_Type]);
             rep.line(std::string(84, '-'));
             rep.empty();
             const bool pipe = sec.b_Steel_Pipe;
@@ -160,7 +160,7 @@ void Write_Concrete_Section_Chapter(const PileSection& sec) {
             if (pipe) {
                 Ak = Pi / 4 * (Dc * Dc - (Dc - 2 * tc) * (Dc - 2 * tc));
                 Aks = Pi / 4 * Dc * Dc;
-            } else if (sec.i_Core_Type != 0) {
+            } else if (sec.i_Core_Type != code_of(CoreType::Pipe)) {
                 Ak = Aks = 2 * bf * tf + tw * (df - 2 * tf);
             }
             const double displaced = w.b_Core_Filled ? Ak : Aks;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/codes.hpp"
+#include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
 #include "core/run_status.hpp"
@@ -31,7 +32,7 @@ namespace qorel {
 
 namespace {
 
-bool is_aisc_pipe(const PileSection& sec) { return sec.i_AISC_Subtype == 12; }
+bool is_aisc_pipe(const PileSection& sec) { return sec.i_AISC_Subtype == code_of(AiscFamily::Pipe); }
 
 // A = pi/4 (D^2 - (D - 2t)^2): steel of a pipe of outside diameter D and wall t.
 double pipe_area(double D, double t) { return Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
@@ -641,15 +642,11 @@ bool Start_Section_Stage() {
             // The levels are kept from an earlier run ("ComputeInteraction YES")
             // or taken from the load cases (the thrust sections of a
             // bending-stiffness-only run), of which there are none.
-            const char* solution =
+            const ErrorId no_level =
                 m.options.b_ComputeInteraction
-                    ? (ei_only ? "Use ComputeInteraction NO, so that the thrust levels are taken from AXIAL THRUST LOADING."
-                               : "Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load cases.")
-                    : (ei_only ? "Give at least one axial thrust in AXIAL THRUST LOADING."
-                               : "Give at least one pile-head load case, whose axial load sets the thrust level.");
-            Input_Error_Block(45, "There is no axial thrust level for the bending stiffness of section " + fmt::int0(k) + ".",
-                              solution);
-            return false;
+                    ? (ei_only ? ErrorId::InpThrustLevelsKeptStiffnessOnly : ErrorId::InpThrustLevelsKeptLateral)
+                    : (ei_only ? ErrorId::InpThrustLevelsNoThrust : ErrorId::InpThrustLevelsNoLoadCase);
+            return Raise_Error(no_level, {k});
         }
         if (computed_by_moment_curvature(sec.i_Section_Type)) computed.push_back(taken);
     }

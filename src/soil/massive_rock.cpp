@@ -202,34 +202,13 @@ double fn_Layer_Value_at_Depth_X(int& a, double& X) {
 
 namespace {
 
-// The massive-rock input errors: block on the report, then the message file,
-// status stored directly. Form 1 gives the layer's depths and the node's,
-// form 2 the layer's depths, form 3 the interpolated value.
-void rock_error(int n, const std::string& what, int layer, double Zt, double Zb, double X, int form, double value,
-                const char* value_label) {
-    if (form == 1)
-        Raise_Error(ErrorId::InpMassRockNodeOutOfRange, {n, what, layer, Zt, Zb, X});
-    else if (form == 2)
-        Raise_Error(ErrorId::InpMassRockThickness, {n, what, layer, Zt, Zb});
-    else
-        Raise_Error(ErrorId::InpMassRockNegative, {n, what, layer, value_label, value});
-}
-
-// Layer value of a profile column at X, with the depth checks of its two errors.
-bool layer_value(const Table<double, 1, 80>& col, int layer, double X, int e_range, int e_thick, const char* name,
-                 double& v) {
+// Layer value of a profile column at X, with the depth checks of its two input
+// errors: the node outside the layer's depths, a layer without thickness.
+bool layer_value(const Table<double, 1, 80>& col, int layer, double X, ErrorId outside, ErrorId no_thickness, double& v) {
     const auto& s = model().profile;
     const double Zt = s.XSoilProfile(2 * layer - 1), Zb = s.XSoilProfile(2 * layer);
-    if (X < Zt || X > Zb) {
-        rock_error(e_range, std::string("The nodal point depth is out-of-range for ") + name + " for layer ", layer, Zt,
-                   Zb, X, 1, 0.0, "");
-        return false;
-    }
-    if (Zb - Zt <= 0.0) {
-        rock_error(e_thick, std::string("The depth range for ") + name + " is less than or equal to zero for layer ",
-                   layer, Zt, Zb, X, 2, 0.0, "");
-        return false;
-    }
+    if (X < Zt || X > Zb) return Raise_Error(outside, {layer, Zt, Zb, X});
+    if (Zb - Zt <= 0.0) return Raise_Error(no_thickness, {layer, Zt, Zb});
     v = col(2 * layer - 1) + (X - Zt) * (col(2 * layer) - col(2 * layer - 1)) / (Zb - Zt);
     return true;
 }
@@ -381,23 +360,17 @@ void Compute_py_Massive_Rock(int& layer) {
         const double qu = fn_HB_qu_at_Depth_X(pt.X);
         if (run_failed()) return false;
         double nu = 0.0, Erm = 0.0;
-        if (!layer_value(s.PoissonRatio, layer, pt.X, 83, 84, "Poisson's ratio", nu)) return false;
-        if (nu <= 0.0 || nu >= 0.5) {
-            const int n = nu <= 0.0 ? 85 : 86;
-            rock_error(n,
-                       nu <= 0.0 ? "The interpolated value for Poisson's ratio is less than or equal to zero for layer "
-                                 : "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
-                       layer, 0, 0, 0, 3, nu, "Interpolated value of Poisson's ratio = ");
+        if (!layer_value(s.PoissonRatio, layer, pt.X, ErrorId::InpMassRockPoissonOutOfRange,
+                         ErrorId::InpMassRockPoissonThickness, nu))
             return false;
-        }
+        if (nu <= 0.0) return Raise_Error(ErrorId::InpMassRockPoissonNotPositive, {layer, nu});
+        if (nu >= 0.5) return Raise_Error(ErrorId::InpMassRockPoissonAboveHalf, {layer, nu});
         const double Ei = fn_Layer_Value_at_Depth_X(layer, pt.X);
         if (run_failed()) return false;
-        if (!layer_value(s.RockMassModulus, layer, pt.X, 87, 88, "rock mass modulus", Erm)) return false;
-        if (Erm < 0.0) {
-            rock_error(89, "The interpolated value for rock mass modulus is less than zero for layer ", layer, 0, 0, 0, 3,
-                       Erm, "Interpolated value of rock mass modulus = ");
+        if (!layer_value(s.RockMassModulus, layer, pt.X, ErrorId::InpMassRockModulusOutOfRange,
+                         ErrorId::InpMassRockModulusThickness, Erm))
             return false;
-        }
+        if (Erm < 0.0) return Raise_Error(ErrorId::InpMassRockModulusNegative, {layer, Erm});
         rock_modulus_warnings(qu, Ei, Erm);
         if (Ei <= 0.0 && Erm <= 0.0) {
             Raise_Error(ErrorId::InpMassRockBothModuliZero);

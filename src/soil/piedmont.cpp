@@ -71,11 +71,11 @@ void Compute_py_Piedmont(int& layer) {
     const auto& s = m.profile;
     const bool us = us_customary_units();
     const int type = s.i_FieldTestType(2 * layer - 1);
-    const Table<double, 1, 80>* column = type == 1   ? &s.SPT_N
-                                         : type == 2 ? &s.ConeTip_qc
-                                         : type == 3 ? &s.DMT_Modulus
-                                         : type == 4 ? &s.PMT_Modulus
-                                                     : nullptr;
+    const Table<double, 1, 80>* column = type == code_of(FieldTestType::SptN)          ? &s.SPT_N
+                                         : type == code_of(FieldTestType::ConeTip)       ? &s.ConeTip_qc
+                                         : type == code_of(FieldTestType::Dilatometer)   ? &s.DMT_Modulus
+                                         : type == code_of(FieldTestType::Pressuremeter) ? &s.PMT_Modulus
+                                                                                          : nullptr;
     py_for_each_point(layer, true, [&](PyPoint& pt) {
         PiedmontCurve kept;
         if (py_find_kept(pt, kept)) {
@@ -99,7 +99,7 @@ void Compute_py_Piedmont(int& layer) {
             py_one_direction_lines(pt, 10);
             if (column) {
                 report().text("Type of Field Test").col(56).text("= ").text(names[type - 1]).end_line();
-                const char* unit = type == 1 ? (us ? " blows/ft" : " blows/0.3 m") : (us ? " psi" : " kPa");
+                const char* unit = type == code_of(FieldTestType::SptN) ? (us ? " blows/ft" : " blows/0.3 m") : (us ? " psi" : " kPa");
                 report().text(labels[type - 1]).col(56).text("= ").fixed(v, 12, 3).blank(1).text(unit).end_line();
             }
             const auto& u = m.units;

@@ -116,10 +116,6 @@ namespace {
 
 void input_error_12() { Raise_Error(ErrorId::InpSoftClayZeroCohesion); }
 
-void not_a_number(int n, const char* which, int node) {
-    Raise_Error(ErrorId::RunSoftClayNotANumber, {n, which, node});
-}
-
 void print_block(const PyPoint& pt, const SoftClayValues& v) {
     const auto& m = model();
     const auto& u = m.units;
@@ -196,14 +192,12 @@ bool store_modulus(Model& m, const PyPoint& pt, SoftClayValues& v) {
     if (y < 1e-5 * v.curve.y50) {
         py_store_modulus(pt, v.curve.Eslim);
         if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-            not_a_number(33, "default", pt.node);
-            return false;
+            return Raise_Error(ErrorId::RunSoftClayDefaultNotANumber, {pt.node});
         }
     } else {
         py_store_modulus(pt, v.curve(y) * pt.pm / (y * pt.ym));
         if (std::isnan(m.nodes.EsAtNode(pt.node))) {
-            not_a_number(34, "computed", pt.node);
-            return false;
+            return Raise_Error(ErrorId::RunSoftClayComputedNotANumber, {pt.node});
         }
     }
     return true;

@@ -286,7 +286,7 @@ double fn_Epsilon50_at_Depth_X(double& X) {
 
 double fn_k_API_Sand_Default(double& phi, double& g, int& units) {
     const auto code = static_cast<UnitCode>(units);
-    if (units == 3) {
+    if (code == UnitCode::Generic) {
         Raise_Error(ErrorId::RunGenericUnitsDefaultK);
         return 0.0;
     }

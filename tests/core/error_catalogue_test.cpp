@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
@@ -30,13 +31,64 @@ struct BlockCase {
 
 const std::string kEnded = "\n\nQorel ended prematurely due to input error number ";
 
+// An input data error of one Problem and one Solution line (No. 42 to 45): the
+// block to the message file, then to the report with the line of the stop.
+BlockCase problem_solution_case(const char* name, std::function<void()> raise, int n, const std::string& problem,
+                                const std::string& solution) {
+    const std::string block = "\n\n**** Input Data Error No. " + std::to_string(n) + " ****\n\nProblem:  " + problem +
+                              "\nSolution: " + solution + "\n\n";
+    return {name, std::move(raise), block, block + kEnded + "INP000" + std::to_string(n) + "\n", "", "", 100 + n};
+}
+
+const std::string kLayerDepths = "Correct the depths of the soil layers in the input data.";
+const std::string kStiffnessDisplacements = "Give a maximum pile-head deflection and rotation other than zero in FOUNDATION STIFFNESS.";
+const std::string kNoThrustLevel = "There is no axial thrust level for the bending stiffness of section 2.";
+
 const BlockCase kCases[] = {
-    {"any-number Problem/Solution block, stop by the number of the call",
-     [] { Input_Error_Block(42, "The soil layers overlap.", "Correct the layer depths."); },
-     "\n\n**** Input Data Error No. 42 ****\n\nProblem:  The soil layers overlap.\nSolution: Correct the layer depths.\n\n",
-     "\n\n**** Input Data Error No. 42 ****\n\nProblem:  The soil layers overlap.\nSolution: Correct the layer depths.\n\n" +
-         kEnded + "INP00042\n",
-     "", "", 142},
+    problem_solution_case(
+        "No. 42, the first layer without thickness",
+        [] { Raise_Error(ErrorId::InpSoilLayerWithoutThickness); }, 42,
+        "Soil layer 1 has its bottom at or above its top.", kLayerDepths),
+    problem_solution_case(
+        "No. 42, a layer ending above the bottom of the layer above",
+        [] { Raise_Error(ErrorId::InpSoilLayerAboveLayerBottom, {3, 2}); }, 42,
+        "Soil layer 3 ends at or above the bottom of soil layer 2.", kLayerDepths),
+    problem_solution_case(
+        "No. 43, a section value not above zero",
+        [] { Raise_Error(ErrorId::InpSectionValueNotPositive, {2, "wall thickness", "-12.7 mm"}); },
+        43, "Section 2 has a wall thickness of -12.7 mm, which must be greater than zero.",
+        "Correct the properties of section 2 in the input data."),
+    problem_solution_case(
+        "No. 44, zero stiffness-matrix deflection, US customary",
+        [] { Raise_Error(ErrorId::InpStiffnessZeroDeflection, {"in"}); },
+        44, "The pile-head stiffness matrix is to be computed from a maximum pile-head deflection (in) of zero.",
+        kStiffnessDisplacements),
+    problem_solution_case(
+        "No. 44, zero stiffness-matrix deflection, SI",
+        [] { Raise_Error(ErrorId::InpStiffnessZeroDeflection, {"m"}); },
+        44, "The pile-head stiffness matrix is to be computed from a maximum pile-head deflection (m) of zero.",
+        kStiffnessDisplacements),
+    problem_solution_case(
+        "No. 44, zero stiffness-matrix rotation",
+        [] { Raise_Error(ErrorId::InpStiffnessZeroRotation); },
+        44, "The pile-head stiffness matrix is to be computed from a maximum pile-head rotation (radians) of zero.",
+        kStiffnessDisplacements),
+    problem_solution_case(
+        "No. 45, kept levels of a lateral run",
+        [] { Raise_Error(ErrorId::InpThrustLevelsKeptLateral, {2}); },
+        45, kNoThrustLevel, "Use ComputeInteraction NO, so that the thrust levels are taken from the axial loads of the load cases."),
+    problem_solution_case(
+        "No. 45, kept levels of a bending-stiffness-only run",
+        [] { Raise_Error(ErrorId::InpThrustLevelsKeptStiffnessOnly, {2}); },
+        45, kNoThrustLevel, "Use ComputeInteraction NO, so that the thrust levels are taken from AXIAL THRUST LOADING."),
+    problem_solution_case(
+        "No. 45, a lateral run without load case",
+        [] { Raise_Error(ErrorId::InpThrustLevelsNoLoadCase, {2}); },
+        45, kNoThrustLevel, "Give at least one pile-head load case, whose axial load sets the thrust level."),
+    problem_solution_case(
+        "No. 45, a bending-stiffness-only run without thrust",
+        [] { Raise_Error(ErrorId::InpThrustLevelsNoThrust, {2}); }, 45,
+        kNoThrustLevel, "Give at least one axial thrust in AXIAL THRUST LOADING."),
     {"count over its limit: one argument in two lines",
      [] { Input_Error_Count("soil layers", 41, 40); },
      "\n\n**** Input Data Error No. 32 ****\n\nProblem:  Number of soil layers is 41, more than the limit of 40.\n"
@@ -113,8 +165,7 @@ const BlockCase kCases[] = {
      "", "", 112},
     {"five-star input error header, reals in fixed 0.3, status only, report first",
      [] {
-         Raise_Error(ErrorId::InpMassRockNodeOutOfRange,
-                     {83, "The nodal point depth is out-of-range for Poisson's ratio for layer ", 2, 120.0, 240.0, 250.5});
+         Raise_Error(ErrorId::InpMassRockPoissonOutOfRange, {2, 120.0, 240.0, 250.5});
      },
      "\n\n***** Input Error No. 83 *****\n\nThe nodal point depth is out-of-range for Poisson's ratio for layer 2.\n\n"
      "Top depth of layer         = ,120.000\nBottom depth of layer      = ,240.000\nNodal point depth of layer = ,250.500\n"
@@ -129,6 +180,60 @@ const BlockCase kCases[] = {
      "Top depth of layer         = ,120,000\nBottom depth of layer      = ,240,000\nNodal point depth of layer = ,250,500\n"
      "Please revise the input data for this layer.\n\n",
      183},
+    // massive rock, the depth range of Poisson's ratio without thickness
+    {"No. 84, five-star header, status only, report first",
+     [] {
+         Raise_Error(ErrorId::InpMassRockPoissonThickness, {2, 120.0, 120.0});
+     },
+     "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is less than or equal to zero for layer 2.\n\n"
+     "Top depth of layer         = ,120.000\nBottom depth of layer      = ,120.000\n\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is less than or equal to zero for layer 2.\n\n"
+     "Top depth of layer         = ,120.000\nBottom depth of layer      = ,120.000\n\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is less than or equal to zero for layer 2.\n\n"
+     "Top depth of layer         = ,120,000\nBottom depth of layer      = ,120,000\n\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 84 *****\n\nThe depth range for Poisson's ratio is less than or equal to zero for layer 2.\n\n"
+     "Top depth of layer         = ,120,000\nBottom depth of layer      = ,120,000\n\n"
+     "Please revise the input data for this layer.\n\n",
+     184},
+    // massive rock, the node outside the depth range of the rock mass modulus
+    {"No. 87, five-star header, status only, report first",
+     [] {
+         Raise_Error(ErrorId::InpMassRockModulusOutOfRange, {2, 120.0, 240.0, 250.5});
+     },
+     "\n\n***** Input Error No. 87 *****\n\nThe nodal point depth is out-of-range for rock mass modulus for layer 2.\n\n"
+     "Top depth of layer         = ,120.000\nBottom depth of layer      = ,240.000\nNodal point depth of layer = ,250.500\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 87 *****\n\nThe nodal point depth is out-of-range for rock mass modulus for layer 2.\n\n"
+     "Top depth of layer         = ,120.000\nBottom depth of layer      = ,240.000\nNodal point depth of layer = ,250.500\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 87 *****\n\nThe nodal point depth is out-of-range for rock mass modulus for layer 2.\n\n"
+     "Top depth of layer         = ,120,000\nBottom depth of layer      = ,240,000\nNodal point depth of layer = ,250,500\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 87 *****\n\nThe nodal point depth is out-of-range for rock mass modulus for layer 2.\n\n"
+     "Top depth of layer         = ,120,000\nBottom depth of layer      = ,240,000\nNodal point depth of layer = ,250,500\n"
+     "Please revise the input data for this layer.\n\n",
+     187},
+    // massive rock, the depth range of the rock mass modulus without thickness
+    {"No. 88, five-star header, status only, report first",
+     [] {
+         Raise_Error(ErrorId::InpMassRockModulusThickness, {3, 240.5, 240.5});
+     },
+     "\n\n***** Input Error No. 88 *****\n\nThe depth range for rock mass modulus is less than or equal to zero for layer 3.\n\n"
+     "Top depth of layer         = ,240.500\nBottom depth of layer      = ,240.500\n\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 88 *****\n\nThe depth range for rock mass modulus is less than or equal to zero for layer 3.\n\n"
+     "Top depth of layer         = ,240.500\nBottom depth of layer      = ,240.500\n\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 88 *****\n\nThe depth range for rock mass modulus is less than or equal to zero for layer 3.\n\n"
+     "Top depth of layer         = ,240,500\nBottom depth of layer      = ,240,500\n\n"
+     "Please revise the input data for this layer.\n\n",
+     "\n\n***** Input Error No. 88 *****\n\nThe depth range for rock mass modulus is less than or equal to zero for layer 3.\n\n"
+     "Top depth of layer         = ,240,500\nBottom depth of layer      = ,240,500\n\n"
+     "Please revise the input data for this layer.\n\n",
+     188},
     {"five-star input data error header, report only",
      [] { Raise_Error(ErrorId::InpLrfdFactorsZero, {7}); }, "",
      "\n\n***** Input Data Error No. 72 *****\n\nAll input load factors for LRFD analysis are zero.\n\n"
@@ -166,6 +271,13 @@ const BlockCase kCases[] = {
     {"header with a leading blank, run code of another number",
      [] { Raise_Error(ErrorId::RunInterfaceNotFound, {}, [](Channel& ch, bool) { ch.line("X = 12"); }); }, "",
      "\n\n ***** Runtime Error No. 30 *****\n\nX = 12\n", "", "", 230},
+    // soft clay, the limiting modulus below 1e-5 y50 not a number
+    {"No. 33, report only, status only",
+     [] { Raise_Error(ErrorId::RunSoftClayDefaultNotANumber, {17}); }, "",
+     "**** Runtime Error No. 33 ****\n\n"
+     "The default value of soil modulus computed in soft clay is not-a-number for node number 17\n\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero.\n",
+     "", "", 233},
     {"header with the period after the number",
      [] { Raise_Error(ErrorId::RunSoftClayJComputedNotANumber, {17}); }, "",
      "**** Runtime Error No 36. ****\n\n"
@@ -174,8 +286,7 @@ const BlockCase kCases[] = {
      "", "", 236},
     {"upper-case header, status only",
      [] {
-         Raise_Error(ErrorId::RunRebarLayoutUpper, {"Problem:  Computed width of rebar layout is less than or equal to zero.",
-                                                    "Solution: Correct pile geometry data."});
+         Raise_Error(ErrorId::RunRebarLayoutWidthNotPositive);
      },
      "",
      "**** RUNTIME ERROR NO. 44 ****\n\nProblem:  Computed width of rebar layout is less than or equal to zero.\n"

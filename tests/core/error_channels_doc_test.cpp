@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "core/error_catalogue.hpp"
 #include "support/run_fixture.hpp"
@@ -31,13 +30,6 @@ std::string describe(const OneFileBlock& b) {
     return std::string(kinds[static_cast<int>(std::get<0>(b))]) + " No. " + std::to_string(std::get<1>(b)) +
            (std::get<2>(b) == File::Report ? ", report only" : ", runtime message file only");
 }
-
-// The numbers of the blocks whose number is a value of the call (the entry's
-// own number is 0), as the code that raises them gives it.
-const std::map<ErrorId, std::vector<int>> kNumbersOfTheCall = {
-    {ErrorId::RunSoftClayNotANumber, {33, 34}},
-    {ErrorId::RunRebarLayout, {39, 40, 41, 42, 43}},
-};
 
 std::set<File> files_of(ErrorChannels c) {
     switch (c) {
@@ -60,26 +52,12 @@ std::set<OneFileBlock> one_file_blocks_of_the_catalogue() {
     std::set<OneFileBlock> blocks;
     for (const ErrorEntry& e : error_catalogue()) {
         if (e.kind == ErrorKind::Warning || e.stop == ErrorStop::None) continue;
-        std::vector<int> numbers{e.number};
-        if (e.number == 0) {
-            const auto given = kNumbersOfTheCall.find(e.id);
-            if (given != kNumbersOfTheCall.end()) {
-                numbers = given->second;
-            } else {
-                // A block numbered by its call that reaches both files needs no
-                // numbers here; one that reaches one file does.
-                EXPECT_EQ(files_of(e.channels).size(), 2u)
-                    << "entry " << static_cast<int>(e.id) << " is numbered by its call and reaches one file: "
-                    << "list its numbers in kNumbersOfTheCall";
-                continue;
-            }
-        }
-        for (int n : numbers) {
-            std::set<File> files = files_of(e.channels);
-            const auto other = other_texts.find({e.kind, n});
-            if (other != other_texts.end()) files.insert(other->second.begin(), other->second.end());
-            if (files.size() == 1) blocks.insert({e.kind, n, *files.begin()});
-        }
+        // every error block with a stop carries its own number
+        EXPECT_NE(e.number, 0) << "entry " << static_cast<int>(e.id) << " has no number of its own";
+        std::set<File> files = files_of(e.channels);
+        const auto other = other_texts.find({e.kind, e.number});
+        if (other != other_texts.end()) files.insert(other->second.begin(), other->second.end());
+        if (files.size() == 1) blocks.insert({e.kind, e.number, *files.begin()});
     }
     return blocks;
 }

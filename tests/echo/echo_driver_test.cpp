@@ -32,7 +32,7 @@ void sound_model(int units = 1) {
     t.XSectionDepth(2) = 40.0;
     t.SectionWidth(1) = t.SectionWidth(2) = 24.0;
     m.sections(1).i_Section_Type = 4;
-    testing::set_layer(1, 1, 0.0, 60.0, 110.0);
+    testing::set_layer(1, SoilType::SoftClay, 0.0, 60.0, 110.0);
     m.profile.XUnitWeightProfile(1) = 0.0;
     m.load_cases.i_Number_of_Load_Cases = 1;
     m.load_cases.i_LoadCase_Type_BC(1) = 1;

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "echo/soil_layering_echo.hpp"
@@ -300,10 +302,10 @@ TEST(EchoErrorsThroughZUV, PreparedModelBlocksAreTheCatalogueBytes) {
 // unit system, the extremes as the report's tail) and the depth of liquefied
 // sand.
 TEST(EchoErrorsThroughZUV, SoilWarningBlocksAreTheCatalogueBytes) {
-    enum { SoftClay = 1, Sand = 6, LiqSand = 8, HyLiqSnd = 9, MassRock = 13 };
+    using enum SoilType;
     struct Layer {
-        int type;
-        double weight;
+        std::optional<SoilType> type;  // none: no layer
+        double weight = 0.0;
     };
     struct Row {
         const char* name;
@@ -319,26 +321,26 @@ TEST(EchoErrorsThroughZUV, SoilWarningBlocksAreTheCatalogueBytes) {
         };
     };
     const Row rows[] = {
-        {"US soil: the maximum", 1, {{SoftClay, 110}, {Sand, 140}, {0, 0}}, Check_Unit_Weights,
+        {"US soil: the maximum", 1, {{SoftClay, 110}, {ReeseSand, 140}, {}}, Check_Unit_Weights,
          [&] { Raise_Error(ErrorId::WarnUnitWeightSoilUS, {}, extremes("The maximum input value, in layer ", 2, "140.00 pcf")); }},
-        {"US rock: the minimum", 1, {{MassRock, 40}, {0, 0}, {0, 0}}, Check_Unit_Weights,
+        {"US rock: the minimum", 1, {{MassiveRock, 40}, {}, {}}, Check_Unit_Weights,
          [&] { Raise_Error(ErrorId::WarnUnitWeightRockUS, {}, extremes("The minimum input value, in layer ", 1, "40.00 pcf")); }},
-        {"SI soil: the minimum", 2, {{SoftClay, 3.0}, {Sand, 20.0}, {0, 0}}, Check_Unit_Weights,
+        {"SI soil: the minimum", 2, {{SoftClay, 3.0}, {ReeseSand, 20.0}, {}}, Check_Unit_Weights,
          [&] { Raise_Error(ErrorId::WarnUnitWeightSoilSI, {}, extremes("The minimum input value, in layer ", 1, "3.00 kN/m3")); }},
-        {"SI rock: the maximum", 2, {{MassRock, 24.0}, {0, 0}, {0, 0}}, Check_Unit_Weights,
+        {"SI rock: the maximum", 2, {{MassiveRock, 24.0}, {}, {}}, Check_Unit_Weights,
          [&] { Raise_Error(ErrorId::WarnUnitWeightRockSI, {}, extremes("The maximum input value, in layer ", 1, "24.00 kN/m3")); }},
-        {"US liquefied sand deeper than 6 m", 1, {{LiqSand, 60.0}, {0, 0}, {0, 0}}, Echo_Soil_Layering,
+        {"US liquefied sand deeper than 6 m", 1, {{LiquefiedSand, 60.0}, {}, {}}, Echo_Soil_Layering,
          [] { Raise_Error(ErrorId::WarnLiquefiedSandDepthUS); }},
-        {"SI liquefied sand deeper than 6 m", 2, {{LiqSand, 10.0}, {0, 0}, {0, 0}}, Echo_Soil_Layering,
+        {"SI liquefied sand deeper than 6 m", 2, {{LiquefiedSand, 10.0}, {}, {}}, Echo_Soil_Layering,
          [] { Raise_Error(ErrorId::WarnLiquefiedSandDepthSI); }},
-        {"hybrid liquefied sand deeper than 6 m", 2, {{HyLiqSnd, 10.0}, {0, 0}, {0, 0}}, Echo_Soil_Layering,
+        {"hybrid liquefied sand deeper than 6 m", 2, {{HybridLiquefiedSand, 10.0}, {}, {}}, Echo_Soil_Layering,
          [] { Raise_Error(ErrorId::WarnHybridSandDepth); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         testing::fresh_echo_model(r.units);
         for (int i = 0; i < 3; ++i)
-            if (r.layers[i].type) testing::set_layer(i + 1, r.layers[i].type, 30.0 * i, 30.0 * (i + 1), r.layers[i].weight);
+            if (r.layers[i].type) testing::set_layer(i + 1, *r.layers[i].type, 30.0 * i, 30.0 * (i + 1), r.layers[i].weight);
         r.site();
         const std::string rep = testing::report_text();
         const std::string mes = testing::message_text();

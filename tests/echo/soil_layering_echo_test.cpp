@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "echo/hoek_brown.hpp"
 #include "echo/soil_layering_echo.hpp"
@@ -24,14 +26,13 @@ std::string value_line(const std::string& label, const std::string& field, const
     return line + "= " + field + (unit.empty() ? "" : " " + unit) + "\n";
 }
 
-enum Soil { SoftClay = 1, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, Sand, APISand, LiqSand, HyLiqSnd, WeakRock, VuggyLS,
-            Piedmont, MassRock, KSLoess, CemSilt, ElastSG, UserPy, FrzSoil };
+using enum SoilType;
 
 const std::string kStrainNote = "   NOTE: Default values for Epsilon-50 will be computed for this layer.\n";
 const std::string kKNote = "   NOTE: Default values for subgrade k will be computed for this layer.\n";
 const std::string kBottomE50 = "   Epsilon-50 at bottom of layer                       =";
 
-std::string echo_one_layer(int type, double e50_top, double e50_bottom, double k_top, double k_bottom) {
+std::string echo_one_layer(SoilType type, double e50_top, double e50_bottom, double k_top, double k_bottom) {
     testing::fresh_echo_model(1);
     testing::set_layer(1, type, 0.0, 30.0, 110.0);
     auto& m = model();
@@ -55,7 +56,7 @@ std::string block_tail(const std::string& report) {
 TEST(SoilBlocks, StrainAndSubgradeNotesWithTheirEmptyLines) {
     struct Row {
         const char* name;
-        int type;
+        SoilType type;
         double e50_top, e50_bottom, k_top, k_bottom;
         std::string tail;
     };
@@ -63,12 +64,12 @@ TEST(SoilBlocks, StrainAndSubgradeNotesWithTheirEmptyLines) {
         {"soft clay: top strain 0 gives the note and its own empty line", SoftClay, 0.0, 0.01, 0, 0, "\n" + kStrainNote + "\n\n"},
         {"soft clay: only the top strain is looked at", SoftClay, 0.01, 0.0, 0, 0, "\n\n"},
         {"a strain of -1e-11 counts as zero", SoftClay, -1e-11, 0.01, 0, 0, "\n" + kStrainNote + "\n\n"},
-        {"stiff clay without free water: no empty line of its own", StfClyAW, 0.0, 0.0, 0, 0, "\n" + kStrainNote + "\n"},
-        {"stiff clay with free water: both notes", StfClyBW, 0.0, 0.0, 0, 0, "\n" + kStrainNote + "\n" + kKNote + "\n"},
-        {"user k given at the bottom only: no subgrade note", StfClyAK, 0.01, 0.01, 0, 100, "\n\n"},
-        {"cemented silt: both notes, no empty line between", CemSilt, 0.0, 0.0, 0, 0, "\n" + kStrainNote + kKNote + "\n"},
-        {"sand with k at the bottom only: no note", Sand, 0, 0, 0, 60, "\n\n"},
-        {"API sand without k: subgrade note", APISand, 0, 0, 0, 0, "\n" + kKNote + "\n"},
+        {"stiff clay without free water: no empty line of its own", StiffClayNoFreeWater, 0.0, 0.0, 0, 0, "\n" + kStrainNote + "\n"},
+        {"stiff clay with free water: both notes", StiffClayFreeWater, 0.0, 0.0, 0, 0, "\n" + kStrainNote + "\n" + kKNote + "\n"},
+        {"user k given at the bottom only: no subgrade note", StiffClayNoFreeWaterK, 0.01, 0.01, 0, 100, "\n\n"},
+        {"cemented silt: both notes, no empty line between", CementedSilt, 0.0, 0.0, 0, 0, "\n" + kStrainNote + kKNote + "\n"},
+        {"sand with k at the bottom only: no note", ReeseSand, 0, 0, 0, 60, "\n\n"},
+        {"API sand without k: subgrade note", ApiSand, 0, 0, 0, 0, "\n" + kKNote + "\n"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -83,7 +84,7 @@ TEST(SoilBlocks, StrainAndSubgradeNotesWithTheirEmptyLines) {
 TEST(SoilBlocks, CodesWithoutABlockLeaveNoTraceButTheirTopsAreSet) {
     testing::fresh_echo_model(1);
     testing::set_layer(1, SoftClay, 0.0, 10.0, 110.0);
-    testing::set_layer(2, FrzSoil, 12.0, 20.0, 110.0);
+    testing::set_layer(2, FrozenSoil, 12.0, 20.0, 110.0);
     testing::set_layer(3, SoftClay, 25.0, 40.0, 110.0);
     model().layers.i_SoilLayer_py_Type(2) = 25;  // outside the code table: "Undefined"
     model().pile.PileLength = 30.0;
@@ -109,15 +110,15 @@ TEST(SoilBlocks, LiquefiedSandDepthWarningAndWarning354) {
     struct Row {
         const char* name;
         int units;
-        int type;
+        SoilType type;
         double ground, bottom;
         bool warned;
     };
     const Row rows[] = {
-        {"US: 19.5 ft below the ground", 1, LiqSand, 2.0, 21.5, false},
-        {"US: 19.7 ft below the ground", 1, LiqSand, 2.0, 21.7, true},
-        {"SI: exactly 6 m below the ground", 2, HyLiqSnd, 1.0, 7.0, false},
-        {"SI: 6.01 m below the ground", 2, HyLiqSnd, 1.0, 7.01, true},
+        {"US: 19.5 ft below the ground", 1, LiquefiedSand, 2.0, 21.5, false},
+        {"US: 19.7 ft below the ground", 1, LiquefiedSand, 2.0, 21.7, true},
+        {"SI: exactly 6 m below the ground", 2, HybridLiquefiedSand, 1.0, 7.0, false},
+        {"SI: 6.01 m below the ground", 2, HybridLiquefiedSand, 1.0, 7.01, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -130,9 +131,9 @@ TEST(SoilBlocks, LiquefiedSandDepthWarningAndWarning354) {
     }
     // The texts of the US liquefied sand and of the hybrid model.
     testing::fresh_echo_model(1);
-    testing::set_layer(1, LiqSand, 0.0, 25.0, 60.0);
-    testing::set_layer(2, HyLiqSnd, 25.0, 30.0, 60.0);
-    testing::set_layer(3, LiqSand, 30.0, 35.0, 60.0);
+    testing::set_layer(1, LiquefiedSand, 0.0, 25.0, 60.0);
+    testing::set_layer(2, HybridLiquefiedSand, 25.0, 30.0, 60.0);
+    testing::set_layer(3, LiquefiedSand, 30.0, 35.0, 60.0);
     Echo_Soil_Layering();
     const std::string rep = testing::report_text();
     EXPECT_TRUE(has_lines(rep, "\n   Warning : The depth of this layer is deeper than the recommended depth limit \n"
@@ -149,8 +150,8 @@ TEST(SoilBlocks, LiquefiedSandDepthWarningAndWarning354) {
 
 TEST(SoilBlocks, HybridSandStrengthLinesAndNotes) {
     testing::fresh_echo_model(1);
-    testing::set_layer(1, HyLiqSnd, 0.0, 10.0, 60.0);
-    testing::set_layer(2, HyLiqSnd, 10.0, 15.0, 60.0);
+    testing::set_layer(1, HybridLiquefiedSand, 0.0, 10.0, 60.0);
+    testing::set_layer(2, HybridLiquefiedSand, 10.0, 15.0, 60.0);
     auto& s = model().profile;
     s.SPT_N(1) = 12, s.SPT_N(2) = 15, s.ResidualStrength(1) = 200, s.ResidualStrength(2) = 250, s.Epsilon50(1) = 0.01;
     s.ResidualStrength(3) = 0.0, s.ResidualStrength(4) = 0.0;  // layer 2: zero strengths and blow counts
@@ -167,9 +168,9 @@ TEST(SoilBlocks, HybridSandStrengthLinesAndNotes) {
 TEST(SoilBlocks, RockBlocksAndTheHoekBrownConstant) {
     testing::fresh_echo_model(1);
     testing::set_layer(1, WeakRock, 0.0, 10.0, 140.0);
-    testing::set_layer(2, MassRock, 10.0, 20.0, 140.0);
-    testing::set_layer(3, MassRock, 20.0, 30.0, 140.0);
-    testing::set_layer(4, VuggyLS, 30.0, 40.0, 140.0);
+    testing::set_layer(2, MassiveRock, 10.0, 20.0, 140.0);
+    testing::set_layer(3, MassiveRock, 20.0, 30.0, 140.0);
+    testing::set_layer(4, VuggyLimestone, 30.0, 40.0, 140.0);
     auto& s = model().profile;
     s.Cohesion(1) = 2000.0;
     s.i_RockTypeCode(3) = 17;  // gneiss
@@ -246,36 +247,36 @@ TEST(UnitWeightCheck, ExtremesOutsideTheLimits) {
     struct Row {
         const char* name;
         int units;
-        int types[3];
+        std::optional<SoilType> types[3];  // none: no layer
         double weights[3];
         std::string report;  // expected lines, "" for no warning
         std::string messages;
     };
     const std::string head = "\n**** Warning - Possible Input Data Error ****\n\n";
     const Row rows[] = {
-        {"plausible soil and rock", 1, {SoftClay, Sand, MassRock}, {110, 125, 140}, "", ""},
-        {"140 pcf of soil is at the limit: maximum line only", 1, {SoftClay, Sand, 0}, {110, 140, 0},
+        {"plausible soil and rock", 1, {SoftClay, ReeseSand, MassiveRock}, {110, 125, 140}, "", ""},
+        {"140 pcf of soil is at the limit: maximum line only", 1, {SoftClay, ReeseSand, std::nullopt}, {110, 140, 0},
          head + "Values entered for effective unit weights of soil were outside the limits of \n20 pcf to 140 pcf.\n\n"
                 "The maximum input value, in layer   2, for effective unit weight = 140.00 pcf\n\n"
                 "This data may be erroneous. Please check your data.\n\n",
          head + "Values entered for effective unit weights of soil were outside the limits of \n20 pcf or 140 pcf.\n\n"
                 "This data may be erroneous. Please check your data.\n\n"},
-        {"rock between soils stays out of the soil extremes", 1, {SoftClay, MassRock, Sand}, {110, 160, 15},
+        {"rock between soils stays out of the soil extremes", 1, {SoftClay, MassiveRock, ReeseSand}, {110, 160, 15},
          "The minimum input value, in layer   3, for effective unit weight = 15.00 pcf\n\n",
          "50 pcf or 150 pcf.\n"},
-        {"SI soil: min and max after the closing sentence", 2, {SoftClay, Sand, 0}, {3.0, 23.0, 0},
+        {"SI soil: min and max after the closing sentence", 2, {SoftClay, ReeseSand, std::nullopt}, {3.0, 23.0, 0},
          "3.15 kN/m3 to 22 kN/m3.\nThe input data may be erroneous. Please check your data.\n\n"
          "The minimum input value, in layer   1, for effective unit weight = 3.00 kN/m3\n\n"
          "The maximum input value, in layer   2, for effective unit weight = 23.00 kN/m3\n\n",
          "Values entered for effective unit weight of soil were outside the limits of \n3.15 kN/m3 to 22 kN/m3.\n"
          "The input data may be erroneous. Please check your data.\n\n"},
-        {"SI soil inside the limits", 2, {SoftClay, Sand, 0}, {3.16, 21.9, 0}, "", ""},
+        {"SI soil inside the limits", 2, {SoftClay, ReeseSand, std::nullopt}, {3.16, 21.9, 0}, "", ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         testing::fresh_echo_model(r.units);
         for (int i = 0; i < 3; ++i)
-            if (r.types[i]) testing::set_layer(i + 1, r.types[i], 10.0 * i, 10.0 * (i + 1), r.weights[i]);
+            if (r.types[i]) testing::set_layer(i + 1, *r.types[i], 10.0 * i, 10.0 * (i + 1), r.weights[i]);
         Check_Unit_Weights();
         const std::string rep = testing::report_text();
         const std::string msgs = testing::message_text();
@@ -293,7 +294,7 @@ TEST(UnitWeightCheck, ExtremesOutsideTheLimits) {
 TEST(SoilSummary, OnlyTheColumnsTheProfileNeeds) {
     testing::fresh_echo_model(1);
     testing::set_layer(1, SoftClay, 0.0, 10.0, 110.0);
-    testing::set_layer(2, Sand, 10.0, 20.0, 120.0);
+    testing::set_layer(2, ReeseSand, 10.0, 20.0, 120.0);
     auto& s = model().profile;
     s.Cohesion(1) = 500, s.Cohesion(2) = 600, s.Epsilon50(1) = 0.0, s.Epsilon50(2) = 0.005;
     s.FrictionAngle(3) = 32, s.FrictionAngle(4) = 34;
@@ -314,9 +315,9 @@ TEST(SoilSummary, OnlyTheColumnsTheProfileNeeds) {
 
 TEST(SoilSummary, MassiveRockAndFieldTestColumns) {
     testing::fresh_echo_model(1);
-    testing::set_layer(1, MassRock, 0.0, 10.0, 140.0);
-    testing::set_layer(2, KSLoess, 10.0, 20.0, 100.0);
-    testing::set_layer(3, FrzSoil, 20.0, 30.0, 100.0);
+    testing::set_layer(1, MassiveRock, 0.0, 10.0, 140.0);
+    testing::set_layer(2, Loess, 10.0, 20.0, 100.0);
+    testing::set_layer(3, FrozenSoil, 20.0, 30.0, 100.0);
     auto& s = model().profile;
     s.HoekBrown_mi(1) = 28, s.HoekBrown_mi(2) = 28, s.ConeTip_qc(3) = 300;
     Write_Soil_Summary_Table();

@@ -147,59 +147,30 @@ TEST(InputErrorCatalogue, SectionReaderBlocksAreTheCatalogueBytes) {
          one_section("1", "50\n0\n36\n" + concrete + "No rebar\nPartly confined\n"),
          [] { Raise_Error(ErrorId::InpRebarOptionUnrecognized, {"INPUT ERROR - Unrecognized command for confined option"}); }},
         {"bar wider than the shaft (39)", circle("8", "1", "40", "3"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout, {39, "Problem:  Input value for rebar diameter is greater than pile diameter.",
-                                                   "Solution: Correct the pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunRebarAbovePileDiameter); }},
         {"bars without cover (41)", circle("8", "1", "1", "0"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {41, "Problem:  Clear cover over rebar is less than zero.", "Solution: Correct pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunRebarCoverNotPositive); }},
         {"no bar bundle (42)", circle("0", "1", "1", "3"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                          "Solution: Correct pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunBundleCountOutOfRange); }},
         {"four bars in a bundle (43)", circle("8", "4", "1", "3"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                          "Solution: Correct pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunBarsPerBundleOutOfRange); }},
         {"cover larger than the radius (44, upper-case header)", circle("8", "1", "1", "20"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayoutUpper,
-                         {"Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                          "Solution: Correct pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunRebarCircleNotPositive); }},
         {"rectangle larger bar than its width (39)",
          one_section("0", "30\n0\n24\n18\n" + concrete +
                               "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
                               "60000\n29000000\n8\n1\n4\n3\n0\n30\n0.79\n2\n0\nUnconfined Section\n"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout, {39, "Problem:  Input value for rebar diameter is greater than pile width.",
-                                                   "Solution: Correct the pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunRebarAbovePileWidth); }},
         {"rectangle bundle count differing from the perimeter positions (42)",
          one_section("0", "30\n0\n24\n18\n" + concrete +
                               "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
                               "60000\n29000000\n8\n1\n4\n3\n0\n1\n0.79\n2\n0\nUnconfined Section\n"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayout,
-                         {42, "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter.",
-                          "Solution: Correct pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunBundleCountOffPerimeter); }},
         {"rectangle cover larger than half the width (44, the width)",
          one_section("0", "30\n0\n24\n18\n" + concrete +
                               "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
                               "60000\n29000000\n4\n1\n2\n2\n0\n1\n0.79\n10\n0\nUnconfined Section\n"),
-         [] {
-             Raise_Error(ErrorId::RunRebarLayoutUpper,
-                         {"Problem:  Computed width of rebar layout is less than or equal to zero.",
-                          "Solution: Correct pile geometry data."});
-         }},
+         [] { Raise_Error(ErrorId::RunRebarLayoutWidthNotPositive); }},
     };
     for (const FragmentRun& run : runs) {
         SCOPED_TRACE(run.name);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "section/strand_autoposition.hpp"
 
@@ -14,10 +15,10 @@ namespace {
 
 using Points = std::vector<std::pair<double, double>>;
 
-Points place(int layout, double D, double cover, double ds, int n) {
+Points place(StrandLayout layout, double D, double cover, double ds, int n) {
     BarTable X{"BarX"}, Y{"BarY"};
     bool done = false;
-    if (layout == 1)
+    if (layout == StrandLayout::Square1)
         Autoposition_Strands_Square_1(X, Y, D, cover, ds, n, done);
     else
         Autoposition_Strands_Square_2(X, Y, D, cover, ds, n, done);
@@ -37,7 +38,7 @@ void expect_points(const Points& got, const Points& want) {
 
 struct Case {
     const char* name;
-    int layout;
+    StrandLayout layout;
     int n;
     Points want;
 };
@@ -52,17 +53,17 @@ std::vector<Case> cases() {
     // n = 8: rows of three, columns of one; strand 9 at the centre
     const Points nine = {{-a, -a}, {0, -a}, {a, -a}, {a, 0}, {a, a}, {0, a}, {-a, a}, {-a, 0}, {0, 0}};
     return {
-        {"4 strands, layout 1: the corners", 1, 4, corners},
-        {"4 strands, layout 2: the corners", 2, 4, corners},
-        {"6 strands, layout 1: the extra two in the rows", 1, 6, {{-a, -a}, {0, -a}, {a, -a}, {a, a}, {0, a}, {-a, a}}},
-        {"6 strands, layout 2: the extra two in the columns", 2, 6, {{-a, -a}, {a, -a}, {a, 0}, {a, a}, {-a, a}, {-a, 0}}},
-        {"12 strands, layout 1", 1, 12, twelve},
-        {"12 strands, layout 2", 2, 12, twelve},
-        {"9 strands: the layout of 8 and one at the centre", 1, 9, nine},
-        {"1 strand at the centre", 2, 1, {{0, 0}}},
-        {"2 strands, layout 1: opposite corners", 1, 2, {{-a, -a}, {a, a}}},
-        {"2 strands, layout 2: opposite corners", 2, 2, {{-a, -a}, {a, a}}},
-        {"3 strands: opposite corners and the centre", 2, 3, {{-a, -a}, {a, a}, {0, 0}}},
+        {"4 strands, layout 1: the corners", StrandLayout::Square1, 4, corners},
+        {"4 strands, layout 2: the corners", StrandLayout::Square2, 4, corners},
+        {"6 strands, layout 1: the extra two in the rows", StrandLayout::Square1, 6, {{-a, -a}, {0, -a}, {a, -a}, {a, a}, {0, a}, {-a, a}}},
+        {"6 strands, layout 2: the extra two in the columns", StrandLayout::Square2, 6, {{-a, -a}, {a, -a}, {a, 0}, {a, a}, {-a, a}, {-a, 0}}},
+        {"12 strands, layout 1", StrandLayout::Square1, 12, twelve},
+        {"12 strands, layout 2", StrandLayout::Square2, 12, twelve},
+        {"9 strands: the layout of 8 and one at the centre", StrandLayout::Square1, 9, nine},
+        {"1 strand at the centre", StrandLayout::Square2, 1, {{0, 0}}},
+        {"2 strands, layout 1: opposite corners", StrandLayout::Square1, 2, {{-a, -a}, {a, a}}},
+        {"2 strands, layout 2: opposite corners", StrandLayout::Square2, 2, {{-a, -a}, {a, a}}},
+        {"3 strands: opposite corners and the centre", StrandLayout::Square2, 3, {{-a, -a}, {a, a}, {0, 0}}},
     };
 }
 
@@ -75,7 +76,7 @@ TEST(StrandAutoposition, SquareLayouts) {
 
 TEST(StrandAutoposition, TwentyFourStrandsInRowsOfSevenAndColumnsOfFive) {
     // a = (16.4 - 1)/2 - 1 = 6.7; every spacing 2a/6
-    for (int layout : {1, 2}) {
+    for (StrandLayout layout : {StrandLayout::Square1, StrandLayout::Square2}) {
         const Points p = place(layout, 16.4, 1, 1, 24);
         const double s = 2 * 6.7 / 6;
         for (int k = 0; k < 7; ++k) {
@@ -92,7 +93,7 @@ TEST(StrandAutoposition, TwentyFourStrandsInRowsOfSevenAndColumnsOfFive) {
 }
 
 TEST(StrandAutoposition, NoStrandBeyondTheTables) {
-    const Points p = place(1, 100, 2, 1, 400);
+    const Points p = place(StrandLayout::Square1, 100, 2, 1, 400);
     EXPECT_EQ(p.size(), 300u);
 }
 

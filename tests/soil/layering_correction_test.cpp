@@ -19,7 +19,7 @@ namespace {
 // b = 24 in, L = 600 in; a 10 ft top layer over a second layer to the tip;
 // g' = 0.04 pci throughout; clay c = 10 psi, sand phi = 35 degrees.
 void two_layers(SoilType upper, SoilType lower) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const SoilType types[2] = {upper, lower};
     const double tops[2] = {0.0, 120.0}, bottoms[2] = {120.0, 600.0};
     for (int k = 0; k < 2; ++k) {
@@ -181,7 +181,7 @@ TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
     } cases[] = {{0.0, false, 0.0}, {24.0, false, 0.0}, {30.0, true, 5.0}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.stick_up);
-        soil_model(1, 24.0, 600.0, 100);
+        soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
         const int a = add_layer(SoilType::Loess, k.stick_up, k.stick_up + 120.0);
         add_layer(SoilType::ReeseSand, k.stick_up + 120.0, 600.0);
         auto& s = model().profile;
@@ -205,13 +205,13 @@ TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
 // straight pieces, F1 = 6 Sr b^2 + 9 Sr b (H - b) = Sr b (9 H - 3 b).
 TEST(LayerResistanceIntegral, HybridLiquefiedSandResidualStrengthFromFewBlows) {
     const struct {
-        int units;
+        UnitCode units;
         double N, b, H;
         double Sr;  // worked by hand
     } cases[] = {
-        {1, 1.0, 24.0, 120.0, 17.5857814 / 144.0},
-        {1, 4.0, 24.0, 120.0, 70.3431256 / 144.0},
-        {2, 4.0, 0.6096, 3.048, 70.3431256 / 20.8854351212083},
+        {UnitCode::USCustomary, 1.0, 24.0, 120.0, 17.5857814 / 144.0},
+        {UnitCode::USCustomary, 4.0, 24.0, 120.0, 70.3431256 / 144.0},
+        {UnitCode::SI, 4.0, 0.6096, 3.048, 70.3431256 / 20.8854351212083},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.N);

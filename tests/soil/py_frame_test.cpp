@@ -20,7 +20,7 @@ namespace qorel::testing {
 namespace {
 
 TEST(PyFrame, MultipliersByDepth) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     auto& m = model();
     auto& t = m.modifiers;
     // rows: 0 -> 1.0, 100 -> 0.5, 100 -> 0.8 (a step), 200 -> 0.6, 200 -> 0.9
@@ -91,7 +91,7 @@ TEST(PyFrame, SlopingGroundFactorBySignOfDeflectionAndSlope) {
 }
 
 TEST(PyFrame, EquivalentDepthOfALowerLayer) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     add_layer(SoilType::SoftClay, 0.0, 120.0);
     add_layer(SoilType::SoftClay, 120.0, 600.0);
     auto& m = model();
@@ -110,7 +110,7 @@ TEST(PyFrame, EquivalentDepthOfALowerLayer) {
 TEST(PyFrame, SoftClayUsesTheEquivalentDepthAboveXrOnly) {
     // Two soft clay layers; the lower one's top has an equivalent depth of 24 in
     // (as if weaker soil lay above). Xr = 200 in (see the model tests).
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     for (int a : {add_layer(SoilType::SoftClay, 0.0, 120.0), add_layer(SoilType::SoftClay, 120.0, 600.0)}) {
         set_profile(model().profile.Cohesion, a, 500.0 / 144.0, 500.0 / 144.0);
         set_profile(model().profile.EffUnitWeight, a, 55.0 / 1728.0, 55.0 / 1728.0);
@@ -148,7 +148,7 @@ TEST(PyFrame, PrintedSandCurveSaysWhichDepthItUses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        soil_model(1, 24.0, 600.0, 100);
+        soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
         const int a = add_layer(static_cast<int>(c.type), 0.0, 600.0);
         auto& m = model();
         set_profile(m.profile.EffUnitWeight, a, 0.04, 0.04);
@@ -164,7 +164,7 @@ TEST(PyFrame, PrintedSandCurveSaysWhichDepthItUses) {
 }
 
 TEST(PyFrame, RockBookkeepingOfThePass) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int top = add_layer(SoilType::ElasticSubgrade, 0.0, 120.0);
     const int clay = add_layer(SoilType::SoftClay, 120.0, 240.0);
     const int user = add_layer(SoilType::UserPy, 240.0, 360.0);
@@ -200,7 +200,7 @@ TEST(PyFrame, RockBookkeepingOfThePass) {
 
 TEST(PyFrame, LayerWithoutANode) {
     // A 3-in layer between nodes 6 in apart.
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     for (auto [top, bottom] : {std::pair{0.0, 121.0}, std::pair{121.0, 124.0}, std::pair{124.0, 600.0}}) {
         const int a = add_layer(SoilType::ElasticSubgrade, top, bottom);
         set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
@@ -262,7 +262,7 @@ TEST(PyFrame, ModuliThatAreNotANumber) {
 int number(SoilType t) { return static_cast<int>(t); }
 
 TEST(PyFrame, DispatchByType) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     EXPECT_NE(py_model_of(number(SoilType::SoftClay)), nullptr);
     EXPECT_NE(py_model_of(number(SoilType::ElasticSubgrade)), nullptr);
     EXPECT_EQ(py_model_of(number(SoilType::FrozenSoil)), nullptr);
@@ -279,7 +279,7 @@ TEST(PyFrame, DispatchByType) {
 // (frozen soil, a spare code) has neither. A model given a spare code without
 // its facts fails here.
 TEST(PyFrame, EveryModelHasItsFacts) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     for (const SoilTypeFacts& t : kSoilTypes) {
         SCOPED_TRACE(t.code);
         const int n = number(t.type);

@@ -171,7 +171,7 @@ const SoilCase kSoils[] = {
 // tip, 600 in long in 100 increments; the lower layer has an equivalent top
 // depth, and the soil moves past the pile.
 void two_layers(const SoilCase& k, double slope) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     auto& m = model();
     m.section_table.SectionWidth(2) = 18.0;
     m.site.GroundSlope = slope;

@@ -30,7 +30,7 @@ TEST(UserPyCurves, InterpolateAlongTheVerticalDepth) {
     // Pile battered 30 degrees, 600 in along its axis: the tip at 519.6 in below
     // the head. Node 90 lies 534 in along the axis, 462.5 in deep: inside the
     // layer, although its axial depth is beyond the bottom curve.
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     model().site.PileBatter = 30.0 * 3.141592653589793 / 180.0;
     const double tip = 600.0 * std::cos(model().site.PileBatter);
     add_layer(SoilType::UserPy, 0.0, tip);
@@ -44,7 +44,7 @@ TEST(UserPyCurves, InterpolateAlongTheVerticalDepth) {
 }
 
 TEST(UserPyCurves, RunFromTheOriginToTheirFirstPoint) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     add_layer(SoilType::UserPy, 0.0, 600.0);
     user_curve(1, 0.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
     user_curve(2, 600.0, {{0.1, 100.0}, {1.0, 500.0}, {5.0, 600.0}});
@@ -72,7 +72,7 @@ TEST(UserPyCurves, UnusableCurvesStopTheRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        soil_model(1, 24.0, 600.0, 100);
+        soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
         add_layer(SoilType::UserPy, 0.0, 600.0);
         user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
         user_curve(2, 600.0, c.points);
@@ -106,7 +106,7 @@ TEST(PyModelLimits, NegativeStrengthIsAnInputErrorAtEveryNode) {
         EXPECT_EQ(model().status.i_Run_Status, c.status);
     }
     // Zero strength at the second node of a layer stops the run (soft clay).
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int a = add_layer(SoilType::SoftClay, 0.0, 600.0);
     auto& s = model().profile;
     set_profile(s.EffUnitWeight, a, 0.03, 0.03);
@@ -119,7 +119,7 @@ TEST(PyModelLimits, NegativeStrengthIsAnInputErrorAtEveryNode) {
 
 // A printed curve at 10 ft in a soft clay (or soft clay with J) layer.
 std::string printed_block(SoilType type, bool cyclic, double cycles) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int a = add_layer(type, 0.0, 600.0);
     auto& m = model();
     set_profile(m.profile.Cohesion, a, 5.0, 5.0);
@@ -162,8 +162,8 @@ TEST(PrintedClayCurves, StaticCurvesAreNeverTitledCyclic) {
 }
 
 TEST(PySoilMovementLoad, KeepsTheCasesOwnDistributedLoad) {
-    soil_model(1, 24.0, 600.0, 100);
-    const int a = add_layer(16, 0.0, 600.0);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
+    const int a = add_layer(SoilType::ElasticSubgrade, 0.0, 600.0);
     set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
     auto& m = model();
     m.options.b_UseSoilMovement_ONE = true;

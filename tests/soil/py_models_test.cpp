@@ -15,7 +15,7 @@ namespace qorel::testing {
 namespace {
 
 // US pile: b = 24 in, L = 600 in, 100 increments of 6 in; node i at (i - 1) 6 in.
-void us_pile() { soil_model(1, 24.0, 600.0, 100); }
+void us_pile() { soil_model(UnitCode::USCustomary, 24.0, 600.0, 100); }
 
 // Soft clay, c = 500 psf, g' = 55 pcf, eps50 = 0.01, J = 0.5:
 // y50 = 2.5 (0.01) 24 = 0.6 in; Xr = 6 b c / (c J + b g') = 500 / 2.5 = 200 in.
@@ -69,7 +69,7 @@ void subgrade() {
 // SI soft clay: b = 0.6 m, L = 15 m, 100 increments of 0.15 m; c = 25 kPa,
 // g' = 8 kN/m3, eps50 = 0.01: y50 = 0.015 m.
 void si_soft_clay() {
-    soil_model(2, 0.6, 15.0, 100);
+    soil_model(UnitCode::SI, 0.6, 15.0, 100);
     const int a = add_layer(SoilType::SoftClay, 0.0, 15.0);
     auto& s = model().profile;
     set_profile(s.Cohesion, a, 25.0, 25.0);

@@ -18,7 +18,7 @@ namespace {
 // strength warning (so every node of it records one per pass), on a pile
 // whose width tapers from 24 in at the head to 18 in at the tip.
 void two_clay_layers(double slope) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     auto& m = model();
     m.section_table.SectionWidth(2) = 18.0;
     m.site.GroundSlope = slope;
@@ -115,7 +115,7 @@ TEST(PyNodeCache, ARebuiltGridOrANewCaseIsNotServedOldValues) {
 // options. The stiff clay raises the count to 1 when it is called, after the
 // loess above it has read the count of that pass.
 void loess_over_stiff_clay(bool cyclic) {
-    soil_model(1, 24.0, 720.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 720.0, 100);
     auto& m = model();
     m.options.b_CyclicLoading = cyclic;
     m.options.rd_Number_of_Cycles = 0.5;

@@ -31,14 +31,14 @@ void slope_deg(double d) { model().site.GroundSlope = model().site.SlopeMinusBat
 
 // A pile 24 wide and 600 long (US customary units unless `units` says other),
 // 100 increments, one layer of `type` over its length; returns the layer.
-int one_layer(int type, int units = 1) {
+int one_layer(SoilType type, UnitCode units = UnitCode::USCustomary) {
     soil_model(units, 24.0, 600.0, 100);
     return add_layer(type, 0.0, 600.0);
 }
 
 // Two layers: `upper` from 0 to 300 and `lower` from 300 to 600.
-void two_layers(int upper, int lower) {
-    soil_model(1, 24.0, 600.0, 100);
+void two_layers(SoilType upper, SoilType lower) {
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     add_layer(upper, 0.0, 300.0);
     add_layer(lower, 300.0, 600.0);
 }
@@ -76,7 +76,7 @@ void zero_y_multipliers() {
 // the p-y pass.
 std::function<void()> massive_rock(double nu, double Ei, double Erm, double first_point = 0.0) {
     return [=] {
-        const int a = one_layer(13);
+        const int a = one_layer(SoilType::MassiveRock);
         auto& s = model().profile;
         uniform(s.qu_MassiveRock, a, 5000.0);
         uniform(s.PoissonRatio, a, nu);
@@ -89,8 +89,8 @@ std::function<void()> massive_rock(double nu, double Ei, double Erm, double firs
 
 // A clay layer over a layer of `lower` without friction angle, for the
 // layering correction.
-void clay_over(int lower) {
-    two_layers(1, lower);
+void clay_over(SoilType lower) {
+    two_layers(SoilType::SoftClay, lower);
     auto& s = model().profile;
     uniform(s.Cohesion, 1, 5.0);
     uniform(s.EffUnitWeight, 1, 0.03);
@@ -103,7 +103,7 @@ void clay_over(int lower) {
 
 // One layer of `type` with g' = 0.04 pci, cohesion c (psi) and friction angle
 // phi (degrees) over the pile, on a ground slope (degrees); the p-y pass.
-std::function<void()> soil_layer(int type, double c, double phi, double slope) {
+std::function<void()> soil_layer(SoilType type, double c, double phi, double slope) {
     return [=] {
         const int a = one_layer(type);
         uniform(model().profile.EffUnitWeight, a, 0.04);
@@ -116,7 +116,7 @@ std::function<void()> soil_layer(int type, double c, double phi, double slope) {
 
 // The clay pile of the fixture with cohesion c (psi) on a ground slope
 // (degrees); the p-y pass.
-std::function<void()> clay(int type, double c, double slope) {
+std::function<void()> clay(SoilType type, double c, double slope) {
     return [=] {
         clay_pile(type, c, c);
         slope_deg(slope);
@@ -128,7 +128,7 @@ std::function<void()> clay(int type, double c, double slope) {
 // the p-y pass.
 std::function<void()> weak_rock(double qu, double rqd, double krm, double k) {
     return [=] {
-        const int a = one_layer(10);
+        const int a = one_layer(SoilType::WeakRock);
         uniform(model().profile.Cohesion, a, qu);
         uniform(model().profile.RQD, a, rqd);
         uniform(model().profile.krm, a, krm);
@@ -146,7 +146,7 @@ void ask(DepthRoutine routine, double X) {
 }
 
 // A profile routine asked at 700, below the data of one layer of `type` (to 600).
-std::function<void()> below_data(int type, int units, DepthRoutine routine) {
+std::function<void()> below_data(SoilType type, UnitCode units, DepthRoutine routine) {
     return [=] {
         one_layer(type, units);
         ask(routine, 700.0);
@@ -155,7 +155,7 @@ std::function<void()> below_data(int type, int units, DepthRoutine routine) {
 
 // A profile routine asked at a profile point (300) inside one layer of `type`,
 // where no layer interface lies.
-std::function<void()> interface_lost(int type, DepthRoutine routine) {
+std::function<void()> interface_lost(SoilType type, DepthRoutine routine) {
     return [=] {
         one_layer(type);
         auto& s = model().profile;
@@ -167,7 +167,7 @@ std::function<void()> interface_lost(int type, DepthRoutine routine) {
 }
 
 // A profile routine asked at the interface (300) of `upper` over `lower`.
-std::function<void()> interface_of(int upper, int lower, DepthRoutine routine) {
+std::function<void()> interface_of(SoilType upper, SoilType lower, DepthRoutine routine) {
     return [=] {
         two_layers(upper, lower);
         ask(routine, 300.0);
@@ -204,23 +204,23 @@ CatalogueRaise plain_block(ErrorId id) {
 }
 
 const BlockCase kCases[] = {
-    {"api_sand_zero_friction", soil_layer(7, 0.0, 0.0, 0.0), layer_block(ErrorId::InpApiSandZeroFriction)},
-    {"api_sand_slope_above_friction", soil_layer(7, 0.0, 30.0, 31.0),
+    {"api_sand_zero_friction", soil_layer(SoilType::ApiSand, 0.0, 0.0, 0.0), layer_block(ErrorId::InpApiSandZeroFriction)},
+    {"api_sand_slope_above_friction", soil_layer(SoilType::ApiSand, 0.0, 30.0, 31.0),
      slope_block(ErrorId::InpApiSandSlopeAboveFriction, ErrorId::InpSlopeAboveFrictionNote)},
-    {"reese_sand_zero_friction", soil_layer(6, 0.0, 0.0, 0.0), plain_block(ErrorId::InpReeseSandZeroFriction)},
-    {"reese_sand_friction_warning", soil_layer(6, 0.0, 15.0, 0.0)},
-    {"reese_sand_slope_above_friction", soil_layer(6, 0.0, 30.0, 31.0),
+    {"reese_sand_zero_friction", soil_layer(SoilType::ReeseSand, 0.0, 0.0, 0.0), plain_block(ErrorId::InpReeseSandZeroFriction)},
+    {"reese_sand_friction_warning", soil_layer(SoilType::ReeseSand, 0.0, 15.0, 0.0)},
+    {"reese_sand_slope_above_friction", soil_layer(SoilType::ReeseSand, 0.0, 30.0, 31.0),
      slope_block(ErrorId::InpReeseSandSlopeAboveFriction, ErrorId::InpReeseSandSlopeNote)},
-    {"soft_clay_zero_cohesion", clay(1, 0.0, 0.0)},
-    {"soft_clay_effective_slope", clay(1, 5.0, 50.0)},
-    {"soft_clay_j_zero_cohesion", clay(2, 0.0, 0.0)},
-    {"stiff_clay_free_water_zero_cohesion", clay(3, 0.0, 0.0)},
-    {"stiff_clay_zero_cohesion", soil_layer(4, 0.0, 0.0, 0.0), plain_block(ErrorId::InpStiffClayZeroCohesion)},
-    {"stiff_clay_k_zero_cohesion", soil_layer(5, 0.0, 0.0, 0.0), plain_block(ErrorId::InpStiffClayZeroCohesionWithK)},
-    {"cemented_silt_zero_cohesion", soil_layer(15, 0.0, 30.0, 0.0)},
-    {"cemented_silt_zero_friction", soil_layer(15, 10.0, 0.0, 0.0)},
-    {"cemented_silt_slope_runtime", soil_layer(15, 10.0, 30.0, 31.0), layer_block(ErrorId::RunCementedSiltSlope)},
-    {"cemented_silt_slope_at_friction", soil_layer(15, 0.0, 30.0, 30.0)},
+    {"soft_clay_zero_cohesion", clay(SoilType::SoftClay, 0.0, 0.0)},
+    {"soft_clay_effective_slope", clay(SoilType::SoftClay, 5.0, 50.0)},
+    {"soft_clay_j_zero_cohesion", clay(SoilType::SoftClayJ, 0.0, 0.0)},
+    {"stiff_clay_free_water_zero_cohesion", clay(SoilType::StiffClayFreeWater, 0.0, 0.0)},
+    {"stiff_clay_zero_cohesion", soil_layer(SoilType::StiffClayNoFreeWater, 0.0, 0.0, 0.0), plain_block(ErrorId::InpStiffClayZeroCohesion)},
+    {"stiff_clay_k_zero_cohesion", soil_layer(SoilType::StiffClayNoFreeWaterK, 0.0, 0.0, 0.0), plain_block(ErrorId::InpStiffClayZeroCohesionWithK)},
+    {"cemented_silt_zero_cohesion", soil_layer(SoilType::CementedSilt, 0.0, 30.0, 0.0)},
+    {"cemented_silt_zero_friction", soil_layer(SoilType::CementedSilt, 10.0, 0.0, 0.0)},
+    {"cemented_silt_slope_runtime", soil_layer(SoilType::CementedSilt, 10.0, 30.0, 31.0), layer_block(ErrorId::RunCementedSiltSlope)},
+    {"cemented_silt_slope_at_friction", soil_layer(SoilType::CementedSilt, 0.0, 30.0, 30.0)},
     {"weak_rock_zero_strength", weak_rock(0.0, 50.0, 0.0005, 0.0), layer_block(ErrorId::InpWeakRockZeroStrength)},
     // a real in sci form
     {"weak_rock_rqd_above_100", weak_rock(1000.0, 120.0, 0.0005, 0.0),
@@ -239,64 +239,66 @@ const BlockCase kCases[] = {
                          }
                      });
      }},
-    {"weak_rock_rqd_below_data", below_data(10, 1, Check_RQD_At_Depth)},
+    {"weak_rock_rqd_below_data", below_data(SoilType::WeakRock, UnitCode::USCustomary, Check_RQD_At_Depth)},
     {"weak_rock_layer_without_thickness",
      [] {
-         int a = one_layer(10);
+         int a = one_layer(SoilType::WeakRock);
          model().layers.XLayerBottom(a) = model().layers.XLayerTop(a);
          double X = 0.0;
          channels_ready();
          fn_Eir_at_Depth_X(a, X);
      }},
+    // the first node's secant modulus
     {"soft_clay_not_a_number",
      [] {
-         clay_pile(1);
+         clay_pile(SoilType::SoftClay);
          zero_y_multipliers();
-     }},
+     },
+     [](int) { Raise_Error(ErrorId::RunSoftClayComputedNotANumber, {1}); }},
     {"soft_clay_j_not_a_number",
      [] {
-         clay_pile(2);
+         clay_pile(SoilType::SoftClayJ);
          zero_y_multipliers();
      }},
     {"reese_sand_not_a_number",
      [] {
-         const int a = one_layer(6);
+         const int a = one_layer(SoilType::ReeseSand);
          uniform(model().profile.EffUnitWeight, a, 0.04);
          uniform(model().profile.FrictionAngle, a, 30.0);
          zero_y_multipliers();
      }},
-    {"massive_rock_poisson_zero", massive_rock(0.0, 2e6, 0.0)},
+    {"massive_rock_poisson_zero", massive_rock(0.0, 2e6, 0.0),
+     [](int a) { Raise_Error(ErrorId::InpMassRockPoissonNotPositive, {a, 0.0}); }},
     // a real in sci form
     {"massive_rock_poisson_half", massive_rock(0.5, 2e6, 0.0),
-     [](int a) {
-         Raise_Error(ErrorId::InpMassRockNegative,
-                     {86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", a,
-                      "Interpolated value of Poisson's ratio = ", 0.5});
-     }},
-    {"massive_rock_negative_mass_modulus", massive_rock(0.25, 2e6, -1e5)},
+     [](int a) { Raise_Error(ErrorId::InpMassRockPoissonAboveHalf, {a, 0.5}); }},
+    {"massive_rock_negative_mass_modulus", massive_rock(0.25, 2e6, -1e5),
+     [](int a) { Raise_Error(ErrorId::InpMassRockModulusNegative, {a, -1e5}); }},
     // other texts in the report and the message file, a status only
     {"massive_rock_neither_modulus", massive_rock(0.25, 0.0, 0.0), plain_block(ErrorId::InpMassRockBothModuliZero)},
-    {"massive_rock_node_above_profile", massive_rock(0.25, 2e6, 0.0, 100.0)},
-    {"massive_rock_below_strength_data", below_data(13, 1, fn_HB_qu_at_Depth_X)},
-    {"massive_rock_interface_lost", interface_lost(13, fn_HB_qu_at_Depth_X)},
-    {"massive_rock_strength_search", interface_of(13, 18, fn_HB_qu_at_Depth_X)},
+    // the first node (at the head) above the layer's first profile point
+    {"massive_rock_node_above_profile", massive_rock(0.25, 2e6, 0.0, 100.0),
+     [](int a) { Raise_Error(ErrorId::InpMassRockPoissonOutOfRange, {a, 100.0, 600.0, 0.0}); }},
+    {"massive_rock_below_strength_data", below_data(SoilType::MassiveRock, UnitCode::USCustomary, fn_HB_qu_at_Depth_X)},
+    {"massive_rock_interface_lost", interface_lost(SoilType::MassiveRock, fn_HB_qu_at_Depth_X)},
+    {"massive_rock_strength_search", interface_of(SoilType::MassiveRock, SoilType::FrozenSoil, fn_HB_qu_at_Depth_X)},
     {"loess_cycles",
      [] {
-         one_layer(14);
+         one_layer(SoilType::Loess);
          model().options.b_CyclicLoading = true;
          model().options.rd_Number_of_Cycles = 20.0;
          pass();
      }},
     {"user_py_too_few_points",
      [] {
-         one_layer(17);
+         one_layer(SoilType::UserPy);
          model().user_py.i_Num_UserPY_Points(1) = 1;
          model().user_py.i_Num_UserPY_Points(2) = 1;
          pass();
      }},
     {"user_py_not_increasing",
      [] {
-         one_layer(17);
+         one_layer(SoilType::UserPy);
          auto& u = model().user_py;
          for (int j : {1, 2}) {
              u.i_Num_UserPY_Points(j) = 3;
@@ -308,35 +310,35 @@ const BlockCase kCases[] = {
      }},
     {"layer_without_node",
      [] {
-         soil_model(1, 24.0, 600.0, 100);
+         soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
          for (double top : {0.0, 301.0, 303.0}) {
-             const int a = add_layer(1, top, top == 0.0 ? 301.0 : top == 301.0 ? 303.0 : 600.0);
+             const int a = add_layer(SoilType::SoftClay, top, top == 0.0 ? 301.0 : top == 301.0 ? 303.0 : 600.0);
              uniform(model().profile.Cohesion, a, 5.0);
              uniform(model().profile.EffUnitWeight, a, 0.03);
              uniform(model().profile.Epsilon50, a, 0.01);
          }
          pass();
      }},
-    {"profile_strength_below_data", below_data(1, 1, fn_c)},
-    {"profile_interface_lost", interface_lost(1, fn_c)},
-    {"profile_interface_not_found", interface_of(18, 1, fn_c)},
-    {"profile_unit_weight_below_data_us", below_data(1, 1, fn_Avg_Eff_Unit_Weight)},
-    {"profile_unit_weight_below_data_si", below_data(1, 2, fn_Avg_Eff_Unit_Weight)},
-    {"profile_shear_strength_below_data", below_data(1, 1, fn_Avg_Cu_to_Depth_X)},
-    {"profile_friction_below_data_us", below_data(6, 1, fn_Phi_at_Depth_X)},
-    {"profile_friction_below_data_si", below_data(6, 2, fn_Phi_at_Depth_X)},
-    {"profile_friction_below_data_generic", below_data(6, 3, fn_Phi_at_Depth_X)},
+    {"profile_strength_below_data", below_data(SoilType::SoftClay, UnitCode::USCustomary, fn_c)},
+    {"profile_interface_lost", interface_lost(SoilType::SoftClay, fn_c)},
+    {"profile_interface_not_found", interface_of(SoilType::FrozenSoil, SoilType::SoftClay, fn_c)},
+    {"profile_unit_weight_below_data_us", below_data(SoilType::SoftClay, UnitCode::USCustomary, fn_Avg_Eff_Unit_Weight)},
+    {"profile_unit_weight_below_data_si", below_data(SoilType::SoftClay, UnitCode::SI, fn_Avg_Eff_Unit_Weight)},
+    {"profile_shear_strength_below_data", below_data(SoilType::SoftClay, UnitCode::USCustomary, fn_Avg_Cu_to_Depth_X)},
+    {"profile_friction_below_data_us", below_data(SoilType::ReeseSand, UnitCode::USCustomary, fn_Phi_at_Depth_X)},
+    {"profile_friction_below_data_si", below_data(SoilType::ReeseSand, UnitCode::SI, fn_Phi_at_Depth_X)},
+    {"profile_friction_below_data_generic", below_data(SoilType::ReeseSand, UnitCode::Generic, fn_Phi_at_Depth_X)},
     {"api_sand_default_k_generic_units",
      [] {
-         one_layer(7, 3);
+         one_layer(SoilType::ApiSand, UnitCode::Generic);
          double phi = 0.5, g = 0.04;
          int units = 3;
          channels_ready();
          fn_k_API_Sand_Default(phi, g, units);
      }},
-    {"layering_api_sand_zero_friction", [] { clay_over(7); }},
-    {"layering_reese_sand_zero_friction", [] { clay_over(6); }},
-    {"layering_silt_zero_friction", [] { clay_over(15); }},
+    {"layering_api_sand_zero_friction", [] { clay_over(SoilType::ApiSand); }},
+    {"layering_reese_sand_zero_friction", [] { clay_over(SoilType::ReeseSand); }},
+    {"layering_silt_zero_friction", [] { clay_over(SoilType::CementedSilt); }},
 };
 
 std::string run_case(const BlockCase& k) {

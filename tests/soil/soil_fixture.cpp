@@ -10,12 +10,12 @@
 
 namespace qorel::testing {
 
-void soil_model(int units, double b, double L, int n) {
+void soil_model(UnitCode units, double b, double L, int n) {
     reset_model();
     auto& m = model();
     Assign_Code_Tables();
-    m.units.IUNITS = units;
-    Set_Unit_Labels(units);
+    m.units.IUNITS = code_of(units);
+    Set_Unit_Labels(m.units.IUNITS);
     m.io.report.to_memory();
     m.io.msg.to_memory();
     m.io.plot.to_memory();
@@ -34,7 +34,7 @@ void soil_model(int units, double b, double L, int n) {
 }
 
 int clay_pile(int type, double c_top, double c_bottom) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int a = add_layer(type, 0.0, 600.0);
     auto& s = model().profile;
     set_profile(s.Cohesion, a, c_top, c_bottom);

@@ -10,10 +10,10 @@
 
 namespace qorel::testing {
 
-// A fresh model in `units` (1 US customary, 2 SI): code tables, unit labels,
+// A fresh model in `units`: code tables, unit labels,
 // channels in memory, a vertical pile of width b and length L with n
 // increments, its head at the ground surface.
-void soil_model(int units, double b, double L, int n);
+void soil_model(UnitCode units, double b, double L, int n);
 
 // Appends a layer of soil type `type` from top to bottom (below the pile head)
 // with its two profile points; returns its number.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "support/run_fixture.hpp"
 
@@ -15,11 +16,11 @@ namespace {
 // An elastic 24-in pile, 60 ft long, in one layer of soil type `type` with the
 // given property lines, curves printed at 5 and 20 ft. With `crust` the layer
 // lies below 10 ft of sand and the curves are printed at 15 and 20 ft.
-std::string one_layer_input(int type, const std::string& top, const std::string& bottom, const std::string& options = "",
+std::string one_layer_input(SoilType type, const std::string& top, const std::string& bottom, const std::string& options = "",
                             bool crust = false) {
     const std::string layers = crust ? "SOIL LAYERS\n2\n6, 0.0, 10.0\n62.4, 35.0, 90.0\n62.4, 35.0, 90.0\n" +
-                                           std::to_string(type) + ", 10.0, 60.0\n"
-                                     : "SOIL LAYERS\n1\n" + std::to_string(type) + ", 0.0, 60.0\n";
+                                           std::to_string(code_of(type)) + ", 10.0, 60.0\n"
+                                     : "SOIL LAYERS\n1\n" + std::to_string(code_of(type)) + ", 0.0, 60.0\n";
     return "QORELP10\nTITLE\nOne soil layer\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n" + options +
            "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
            "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\nPrintPYCurves YES\n"
@@ -33,7 +34,7 @@ bool has_line(const std::string& text, const std::string& line) {
 }
 
 struct ModelCase {
-    int type;
+    SoilType type;
     const char* top;
     const char* bottom;
     const char* title;  // a line of the model's report block
@@ -44,28 +45,28 @@ struct ModelCase {
 };
 
 const ModelCase kModels[] = {
-    {4, "60.0, 1500.0, 0.0", "60.0, 2500.0, 0.0",
+    {SoilType::StiffClayNoFreeWater, "60.0, 1500.0, 0.0", "60.0, 2500.0, 0.0",
      "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water", "Stiff clay w/o free water p-y"},
-    {5, "60.0, 1500.0, 0.0, 0.0", "60.0, 2500.0, 0.0, 0.0", "with Option of Defining Initial k",
+    {SoilType::StiffClayNoFreeWaterK, "60.0, 1500.0, 0.0, 0.0", "60.0, 2500.0, 0.0, 0.0", "with Option of Defining Initial k",
      "Stiff clay w/o free water with k"},
-    {6, "62.4, 35.0, 90.0", "62.4, 35.0, 90.0",
+    {SoilType::ReeseSand, "62.4, 35.0, 90.0", "62.4, 35.0, 90.0",
      "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria", "Reese sand p-y"},
-    {7, "62.4, 35.0, 0.0", "62.4, 35.0, 0.0", "p-y Curve Computed Using API Sand Criteria for Static Loading",
+    {SoilType::ApiSand, "62.4, 35.0, 0.0", "62.4, 35.0, 0.0", "p-y Curve Computed Using API Sand Criteria for Static Loading",
      "API sand p-y"},
-    {8, "60.0", "60.0", "p-y Curve Computed Using Liquefied Sand Criteria", "p-y curve depth in liquefied sand", true},
+    {SoilType::LiquefiedSand, "60.0", "60.0", "p-y Curve Computed Using Liquefied Sand Criteria", "p-y curve depth in liquefied sand", true},
     // N = 4 without a residual strength: Sr from the line below N = 5
-    {9, "60.0, 4.0, 0.0, 0.0", "60.0, 4.0, 0.0, 0.0", "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
+    {SoilType::HybridLiquefiedSand, "60.0, 4.0, 0.0, 0.0", "60.0, 4.0, 0.0, 0.0", "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
      "hybrid model for liquefied sand", true},
-    {10, "120.0, 1000.0, 100000.0, 50.0, 0.0005", "120.0, 1000.0, 100000.0, 50.0, 0.0005",
+    {SoilType::WeakRock, "120.0, 1000.0, 100000.0, 50.0, 0.0005", "120.0, 1000.0, 100000.0, 50.0, 0.0005",
      "p-y Curve Computed Using Weak Rock Criteria", "Weak rock p-y"},
-    {11, "130.0, 2000.0", "130.0, 2000.0", "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", "Vuggy limestone p-y"},
-    {12, "120.0, 1, 20.0, 0.0, 0.0, 0.0", "120.0, 1, 20.0, 0.0, 0.0, 0.0",
+    {SoilType::VuggyLimestone, "130.0, 2000.0", "130.0, 2000.0", "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", "Vuggy limestone p-y"},
+    {SoilType::Piedmont, "120.0, 1, 20.0, 0.0, 0.0, 0.0", "120.0, 1, 20.0, 0.0, 0.0, 0.0",
      "p-y Curve Computed Using the Piedmont Residual Soil Criteria", "Piedmont residual p-y"},
     // rock type 35 (granite); GSI 60; Ei 2e6 psi; Erm from Ei
-    {13, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0", "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
+    {SoilType::MassiveRock, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0", "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
      "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", "Massive rock p-y"},
-    {14, "100.0, 1000.0", "100.0, 1000.0", "p-y Curve for Loess", "Loess p-y"},
-    {15, "62.4, 1000.0, 30.0, 0.0, 0.0", "62.4, 1000.0, 30.0, 0.0, 0.0",
+    {SoilType::Loess, "100.0, 1000.0", "100.0, 1000.0", "p-y Curve for Loess", "Loess p-y"},
+    {SoilType::CementedSilt, "62.4, 1000.0, 30.0, 0.0, 0.0", "62.4, 1000.0, 30.0, 0.0, 0.0",
      "p-y Curve Computed Using the Static Criteria for Cemented Silt", "Cemented silt p-y"},
 };
 
@@ -88,19 +89,19 @@ TEST(SoilModelRuns, ReportLinesAtFiveFeet) {
     // Stiff clay without free water: c = 1500 + 1000 (5/60) psf = 10.9954 psi,
     // g' = 60 pcf, b = 24 in, z = 60 in: Pct = 791.667 + 50.000 + 329.861,
     // Pcd = 9 c b = 2375; eps50 of the 1000-2000 psf band 0.007: y50 = 0.42 in.
-    RunResult r = run_input(one_layer_input(4, kModels[0].top, kModels[0].bottom));
+    RunResult r = run_input(one_layer_input(SoilType::StiffClayNoFreeWater, kModels[0].top, kModels[0].bottom));
     EXPECT_TRUE(has_line(r.report, "Pct                                                    =     1171.528 lb/in"));
     EXPECT_TRUE(has_line(r.report, "Pcd                                                    =     2375.000 lb/in"));
     EXPECT_TRUE(has_line(r.report, "Epsilon-50                                             =      0.00700"));
     EXPECT_TRUE(has_line(r.report, "y50                                                    =      0.42000 in"));
     // Piedmont, SPT N60 = 20: Esi = 22 N60 = 440
-    r = run_input(one_layer_input(12, kModels[8].top, kModels[8].bottom));
+    r = run_input(one_layer_input(SoilType::Piedmont, kModels[8].top, kModels[8].bottom));
     EXPECT_TRUE(has_line(r.report, "Type of Field Test                                     = Standard Penetration Test"));
     EXPECT_TRUE(has_line(r.report, "SPT  N60-value                                         =       20.000  blows/ft"));
     EXPECT_TRUE(has_line(r.report, "Initial p-y Modulus from Field Tests                   =      440.000 psi/in"));
     // Cemented silt, c = 1000 psf (class 2, static: 500 pci), phi = 30 and
     // g' = 62.4 pcf at or below 0.0451 pci (20 pci): default k = 520 pci
-    r = run_input(one_layer_input(15, kModels[11].top, kModels[11].bottom));
+    r = run_input(one_layer_input(SoilType::CementedSilt, kModels[11].top, kModels[11].bottom));
     EXPECT_TRUE(has_line(r.report, "k (interp. from input)                                 =      520.000 pci"));
     EXPECT_TRUE(has_line(r.report, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu."));
 }
@@ -110,7 +111,7 @@ TEST(SoilModelRuns, ReportLinesAtFiveFeet) {
 // cap 9 Sr b = 9 (0.488494) 24 = 105.515 lb/in governs the residual curve.
 TEST(SoilModelRuns, HybridResidualStrengthFromFewBlows) {
     const ModelCase& k = kModels[5];
-    ASSERT_EQ(k.type, 9);
+    ASSERT_EQ(k.type, SoilType::HybridLiquefiedSand);
     const RunResult r = run_input(one_layer_input(k.type, k.top, k.bottom, "", k.crust));
     EXPECT_LT(r.value, 100) << r.messages;
     EXPECT_TRUE(has_line(r.report, "Computed value for residual shear strength             =      70.3431 psf"));
@@ -141,7 +142,7 @@ TEST(SoilModelRuns, SlopingGroundPrintsTwoDirections) {
 // bending stiffness comes from its section at the depth (E I = 29e6 x 2549.3),
 // not from node stiffnesses that no load case has set yet.
 TEST(SoilModelRuns, MassiveRockPrintedBeforeTheFirstLoadCase) {
-    const RunResult r = run_input(one_layer_input(13, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
+    const RunResult r = run_input(one_layer_input(SoilType::MassiveRock, "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0",
                                                   "150.0, 5000.0, 35, 0.25, 60.0, 2000000.0, 0.0"));
     EXPECT_LT(r.value, 100) << r.messages;
     EXPECT_NE(r.report.find("Bending Stiffness of pile                              =   7.3930E+10 lb-in^2"),
@@ -154,7 +155,7 @@ TEST(SoilModelRuns, MassiveRockPrintedBeforeTheFirstLoadCase) {
 // curve printed there: every resistance is zero and the curve is printed as
 // zeros, not as not-a-number.
 TEST(SoilModelRuns, CementedSiltWithoutCohesionAtTheSurface) {
-    std::string input = one_layer_input(15, "62.4, 0.0, 30.0, 0.0, 0.0", "62.4, 1000.0, 30.0, 0.0, 0.0");
+    std::string input = one_layer_input(SoilType::CementedSilt, "62.4, 0.0, 30.0, 0.0, 0.0", "62.4, 1000.0, 30.0, 0.0, 0.0");
     input.replace(input.find("1, 5.0"), 6, "1, 0.0");
     const RunResult r = run_input(input);
     EXPECT_LT(r.value, 100) << r.messages;
@@ -163,10 +164,10 @@ TEST(SoilModelRuns, CementedSiltWithoutCohesionAtTheSurface) {
 }
 
 TEST(SoilModelRuns, LoessRejectsMoreThanTenCycles) {
-    const RunResult r = run_input(one_layer_input(14, "100.0, 1000.0", "100.0, 1000.0", "Loading CYCLIC\n11.0\n"));
+    const RunResult r = run_input(one_layer_input(SoilType::Loess, "100.0, 1000.0", "100.0, 1000.0", "Loading CYCLIC\n11.0\n"));
     EXPECT_EQ(r.value, 170) << r.messages;
     EXPECT_NE(r.report.find("**** Input Data Error No. 70 ****"), std::string::npos);
-    const RunResult ok = run_input(one_layer_input(14, "100.0, 1000.0", "100.0, 1000.0", "Loading CYCLIC\n10.1\n"));
+    const RunResult ok = run_input(one_layer_input(SoilType::Loess, "100.0, 1000.0", "100.0, 1000.0", "Loading CYCLIC\n10.1\n"));
     EXPECT_LT(ok.value, 100) << ok.messages;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // US pile: b = 24 in, L = 600 in, 100 increments of 6 in; node i at (i - 1) 6 in.
 int us_layer(int type) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     return add_layer(type, 0.0, 600.0);
 }
 
@@ -149,14 +149,14 @@ TEST(SoilModelsSolve, CementedSiltZeroCohesionBelowTheTopStops) {
 // 54.81 kN/m) governs at 0.01 m; the residual cube-root curve at 0.2 m:
 // 0.5 (18.187453) (0.2 / 0.075)^(1/3) = 12.610476 kN/m.
 TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
-    soil_model(2, 0.6, 10.0, 100);
-    int a = add_layer(8, 0.0, 10.0);
+    soil_model(UnitCode::SI, 0.6, 10.0, 100);
+    int a = add_layer(SoilType::LiquefiedSand, 0.0, 10.0);
     uniform(model().profile.EffUnitWeight, a, 10.0);
     EXPECT_REL(p_at(21, 0.05), 8.320078719859556, 1e-10);
     EXPECT_EQ(Es_at(21, 0.0), 0.0);
 
-    soil_model(2, 0.6, 10.0, 100);
-    a = add_layer(9, 0.0, 10.0);
+    soil_model(UnitCode::SI, 0.6, 10.0, 100);
+    a = add_layer(SoilType::HybridLiquefiedSand, 0.0, 10.0);
     auto& s = model().profile;
     uniform(s.EffUnitWeight, a, 10.0);
     uniform(s.SPT_N, a, 4.0);
@@ -185,19 +185,19 @@ TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
 TEST(SoilModelsSolve, DepthBelowTheGroundWithTheHeadAboveIt) {
     struct HybridCase {
         const char* name;
-        int units;
+        UnitCode units;
         double b, L, ground, g;
         int node;
         double y, p;
     };
     const HybridCase hybrid[] = {
-        {"hybrid SI, 1 m below the ground", 2, 1.0, 12.0, 2.0, 9.0, 31, 1.0, 50.527709356616086},
-        {"hybrid US, 3 ft below the ground", 1, 36.0, 720.0, 72.0, 60.0 / 1728.0, 19, 20.0, 261.831069875},
+        {"hybrid SI, 1 m below the ground", UnitCode::SI, 1.0, 12.0, 2.0, 9.0, 31, 1.0, 50.527709356616086},
+        {"hybrid US, 3 ft below the ground", UnitCode::USCustomary, 36.0, 720.0, 72.0, 60.0 / 1728.0, 19, 20.0, 261.831069875},
     };
     for (const HybridCase& k : hybrid) {
         SCOPED_TRACE(k.name);
         soil_model(k.units, k.b, k.L, 120);
-        const int a = add_layer(9, k.ground, k.L);
+        const int a = add_layer(SoilType::HybridLiquefiedSand, k.ground, k.L);
         auto& s = model().profile;
         uniform(s.EffUnitWeight, a, k.g);
         uniform(s.SPT_N, a, 10.0);
@@ -205,29 +205,29 @@ TEST(SoilModelsSolve, DepthBelowTheGroundWithTheHeadAboveIt) {
     }
     struct LoessCase {
         const char* name;
-        int units;
+        UnitCode units;
         double b, L, ground, qc;
         int node;
         double qc_adj, yref;
     };
     const LoessCase loess[] = {
         // 500 increments of 0.01 m; node i at (i - 1) 0.01 m below the head
-        {"loess SI, 0.5 m below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 251, 1875.0, 0.0029718},
-        {"loess SI, 1.5 m below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 351, 2625.0, 0.0029718},
-        {"loess SI, 1.99 m below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 400, 2992.5, 0.0029718},
-        {"loess SI, 2 m = 2 b below the ground", 2, 1.0, 5.0, 2.0, 3000.0, 401, 3000.0, 0.0029718},
+        {"loess SI, 0.5 m below the ground", UnitCode::SI, 1.0, 5.0, 2.0, 3000.0, 251, 1875.0, 0.0029718},
+        {"loess SI, 1.5 m below the ground", UnitCode::SI, 1.0, 5.0, 2.0, 3000.0, 351, 2625.0, 0.0029718},
+        {"loess SI, 1.99 m below the ground", UnitCode::SI, 1.0, 5.0, 2.0, 3000.0, 400, 2992.5, 0.0029718},
+        {"loess SI, 2 m = 2 b below the ground", UnitCode::SI, 1.0, 5.0, 2.0, 3000.0, 401, 3000.0, 0.0029718},
         // 500 increments of 0.6 in
-        {"loess US, 1 ft below the ground", 1, 24.0, 300.0, 72.0, 500.0, 141, 312.5, 0.117},
-        {"loess US, 3 ft below the ground", 1, 24.0, 300.0, 72.0, 500.0, 181, 437.5, 0.117},
-        {"loess US, 4 ft = 2 b below the ground", 1, 24.0, 300.0, 72.0, 500.0, 201, 500.0, 0.117},
+        {"loess US, 1 ft below the ground", UnitCode::USCustomary, 24.0, 300.0, 72.0, 500.0, 141, 312.5, 0.117},
+        {"loess US, 3 ft below the ground", UnitCode::USCustomary, 24.0, 300.0, 72.0, 500.0, 181, 437.5, 0.117},
+        {"loess US, 4 ft = 2 b below the ground", UnitCode::USCustomary, 24.0, 300.0, 72.0, 500.0, 201, 500.0, 0.117},
     };
     for (const LoessCase& k : loess) {
         SCOPED_TRACE(k.name);
         soil_model(k.units, k.b, k.L, 500);
-        const int a = add_layer(14, k.ground, k.L);
+        const int a = add_layer(SoilType::Loess, k.ground, k.L);
         auto& s = model().profile;
         uniform(s.ConeTip_qc, a, k.qc);
-        uniform(s.EffUnitWeight, a, k.units == 1 ? 0.058 : 15.7);
+        uniform(s.EffUnitWeight, a, k.units == UnitCode::USCustomary ? 0.058 : 15.7);
         EXPECT_REL(Es_at(k.node, 0.0), 0.409 * k.b * k.qc_adj / k.yref, 1e-12);
     }
 }
@@ -257,9 +257,9 @@ TEST(SoilModelsSolve, WeakRockDepthIntoRockBelowOtherLayers) {
     } cases[] = {{11, 500.0}, {12, 100.0 + 400.0 * 60.0 / 72.0}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.upper);
-        soil_model(1, 24.0, 600.0, 100);
+        soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
         const int up = add_layer(k.upper, 0.0, 120.0);
-        const int rock = add_layer(10, 120.0, 600.0);
+        const int rock = add_layer(SoilType::WeakRock, 120.0, 600.0);
         auto& s = model().profile;
         uniform(s.Cohesion, up, 2000.0);
         uniform(s.EffUnitWeight, up, 0.05);
@@ -276,9 +276,9 @@ TEST(SoilModelsSolve, WeakRockDepthIntoRockBelowOtherLayers) {
 // rock lies on the interface, which raises no error; the node gets no
 // resistance instead of 0 / 0.
 TEST(SoilModelsSolve, WeakRockWithoutStrengthAtItsTop) {
-    soil_model(1, 24.0, 600.0, 100);
-    const int sand = add_layer(6, 0.0, 120.0);
-    const int rock = add_layer(10, 120.0, 600.0);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
+    const int sand = add_layer(SoilType::ReeseSand, 0.0, 120.0);
+    const int rock = add_layer(SoilType::WeakRock, 120.0, 600.0);
     auto& s = model().profile;
     uniform(s.FrictionAngle, sand, 35.0);
     uniform(s.EffUnitWeight, sand, 0.0361);

@@ -15,7 +15,7 @@ namespace {
 // Two layers meeting at 120 in; strength u at the bottom of the upper layer
 // and l at the top of the lower one.
 void two_layers(SoilType upper, SoilType lower, double u, double l) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int a = add_layer(upper, 0.0, 120.0);
     const int b = add_layer(lower, 120.0, 600.0);
     set_profile(model().profile.Cohesion, a, 1.0, u);
@@ -85,7 +85,7 @@ TEST(SoilProfiles, DepthAtTheEnteredTopOfAGappedLayerIsAnInternalError) {
 }
 
 TEST(SoilProfiles, AveragesFromTheGroundSurface) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int a = add_layer(SoilType::SoftClay, 0.0, 120.0);
     const int b = add_layer(SoilType::SoftClay, 120.0, 600.0);
     auto& s = model().profile;
@@ -122,7 +122,7 @@ TEST(SoilProfiles, AveragesFromTheGroundSurface) {
 }
 
 TEST(SoilProfiles, JAndEps50AtAnInterface) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const int a = add_layer(SoilType::SoftClay, 0.0, 120.0);
     const int b = add_layer(SoilType::SoftClay, 120.0, 600.0);
     auto& s = model().profile;
@@ -142,7 +142,7 @@ TEST(SoilProfiles, JAndEps50AtAnInterface) {
 }
 
 TEST(SoilProfiles, DefaultSubgradeModulusOfSand) {
-    soil_model(1, 24.0, 600.0, 100);
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const double deg = 3.141592653589793 / 180.0;
     struct Case {
         std::string name;

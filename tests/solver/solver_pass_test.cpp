@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "solver/nodal_response.hpp"
 #include "solver/solver_pass.hpp"
@@ -31,16 +32,16 @@ void set_up_pile(int increments = kIncrements, double es = kEs) {
     testing::uniform_pile_model(kLength, increments, kEI, es);
 }
 
-void head(int type, double load1, double load2, double axial = 0.0) {
+void head(HeadCondition type, double load1, double load2, double axial = 0.0) {
     auto& h = model().head;
-    h.i_Type_BC = type;
+    h.i_Type_BC = code_of(type);
     h.rd_Axial_Load = axial;
     switch (type) {
-        case 1: h.rd_Head_V = load1; h.rd_Head_M = load2; break;
-        case 2: h.rd_Head_V = load1; h.rd_Head_S = load2; break;
-        case 3: h.rd_Head_V = load1; h.rd_Head_R = load2; break;
-        case 4: h.rd_Head_y = load1; h.rd_Head_M = load2; break;
-        case 5: h.rd_Head_y = load1; h.rd_Head_S = load2; break;
+        case HeadCondition::ShearMoment: h.rd_Head_V = load1; h.rd_Head_M = load2; break;
+        case HeadCondition::ShearSlope: h.rd_Head_V = load1; h.rd_Head_S = load2; break;
+        case HeadCondition::ShearRotStiffness: h.rd_Head_V = load1; h.rd_Head_R = load2; break;
+        case HeadCondition::DeflectionMoment: h.rd_Head_y = load1; h.rd_Head_M = load2; break;
+        case HeadCondition::DeflectionSlope: h.rd_Head_y = load1; h.rd_Head_S = load2; break;
     }
 }
 
@@ -87,7 +88,7 @@ TEST(SolverPass, FreeHeadShearOnLongElasticPile) {
     // y0 = 2 V beta / Es, slope -2 V beta^2 / Es, Mmax = 0.3224 V / beta at x = pi / (4 beta)
     set_up_pile();
     const double V = 10000.0;
-    head(1, V, 0.0);
+    head(HeadCondition::ShearMoment, V, 0.0);
     solve();
     const auto& m = model();
     expect_close(m.nodes.YAtNode(1), 2 * V * kBeta / kEs, kTol, "head deflection");
@@ -108,16 +109,16 @@ TEST(SolverPass, FiveLoadTypesAgreeWithTheClosedForms) {
     const double y3 = 2 * V * kBeta / kEs + 2 * kBeta * kBeta * Rr * s3 / kEs;
     struct Row {
         const char* name;
-        int type;
+        HeadCondition type;
         double load1, load2;
         double y, slope, shear, moment;
     };
     const Row rows[] = {
-        {"type 1: shear and moment", 1, V, M, vm.y, vm.slope, V, M},
-        {"type 2: shear and zero slope (fixed head)", 2, V, 0.0, fixed.y, 0.0, V, -V / (2 * kBeta)},
-        {"type 3: shear and rotational restraint", 3, V, Rr, y3, s3, V, Rr * s3},
-        {"type 4: deflection and moment", 4, vm.y, M, vm.y, vm.slope, V, M},
-        {"type 5: deflection and zero slope", 5, fixed.y, 0.0, fixed.y, 0.0, V, -V / (2 * kBeta)},
+        {"type 1: shear and moment", HeadCondition::ShearMoment, V, M, vm.y, vm.slope, V, M},
+        {"type 2: shear and zero slope (fixed head)", HeadCondition::ShearSlope, V, 0.0, fixed.y, 0.0, V, -V / (2 * kBeta)},
+        {"type 3: shear and rotational restraint", HeadCondition::ShearRotStiffness, V, Rr, y3, s3, V, Rr * s3},
+        {"type 4: deflection and moment", HeadCondition::DeflectionMoment, vm.y, M, vm.y, vm.slope, V, M},
+        {"type 5: deflection and zero slope", HeadCondition::DeflectionSlope, fixed.y, 0.0, fixed.y, 0.0, V, -V / (2 * kBeta)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -134,14 +135,15 @@ TEST(SolverPass, FiveLoadTypesAgreeWithTheClosedForms) {
         expect_close(m.nodes.VAtNode(1), r.shear, kTol, "head shear");
         expect_close(m.nodes.MAtNode(1), r.moment, kTol, "head moment");
         // the quantities the load type does not prescribe are written back
-        if (r.type == 4 || r.type == 5) {
+        if (r.type == HeadCondition::DeflectionMoment || r.type == HeadCondition::DeflectionSlope) {
             expect_close(m.head.rd_Head_V, r.shear, kTol, "written-back shear");
             EXPECT_EQ(m.nodes.YAtNode(1), r.load1);
         }
-        if (r.type == 2 || r.type == 3 || r.type == 5) {
+        if (r.type == HeadCondition::ShearSlope || r.type == HeadCondition::ShearRotStiffness ||
+            r.type == HeadCondition::DeflectionSlope) {
             expect_close(m.head.rd_Head_M, r.moment, kTol, "written-back moment");
         }
-        if (r.type == 5) {
+        if (r.type == HeadCondition::DeflectionSlope) {
             EXPECT_EQ(m.response.rd_Head_Slope, r.load2);
         }
     }
@@ -154,7 +156,7 @@ TEST(SolverPass, DeflectionAndRotatedSlopeOfAShearCaseGiveBackItsShearAndMoment)
     // of the closed form.
     const double V = 10000.0, M = 2.0e5, P = 1.0e6;
     set_up_pile();
-    head(1, V, M, P);
+    head(HeadCondition::ShearMoment, V, M, P);
     solve();
     const double y1 = model().nodes.YAtNode(1), s1 = model().response.rd_Head_Slope;
     const HeadResponse vm = beam_column(V, M, P);
@@ -162,7 +164,7 @@ TEST(SolverPass, DeflectionAndRotatedSlopeOfAShearCaseGiveBackItsShearAndMoment)
     expect_close(s1, vm.slope, kTol, "head slope of the shear case");
 
     set_up_pile();
-    head(5, y1, s1, P);
+    head(HeadCondition::DeflectionSlope, y1, s1, P);
     solve();
     const auto& m = model();
     EXPECT_EQ(m.nodes.YAtNode(1), y1);
@@ -179,7 +181,7 @@ TEST(SolverPass, AxialCompressionAndTensionOnABeamColumn) {
     for (const double P : {2.0e6, -2.0e6}) {
         SCOPED_TRACE(P);
         set_up_pile();
-        head(1, V, 0.0, P);
+        head(HeadCondition::ShearMoment, V, 0.0, P);
         solve();
         const HeadResponse ref = beam_column(V, 0.0, P);
         expect_close(model().nodes.YAtNode(1), ref.y, kTol, "head deflection");
@@ -195,7 +197,7 @@ TEST(SolverPass, UniformDistributedLoadTranslatesAFreePileRigidly) {
     // W = 10 lb/in on every node, the tip included: y = W / Es = 0.0025 in everywhere, no moment.
     set_up_pile();
     for (int i = 1; i <= kIncrements + 1; ++i) model().nodes.QAtNode(i) = 10.0;
-    head(1, 0.0, 0.0);
+    head(HeadCondition::ShearMoment, 0.0, 0.0);
     solve();
     for (int i = 1; i <= kIncrements + 1; ++i) {
         ASSERT_NEAR(model().nodes.YAtNode(i), 0.0025, 0.0025 * kTol) << "node " << i;
@@ -207,7 +209,7 @@ TEST(SolverPass, SoilReactionsBalanceTheHeadShear) {
     // sum of p dx over the pile (trapezoids, half lengths at the ends) = -V
     set_up_pile();
     const double V = 10000.0;
-    head(1, V, 0.0);
+    head(HeadCondition::ShearMoment, V, 0.0);
     solve();
     const auto& m = model();
     const double h = m.grid.rd_Increment_Length;
@@ -221,11 +223,11 @@ TEST(SolverPass, SoilReactionsBalanceTheHeadShear) {
 
 TEST(SolverPass, DeflectionsScaleLinearlyAndTheNodeBelowTheTipIsOnTheLine) {
     set_up_pile(100);
-    head(1, 1000.0, 0.0);
+    head(HeadCondition::ShearMoment, 1000.0, 0.0);
     Solve_Pile_Deflections(1);
     const double y1 = model().nodes.YAtNode(1), y50 = model().nodes.YAtNode(50);
     set_up_pile(100);
-    head(1, 3000.0, 0.0);
+    head(HeadCondition::ShearMoment, 3000.0, 0.0);
     Solve_Pile_Deflections(1);
     const auto& y = model().nodes.YAtNode;
     EXPECT_NEAR(y(1), 3 * y1, 1e-12 * std::fabs(y1));
@@ -237,7 +239,7 @@ TEST(SolverPass, DeflectionsScaleLinearlyAndTheNodeBelowTheTipIsOnTheLine) {
 TEST(SolverPass, ChangeMeasuresOfSuccessivePasses) {
     set_up_pile(100);
     auto& s = model().solver;
-    head(1, 1000.0, 0.0);
+    head(HeadCondition::ShearMoment, 1000.0, 0.0);
     Solve_Pile_Deflections(1);
     // the largest change is at the head: reported at node 2; first pass Delta = dYmax
     EXPECT_EQ(s.i_Node_dYmax, 2);
@@ -247,7 +249,7 @@ TEST(SolverPass, ChangeMeasuresOfSuccessivePasses) {
     Solve_Pile_Deflections(2);  // same moduli: nothing changes
     EXPECT_EQ(s.dYmax, 0.0);
     EXPECT_DOUBLE_EQ(s.rd_Delta_dYmax, first);
-    head(1, 500.0, 0.0);
+    head(HeadCondition::ShearMoment, 500.0, 0.0);
     Solve_Pile_Deflections(3);
     EXPECT_NEAR(s.dYmax, first / 2, 1e-12);
 }
@@ -276,7 +278,7 @@ TEST(SolverPass, TipShearFromTheCurveWithTheSignOfTheTipDeflection) {
         m.tip_shear.TipShear_V(2) = 100.0;
         m.tip_shear.TipShear_V(3) = 150.0;
         m.nodes.YAtNode(101) = r.y_tip;
-        head(1, 1000.0, 0.0);
+        head(HeadCondition::ShearMoment, 1000.0, 0.0);
         Solve_Pile_Deflections(1);
         EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, r.shear) << r.y_tip;
         Compute_Nodal_Response(101);
@@ -304,7 +306,7 @@ TEST(SolverPass, OnePointTipShearCurveKeepsItsForceAgainstTheTipDeflection) {
         m.tip_shear.i_Number_of_TipShear_Points = 1;
         m.tip_shear.TipShear_y(1) = 0.01;
         m.tip_shear.TipShear_V(1) = 100.0;
-        head(1, 1000.0, 0.0);
+        head(HeadCondition::ShearMoment, 1000.0, 0.0);
         m.head.rd_Tip_Shear = r.previous_shear;
         m.nodes.YAtNode(101) = r.y_tip;
         Solve_Pile_Deflections(2);
@@ -331,7 +333,7 @@ TEST(SolverPass, ShortStubTipShearBalancesTheHeadShear) {
     m.tip_shear.TipShear_V(2) = 1000.0;
     for (int i = 1; i <= 101; ++i) m.nodes.EsAtNode(i) = i > 95 ? 1000.0 : 0.0;
     m.nodes.YAtNode(101) = 1.0;
-    head(1, 1000.0, 0.0);
+    head(HeadCondition::ShearMoment, 1000.0, 0.0);
     Solve_Pile_Deflections(1);
     EXPECT_EQ(m.status.i_Run_Status, 0);
     EXPECT_DOUBLE_EQ(m.head.rd_Tip_Shear, 1000.0);
@@ -353,7 +355,7 @@ TEST(SolverPass, SingularHeadSystemStopsWithRuntimeError11AndKeepsThePreviousPas
     auto& m = model();
     for (int i = 1; i <= 101; ++i) m.nodes.YAtNode(i) = 0.5;
     m.solver.dYmax = 0.25;
-    head(1, 1000.0, 0.0);
+    head(HeadCondition::ShearMoment, 1000.0, 0.0);
     Solve_Pile_Deflections(1);
     EXPECT_EQ(m.status.i_Run_Status, 211);
     EXPECT_EQ(m.nodes.YAtNode(1), 0.5);
@@ -409,7 +411,7 @@ TEST(GaussSolve, SolvesWithoutRowExchangeAndLeavesTheSolutionOnFailure) {
 // elimination with partial pivoting: the tip-to-head recursion of the pass must
 // give the same deflections for stiffness, soil modulus and load that vary
 // from node to node, with axial load and tip shear.
-std::vector<double> dense_deflections(int type, double P, double vt) {
+std::vector<double> dense_deflections(HeadCondition type, double P, double vt) {
     const auto& m = model();
     const int n = m.grid.i_Number_of_Nodes;
     const double h = m.grid.rd_Increment_Length, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
@@ -450,15 +452,15 @@ std::vector<double> dense_deflections(int type, double P, double vt) {
     };
     auto deflection_row = [&](double y) { a[row][col(1)] = 1.0; a[row][size] = y; ++row; };
     switch (type) {
-        case 1: shear_row(hd.rd_Head_V); moment_row(hd.rd_Head_M); break;
-        case 2: shear_row(hd.rd_Head_V); slope_row(hd.rd_Head_S); break;
-        case 3:  // M - Rr S = 0
+        case HeadCondition::ShearMoment: shear_row(hd.rd_Head_V); moment_row(hd.rd_Head_M); break;
+        case HeadCondition::ShearSlope: shear_row(hd.rd_Head_V); slope_row(hd.rd_Head_S); break;
+        case HeadCondition::ShearRotStiffness:  // M - Rr S = 0
             shear_row(hd.rd_Head_V);
             a[row][col(0)] = r1 / h2 + hd.rd_Head_R / (2 * h); a[row][col(1)] = -2 * r1 / h2;
             a[row][col(2)] = r1 / h2 - hd.rd_Head_R / (2 * h); ++row;
             break;
-        case 4: deflection_row(hd.rd_Head_y); moment_row(hd.rd_Head_M); break;
-        case 5: deflection_row(hd.rd_Head_y); slope_row(hd.rd_Head_S); break;
+        case HeadCondition::DeflectionMoment: deflection_row(hd.rd_Head_y); moment_row(hd.rd_Head_M); break;
+        case HeadCondition::DeflectionSlope: deflection_row(hd.rd_Head_y); slope_row(hd.rd_Head_S); break;
     }
     for (int k = 0; k < size; ++k) {
         int p = k;
@@ -481,12 +483,18 @@ std::vector<double> dense_deflections(int type, double P, double vt) {
 
 TEST(SolverPass, RecursionAgreesWithTheDenseDifferenceSystemForVaryingProperties) {
     struct Row {
-        int type;
+        HeadCondition type;
         double load1, load2, axial;
     };
     const Row rows[] = {
-        {1, 20000.0, 3.0e6, 0.0},  {1, -15000.0, 1.0e6, 4.0e5}, {2, 20000.0, -0.002, 2.0e5}, {2, 20000.0, 0.0, -3.0e5},
-        {3, 20000.0, 8.0e8, 3.0e5}, {4, 0.4, 2.0e6, 3.0e5},      {5, 0.4, -0.003, 3.0e5},    {5, 0.4, 0.0, 0.0},
+        {HeadCondition::ShearMoment, 20000.0, 3.0e6, 0.0},
+        {HeadCondition::ShearMoment, -15000.0, 1.0e6, 4.0e5},
+        {HeadCondition::ShearSlope, 20000.0, -0.002, 2.0e5},
+        {HeadCondition::ShearSlope, 20000.0, 0.0, -3.0e5},
+        {HeadCondition::ShearRotStiffness, 20000.0, 8.0e8, 3.0e5},
+        {HeadCondition::DeflectionMoment, 0.4, 2.0e6, 3.0e5},
+        {HeadCondition::DeflectionSlope, 0.4, -0.003, 3.0e5},
+        {HeadCondition::DeflectionSlope, 0.4, 0.0, 0.0},
     };
     for (const Row& r : rows) {
         set_up_pile(40);
@@ -512,9 +520,9 @@ TEST(SolverPass, RecursionAgreesWithTheDenseDifferenceSystemForVaryingProperties
         double scale = 0.0;
         for (double v : y) scale = std::max(scale, std::fabs(v));
         const double tol = 1e-8 * scale;
-        EXPECT_NEAR(m.solver.rd_Y_Above_Head_2, y[0], tol) << "type " << r.type;
-        EXPECT_NEAR(m.solver.rd_Y_Above_Head_1, y[1], tol) << "type " << r.type;
-        for (int i = 1; i <= n + 1; ++i) EXPECT_NEAR(m.nodes.YAtNode(i), y[i + 1], tol) << "type " << r.type << " node " << i;
+        EXPECT_NEAR(m.solver.rd_Y_Above_Head_2, y[0], tol) << "type " << code_of(r.type);
+        EXPECT_NEAR(m.solver.rd_Y_Above_Head_1, y[1], tol) << "type " << code_of(r.type);
+        for (int i = 1; i <= n + 1; ++i) EXPECT_NEAR(m.nodes.YAtNode(i), y[i + 1], tol) << "type " << code_of(r.type) << " node " << i;
     }
 }
 

@@ -16,10 +16,10 @@ void fresh_echo_model(int units) {
     msg().to_memory();
 }
 
-void set_layer(int i, int type, double top, double bottom, double w) {
+void set_layer(int i, SoilType type, double top, double bottom, double w) {
     auto& m = model();
     if (m.layers.i_Number_of_Layers < i) m.layers.i_Number_of_Layers = i;
-    m.layers.i_SoilLayer_py_Type(i) = type;
+    m.layers.i_SoilLayer_py_Type(i) = code_of(type);
     m.layers.XLayerTop(i) = top;
     m.layers.XLayerBottom(i) = bottom;
     m.profile.EffUnitWeight(2 * i - 1) = w;

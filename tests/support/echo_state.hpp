@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "core/codes.hpp"
+
 namespace qorel::testing {
 
 // Fresh model, code tables, unit labels of `units` (1 US customary, 2 SI).
 void fresh_echo_model(int units);
 
-// Layer i of soil type number `type` from `top` to `bottom`, effective unit
-// weight w at both points; the ground surface is the top of layer 1.
-void set_layer(int i, int type, double top, double bottom, double w);
+// Layer i of soil type `type` from `top` to `bottom`, effective unit weight w
+// at both points; the ground surface is the top of layer 1.
+void set_layer(int i, SoilType type, double top, double bottom, double w);
 
 // The report written so far (the open line closed).
 std::string report_text();
