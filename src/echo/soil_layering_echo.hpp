@@ -1,5 +1,6 @@
-// Echo chapter "Soil and Rock Layering Information" with its plausibility check
-// of unit weights and the summary table of input soil properties.
+// Echo chapter "Soil and Rock Layering Information": the layer blocks, then the
+// plausibility check of unit weights and the summary table of input soil
+// properties, each of its own unit.
 #pragma once
 
 #include "core/codes.hpp"
@@ -14,9 +15,5 @@ SoilType echoed_soil_type(int i);
 
 // Number of layers an echo loop may visit (0..40).
 int echoed_layer_count();
-
-// Part of the chapter after the layer blocks.
-void Check_Unit_Weights();
-void Write_Soil_Summary_Table();
 
 }  // namespace qorel
