@@ -16,6 +16,7 @@
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
+#include "echo/echoed_layers.hpp"
 #include "echo/hoek_brown.hpp"
 #include "echo/soil_summary_table.hpp"
 #include "echo/unit_weight_check.hpp"
@@ -23,8 +24,6 @@
 namespace qorel {
 
 namespace {
-
-constexpr int kMaxLayers = 40;
 
 int top(int i) { return 2 * i - 1; }
 int bottom(int i) { return 2 * i; }
@@ -324,10 +323,6 @@ void write_block(const SoilBlock& b, int i) {
 }
 
 }  // namespace
-
-SoilType echoed_soil_type(int i) { return layer_soil_type(i).value_or(SoilType::Undefined19); }
-
-int echoed_layer_count() { return bounded(layers().i_Number_of_Layers, kMaxLayers); }
 
 void Echo_Soil_Layering() {
     auto& m = model();

@@ -12,7 +12,7 @@
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
-#include "echo/soil_layering_echo.hpp"
+#include "echo/echoed_layers.hpp"
 
 namespace qorel {
 

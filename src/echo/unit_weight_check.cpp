@@ -7,7 +7,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
-#include "echo/soil_layering_echo.hpp"
+#include "echo/echoed_layers.hpp"
 
 namespace qorel {
 

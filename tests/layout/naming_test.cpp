@@ -277,6 +277,7 @@ void collect_names(const std::string& file, const std::string& text, bool header
     static const std::regex named_namespace(R"(^(inline\s+)?namespace\s+[\w:]+$|^extern\s*""$)");
     static const std::regex record(R"(^(struct|class|union)\s+(\w+))");
     static const std::regex enum_head(R"(^enum(\s+(class|struct))?\s+(\w+))");
+    static const std::regex alias(R"(^using\s+(\w+)\s*=)");
 
     auto add = [&](NameKind kind, const std::string& name, FoundName::Holds holds = FoundName::Holds::Scalar) {
         if (!name.empty()) out.push_back({kind, name, file, holds});
@@ -360,6 +361,8 @@ void collect_names(const std::string& file, const std::string& text, bool header
             if (scope == Scope::Enum)
                 for (const auto& e : enumerators(code.substr(enum_start, i - enum_start))) add(NameKind::Enumerator, e);
             if (scopes.size() > 1) scopes.pop_back();
+        } else if (std::smatch m; scope != Scope::Other && scope != Scope::Enum && std::regex_search(decl, m, alias)) {
+            add(NameKind::Type, m[1]);
         } else if (at_namespace) {
             function_at(scope, decl);
             add(NameKind::Constant, constant_name(decl));
@@ -544,6 +547,7 @@ template <class Body>
 void py_for_each_point(int layer, Body body) { body(layer); }
 [[nodiscard]] bool Read_Names_File();
 inline constexpr int kSlots = 3;
+using PyCurvePoints = Table<double, 1, 17>;
 enum class SoilType : int { SoftClay = 1, UserPy = 17 };
 struct SoilLayerTable {
     int i_Number_of_Layers = 0;
@@ -578,7 +582,7 @@ struct SandWedge {
     const std::string source = R"(
 namespace qorel {
 namespace {
-double sand_wedge(double x) { auto f = [](int) { return 1; }; return x + f(0); }
+double sand_wedge(double x) { using Local = double; auto f = [](int) { return 1; }; return Local(x) + f(0); }
 }
 static int local_count() { return 0; }
 const std::string kDashes(80, '-');
@@ -601,7 +605,8 @@ constexpr int kPanels = 100;
     for (const auto& n : found) lines.insert(exception_line(n));
     const std::set<std::string> expected = {
         // the header of state records
-        "public-function py_for_each_point", "public-function Read_Names_File", "constant kSlots", "type SoilType",
+        "public-function py_for_each_point", "public-function Read_Names_File", "constant kSlots",
+        "type PyCurvePoints", "type SoilType",
         "enumerator SoftClay", "enumerator UserPy", "type SoilLayerTable", "state-field i_Number_of_Layers",
         "state-field XLayerTop", "state-field i_Rows", "member-function rows", "state-field profile",
         "state-field rd_Force_Rebar", "state-field rd_Moment_Rebar",
