@@ -162,6 +162,31 @@ constexpr std::string_view soil_type_code(SoilType t) { return soil_type_facts(t
 // True for a soil type number 1..20.
 constexpr bool is_soil_type_number(int n) { return n >= 1 && n <= kNumSoilTypes; }
 
+// The code the table gives a spare soil type, one that no model and no input
+// reads yet.
+inline constexpr std::string_view kSpareSoilTypeCode = "Undefined ";
+
+// True for a spare soil type.
+constexpr bool is_spare_soil_type(SoilType t) { return soil_type_code(t) == kSpareSoilTypeCode; }
+
+// The number of soil types the input reads: the codes 1 up to the first spare.
+// A new model that takes the spare, with its own code in its row, moves it.
+constexpr int count_input_soil_types() {
+    int n = 0;
+    while (n < kNumSoilTypes && !is_spare_soil_type(static_cast<SoilType>(n + 1))) ++n;
+    return n;
+}
+inline constexpr int kNumInputSoilTypes = count_input_soil_types();
+
+// The spare codes are the last of the table, so that the codes the input reads
+// run from 1 without a gap.
+constexpr bool spare_soil_types_last() {
+    for (int k = kNumInputSoilTypes + 1; k <= kNumSoilTypes; ++k)
+        if (!is_spare_soil_type(static_cast<SoilType>(k))) return false;
+    return true;
+}
+static_assert(spare_soil_types_last(), "kSoilTypes: a new model takes the first spare soil type");
+
 // The soil type of layer a; none when its type number is outside the code
 // table.
 inline std::optional<SoilType> layer_soil_type(int a) {

@@ -3,6 +3,10 @@
 // magnitude bounds of their own.
 #include "core/py_table_writers.hpp"
 
+#include <array>
+#include <cstddef>
+
+#include "core/codes.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -11,32 +15,55 @@ namespace {
 
 constexpr int kCaptionWidth = 19;
 
-// Column captions of the 17 soil types that have a p-y model.
-constexpr const char* kCaption1[17] = {
-    "       Soft        ", "     Soft Clay     ", "    Stiff Clay     ", "    Stiff Clay     ", "  Stiff Clay w/o   ",
-    "       Sand        ", "       API         ", "     Liquefied     ", "     Liq. Sand     ", "       Weak        ",
-    "    Strong Rock    ", "     Piedmont      ", "      Massive      ", "       Loess       ", "     Cemented      ",
-    "      Elastic      ", "     User Input    ",
-};
-constexpr const char* kCaption2[17] = {
-    "       Clay        ", "with User-defined J", "  with Free Water  ", "  w/o Free Water   ", "Free Water, using k",
-    "  (Reese, et al.)  ", "       Sand        ", "       Sand        ", "    Hybrid Model   ", "       Rock        ",
-    " (Vuggy Limestone) ", "   Residual Soil   ", "       Rock        ", "                   ", "       Silt        ",
-    "      Subgrade     ", "     p-y Curves    ",
+// The two caption lines of each soil type in the summary of soil properties, in
+// type order; a type without a p-y model has none and shows blanks.
+struct SoilCaption {
+    SoilType type;
+    const char* line1;
+    const char* line2;
 };
 
-void write_caption(const char* const (&table)[17], int k) {
-    if (k >= 1 && k <= 17)
-        report().text(table[k - 1]);
+constexpr std::array<SoilCaption, kNumSoilTypes> kCaptions = {{
+    {SoilType::SoftClay, "       Soft        ", "       Clay        "},
+    {SoilType::SoftClayJ, "     Soft Clay     ", "with User-defined J"},
+    {SoilType::StiffClayFreeWater, "    Stiff Clay     ", "  with Free Water  "},
+    {SoilType::StiffClayNoFreeWater, "    Stiff Clay     ", "  w/o Free Water   "},
+    {SoilType::StiffClayNoFreeWaterK, "  Stiff Clay w/o   ", "Free Water, using k"},
+    {SoilType::ReeseSand, "       Sand        ", "  (Reese, et al.)  "},
+    {SoilType::ApiSand, "       API         ", "       Sand        "},
+    {SoilType::LiquefiedSand, "     Liquefied     ", "       Sand        "},
+    {SoilType::HybridLiquefiedSand, "     Liq. Sand     ", "    Hybrid Model   "},
+    {SoilType::WeakRock, "       Weak        ", "       Rock        "},
+    {SoilType::VuggyLimestone, "    Strong Rock    ", " (Vuggy Limestone) "},
+    {SoilType::Piedmont, "     Piedmont      ", "   Residual Soil   "},
+    {SoilType::MassiveRock, "      Massive      ", "       Rock        "},
+    {SoilType::Loess, "       Loess       ", "                   "},
+    {SoilType::CementedSilt, "     Cemented      ", "       Silt        "},
+    {SoilType::ElasticSubgrade, "      Elastic      ", "      Subgrade     "},
+    {SoilType::UserPy, "     User Input    ", "     p-y Curves    "},
+    {SoilType::FrozenSoil, nullptr, nullptr},
+    {SoilType::Undefined19, nullptr, nullptr},
+    {SoilType::Undefined20, nullptr, nullptr},
+}};
+
+static_assert(one_row_per_soil_type(kCaptions), "kCaptions: one row per soil type, in type order");
+
+// Caption line 1 or 2 of soil type number k, blank for a number outside the
+// table or a type without a caption.
+void write_caption(int k, int line) {
+    const SoilCaption* c = is_soil_type_number(k) ? &kCaptions[static_cast<std::size_t>(k) - 1] : nullptr;
+    const char* text = c ? (line == 1 ? c->line1 : c->line2) : nullptr;
+    if (text)
+        report().text(text);
     else
         report().blank(kCaptionWidth);
 }
 
 }  // namespace
 
-void Write_Soil_Type_Short_Name_1(int k) { write_caption(kCaption1, k); }
+void Write_Soil_Type_Short_Name_1(int k) { write_caption(k, 1); }
 
-void Write_Soil_Type_Short_Name_2(int k) { write_caption(kCaption2, k); }
+void Write_Soil_Type_Short_Name_2(int k) { write_caption(k, 2); }
 
 void Write_PY_Table_Header(int units) {
     auto& rep = report();

@@ -4,8 +4,8 @@
 
 namespace qorel {
 
-// Caption line 1 or 2 (19 characters) of soil type k (1..17); the line stays
-// open. Any other type number writes 19 blanks.
+// Caption line 1 or 2 (19 characters) of soil type k, a type with a p-y model;
+// the line stays open. Any other type number writes 19 blanks.
 void Write_Soil_Type_Short_Name_1(int k);
 void Write_Soil_Type_Short_Name_2(int k);
 

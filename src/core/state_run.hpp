@@ -88,8 +88,8 @@ struct CodeTables {
     static constexpr int i_Analysis_With_EI = 3;
     static constexpr int i_Units_USCS = 1;
     static constexpr int i_Units_SI = 2;
-    static constexpr std::array<int, 10> i_Constant_Group_1 = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};  // section analysis
-    static constexpr std::array<int, 9> i_Constant_Group_2 = {1, 2, 3, 4, 5, 6, 7, 8, 9};      // section analysis
+    static constexpr std::array<int, 10> ConstantGroup1 = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3};  // section analysis
+    static constexpr std::array<int, 9> ConstantGroup2 = {1, 2, 3, 4, 5, 6, 7, 8, 9};      // section analysis
 };
 
 constexpr double Pi = 3.141592653589793;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kMaxSections = 20;
 constexpr int kMaxSectionPoints = 40;
 
-enum class Dimension { None, Diameter, Width_b, Depth_d, Void, Chamfer };
+enum class Dimension { None, Diameter, Width, Depth, Void, Chamfer };
 
 struct OwnLine {
     const char* label;
@@ -51,17 +51,17 @@ const StructuralBlock kStructuralBlocks[] = {
     {9, " is an octagonal prestressed concrete pile", {{"   Pile Width", Dimension::Diameter}}},
     {10, " is an octagonal prestressed concrete pile with void",
      {{"   Pile Width", Dimension::Diameter}, {"   Void Diameter", Dimension::Void}}},
-    {15, " is a H strong axis steel pile", {{"   Pile width", Dimension::Width_b}}},
-    {16, " is a H weak axis steel pile", {{"   Pile width", Dimension::Depth_d}}},
-    {17, " is a AISC strong axis steel pile", {{"   Pile width", Dimension::Width_b}}},
-    {18, " is a AISC weak axis steel pile", {{"   Pile width", Dimension::Depth_d}}},
+    {15, " is a H strong axis steel pile", {{"   Pile width", Dimension::Width}}},
+    {16, " is a H weak axis steel pile", {{"   Pile width", Dimension::Depth}}},
+    {17, " is a AISC strong axis steel pile", {{"   Pile width", Dimension::Width}}},
+    {18, " is a AISC weak axis steel pile", {{"   Pile width", Dimension::Depth}}},
 };
 
 double dimension_of(const PileSection& s, Dimension d) {
     switch (d) {
         case Dimension::Diameter: return s.SectionDiameter;
-        case Dimension::Width_b: return s.SectionWidth_b;
-        case Dimension::Depth_d: return s.SectionDepth_d;
+        case Dimension::Width: return s.SectionWidth_b;
+        case Dimension::Depth: return s.SectionDepth_d;
         case Dimension::Void: return s.VoidDiameter;
         case Dimension::Chamfer: return s.CornerChamfer;
         case Dimension::None: break;

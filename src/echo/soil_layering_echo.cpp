@@ -16,13 +16,14 @@
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
+#include "echo/echoed_layers.hpp"
 #include "echo/hoek_brown.hpp"
+#include "echo/soil_summary_table.hpp"
+#include "echo/unit_weight_check.hpp"
 
 namespace qorel {
 
 namespace {
-
-constexpr int kMaxLayers = 40;
 
 int top(int i) { return 2 * i - 1; }
 int bottom(int i) { return 2 * i; }
@@ -67,49 +68,49 @@ const PropertyLine kWeight2{"   Effective unit weight at bottom of layer",
                             [](int i) { return soil().EffUnitWeight(bottom(i)); }, UnitPart::WeightInput};
 
 // Property lines of the layer blocks, by key.
-const PropertyLine C1{"   Undrained cohesion at top of layer", [](int i) { return soil().Cohesion(top(i)); }, UnitPart::StressSoil};
-const PropertyLine C2{"   Undrained cohesion at bottom of layer", [](int i) { return soil().Cohesion(bottom(i)); }, UnitPart::StressSoil};
-const PropertyLine F1{"   Friction angle at top of layer", [](int i) { return soil().FrictionAngle(top(i)); }, UnitPart::Degrees};
-const PropertyLine F2{"   Friction angle at bottom of layer", [](int i) { return soil().FrictionAngle(bottom(i)); }, UnitPart::Degrees};
-const PropertyLine E1{"   Epsilon-50 at top of layer", [](int i) { return soil().Epsilon50(top(i)); }, UnitPart::None};
-const PropertyLine E2{"   Epsilon-50 at bottom of layer", [](int i) { return soil().Epsilon50(bottom(i)); }, UnitPart::None};
-const PropertyLine J1{"   p-y J factor at top of layer", [](int i) { return soil().JFactor(top(i)); }, UnitPart::None};
-const PropertyLine J2{"   p-y J factor at bottom of layer", [](int i) { return soil().JFactor(bottom(i)); }, UnitPart::None};
-const PropertyLine K1{"   Subgrade k at top of layer", [](int i) { return layers().kpyTop(i); }, UnitPart::Weight};
-const PropertyLine K2{"   Subgrade k at bottom of layer", [](int i) { return layers().kpyBottom(i); }, UnitPart::Weight};
-const PropertyLine R1{"   Residual Strength at top of layer", [](int i) { return soil().ResidualStrength(top(i)); }, UnitPart::StressSoil};
-const PropertyLine R2{"   Residual Strength at bottom of layer", [](int i) { return soil().ResidualStrength(bottom(i)); }, UnitPart::StressSoil};
-const PropertyLine S1{"   SPT (N1)60-cs at top of layer", [](int i) { return soil().SPT_N(top(i)); }, UnitPart::Blows};
-const PropertyLine S2{"   SPT (N1)60-cs at bottom of layer", [](int i) { return soil().SPT_N(bottom(i)); }, UnitPart::Blows};
+const PropertyLine kCohesion1{"   Undrained cohesion at top of layer", [](int i) { return soil().Cohesion(top(i)); }, UnitPart::StressSoil};
+const PropertyLine kCohesion2{"   Undrained cohesion at bottom of layer", [](int i) { return soil().Cohesion(bottom(i)); }, UnitPart::StressSoil};
+const PropertyLine kFriction1{"   Friction angle at top of layer", [](int i) { return soil().FrictionAngle(top(i)); }, UnitPart::Degrees};
+const PropertyLine kFriction2{"   Friction angle at bottom of layer", [](int i) { return soil().FrictionAngle(bottom(i)); }, UnitPart::Degrees};
+const PropertyLine kEpsilon1{"   Epsilon-50 at top of layer", [](int i) { return soil().Epsilon50(top(i)); }, UnitPart::None};
+const PropertyLine kEpsilon2{"   Epsilon-50 at bottom of layer", [](int i) { return soil().Epsilon50(bottom(i)); }, UnitPart::None};
+const PropertyLine kJFactor1{"   p-y J factor at top of layer", [](int i) { return soil().JFactor(top(i)); }, UnitPart::None};
+const PropertyLine kJFactor2{"   p-y J factor at bottom of layer", [](int i) { return soil().JFactor(bottom(i)); }, UnitPart::None};
+const PropertyLine kSubgradeK1{"   Subgrade k at top of layer", [](int i) { return layers().kpyTop(i); }, UnitPart::Weight};
+const PropertyLine kSubgradeK2{"   Subgrade k at bottom of layer", [](int i) { return layers().kpyBottom(i); }, UnitPart::Weight};
+const PropertyLine kResidual1{"   Residual Strength at top of layer", [](int i) { return soil().ResidualStrength(top(i)); }, UnitPart::StressSoil};
+const PropertyLine kResidual2{"   Residual Strength at bottom of layer", [](int i) { return soil().ResidualStrength(bottom(i)); }, UnitPart::StressSoil};
+const PropertyLine kSptCs1{"   SPT (N1)60-cs at top of layer", [](int i) { return soil().SPT_N(top(i)); }, UnitPart::Blows};
+const PropertyLine kSptCs2{"   SPT (N1)60-cs at bottom of layer", [](int i) { return soil().SPT_N(bottom(i)); }, UnitPart::Blows};
 // Rocks.
-const PropertyLine Q1rock{"   Uniaxial compressive strength at top of layer", [](int i) { return soil().Cohesion(top(i)); }, UnitPart::Stress};
-const PropertyLine Q2rock{"   Uniaxial compressive strength at bottom of layer", [](int i) { return soil().Cohesion(bottom(i)); }, UnitPart::Stress};
-const PropertyLine Q1mass{"   Uniaxial compressive strength at top of layer", [](int i) { return soil().qu_MassiveRock(top(i)); }, UnitPart::Stress};
-const PropertyLine Q2mass{"   Uniaxial compressive strength at bottom of layer", [](int i) { return soil().qu_MassiveRock(bottom(i)); }, UnitPart::Stress};
-const PropertyLine M1rock{"   Initial modulus of rock at top of layer", [](int i) { return layers().kpyTop(i); }, UnitPart::Stress};
-const PropertyLine M2rock{"   Initial modulus of rock at bottom of layer", [](int i) { return layers().kpyBottom(i); }, UnitPart::Stress};
-const PropertyLine D1{"   RQD of rock at top of layer", [](int i) { return soil().RQD(top(i)); }, UnitPart::Percent};
-const PropertyLine D2{"   RQD of rock at bottom of layer", [](int i) { return soil().RQD(bottom(i)); }, UnitPart::Percent};
-const PropertyLine KR1{"   k rm of rock at top of layer", [](int i) { return soil().krm(top(i)); }, UnitPart::None};
-const PropertyLine KR2{"   k rm of rock at bottom of layer", [](int i) { return soil().krm(bottom(i)); }, UnitPart::None};
-const PropertyLine P1{"   Poisson's ratio at top of layer", [](int i) { return soil().PoissonRatio(top(i)); }, UnitPart::None};
-const PropertyLine P2{"   Poisson's ratio at bottom of layer", [](int i) { return soil().PoissonRatio(bottom(i)); }, UnitPart::None};
-const PropertyLine I1{"   Option 1: Intact rock modulus at top of layer", [](int i) { return soil().IntactRockModulus(top(i)); }, UnitPart::Stress};
-const PropertyLine I2{"             Intact rock modulus at bottom of layer", [](int i) { return soil().IntactRockModulus(bottom(i)); }, UnitPart::Stress};
-const PropertyLine G1{"   Option 1: Geologic Strength Index for layer", [](int i) { return soil().GSI(top(i)); }, UnitPart::None};
-const PropertyLine RM1{"   Option 2: Rock mass modulus at top of layer", [](int i) { return soil().RockMassModulus(top(i)); }, UnitPart::Stress};
-const PropertyLine RM2{"             Rock mass modulus at bottom of layer", [](int i) { return soil().RockMassModulus(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kRockQu1{"   Uniaxial compressive strength at top of layer", [](int i) { return soil().Cohesion(top(i)); }, UnitPart::Stress};
+const PropertyLine kRockQu2{"   Uniaxial compressive strength at bottom of layer", [](int i) { return soil().Cohesion(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kMassQu1{"   Uniaxial compressive strength at top of layer", [](int i) { return soil().qu_MassiveRock(top(i)); }, UnitPart::Stress};
+const PropertyLine kMassQu2{"   Uniaxial compressive strength at bottom of layer", [](int i) { return soil().qu_MassiveRock(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kRockModulus1{"   Initial modulus of rock at top of layer", [](int i) { return layers().kpyTop(i); }, UnitPart::Stress};
+const PropertyLine kRockModulus2{"   Initial modulus of rock at bottom of layer", [](int i) { return layers().kpyBottom(i); }, UnitPart::Stress};
+const PropertyLine kRqd1{"   RQD of rock at top of layer", [](int i) { return soil().RQD(top(i)); }, UnitPart::Percent};
+const PropertyLine kRqd2{"   RQD of rock at bottom of layer", [](int i) { return soil().RQD(bottom(i)); }, UnitPart::Percent};
+const PropertyLine kKrm1{"   k rm of rock at top of layer", [](int i) { return soil().krm(top(i)); }, UnitPart::None};
+const PropertyLine kKrm2{"   k rm of rock at bottom of layer", [](int i) { return soil().krm(bottom(i)); }, UnitPart::None};
+const PropertyLine kPoisson1{"   Poisson's ratio at top of layer", [](int i) { return soil().PoissonRatio(top(i)); }, UnitPart::None};
+const PropertyLine kPoisson2{"   Poisson's ratio at bottom of layer", [](int i) { return soil().PoissonRatio(bottom(i)); }, UnitPart::None};
+const PropertyLine kIntactModulus1{"   Option 1: Intact rock modulus at top of layer", [](int i) { return soil().IntactRockModulus(top(i)); }, UnitPart::Stress};
+const PropertyLine kIntactModulus2{"             Intact rock modulus at bottom of layer", [](int i) { return soil().IntactRockModulus(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kGsi1{"   Option 1: Geologic Strength Index for layer", [](int i) { return soil().GSI(top(i)); }, UnitPart::None};
+const PropertyLine kMassModulus1{"   Option 2: Rock mass modulus at top of layer", [](int i) { return soil().RockMassModulus(top(i)); }, UnitPart::Stress};
+const PropertyLine kMassModulus2{"             Rock mass modulus at bottom of layer", [](int i) { return soil().RockMassModulus(bottom(i)); }, UnitPart::Stress};
 // Loess, Piedmont, elastic subgrade.
-const PropertyLine QC1{"   Cone tip resistance at top of layer", [](int i) { return soil().ConeTip_qc(top(i)); }, UnitPart::Stress};
-const PropertyLine QC2{"   Cone tip resistance at bottom of layer", [](int i) { return soil().ConeTip_qc(bottom(i)); }, UnitPart::Stress};
-const PropertyLine N1{"   SPT N60 at top of layer", [](int i) { return soil().SPT_N(top(i)); }, UnitPart::Blows};
-const PropertyLine N2{"   SPT N60 at bottom of layer", [](int i) { return soil().SPT_N(bottom(i)); }, UnitPart::Blows};
-const PropertyLine T1{"   Dilatometer modulus at top of layer", [](int i) { return soil().DMT_Modulus(top(i)); }, UnitPart::Stress};
-const PropertyLine T2{"   Dilatometer modulus at bottom of layer", [](int i) { return soil().DMT_Modulus(bottom(i)); }, UnitPart::Stress};
-const PropertyLine PM1{"   Pressuremeter modulus at top of layer", [](int i) { return soil().PMT_Modulus(top(i)); }, UnitPart::Stress};
-const PropertyLine PM2{"   Pressuremeter modulus at bottom of layer", [](int i) { return soil().PMT_Modulus(bottom(i)); }, UnitPart::Stress};
-const PropertyLine SG1{"   Elastic subgrade at top of layer", [](int i) { return soil().SubgradeModulus(top(i)); }, UnitPart::Weight};
-const PropertyLine SG2{"   Elastic subgrade at bottom of layer", [](int i) { return soil().SubgradeModulus(bottom(i)); }, UnitPart::Weight};
+const PropertyLine kConeTip1{"   Cone tip resistance at top of layer", [](int i) { return soil().ConeTip_qc(top(i)); }, UnitPart::Stress};
+const PropertyLine kConeTip2{"   Cone tip resistance at bottom of layer", [](int i) { return soil().ConeTip_qc(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kSpt1{"   SPT N60 at top of layer", [](int i) { return soil().SPT_N(top(i)); }, UnitPart::Blows};
+const PropertyLine kSpt2{"   SPT N60 at bottom of layer", [](int i) { return soil().SPT_N(bottom(i)); }, UnitPart::Blows};
+const PropertyLine kDilatometer1{"   Dilatometer modulus at top of layer", [](int i) { return soil().DMT_Modulus(top(i)); }, UnitPart::Stress};
+const PropertyLine kDilatometer2{"   Dilatometer modulus at bottom of layer", [](int i) { return soil().DMT_Modulus(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kPressuremeter1{"   Pressuremeter modulus at top of layer", [](int i) { return soil().PMT_Modulus(top(i)); }, UnitPart::Stress};
+const PropertyLine kPressuremeter2{"   Pressuremeter modulus at bottom of layer", [](int i) { return soil().PMT_Modulus(bottom(i)); }, UnitPart::Stress};
+const PropertyLine kElasticSubgrade1{"   Elastic subgrade at top of layer", [](int i) { return soil().SubgradeModulus(top(i)); }, UnitPart::Weight};
+const PropertyLine kElasticSubgrade2{"   Elastic subgrade at bottom of layer", [](int i) { return soil().SubgradeModulus(bottom(i)); }, UnitPart::Weight};
 
 void property_line(const PropertyLine& p, int i) { Write_Echo_Value_Line(p.label, p.value(i), unit_part(p.unit)); }
 
@@ -184,10 +185,10 @@ void after_hybrid_sand(int i) {
 void hybrid_sand_lines(int i) {
     auto& s = soil();
     const bool residual = s.ResidualStrength(top(i)) != 0.0 || s.ResidualStrength(bottom(i)) != 0.0;
-    property_line(residual ? R1 : S1, i);
-    property_line(residual ? R2 : S2, i);
-    property_line(E1, i);
-    property_line(E2, i);
+    property_line(residual ? kResidual1 : kSptCs1, i);
+    property_line(residual ? kResidual2 : kSptCs2, i);
+    property_line(kEpsilon1, i);
+    property_line(kEpsilon2, i);
 }
 
 void massive_rock_lines(int i) {
@@ -208,10 +209,10 @@ void piedmont_lines(int i) {
         const PropertyLine* bottom;
     };
     static const FieldTest tests[4] = {
-        {"   The type of field test is the Standard Penetration Test (SPT)", &N1, &N2},
-        {"   The type of field test is the Cone Penetration Test (CPT)", &QC1, &QC2},
-        {"   The type of field test is the Dilatometer Test (DMT)", &T1, &T2},
-        {"   The type of field test is the Pressuremeter Test (DMT)", &PM1, &PM2},
+        {"   The type of field test is the Standard Penetration Test (SPT)", &kSpt1, &kSpt2},
+        {"   The type of field test is the Cone Penetration Test (CPT)", &kConeTip1, &kConeTip2},
+        {"   The type of field test is the Dilatometer Test (DMT)", &kDilatometer1, &kDilatometer2},
+        {"   The type of field test is the Pressuremeter Test (DMT)", &kPressuremeter1, &kPressuremeter2},
     };
     auto& s = soil();
     const int test = s.i_FieldTestType(top(i));
@@ -272,28 +273,40 @@ struct SoilBlock {
 
 const std::vector<SoilBlock>& soil_blocks() {
     static const std::vector<SoilBlock> blocks = {
-        {SoilType::SoftClay, " is soft clay, p-y criteria by Matlock, 1970", {&C1, &C2, &E1, &E2}, nullptr, after_clay_empty_note},
-        {SoilType::SoftClayJ, " is soft clay with user-defined J, p-y criteria by Matlock, 1970", {&C1, &C2, &E1, &E2, &J1, &J2},
+        {SoilType::SoftClay, " is soft clay, p-y criteria by Matlock, 1970",
+         {&kCohesion1, &kCohesion2, &kEpsilon1, &kEpsilon2}, nullptr, after_clay_empty_note},
+        {SoilType::SoftClayJ, " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
+         {&kCohesion1, &kCohesion2, &kEpsilon1, &kEpsilon2, &kJFactor1, &kJFactor2},
          nullptr, after_clay_empty_note},
-        {SoilType::StiffClayFreeWater, " is stiff clay with water-induced erosion", {&C1, &C2, &E1, &E2, &K1, &K2}, nullptr,
+        {SoilType::StiffClayFreeWater, " is stiff clay with water-induced erosion",
+         {&kCohesion1, &kCohesion2, &kEpsilon1, &kEpsilon2, &kSubgradeK1, &kSubgradeK2}, nullptr,
          after_stiff_clay_free_water},
-        {SoilType::StiffClayNoFreeWater, " is stiff clay without free water", {&C1, &C2, &E1, &E2}, nullptr, after_stiff_clay_no_water},
-        {SoilType::StiffClayNoFreeWaterK, " is stiff clay with user-defined k-value", {&C1, &C2, &E1, &E2, &K1, &K2}, nullptr, after_clay_with_k},
-        {SoilType::ReeseSand, " is sand, p-y criteria by Reese et al., 1974", {&F1, &F2, &K1, &K2}, nullptr, note_k},
-        {SoilType::ApiSand, " is sand, p-y criteria by API RP-2A, 1987", {&F1, &F2, &K1, &K2}, nullptr, note_k},
+        {SoilType::StiffClayNoFreeWater, " is stiff clay without free water",
+         {&kCohesion1, &kCohesion2, &kEpsilon1, &kEpsilon2}, nullptr, after_stiff_clay_no_water},
+        {SoilType::StiffClayNoFreeWaterK, " is stiff clay with user-defined k-value",
+         {&kCohesion1, &kCohesion2, &kEpsilon1, &kEpsilon2, &kSubgradeK1, &kSubgradeK2}, nullptr, after_clay_with_k},
+        {SoilType::ReeseSand, " is sand, p-y criteria by Reese et al., 1974",
+         {&kFriction1, &kFriction2, &kSubgradeK1, &kSubgradeK2}, nullptr, note_k},
+        {SoilType::ApiSand, " is sand, p-y criteria by API RP-2A, 1987",
+         {&kFriction1, &kFriction2, &kSubgradeK1, &kSubgradeK2}, nullptr, note_k},
         {SoilType::LiquefiedSand, " is liquefiable sand, by Rollins et al., 2004", {}, nullptr, after_liquefied_sand},
         {SoilType::HybridLiquefiedSand, " is hybrid liquefied sand, by Franke & Rollins, 2013", {}, hybrid_sand_lines, after_hybrid_sand},
-        {SoilType::WeakRock, " is weak rock, p-y criteria by Reese, 1997", {&Q1rock, &Q2rock, &M1rock, &M2rock, &D1, &D2, &KR1, &KR2},
+        {SoilType::WeakRock, " is weak rock, p-y criteria by Reese, 1997",
+         {&kRockQu1, &kRockQu2, &kRockModulus1, &kRockModulus2, &kRqd1, &kRqd2, &kKrm1, &kKrm2},
          nullptr, nullptr},
-        {SoilType::VuggyLimestone, " is strong rock (vuggy limestone)", {&Q1rock, &Q2rock}, nullptr, nullptr},
-        {SoilType::CementedSilt, " is cemented silt with cohesion and friction", {&C1, &C2, &F1, &F2, &E1, &E2, &K1, &K2}, nullptr,
+        {SoilType::VuggyLimestone, " is strong rock (vuggy limestone)", {&kRockQu1, &kRockQu2}, nullptr, nullptr},
+        {SoilType::CementedSilt, " is cemented silt with cohesion and friction",
+         {&kCohesion1, &kCohesion2, &kFriction1, &kFriction2, &kEpsilon1, &kEpsilon2, &kSubgradeK1, &kSubgradeK2}, nullptr,
          after_clay_with_k},
-        {SoilType::Loess, " is loess silt", {&QC1, &QC2}, nullptr, nullptr},
+        {SoilType::Loess, " is loess silt", {&kConeTip1, &kConeTip2}, nullptr, nullptr},
         {SoilType::Piedmont, " is Piedmont residual soil", {}, piedmont_lines, nullptr},
-        {SoilType::ElasticSubgrade, " is modelled using an elastic subgrade modulus", {&SG1, &SG2}, nullptr, nullptr},
+        {SoilType::ElasticSubgrade, " is modelled using an elastic subgrade modulus",
+         {&kElasticSubgrade1, &kElasticSubgrade2}, nullptr, nullptr},
         {SoilType::UserPy, " is modelled using user-specified p-y curves", {}, user_py_lines, nullptr},
         {SoilType::MassiveRock, " is massive rock, p-y criteria by Liang et al., 2009",
-         {&Q1mass, &Q2mass, &P1, &P2, &I1, &I2, &G1, &RM1, &RM2}, massive_rock_lines, nullptr},
+         {&kMassQu1, &kMassQu2, &kPoisson1, &kPoisson2, &kIntactModulus1, &kIntactModulus2, &kGsi1, &kMassModulus1,
+          &kMassModulus2},
+         massive_rock_lines, nullptr},
     };
     return blocks;
 }
@@ -310,10 +323,6 @@ void write_block(const SoilBlock& b, int i) {
 }
 
 }  // namespace
-
-SoilType echoed_soil_type(int i) { return layer_soil_type(i).value_or(SoilType::Undefined19); }
-
-int echoed_layer_count() { return bounded(layers().i_Number_of_Layers, kMaxLayers); }
 
 void Echo_Soil_Layering() {
     auto& m = model();

@@ -1,6 +1,8 @@
 // "Summary of Input Soil Properties": two rows per layer (top and bottom) with
 // depth, effective unit weight and only those property columns that some layer
 // of the profile uses. Wide report layout only.
+#include "echo/soil_summary_table.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
-#include "echo/soil_layering_echo.hpp"
+#include "echo/echoed_layers.hpp"
 
 namespace qorel {
 

@@ -1,11 +1,13 @@
 // Plausibility check of the effective unit weights of the input, separately
 // for soil and for rock layers: extremes outside fixed limits give a warning
 // block (message file first, then the report). No warning code is recorded.
+#include "echo/unit_weight_check.hpp"
+
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
-#include "echo/soil_layering_echo.hpp"
+#include "echo/echoed_layers.hpp"
 
 namespace qorel {
 

@@ -152,6 +152,14 @@ constexpr std::array<SoilTypeLayout, kNumSoilTypes> kLayouts = {{
 
 static_assert(one_row_per_soil_type(kLayouts), "kLayouts: one row per soil type, in type order");
 
+// A type the input reads has its property lines; a spare type has none.
+constexpr bool layouts_follow_spares() {
+    for (const SoilTypeLayout& row : kLayouts)
+        if ((row.line == nullptr) != is_spare_soil_type(row.type)) return false;
+    return true;
+}
+static_assert(layouts_follow_spares(), "kLayouts: a soil type the input reads needs its property-line layout");
+
 PropertyLine layout_of(int type) {
     return is_soil_type_number(type) ? kLayouts[static_cast<std::size_t>(type) - 1].line : nullptr;
 }
@@ -187,13 +195,9 @@ void Read_Soil_Layers() {
         double top = 0.0;
         double bottom = 0.0;
         if (!read_values("soil type and layer depths", type, top, bottom)) return;
-        // Types 19 and 20 are "Undefined" in the code table: no soil model reads them.
-        if (!check_code("soil type", type, 1, 18)) return;
+        // The spare types, "Undefined" in the code table, have no soil model to read them.
+        if (!check_code("soil type", type, 1, kNumInputSoilTypes)) return;
         PropertyLine line = layout_of(type);
-        if (!line) {
-            Input_Error_Code("soil type", type);
-            return;
-        }
         if (!check_layer_depths(a, top, bottom, a > 1 ? layers.XLayerBottom(a - 1) : top)) return;
         layers.i_SoilLayer_py_Type(a) = type;
         layers.XLayerTop(a) = top;

@@ -89,13 +89,13 @@ SandWedge sand_wedge(double phi, double b, double g) {
     return w;
 }
 
-double SandWedge::Pst(double z) const {
+double SandWedge::wedge_resistance(double z) const {
     // Pst = g z [K0 z tf sb / (tbf ca) + (tb / tbf)(b + z tb ta) + K0 z tb (tf sb - ta) - Ka b]
     return g * z *
            (K0 * z * tf * sb / (tbf * ca) + (tb / tbf) * (b + z * tb * ta) + K0 * z * tb * (tf * sb - ta) - Ka * b);
 }
 
-double SandWedge::Psd(double z) const {
+double SandWedge::flow_around_resistance(double z) const {
     // Psd = g b z [Ka (tb^8 - 1) + K0 tf tb^4]
     return g * b * z * (Ka * (std::pow(tb, 8) - 1.0) + K0 * tf * std::pow(tb, 4));
 }
@@ -194,7 +194,7 @@ void Compute_F1(int a) {
                 const SandWedge w = sand_wedge(fn_Phi_at_Depth_X(Xbph), b, g);
                 double A, B;
                 Compute_Reese_Sand_A_B(z, b, cyclic, A, B);
-                p = A * std::min(w.Pst(z), w.Psd(zp));
+                p = A * std::min(w.wedge_resistance(z), w.flow_around_resistance(zp));
                 break;
             }
             case SoilType::ApiSand: {

@@ -35,8 +35,8 @@ struct SandWedge {
     double Ka = 0.0, K0 = 0.4;
     double tb = 0.0, tf = 0.0, ta = 0.0, sb = 0.0, ca = 0.0, tbf = 0.0;
     double C1 = 0.0, C2 = 0.0, C3 = 0.0;
-    double Pst(double z) const;  // wedge resistance at depth z (lb/in|kN/m)
-    double Psd(double z) const;  // flow-around resistance at depth z
+    double wedge_resistance(double z) const;        // Pst, the wedge resistance at depth z (lb/in|kN/m)
+    double flow_around_resistance(double z) const;  // Psd, the flow-around resistance at depth z
 };
 SandWedge sand_wedge(double phi_degrees, double b, double g);
 

@@ -180,7 +180,7 @@ void Compute_Eq_Depth_Sand(int a) {
     march_sand(a, 8, [&](double z, double zd, const TopValues& v, const SandWedge& w) {
         double A, B;
         Compute_Reese_Sand_A_B(z, v.b, cyclic, A, B);
-        return A * std::min(w.Pst(z), w.Psd(zd));
+        return A * std::min(w.wedge_resistance(z), w.flow_around_resistance(zd));
     });
 }
 

@@ -41,6 +41,75 @@ const std::string kText3041 =
     "Please check your input data for correctness.\n"
     "\n";
 
+const std::string kText3042 =
+    "\n"
+    "**** Warning ****\n"
+    "\n"
+    "An unreasonable input value for shear strength has been specified for a soil\n"
+    "defined using the soft clay criteria. The input value is greater than 59.85 kPa. \n"
+    "Please check your input data for correctness.\n"
+    "\n";
+
+const std::string kText356 =
+    "WARNING:  The maximum compression loading specified for the pile buckling \n"
+    "          analysis exceeds the structural capacity of the pile. The maximum \n"
+    "          compression loading has been reduced to the axial compression \n"
+    "          capacity of the pile.\n"
+    "\n";
+
+// The summary text of a warning code, byte for byte, trailing blanks kept.
+struct SummaryTextRow {
+    WarningCode code;
+    const std::string& text;
+};
+
+const SummaryTextRow kSummaryTexts[] = {
+    {WarningCode::ReeseSandFriction, kText302},
+    {WarningCode::SoftClayStrengthUS, kText3041},
+    {WarningCode::SoftClayStrengthSI, kText3042},   // the number of the text keeps its point
+    {WarningCode::BucklingLoadReduced, kText356},  // no heading of stars, no blank line before
+};
+
+// True for a value of WarningCode. The switch names every code and has no
+// default, so that a new code stops the build here until it is listed, and
+// the test below then asks for its summary text.
+bool is_warning_code(int n) {
+    switch (static_cast<WarningCode>(n)) {
+        case WarningCode::IgnoredOptionLine:
+        case WarningCode::ReeseSandFriction:
+        case WarningCode::ApiSandFriction:
+        case WarningCode::MPhiPointLimit:
+        case WarningCode::VuggyStrength:
+        case WarningCode::WeakRockKrmLow:
+        case WarningCode::WeakRockKrmHigh:
+        case WarningCode::MassRockMassModulusRatio:
+        case WarningCode::MassRockIntactModulusRatio:
+        case WarningCode::LiquefiedSandDepth:
+        case WarningCode::UnderReinforced:
+        case WarningCode::BucklingLoadReduced:
+        case WarningCode::LrfdCaseFailure:
+        case WarningCode::SoftClayStrengthUS:
+        case WarningCode::SoftClayStrengthSI:
+        case WarningCode::StiffClayFreeWaterLowUS:
+        case WarningCode::StiffClayFreeWaterHighUS:
+        case WarningCode::StiffClayFreeWaterLowSI:
+        case WarningCode::StiffClayFreeWaterHighSI:
+        case WarningCode::StiffClayNoWaterLowUS:
+        case WarningCode::StiffClayNoWaterHighUS:
+        case WarningCode::StiffClayNoWaterLowSI:
+        case WarningCode::StiffClayNoWaterHighSI:
+        case WarningCode::WeakRockQuLowUS:
+        case WarningCode::WeakRockQuHighUS:
+        case WarningCode::WeakRockQuLowSI:
+        case WarningCode::WeakRockQuHighSI:
+        case WarningCode::StiffClayNoWaterKLowUS:
+        case WarningCode::StiffClayNoWaterKHighUS:
+        case WarningCode::StiffClayNoWaterKLowSI:
+        case WarningCode::StiffClayNoWaterKHighSI: return true;
+    }
+    return false;
+}
+
 class WarningLog : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,6 +161,36 @@ TEST_F(WarningLog, EachTextIsPrintedOnceAndCodesWithoutTextGetTheCountLine) {
     EXPECT_EQ(report().contents(), kHeading +
                                        "The following warning was reported 1 times\n\n"
                                        "The following warning was reported 1 times\n\n");
+}
+
+TEST_F(WarningLog, EachCodeHasItsSummaryTextWithTheDecimalPointAndTheDecimalComma) {
+    for (const SummaryTextRow& r : kSummaryTexts) {
+        for (bool comma : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(r.code)) + (comma ? ", decimal comma" : ", decimal point"));
+            SetUp();
+            report().set_decimal_comma(comma);
+            Record_Warning(r.code);
+            Write_Warning_Summary();
+            EXPECT_EQ(report().contents(), kHeading + "The following warning was reported 1 times\n\n" + r.text);
+        }
+    }
+}
+
+TEST_F(WarningLog, EveryWarningCodeHasASummaryText) {
+    const std::string count_only = kHeading + "The following warning was reported 1 times\n\n";
+    int codes = 0;
+    for (int n = 1; n <= kMaxWarningCode; ++n) {
+        if (!is_warning_code(n)) continue;
+        ++codes;
+        SCOPED_TRACE(n);
+        SetUp();
+        Record_Warning(static_cast<WarningCode>(n));
+        Write_Warning_Summary();
+        const std::string summary = report().contents();
+        ASSERT_EQ(summary.rfind(count_only, 0), 0u) << summary;
+        EXPECT_GT(summary.size(), count_only.size() + 1) << "warning " << n << " has no summary text in core/warnings.cpp";
+    }
+    EXPECT_GT(codes, 0);
 }
 
 TEST_F(WarningLog, CountStopsAt10000) {

@@ -15,6 +15,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 #include "echo/soil_layering_echo.hpp"
+#include "echo/unit_weight_check.hpp"
 #include "support/echo_fixture.hpp"
 #include "support/echo_state.hpp"
 #include "support/run_fixture.hpp"

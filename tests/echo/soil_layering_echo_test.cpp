@@ -12,6 +12,8 @@
 #include "core/state.hpp"
 #include "echo/hoek_brown.hpp"
 #include "echo/soil_layering_echo.hpp"
+#include "echo/soil_summary_table.hpp"
+#include "echo/unit_weight_check.hpp"
 #include "support/echo_state.hpp"
 
 namespace qorel {

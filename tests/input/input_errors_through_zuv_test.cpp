@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/codes.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -81,7 +82,8 @@ TEST(InputErrorsThroughZuv, EachEndsTheRunWithItsCode) {
         {"cover larger than the radius", tag + kUS + shaft("36.0", "12", "1", "1.128", "20.0") + "END\n", 244,
          "**** RUNTIME ERROR NO. 44 ****"},
         {"more soil layers than the table", tag + kUS + "SOIL LAYERS\n41\nEND\n", 132, "**** Input Data Error No. 32 ****"},
-        {"soil type outside the codes", tag + kUS + "SOIL LAYERS\n1\n19, 0.0, 10.0\nEND\n", 133,
+        {"soil type outside the codes",
+         tag + kUS + "SOIL LAYERS\n1\n" + std::to_string(kNumInputSoilTypes + 1) + ", 0.0, 10.0\nEND\n", 133,
          "**** Input Data Error No. 33 ****"},
         {"unreadable number", tag + "OPTIONS\nNumberPileIncrements\nten\nEND OPTIONS\nEND\n", 134,
          "**** Input Data Error No. 34 ****"},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 #include "input/read_soil_layers.hpp"
@@ -315,6 +316,9 @@ TEST(ReadSoilLayers, ASecondSectionReadsOverTheFirst) {
     EXPECT_EQ(model().site.XGroundSurface, 1.0);
 }
 
+// The first soil type number past those the input reads: the first spare code.
+const std::string kUnknownType = std::to_string(kNumInputSoilTypes + 1);
+
 struct SoilErrorCase {
     const char* name;
     std::string fragment;
@@ -324,7 +328,8 @@ struct SoilErrorCase {
 
 TEST(ReadSoilLayers, BadCountsCodesAndRecordsStopWithAnInputErrorAtOnce) {
     const std::vector<SoilErrorCase> cases = {
-        {"soil type above the table", "2\n19, 0.0, 5.0\nMARK\n", 133, "Problem:  Invalid soil type code 19."},
+        {"soil type above the table", "2\n" + kUnknownType + ", 0.0, 5.0\nMARK\n", 133,
+         "Problem:  Invalid soil type code " + kUnknownType + "."},
         {"soil type 0", "1\n0, 0.0, 5.0\nMARK\n", 133, "Problem:  Invalid soil type code 0."},
         {"negative soil type", "1\n-1, 0.0, 5.0\nMARK\n", 133, "Problem:  Invalid soil type code -1."},
         {"41 layers", "41\nMARK\n", 132, "Problem:  Number of soil layers is 41, more than the limit of 40."},
@@ -360,14 +365,14 @@ TEST(ReadSoilLayers, BadCountsCodesAndRecordsStopWithAnInputErrorAtOnce) {
 }
 
 TEST(ReadSoilLayers, AnUnknownSoilTypeIsNotStoredAndItsBlockIsExact) {
-    EXPECT_EQ(read_soil("1\n19, 0.0, 5.0\n"), 133);
+    EXPECT_EQ(read_soil("1\n" + kUnknownType + ", 0.0, 5.0\n"), 133);
     EXPECT_EQ(model().layers.i_SoilLayer_py_Type(1), 0);
     EXPECT_EQ(msg().contents(),
               "Reading soil layering data\n"
               "\n\n"
               "**** Input Data Error No. 33 ****\n"
               "\n"
-              "Problem:  Invalid soil type code 19.\n"
+              "Problem:  Invalid soil type code " + kUnknownType + ".\n"
               "Solution: Correct the soil type code in the input data.\n"
               "\n");
     EXPECT_NE(report().contents().find("Qorel ended prematurely due to input error number INP00033"), std::string::npos);

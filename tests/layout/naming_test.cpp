@@ -1,7 +1,9 @@
 // The naming rule of the developer guide, checked over src/: a name the design
 // fixes (docs/fixed-names.txt) is written as listed; every other public
-// function, file-local helper, type, enumerator, constant and state field is
-// written in the one style of its kind. Names that broke the rule when it was
+// function (declared in a header, or defined in a source file outside an
+// anonymous namespace and not static), file-local helper, type, enumerator,
+// constant, state field, record member, member function and macro is written in
+// the one style of its kind. Names that broke the rule when it was
 // stated are listed in tests/layout/naming_exceptions.txt; a new name that
 // breaks it fails here, and so does a listed exception that has been renamed
 // or removed, so that the list only shrinks.
@@ -85,7 +87,17 @@ std::string code_only(const std::string& text) {
 }
 
 // What a name is: the kind decides the style it must follow.
-enum class NameKind { PublicFunction, FileLocalFunction, Type, Enumerator, Constant, StateField };
+enum class NameKind {
+    PublicFunction,
+    FileLocalFunction,
+    Type,
+    Enumerator,
+    Constant,
+    StateField,
+    RecordMember,
+    MemberFunction,
+    Macro
+};
 
 const char* kind_label(NameKind k) {
     switch (k) {
@@ -95,6 +107,9 @@ const char* kind_label(NameKind k) {
         case NameKind::Enumerator: return "enumerator";
         case NameKind::Constant: return "constant";
         case NameKind::StateField: return "state-field";
+        case NameKind::RecordMember: return "record-member";
+        case NameKind::MemberFunction: return "member-function";
+        case NameKind::Macro: return "macro";
     }
     return "";
 }
@@ -221,14 +236,40 @@ std::vector<std::string> enumerators(const std::string& body) {
     return names;
 }
 
+// The class that qualifies the name a function head ends with (`Channel` of
+// `Channel& Channel::fixed`), or "" for an unqualified name.
+std::string qualifier_of(const std::string& head) {
+    std::string h = head.substr(0, head.find_last_not_of(" \t\r\n") + 1);
+    h = h.substr(0, h.size() - last_identifier(h).size());
+    while (!h.empty() && (h.back() == '~' || std::isspace(static_cast<unsigned char>(h.back())))) h.pop_back();
+    if (h.size() < 2 || h.compare(h.size() - 2, 2, "::") != 0) return "";
+    h.resize(h.size() - 2);
+    if (!h.empty() && h.back() == '>') h = h.substr(0, h.rfind('<'));  // `Table<T, L, H>::at`
+    return last_identifier(h);
+}
+
+// The macros a source file defines.
+std::vector<std::string> macro_names(const std::string& text) {
+    static const std::regex define(R"((^|\n)[ \t]*#[ \t]*define[ \t]+(\w+))");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), define); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[2]);
+    return names;
+}
+
 // Walks the scopes of one source file and collects the names it declares:
-// from a header its public functions, types, enumerators, constants (and
-// state fields when it is a state header); from a source file its file-local
-// functions.
+// its functions (public in a header, or defined in a source file outside an
+// anonymous namespace and not static; file-local otherwise), types,
+// enumerators, constants, the members and member functions of its records
+// (state fields in a state header) and its macros.
 void collect_names(const std::string& file, const std::string& text, bool header, bool state_header,
                    std::vector<FoundName>& out) {
     enum class Scope { Namespace, Anonymous, Record, Enum, Other };
-    std::vector<Scope> scopes{Scope::Namespace};
+    struct Open {
+        Scope scope;
+        std::string record;  // the name of a record scope
+    };
+    std::vector<Open> scopes{{Scope::Namespace, ""}};
     const std::string code = code_only(text);
     std::string stmt;
     int parens = 0;
@@ -236,6 +277,7 @@ void collect_names(const std::string& file, const std::string& text, bool header
     static const std::regex named_namespace(R"(^(inline\s+)?namespace\s+[\w:]+$|^extern\s*""$)");
     static const std::regex record(R"(^(struct|class|union)\s+(\w+))");
     static const std::regex enum_head(R"(^enum(\s+(class|struct))?\s+(\w+))");
+    static const std::regex alias(R"(^using\s+(\w+)\s*=)");
 
     auto add = [&](NameKind kind, const std::string& name, FoundName::Holds holds = FoundName::Holds::Scalar) {
         if (!name.empty()) out.push_back({kind, name, file, holds});
@@ -248,19 +290,42 @@ void collect_names(const std::string& file, const std::string& text, bool header
         if (std::regex_search(decl, scalar)) return FoundName::Holds::Scalar;
         return FoundName::Holds::Record;
     };
-    // A function at namespace scope: public in a header, file-local in an
-    // anonymous namespace or when static.
+    // A function at namespace scope: a member function defined outside its
+    // record; public in a header, or in a source file outside an anonymous
+    // namespace and not static; file-local otherwise.
     auto function_at = [&](Scope scope, const std::string& decl) {
         const std::string name = function_name(decl);
         if (name.empty()) return;
-        if (header && scope == Scope::Namespace) add(NameKind::PublicFunction, name);
-        else if (!header && (scope == Scope::Anonymous || decl.rfind("static", 0) == 0)) add(NameKind::FileLocalFunction, name);
+        const std::string qualifier = qualifier_of(decl.substr(0, find_outside_angles(decl, '(')));
+        if (!qualifier.empty()) {
+            if (name != qualifier) add(NameKind::MemberFunction, name);  // not a constructor or destructor
+        } else if (header) {
+            if (scope == Scope::Namespace) add(NameKind::PublicFunction, name);
+        } else if (scope == Scope::Anonymous || decl.rfind("static", 0) == 0) {
+            add(NameKind::FileLocalFunction, name);
+        } else {
+            add(NameKind::PublicFunction, name);
+        }
+    };
+    // A declaration in a record: a member function (not a constructor or
+    // destructor), or data members.
+    auto member_of = [&](const std::string& record_name, const std::string& decl, bool brace_initialised) {
+        if (const std::string name = function_name(decl); !name.empty()) {
+            if (name != record_name) add(NameKind::MemberFunction, name);
+            return;
+        }
+        // A static member is named as the other members of its record.
+        static const std::regex storage(R"(^((static|inline|constexpr|mutable)\s+)+)");
+        const std::string member = std::regex_replace(decl, storage, "", std::regex_constants::format_first_only);
+        for (const auto& f : field_names(member, brace_initialised))
+            if (state_header) add(NameKind::StateField, f, holds_of(member));
+            else add(NameKind::RecordMember, f);
     };
 
     std::size_t enum_start = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
-        const Scope scope = scopes.back();
+        const Scope scope = scopes.back().scope;
         if (c == '(') ++parens;
         if (c == ')') --parens;
         if (parens > 0 || (c != '{' && c != '}' && c != ';')) {
@@ -272,37 +337,40 @@ void collect_names(const std::string& file, const std::string& text, bool header
         const bool at_namespace = scope == Scope::Namespace || scope == Scope::Anonymous;
         if (c == '{') {
             std::smatch m;
-            Scope opened = Scope::Other;
+            Open opened{Scope::Other, ""};
             if (scope == Scope::Other || scope == Scope::Enum) {
             } else if (std::regex_search(decl, anonymous)) {
-                opened = Scope::Anonymous;
+                opened.scope = Scope::Anonymous;
             } else if (std::regex_search(decl, named_namespace)) {
-                opened = scope == Scope::Anonymous ? Scope::Anonymous : Scope::Namespace;
+                opened.scope = scope == Scope::Anonymous ? Scope::Anonymous : Scope::Namespace;
             } else if (std::regex_search(decl, m, record)) {
-                opened = Scope::Record;
-                if (header && decl.find('<') == std::string::npos) add(NameKind::Type, m[2]);
+                opened = {Scope::Record, m[2]};
+                if (decl.find('<') == std::string::npos) add(NameKind::Type, m[2]);
             } else if (std::regex_search(decl, m, enum_head)) {
-                opened = Scope::Enum;
+                opened.scope = Scope::Enum;
                 enum_start = i + 1;
-                if (header) add(NameKind::Type, m[3]);
+                add(NameKind::Type, m[3]);
             } else if (at_namespace) {
                 function_at(scope, decl);
-                if (header && scope == Scope::Namespace) add(NameKind::Constant, constant_name(decl));
-            } else if (scope == Scope::Record && state_header) {
-                for (const auto& f : field_names(decl, true)) add(NameKind::StateField, f, holds_of(decl));
+                add(NameKind::Constant, constant_name(decl));
+            } else if (scope == Scope::Record) {
+                member_of(scopes.back().record, decl, true);
             }
             scopes.push_back(opened);
         } else if (c == '}') {
-            if (scope == Scope::Enum && header)
+            if (scope == Scope::Enum)
                 for (const auto& e : enumerators(code.substr(enum_start, i - enum_start))) add(NameKind::Enumerator, e);
             if (scopes.size() > 1) scopes.pop_back();
+        } else if (std::smatch m; scope != Scope::Other && scope != Scope::Enum && std::regex_search(decl, m, alias)) {
+            add(NameKind::Type, m[1]);
         } else if (at_namespace) {
             function_at(scope, decl);
-            if (header && scope == Scope::Namespace) add(NameKind::Constant, constant_name(decl));
-        } else if (scope == Scope::Record && state_header) {
-            for (const auto& f : field_names(decl, false)) add(NameKind::StateField, f, holds_of(decl));
+            add(NameKind::Constant, constant_name(decl));
+        } else if (scope == Scope::Record) {
+            member_of(scopes.back().record, decl, false);
         }
     }
+    for (const auto& name : macro_names(text)) add(NameKind::Macro, name);
 }
 
 std::vector<FoundName> names_in_sources() {
@@ -322,11 +390,32 @@ bool matches(const std::string& name, const char* pattern) { return std::regex_m
 const char* const kSnakeCase = "[a-z][a-z0-9]*(_[a-z0-9]+)*";
 const char* const kUpperCamelCase = "[A-Z][a-z0-9]*([A-Z][a-z0-9]*)*";
 
+// The p-y routines of the soil models are one family, `Compute_py_` and the
+// model's name in capitalised words (`Compute_py_Soft_Clay`): a new model's
+// routine takes the form of the fixed ones.
+const char* const kPyModelRoutine = "Compute_py_[A-Z][A-Za-z0-9]*(_[A-Z0-9][A-Za-z0-9]*)*";
+
+// A private member of a class: lower snake_case ending in an underscore.
+const char* const kPrivateMember = "[a-z][a-z0-9]*(_[a-z0-9]+)*_";
+
+// The symbol of a formula, as a member of a working record may be named: a
+// letter and at most four more letters or digits, then qualifiers in lower case
+// or a one-letter symbol (`X`, `Np`, `y50`, `Eslim`, `Np_flat`, `sr_from_N`).
+const char* const kFormulaSymbol = "[A-Za-z][A-Za-z0-9]{0,4}(_([a-z0-9]+|[A-Z][a-z0-9]?))*";
+
+// A function that the design does not fix: lower snake_case, never the `fn_`
+// prefix of the fixed value functions.
+bool function_style(const std::string& name) { return matches(name, kSnakeCase) && name.rfind("fn_", 0) != 0; }
+
 // True when a name the design does not fix follows the style of its kind.
 bool follows_style(const FoundName& n) {
     switch (n.kind) {
-        case NameKind::PublicFunction:
-        case NameKind::FileLocalFunction: return matches(n.name, kSnakeCase);
+        case NameKind::PublicFunction: return function_style(n.name) || matches(n.name, kPyModelRoutine);
+        case NameKind::FileLocalFunction:
+        case NameKind::MemberFunction: return function_style(n.name);
+        case NameKind::RecordMember:
+            return matches(n.name, kSnakeCase) || matches(n.name, kPrivateMember) || matches(n.name, kFormulaSymbol);
+        case NameKind::Macro: return matches(n.name, "QOREL_[A-Z0-9]+(_[A-Z0-9]+)*");
         case NameKind::Type:
         case NameKind::Enumerator: return matches(n.name, kUpperCamelCase);
         case NameKind::Constant: return matches(n.name, "k[A-Z][A-Za-z0-9]*");
@@ -418,6 +507,28 @@ TEST(Naming, TheStyleOfEachKindAcceptsAndRefusesWhatTheRuleSays) {
         {K::StateField, "i_Layer_Top", H::Table, false},  // a table carries no type prefix
         {K::StateField, "layers", H::Record, true},
         {K::StateField, "Layers", H::Record, false},
+        {K::PublicFunction, "fn_thrust_index", H::Scalar, false},  // fn_ is for fixed routines only
+        {K::FileLocalFunction, "fn_slice_y", H::Scalar, false},
+        {K::PublicFunction, "Compute_py_Xyz_Clay", H::Scalar, true},  // the family of the p-y routines
+        {K::PublicFunction, "Compute_py_xyz_clay", H::Scalar, false},
+        {K::PublicFunction, "Compute_Xyz_Clay", H::Scalar, false},
+        {K::FileLocalFunction, "Compute_py_Xyz_Clay", H::Scalar, false},  // a p-y routine is called by the dispatch
+        {K::MemberFunction, "wedge_resistance", H::Scalar, true},
+        {K::MemberFunction, "Wedge_Resistance", H::Scalar, false},
+        {K::MemberFunction, "wedgeResistance", H::Scalar, false},
+        {K::RecordMember, "equivalent_depth", H::Scalar, true},
+        {K::RecordMember, "piece_start_", H::Scalar, true},  // a private member of a class
+        {K::RecordMember, "Np", H::Scalar, true},            // the symbols of a formula
+        {K::RecordMember, "y50", H::Scalar, true},
+        {K::RecordMember, "Np_flat", H::Scalar, true},
+        {K::RecordMember, "sr_from_N", H::Scalar, true},
+        {K::RecordMember, "EquivalentDepth", H::Scalar, false},
+        {K::RecordMember, "equivalentDepth", H::Scalar, false},
+        {K::RecordMember, "rd_Equivalent_Depth", H::Scalar, false},  // the type prefix is for state fields
+        {K::RecordMember, "Equivalent_Depth", H::Scalar, false},
+        {K::Macro, "QOREL_EXPORT", H::Scalar, true},
+        {K::Macro, "MAX_LAYERS", H::Scalar, false},
+        {K::Macro, "QOREL_max_layers", H::Scalar, false},
     };
     for (const auto& r : rows) {
         FoundName n{r.kind, r.name, "", r.holds};
@@ -436,12 +547,13 @@ template <class Body>
 void py_for_each_point(int layer, Body body) { body(layer); }
 [[nodiscard]] bool Read_Names_File();
 inline constexpr int kSlots = 3;
+using PyCurvePoints = Table<double, 1, 17>;
 enum class SoilType : int { SoftClay = 1, UserPy = 17 };
 struct SoilLayerTable {
     int i_Number_of_Layers = 0;
     Table<double, 1, 80> XLayerTop{"XLayerTop"};
-    static constexpr int kRows = 80;
-    int rows() const { return kRows; }
+    static constexpr int i_Rows = 80;
+    int rows() const { return i_Rows; }
     SoilProfile profile;
     double rd_Force_Rebar = 0.0, rd_Moment_Rebar = 0.0;
     bool operator==(const SoilLayerTable&) const = default;
@@ -449,27 +561,63 @@ struct SoilLayerTable {
 bool operator==(const SoilLayerTable&, const SoilLayerTable&);
 }
 )";
+    const std::string working_header = R"(
+#pragma once
+#define QOREL_EXPORT __attribute__((visibility("default")))
+namespace qorel {
+class Channel {
+public:
+    explicit Channel(int sink) : sink_(sink) {}
+    ~Channel();
+    Channel& fixed(double x, int w, int d);
+private:
+    int sink_ = 0;
+};
+struct SandWedge {
+    double Ka = 0.0, K0 = 0.4;
+    double wedge_resistance(double z) const;
+};
+}
+)";
     const std::string source = R"(
 namespace qorel {
 namespace {
-double sand_wedge(double x) { auto f = [](int) { return 1; }; return x + f(0); }
+double sand_wedge(double x) { using Local = double; auto f = [](int) { return 1; }; return Local(x) + f(0); }
 }
 static int local_count() { return 0; }
 const std::string kDashes(80, '-');
 void Compute_py_Sand(int& layer) { if (layer) { sand_wedge(1.0); } }
+Channel::~Channel() = default;
+Channel& Channel::fixed(double x, int w, int d) { return *this; }
+double fn_Wedge_Depth(double z) { return z; }
+namespace {
+struct PanelValues { double pu = 0.0; };
+enum class Dimension { Width, Depth };
+constexpr int kPanels = 100;
+}
 }
 )";
     std::vector<FoundName> found;
     collect_names("soil/x.hpp", header, true, true, found);
+    collect_names("core/y.hpp", working_header, true, false, found);
     collect_names("soil/x.cpp", source, false, false, found);
     std::set<std::string> lines;
     for (const auto& n : found) lines.insert(exception_line(n));
     const std::set<std::string> expected = {
+        // the header of state records
         "public-function py_for_each_point", "public-function Read_Names_File", "constant kSlots",
-        "type SoilType",                     "enumerator SoftClay",             "enumerator UserPy",
-        "type SoilLayerTable",               "state-field i_Number_of_Layers",  "state-field XLayerTop",
-        "state-field profile", "state-field rd_Force_Rebar", "state-field rd_Moment_Rebar",
-                      "file-local-function sand_wedge",  "file-local-function local_count",
+        "type PyCurvePoints", "type SoilType",
+        "enumerator SoftClay", "enumerator UserPy", "type SoilLayerTable", "state-field i_Number_of_Layers",
+        "state-field XLayerTop", "state-field i_Rows", "member-function rows", "state-field profile",
+        "state-field rd_Force_Rebar", "state-field rd_Moment_Rebar",
+        // the header of working records: no constructor, destructor or operator
+        "macro QOREL_EXPORT", "type Channel", "member-function fixed", "record-member sink_", "type SandWedge",
+        "record-member Ka", "record-member K0", "member-function wedge_resistance",
+        // the source file: a function outside an anonymous namespace and not
+        // static is public, a member function defined outside its record is one
+        "file-local-function sand_wedge", "file-local-function local_count", "public-function Compute_py_Sand",
+        "public-function fn_Wedge_Depth", "type PanelValues", "record-member pu", "type Dimension",
+        "enumerator Width", "enumerator Depth", "constant kPanels",
     };
     EXPECT_EQ(lines, expected);
 }

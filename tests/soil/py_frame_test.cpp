@@ -266,7 +266,7 @@ TEST(PyFrame, DispatchByType) {
     EXPECT_NE(py_model_of(number(SoilType::SoftClay)), nullptr);
     EXPECT_NE(py_model_of(number(SoilType::ElasticSubgrade)), nullptr);
     EXPECT_EQ(py_model_of(number(SoilType::FrozenSoil)), nullptr);
-    EXPECT_EQ(py_model_of(number(SoilType::Undefined19)), nullptr);
+    EXPECT_EQ(py_model_of(kNumInputSoilTypes + 1), nullptr);  // the first spare code
     EXPECT_EQ(py_model_of(0), nullptr);  // outside the table
     EXPECT_EQ(py_model_of(kNumSoilTypes + 1), nullptr);
     EXPECT_EQ(py_curves_per_depth(number(SoilType::SoftClay)), 2);
