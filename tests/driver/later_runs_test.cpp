@@ -366,6 +366,45 @@ std::string si_pipe(const std::vector<std::string>& options, bool leave_out, con
                                 loading + sections);
 }
 
+// One row's input in each unit system, in full and with the kept lines left out.
+struct InBothSystems {
+    std::string us_given;
+    std::string si_given;
+    std::string us_left_out;
+    std::string si_left_out;
+};
+
+// The input of one unit system, its kept lines left out, after a call in the
+// other system that gave them: it writes what it writes alone with them given in
+// its own units, in both directions, whether the earlier call ended normally or
+// stopped at an input error after what it keeps. `shows` is the converted value
+// the SI input prints alone; `progress` the progress line the left-out run lacks.
+void expect_kept_across_unit_systems(const char* name, const InBothSystems& in, const char* shows,
+                                     const char* progress) {
+    struct Direction {
+        const char* name;
+        const std::string& earlier;
+        const std::string& input;
+        const std::string& alone_as;
+    };
+    const Direction directions[] = {{"US customary, then SI", in.us_given, in.si_left_out, in.si_given},
+                                    {"SI, then US customary", in.si_given, in.us_left_out, in.us_given}};
+    for (const Direction& d : directions) {
+        for (const bool stopped : {false, true}) {
+            SCOPED_TRACE(std::string(name) + ": " + d.name + (stopped ? ", the first stopped by an input error" : ""));
+            ASSERT_FALSE(d.input.empty());
+            ASSERT_NE(d.input, d.alone_as);
+            ASSERT_NE(d.earlier, d.alone_as);
+            const auto r = testing::run_alone_and_after(stopped ? stopped_before_end(d.earlier) : d.earlier, d.input, d.alone_as);
+            ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+            if (&d.alone_as == &in.si_given) {
+                ASSERT_NE(r.alone.report.find(shows), std::string::npos) << r.alone.report;
+            }
+            expect_writes_what_it_writes_alone(r, progress);
+        }
+    }
+}
+
 // A section a call keeps, written in US customary units and the same values
 // converted exactly to SI.
 struct SectionInBothSystems {
@@ -471,29 +510,8 @@ TEST(LaterRuns, AKeptSectionGivenInTheOtherUnitSystemIsConverted) {
         const std::string si_given = si_pipe(section.options, false, si_loading, section.si + section.both);
         const std::string us_left_out = us_pipe(section.options, section.options_kept, us_loading, section.both);
         const std::string si_left_out = si_pipe(section.options, section.options_kept, si_loading, section.both);
-        struct Direction {
-            const char* name;
-            const std::string& earlier;
-            const std::string& input;
-            const std::string& alone_as;
-        };
-        const Direction directions[] = {{"US customary, then SI", us_given, si_left_out, si_given},
-                                        {"SI, then US customary", si_given, us_left_out, us_given}};
-        for (const Direction& d : directions) {
-            // The earlier call ends normally, or stops at an input error after
-            // its sections, which it keeps as read, in its own unit system.
-            for (const bool stopped : {false, true}) {
-                SCOPED_TRACE(std::string(section.name) + ": " + d.name + (stopped ? ", the first stopped by an input error" : ""));
-                ASSERT_FALSE(d.input.empty());
-                ASSERT_NE(d.input, d.alone_as);
-                const auto r = testing::run_alone_and_after(stopped ? stopped_before_end(d.earlier) : d.earlier, d.input, d.alone_as);
-                ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
-                if (&d.alone_as == &si_given) {
-                    ASSERT_NE(r.alone.report.find(section.shows), std::string::npos) << r.alone.report;
-                }
-                expect_writes_what_it_writes_alone(r, section.progress);
-            }
-        }
+        expect_kept_across_unit_systems(section.name, {us_given, si_given, us_left_out, si_left_out}, section.shows,
+                                        section.progress);
     }
 }
 
@@ -538,27 +556,8 @@ TEST(LaterRuns, AKeptOptionValueGivenInTheOtherUnitSystemIsConverted) {
         const std::string si_given = si_pipe_with(option.si + option.si_rest);
         const std::string us_left_out = us_pipe_with(option.us_rest);
         const std::string si_left_out = si_pipe_with(option.si_rest);
-        struct Direction {
-            const char* name;
-            const std::string& earlier;
-            const std::string& input;
-            const std::string& alone_as;
-        };
-        const Direction directions[] = {{"US customary, then SI", us_given, si_left_out, si_given},
-                                        {"SI, then US customary", si_given, us_left_out, us_given}};
-        for (const Direction& d : directions) {
-            for (const bool stopped : {false, true}) {
-                SCOPED_TRACE(std::string(option.name) + ": " + d.name + (stopped ? ", the first stopped by an input error" : ""));
-                ASSERT_NE(d.input, d.alone_as);
-                ASSERT_NE(d.earlier, d.alone_as);
-                const auto r = testing::run_alone_and_after(stopped ? stopped_before_end(d.earlier) : d.earlier, d.input, d.alone_as);
-                ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
-                if (&d.alone_as == &si_given) {
-                    ASSERT_NE(r.alone.report.find(option.shows), std::string::npos) << r.alone.report;
-                }
-                expect_writes_what_it_writes_alone(r, nullptr);
-            }
-        }
+        expect_kept_across_unit_systems(option.name, {us_given, si_given, us_left_out, si_left_out}, option.shows,
+                                        nullptr);
     }
 }
 
