@@ -351,6 +351,11 @@ void Compute_py_Cemented_Silt(int& layer) {
             input_error_11(layer);
             return false;
         }
+        // The cohesive part takes the clays' sloping-ground factor, infinite at an
+        // effective slope of 45 degrees and negative beyond (a negative Pu,c): such a
+        // slope is refused as in the clays. Without cohesion (c = 0 at the layer top)
+        // there is no cohesive part to correct.
+        if (v.c > 0.0 && !py_check_effective_slope()) return false;
         if (layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
         CementedSiltInput in;
         in.c = v.c;

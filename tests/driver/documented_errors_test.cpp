@@ -131,6 +131,15 @@ Input sand_on_steep_slope(const std::string& code) {
     return in;
 }
 
+// One cemented silt layer, c = 500 psf and the friction angle phi (degrees),
+// under the ground slope `slope` (degrees).
+Input silt_on_slope(const std::string& phi, const std::string& slope) {
+    Input in;
+    in.layers = "SOIL LAYERS\n1\n15, 0.0, 60.0\n60.0, 500.0, " + phi + ", 0.0, 0.0\n60.0, 500.0, " + phi + ", 0.0, 0.0\n";
+    in.slope = "PILE BATTER AND SLOPE\n" + slope + "\n0.0\n";
+    return in;
+}
+
 struct Statement {
     const char* name;
     const char* document;
@@ -445,6 +454,20 @@ std::vector<Statement> statements() {
          sand_on_steep_slope("7"),
          102,
          {"**** Input Data Error No. 2 ****"}},
+        {"CementedSiltOnA50DegreeSlopeIsError37",
+         kIn,
+         "An effective slope of 45 degrees or more stops the clay models and `Cem Silt` with Input Data Error No. "
+         "37, whichever way the pile deflects",
+         silt_on_slope("60.0", "-50.0"),
+         137,
+         {"**** Input Data Error No. 37 ****"}},
+        {"CementedSiltSteeperThanItsFrictionAngleIsRuntimeError23",
+         kIn,
+         "(a slope steeper than phi stops it first, with Runtime Error No. 23)",
+         silt_on_slope("40.0", "-50.0"),
+         223,
+         {"**** Runtime Error No. 23 ****"},
+         {"Error No. 37"}},
         {"TooManyLoadCasesIsError32",
          kIn,
          "A count beyond its limit stops the run with Input Data Error No. 32",

@@ -189,6 +189,8 @@ TEST(PyModelLimits, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
         SoilType type;
         double slope_deg;
         int status;
+        double c = 5.0;         // psi
+        double phi_deg = 60.0;  // cemented silt
     };
     const std::vector<Case> cases = {
         {"soft clay, 44 degrees", SoilType::SoftClay, 44.0, 0},
@@ -201,11 +203,25 @@ TEST(PyModelLimits, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
         {"stiff clay with initial k, 45 degrees", SoilType::StiffClayNoFreeWaterK, 45.0, 137},
         {"stiff clay with initial k, -60 degrees", SoilType::StiffClayNoFreeWaterK, -60.0, 137},
         {"user curves have no slope correction", SoilType::UserPy, 60.0, 0},
+        // the cohesive part of cemented silt takes the clays' factor: at -50
+        // degrees uphill (positive deflection) f = cos 50 / sqrt 2 / cos 95 = -5.215
+        {"cemented silt, -50 degrees", SoilType::CementedSilt, -50.0, 137},
+        {"cemented silt, 50 degrees", SoilType::CementedSilt, 50.0, 137},
+        {"cemented silt, 45 degrees", SoilType::CementedSilt, 45.0, 137},
+        {"cemented silt, -45 degrees", SoilType::CementedSilt, -45.0, 137},
+        {"cemented silt, 44.9 degrees", SoilType::CementedSilt, 44.9, 0},
+        {"cemented silt, -44.9 degrees", SoilType::CementedSilt, -44.9, 0},
+        // a slope steeper than the friction angle keeps its own error first
+        {"cemented silt, -50 degrees over phi = 40", SoilType::CementedSilt, -50.0, 223, 5.0, 40.0},
+        // no cohesion: no cohesive part at the top node, and the node below it
+        // stops with its own error
+        {"cemented silt without cohesion, -50 degrees", SoilType::CementedSilt, -50.0, 148, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clay_pile(c.type);
+        clay_pile(c.type, c.c, c.c);
         auto& m = model();
+        uniform(m.profile.FrictionAngle, 1, c.phi_deg);
         user_curve(1, 0.0, {{0.0, 0.0}, {1.0, 100.0}});
         user_curve(2, 600.0, {{0.0, 0.0}, {1.0, 100.0}});
         m.site.GroundSlope = m.site.SlopeMinusBatter = c.slope_deg * 3.141592653589793 / 180.0;
@@ -213,9 +229,8 @@ TEST(PyModelLimits, EffectiveSlopeOf45DegreesOrMoreIsRefused) {
         EXPECT_EQ(m.status.i_Run_Status, c.status);
         if (c.status == 0) {
             EXPECT_GT(Es, 0.0);
-        } else {
-            EXPECT_NE(report().contents().find("**** Input Data Error No. 37 ****"), std::string::npos);
         }
+        EXPECT_EQ(report().contents().find("**** Input Data Error No. 37 ****") != std::string::npos, c.status == 137);
     }
 }
 

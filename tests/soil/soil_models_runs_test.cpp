@@ -284,5 +284,73 @@ TEST(SoilModelRuns, CementedSiltAtTheSurfaceKeepsItsCurveUnderATinySlope) {
     }
 }
 
+// Cemented silt (c = 500 psf, phi = 60 deg) under an elastic pile on sloping
+// ground, a curve printed at 5 ft (1.5 m). The cohesive part takes the clays'
+// sloping-ground factor, infinite at an effective slope of 45 degrees and
+// negative beyond: there the run stops with Input Data Error No. 37, as the
+// clays do, in either direction; below 45 degrees it runs, and no printed Pu,c
+// is negative.
+TEST(SoilModelRuns, CementedSiltStopsOnSlopesOf45DegreesOrMore) {
+    auto input = [](bool si, const char* slope, const char* batter) {
+        const std::string units = si ? "Units SI\n" : "Units USCS\n";
+        const std::string controls = si ? "MaxDeflectionLimit\n2.5\nConvergenceTolerance\n0.0000025\n"
+                                        : "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\n";
+        // 24-in (610-mm) elastic pile, 60 ft (18.3 m)
+        const std::string section = si ? "1\n1\n11\n18.3\n2\n200000000.0\n610.0\n610.0\n23813.0\n23813.0\n"
+                                         "1061100000.0\n1061100000.0\n"
+                                       : "1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n";
+        const std::string silt = si ? "15, 0.0, 18.3\n9.43, 23.94, 60.0, 0.0, 0.0\n9.43, 23.94, 60.0, 0.0, 0.0\n"
+                                    : "15, 0.0, 60.0\n60.0, 500.0, 60.0, 0.0, 0.0\n60.0, 500.0, 60.0, 0.0, 0.0\n";
+        return "QORELP10\nTITLE\nCemented silt on sloping ground\n\n\n\n\nOPTIONS\n" + units +
+               "ComputeEIOnly NO\nUseLRFD NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\n"
+               "IterationsLimit\n100\n" +
+               controls + "PrintSummaryOnly YES\nPrintPYCurves YES\nEND OPTIONS\nSECTIONS\n" + section +
+               "SOIL LAYERS\n1\n" + silt + "PILE BATTER AND SLOPE\n" + slope + "\n" + batter + "\nLOADING\n1\n1, 1, " +
+               (si ? "44.5" : "10000.0") + ", 0.0, 0.0, 1\nDEPTHS OF PRINTED P-Y CURVES\n1\n1, " + (si ? "1.5" : "5.0") +
+               "\nEND\n";
+    };
+    struct Case {
+        const char* name;
+        bool si;
+        const char* slope;   // ground slope (degrees)
+        const char* batter;  // pile batter (degrees)
+        int value;
+        const char* text;  // a line the report holds
+    };
+    const Case cases[] = {
+        // before: "Pu,c = -2107.740 lb/in" for the curve of positive deflection,
+        // the pile pushed uphill (f = cos 50 / sqrt 2 / cos 95 = -5.215)
+        {"uphill, -50 degrees", false, "-50.0", "0.0", 137,
+         "Problem:  The effective slope angle (ground slope minus pile batter) is -50.000 degrees; p-y curves on "
+         "sloping ground need less than 45 degrees."},
+        {"downhill, 50 degrees", false, "50.0", "0.0", 137, "**** Input Data Error No. 37 ****"},
+        {"at 45 degrees", false, "45.0", "0.0", 137, "**** Input Data Error No. 37 ****"},
+        {"at -45 degrees", false, "-45.0", "0.0", 137, "**** Input Data Error No. 37 ****"},
+        {"ground slope -20 and batter 30 degrees", false, "-20.0", "30.0", 137,
+         "Problem:  The effective slope angle (ground slope minus pile batter) is -50.000 degrees; p-y curves on "
+         "sloping ground need less than 45 degrees."},
+        // f = cos 44.9 / sqrt 2 / cos 89.9 = 287: Pu,c = 9 c b = 9 (3.47222) 24
+        {"just below 45 degrees uphill", false, "-44.9", "0.0", 0,
+         "Pu,c                                                   =      750.000 lb/in"},
+        {"just below 45 degrees downhill", false, "44.9", "0.0", 0,
+         "Pu,c                                                   =      750.000 lb/in"},
+        {"SI, uphill, -50 degrees", true, "-50.0", "0.0", 137, "**** Input Data Error No. 37 ****"},
+        {"SI, downhill, 45 degrees", true, "45.0", "0.0", 137, "**** Input Data Error No. 37 ****"},
+        // Pu,c = 9 c b = 9 (23.94) 0.61
+        {"SI, just below 45 degrees", true, "-44.9", "0.0", 0,
+         "Pu,c                                                   =      131.431 kN/m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = run_input(input(c.si, c.slope, c.batter));
+        EXPECT_EQ(r.value, c.value) << r.messages;
+        EXPECT_TRUE(has_line(r.report, c.text)) << r.report;
+        for (std::size_t at = r.report.find("\nPu,c "); at != std::string::npos; at = r.report.find("\nPu,c ", at + 1)) {
+            const std::string line = r.report.substr(at + 1, r.report.find('\n', at + 1) - at - 1);
+            EXPECT_GE(std::stod(line.substr(line.find('=') + 1)), 0.0) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qorel::testing
