@@ -8,6 +8,7 @@
 // alone (its runtime message file without that section's progress line).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -515,6 +516,48 @@ TEST(LaterRuns, AKeptSectionGivenInTheOtherUnitSystemIsConverted) {
     }
 }
 
+// A section given by a first call and left out by the two calls after it.
+struct KeptThroughACall {
+    const char* name;
+    std::string giving;       // the first call, which gives the section
+    std::string between;      // a call that leaves it out, or empties or converts the run's copy
+    std::string leaving_out;  // the later call, the first input without the section
+    std::vector<const char*> shows;  // texts of the later call's report or plot file, as printed
+    const char* left_out;     // the progress line of the section left out
+};
+
+// What a call keeps is the section as the input that gave it wrote it, however
+// a call between that left it out used its copy: a lateral LRFD run empties its
+// load cases for its combinations; a call in the other unit system converts the
+// distributed loads, and converting them back would not give the values as
+// given (7.3 lb/in at 13.7 ft converts to no exact number of kN/m and metres).
+TEST(LaterRuns, AKeptSectionPassesAsGivenThroughACallThatLeftItOut) {
+    testing::FixedClock clock;
+    const std::string us_distributed_loading =
+        "LOADING\n1\n1, 1, 20000.0, 0.0, 50000.0, 1\n3\n1, 0.0, 7.3\n2, 13.7, 3.1\n3, 33.3, 0.0\n";
+    const KeptThroughACall rows[] = {
+        {"pile-head load cases through an LRFD run without load cases", example("elastic_pipe_soft_clay_us.qin"),
+         example("elastic_pipe_lrfd_us.qin"), testing::replace_all(example("elastic_pipe_soft_clay_us.qin"), kUsLoading, ""),
+         {"Number of loads specified = 1", "Maximum pile-head deflection = 0.7012306037 inches"},
+         "Reading pile head loading data"},
+        // The depth of 13.7 ft is echoed in inches, 164.400 in.
+        {"distributed loads through a call in SI units",
+         us_pipe({"UseDistributedLoading ONE"}, false, us_distributed_loading, ""), si_pipe({}, false, "", ""),
+         us_pipe({"UseDistributedLoading ONE"}, false, "", ""), {"  2             164.400               3.100"},
+         "Reading pile head loading data"},
+    };
+    for (const KeptThroughACall& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.leaving_out.empty());
+        ASSERT_NE(row.giving, row.leaving_out);
+        const auto r = testing::run_alone_and_after_calls({row.giving, row.between}, row.leaving_out, row.giving);
+        ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+        EXPECT_EQ(r.after.value, 0) << r.after.messages;
+        for (const char* text : row.shows) EXPECT_NE((r.after.report + r.after.plot).find(text), std::string::npos) << text;
+        expect_writes_what_it_writes_alone(r, row.left_out);
+    }
+}
+
 // An option value with a unit, written in US customary units and the same
 // length converted exactly to SI; `us_rest` and `si_rest` are the other
 // solution-control lines of each input, which every input of the row writes.
@@ -561,6 +604,57 @@ TEST(LaterRuns, AKeptOptionValueGivenInTheOtherUnitSystemIsConverted) {
     }
 }
 
+// The reader takes option lines in any order: a length given before the Units
+// line is a length of the input's own unit system, not of the system the call
+// before left in force while the line was read. Each row moves one solution
+// control above the Units line of both pipes; after a call in the other system
+// each writes what it writes alone, and echoes its value as given.
+TEST(LaterRuns, AnOptionValueBeforeTheUnitsLineIsInTheUnitsOfItsInput) {
+    testing::FixedClock clock;
+    struct OptionLine {
+        const char* keyword;
+        const char* us;  // its value in the US customary pipe
+        const char* si;  // its value in the SI pipe
+        const char* us_echo;
+        const char* si_echo;
+    };
+    const OptionLine options[] = {
+        {"ConvergenceTolerance", "0.00001", "0.0000025",
+         "Deflection tolerance for convergence                =   1.0000E-05 in",
+         "Deflection tolerance for convergence                =   2.5000E-06 m"},
+        {"MaxDeflectionLimit", "10.0", "2.5", "Maximum allowable deflection                        =      10.0000 in",
+         "Maximum allowable deflection                        =       2.5000 m"},
+    };
+    const std::string us = example("elastic_pipe_soft_clay_us.qin");
+    const std::string si = example("sand_over_stiff_clay_si.qin");
+    // `input` with the option line `keyword` and its value moved to just before `units`.
+    auto moved_before = [](const std::string& input, const std::string& keyword, const std::string& value,
+                           const std::string& units) {
+        const std::string line = keyword + "\n" + value + "\n";
+        return testing::replace_all(testing::replace_all(input, line, ""), units, line + units);
+    };
+    for (const OptionLine& option : options) {
+        struct Direction {
+            const char* name;
+            const std::string& earlier;
+            std::string input;
+            const char* echo;
+        };
+        const Direction directions[] = {
+            {"US customary, then SI", us, moved_before(si, option.keyword, option.si, "Units SI\n"), option.si_echo},
+            {"SI, then US customary", si, moved_before(us, option.keyword, option.us, "Units USCS\n"), option.us_echo},
+        };
+        for (const Direction& d : directions) {
+            SCOPED_TRACE(std::string(option.keyword) + ": " + d.name);
+            ASSERT_LT(d.input.find(option.keyword), d.input.find("\nUnits "));
+            const auto r = testing::run_alone_and_after(d.earlier, d.input);
+            ASSERT_EQ(r.alone.value, 0) << r.alone.messages;
+            EXPECT_NE(r.after.report.find(d.echo), std::string::npos) << d.echo;
+            expect_writes_what_it_writes_alone(r, nullptr);
+        }
+    }
+}
+
 // `earlier` run in a fresh model, then `input` in the model it left, in folder `dir`.
 testing::RunResult run_after(const std::string& dir, const std::string& earlier, const std::string& input) {
     testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
@@ -594,6 +688,58 @@ TEST(LaterRuns, ThrustLevelsKeptFromACallInTheOtherUnitSystemAreConverted) {
     EXPECT_TRUE(testing::MatchesText(other_system.plot, same_system.plot, "plot file"));
     EXPECT_TRUE(testing::MatchesText(messages_without(other_system.messages, nullptr),
                                      messages_without(same_system.messages, nullptr), "runtime message file"));
+}
+
+// Thrust levels that a bending-stiffness run computed from fractions of the
+// axial capacity are forces once computed, and are kept as forces: a later
+// call under ComputeInteraction YES in the other unit system computes its
+// curves at the same forces in its own units, not at the numbers of the
+// earlier call's units.
+TEST(LaterRuns, ThrustLevelsComputedFromFractionsAreKeptAsForces) {
+    testing::FixedClock clock;
+    const char* const fractions = "AXIAL THRUST LOADS\n2\n1, 0.0\n2, 0.25\n";
+    struct Row {
+        const char* name;
+        std::string earlier;  // computes its levels from fractions
+        std::string input;    // keeps them (ComputeInteraction YES, no thrust list of its own)
+        const char* earlier_level;  // the level the earlier call prints
+        const char* level;          // the same force in the later call's units
+    };
+    const Row rows[] = {
+        // 0.25 of the SI pipe's capacity, 1477.535 kN = 332.163 kips
+        {"the US drilled shaft after SI levels", si_pipe({"ComputeEIOnly YES"}, false, "", fractions),
+         testing::replace_all(example("drilled_shaft_two_layers_us.qin"), "ComputeInteraction NO\n",
+                              "ComputeInteraction YES\nAASHTO\n"),
+         "Axial Thrust Force =   1477.535 kN", "Axial Thrust Force =    332.163 kips"},
+        // 0.3 of the US drilled shaft's capacity, 1241.994 kips = 5524.663 kN
+        {"the SI pipe after US levels", shaft_thrust_fractions(),
+         si_pipe({"ComputeInteraction YES\nAASHTO"}, false, kSiLoading, ""), "Axial Thrust Force =   1241.994 kips",
+         "Axial Thrust Force =   5524.663 kN"},
+    };
+    // The report's thrust-level lines, which a failure shows.
+    auto levels = [](const std::string& report) {
+        std::string out;
+        std::istringstream lines(report);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("Axial Thrust Force =")) out += line + "\n";
+        return out;
+    };
+    const std::string dir = testing::temp_dir();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.earlier.empty());
+        ASSERT_NE(row.input.find("ComputeInteraction YES"), std::string::npos);
+        testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
+        testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+        testing::write_file(dir + "/input.qin", row.earlier);
+        const auto earlier = testing::run_in(dir);
+        ASSERT_EQ(earlier.value, 0) << earlier.messages;
+        ASSERT_NE(earlier.report.find(row.earlier_level), std::string::npos) << levels(earlier.report);
+        testing::write_file(dir + "/input.qin", row.input);
+        const auto later = testing::run_in_current_model(dir);
+        EXPECT_EQ(later.value, 0) << later.messages;
+        EXPECT_NE(later.report.find(row.level), std::string::npos) << levels(later.report);
+    }
 }
 
 }  // namespace

@@ -60,14 +60,26 @@ AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string&
 }
 
 AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input, const std::string& alone_input) {
+    return run_alone_and_after_calls({earlier}, input, alone_input);
+}
+
+AloneAndAfter run_alone_and_after_calls(const std::vector<std::string>& earlier, const std::string& input,
+                                        const std::string& alone_input) {
     const std::string dir = temp_dir();
     write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
     write_file(dir + "/M_vs_EI_report_names.txt", "");
     AloneAndAfter r;
     write_file(dir + "/input.qin", alone_input);
     r.alone = run_in(dir);
-    write_file(dir + "/input.qin", earlier);
-    run_in(dir);
+    bool fresh = true;
+    for (const std::string& call : earlier) {
+        write_file(dir + "/input.qin", call);
+        if (fresh)
+            run_in(dir);
+        else
+            run_in_current_model(dir);
+        fresh = false;
+    }
     write_file(dir + "/input.qin", input);
     r.after = run_in_current_model(dir);
     return r;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/run_time_lines.hpp"
 
@@ -37,6 +38,10 @@ AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string&
 // The same, with `alone_input` run alone in place of `input`: a later input
 // that leaves a kept section out must write what the input that gave it wrote.
 AloneAndAfter run_alone_and_after(const std::string& earlier, const std::string& input, const std::string& alone_input);
+// The same after several calls, run in order in one fresh model: what a call
+// keeps must pass through the calls between that leave it out.
+AloneAndAfter run_alone_and_after_calls(const std::vector<std::string>& earlier, const std::string& input,
+                                        const std::string& alone_input);
 
 // The report without its date and time line, which tells two runs apart.
 std::string without_date_line(const std::string& report);
