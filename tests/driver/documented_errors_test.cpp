@@ -1,6 +1,7 @@
 // What the documents say a run gives, held against runs. Each row of the first
-// table quotes a statement of README.md or of docs/ that names an error number
-// or a return value, and runs an input that meets the condition: the statement
+// table quotes a statement of README.md or of docs/ that names an error number,
+// a return value or a printed value, and runs an input that meets the condition
+// (built here, or an example file changed as the statement says): the statement
 // must stand in the document as quoted (line breaks aside), the run must return
 // what it says, and its report must hold the block it names. The chapter titles
 // that docs/output-reference.md quotes must be headings that reports print.
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/run_fixture.hpp"
@@ -66,8 +68,11 @@ struct Input {
     std::string cases = "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\n";
     std::string extra;
     std::string head = "QORELP10\nTITLE\nDocumented errors\n\n\n\n\n";
+    std::string whole;  // a whole input in place of the lines above: an example file, changed
+    std::string fault;  // a change that the example file gave no place for
 
     std::string text() const {
+        if (!whole.empty()) return whole;
         return head + "OPTIONS\n" + units + analysis + lrfd + loading + layering +
                "UseinSoilsofSameType NO\nUseOpppositeDirectionLoadforBatterandSoilMovement YES\n" + modifiers +
                tip_shear + distributed + movement + kmatrix + "ComputePushover NO\nComputePileBuckling NO\n" +
@@ -87,19 +92,59 @@ Input with(void (*change)(Input&)) {
     return in;
 }
 
-// An SI run of the steel pipe with its diameter and wall written in metres
-// (0.61 and 0.0127, so 0.61 mm and 0.0127 mm) in weak rock, 100 kN of shear.
-Input pipe_in_metres_in_weak_rock() {
+// The example file `name` with every line `from` of `changes` replaced by its
+// `to`, as the documents describe the change.
+Input example(const std::string& name, const std::vector<std::pair<std::string, std::string>>& changes) {
     Input in;
-    in.units = "Units SI\n";
-    in.deflection_limit = "MaxDeflectionLimit\n2.54\n";
-    in.tolerance = "ConvergenceTolerance\n2.54E-7\n";
-    in.sections = "SECTIONS\n1\n1\n4\n12.0\n0.0\n0.61\n0.0127\n345000.0\n200000000.0\n";
-    in.layers =
-        "SOIL LAYERS\n1\n10, 0.0, 20.0\n22.0, 5000.0, 500000.0, 50.0, 0.0005\n22.0, 5000.0, 500000.0, 50.0, 0.0005\n";
-    in.cases = "LOADING\n1\n1, 1, 100.0, 0.0, 0.0, 1\n";
+    in.whole = testing::read_file((kRoot / "examples" / name).string());
+    for (const auto& [from, to] : changes) {
+        const std::string line = "\n" + from + "\n";
+        std::size_t at = in.whole.find(line);
+        if (at == std::string::npos) in.fault += name + " has no line " + from + "\n";
+        for (; at != std::string::npos; at = in.whole.find(line, at + 1 + to.size()))
+            in.whole.replace(at + 1, from.size(), to);
+    }
     return in;
 }
+
+// The elastic pipe in soft clay of the examples, its one load case of 20 kips
+// and 50 kips of axial load given the shear and the axial load of a row.
+const char* const kPipeCase = "1, 1, 20000.0, 0.0, 50000.0, 1";
+Input example_pipe(const std::string& shear, const std::string& axial) {
+    return example("elastic_pipe_soft_clay_us.qin", {{kPipeCase, "1, 1, " + shear + ", 0.0, " + axial + ", 1"}});
+}
+
+// The same pipe with its soft-clay strengths written in psi (2.78 and 6.94 for
+// 400 and 1000 psf), its axial load given.
+Input example_pipe_strengths_in_psi(const std::string& axial) {
+    return example("elastic_pipe_soft_clay_us.qin", {{"50.0, 400.0, 0.02", "50.0, 2.78, 0.02"},
+                                                     {"50.0, 1000.0, 0.01", "50.0, 6.94, 0.01"},
+                                                     {kPipeCase, "1, 1, 20000.0, 0.0, " + axial + ", 1"}});
+}
+
+// The SI example with its pipe written in metres (0.61 and 0.0127 for 610 and
+// 12.7 mm, so 0.61 mm), its three cases given the axial load `axial` (kN).
+Input si_pipe_in_metres(const std::string& axial) {
+    return example("sand_over_stiff_clay_si.qin",
+                   {{"610.0", "0.61"},
+                    {"12.7", "0.0127"},
+                    {"1, 1, 100.0, 50.0, 500.0, 1", "1, 1, 100.0, 50.0, " + axial + ", 1"},
+                    {"2, 2, 100.0, 0.0, 500.0, 1", "2, 2, 100.0, 0.0, " + axial + ", 1"},
+                    {"3, 4, 0.01, 0.0, 500.0, 1", "3, 4, 0.01, 0.0, " + axial + ", 1"}});
+}
+
+// The pile of the rows above in the soil layers `layers` (wholly in liquefied
+// sand, or in liquefied sand to 20 ft over soft clay) under the case `load`.
+Input in_liquefied_sand(const std::string& layers, const std::string& load) {
+    Input in;
+    in.layers = layers;
+    in.cases = "LOADING\n1\n" + load + "\n";
+    return in;
+}
+const std::string kLiquefiedSand = "SOIL LAYERS\n1\n8, 0.0, 60.0\n60.0\n60.0\n";
+const std::string kHybridLiquefiedSand = "SOIL LAYERS\n1\n9, 0.0, 60.0\n60.0, 10, 0, 0\n60.0, 10, 0, 0\n";
+const std::string kLiquefiedSandOverClay =
+    "SOIL LAYERS\n2\n8, 0.0, 20.0\n60.0\n60.0\n1, 20.0, 60.0\n50.0, 600.0, 0.02\n50.0, 1000.0, 0.01\n";
 
 // Soft clay, a 0.1-ft layer of sand from 10.1 to 10.2 ft and soft clay again,
 // under nodes every 0.5 ft (80 increments on 40 ft): the sand holds no node.
@@ -174,13 +219,20 @@ std::vector<Statement> statements() {
          {"Cyclic Loading Type", "**** Input Data Error No. 28 ****", "**** Input Data Error No. 22 ****"}},
 
         // A small pivot stops the whole run; a moderate overload leaves one case without solution.
-        {"ShearFarBeyondTheCapacityIsError11AndStopsTheRun",
+        // Without axial load a pile that has lost its support gives No. 11; with one, No. 9.
+        {"ShearFarBeyondTheCapacityWithoutAxialLoadIsError11",
          kOut,
-         "a shear of 3E7 lbs on a 24 x 0.5 in steel pipe in soft clay",
-         steel_pipe_shear("3.0E7"),
+         "a head shear of 3E7 lbs with the axial load of the case set to 0 gives No. 11 (211)",
+         example_pipe("3.0E7", "0.0"),
          211,
-         {"**** Runtime Error No. 11 ****", "The analysis ended due to runtime error No. 11."},
-         {"Computing lateral response of pile for load number 2"}},
+         {"**** Runtime Error No. 11 ****", "The analysis ended due to runtime error No. 11."}},
+        {"ShearFarBeyondTheCapacityWithAxialLoadIsError9",
+         kOut,
+         "with its 50 kips of axial load it gives Runtime Error No. 9 with the case and returns -500 (exit 3)",
+         example_pipe("3.0E7", "50000.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****", "The analysis ended with one or more load cases with no solution."},
+         {"Runtime Error No. 11"}},
         {"ReturnAndExitOfError11",
          kOut,
          "`ZUV` returns 211 (the runner exits 1), and the load cases after it are never solved",
@@ -188,48 +240,200 @@ std::vector<Statement> statements() {
          211,
          {"**** Runtime Error No. 11 ****"},
          {"Computing lateral response of pile for load number 2"}},
+        {"SoftClayStrengthsInPsiWithoutAxialLoadAreError11",
+         kOut,
+         "(2.78 and 6.94 for 400 and 1000 psf) under the 20 kips of the file give No. 11 (211) with the axial load set "
+         "to 0",
+         example_pipe_strengths_in_psi("0.0"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"SoftClayStrengthsInPsiWithAxialLoadAreError9",
+         kOut,
+         "and No. 9 (-500) with its 50 kips",
+         example_pipe_strengths_in_psi("50000.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****"},
+         {"Runtime Error No. 11"}},
+        {"ModerateOverloadAtTheLowerEndIsACaseWithoutSolution",
+         kOut,
+         "with the axial load set to 0, a shear of 1.2E5 to 2E6 lbs reaches `MaxDeflectionLimit` (Runtime Error No. 9 "
+         "with the case), and the run goes on to the next case and returns -500 (exit 3)",
+         example_pipe("1.2E5", "0.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****", "The analysis ended with one or more load cases with no solution."}},
+        {"ModerateOverloadAtTheUpperEndIsACaseWithoutSolution",
+         kOut,
+         "a shear of 1.2E5 to 2E6 lbs reaches `MaxDeflectionLimit`",
+         example_pipe("2.0E6", "0.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****"}},
+        {"OverloadFrom5E6WithoutAxialLoadIsError11",
+         kOut,
+         "from 5E6 lbs it gives No. 11.",
+         example_pipe("5.0E6", "0.0"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"ModerateOverloadWithAxialLoadIsACaseWithoutSolution",
+         kReadme,
+         "and a moderate overload with or without one, only leaves its case without solution (Runtime Error No. 9 in "
+         "the report, R = -500)",
+         example_pipe("1.0E6", "50000.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****", "Summary of Pile-head Responses for Conventional Analyses"}},
+        {"Error11InTheReadme",
+         kReadme,
+         "(on `examples/elastic_pipe_soft_clay_us.qin` with its axial load set to 0, a head shear of 3E7 lbs); with an "
+         "axial load the same case",
+         example_pipe("3.0E7", "0.0"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
         {"Error11ForTheFrontEnd",
          kFront,
          "Runtime Error No. 11 (a small pivot, 211) comes of a load far beyond what the soil can carry, or of soil "
-         "strengths in the wrong unit; it stops the whole run, so the load cases after it are never solved",
+         "strengths in the wrong unit, in a case without axial load; it stops the whole run, so the load cases after "
+         "it are never solved",
          steel_pipe_shear("3.0E7"),
          211,
          {"**** Runtime Error No. 11 ****"},
          {"Computing lateral response of pile for load number 2"}},
-        {"SoftClayStrengthInPsiIsError11",
-         kOut,
-         "a soft-clay strength written in psi where psf is asked for, 2.78 for 400 psf",
-         with([](Input& in) {
-             in.sections = kSteelPipe;
-             in.layers = "SOIL LAYERS\n1\n1, 0.0, 60.0\n50.0, 2.78, 0.02\n50.0, 6.94, 0.01\n";
-             in.cases = "LOADING\n2\n1, 1, 20000.0, 0.0, 0.0, 1\n2, 1, 10000.0, 0.0, 0.0, 1\n";
-         }),
+        {"Error11OfTheExampleForTheFrontEnd",
+         kFront,
+         "a head shear of 3E7 lbs gives 211 with the axial load of the case set to 0",
+         example_pipe("3.0E7", "0.0"),
          211,
-         {"**** Runtime Error No. 11 ****"},
-         {"Computing lateral response of pile for load number 2"}},
-        {"ModerateOverloadAtTheLowerEndIsACaseWithoutSolution",
+         {"**** Runtime Error No. 11 ****"}},
+        {"Error9OfTheExampleForTheFrontEnd",
+         kFront,
+         "and -500 with its 50 kips",
+         example_pipe("3.0E7", "50000.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****"}},
+        {"Error11OfTheExampleInTheInputReference",
+         kIn,
+         "On `examples/elastic_pipe_soft_clay_us.qin` a head shear of 3E7 lbs gives 211 with the axial load of its "
+         "case set to 0, and -500 with its 50 kips.",
+         example_pipe("3.0E7", "0.0"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"Error9OfTheExampleInTheInputReference",
+         kIn,
+         "and -500 with its 50 kips.",
+         example_pipe("3.0E7", "50000.0"),
+         -500,
+         {"**** Runtime Error No. 9 ****"}},
+
+        // A pile wholly in liquefied sand: no support at rest.
+        {"PileWhollyInLiquefiedSandIsError11UnderASmallShear",
+         kIn,
+         "Under a head shear and moment (load type 1) without axial load the run stops there with Runtime Error No. 11 "
+         "(`ZUV` returns 211), whatever the shear, after the p-y curves are printed",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 100.0, 0.0, 0.0, 1"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"PileWhollyInLiquefiedSandIsError11UnderALargeShear",
          kOut,
-         "the same pipe under 1.2E5 to 1E6 lbs reaches `MaxDeflectionLimit` (Runtime Error No. 9 with the case), and "
-         "the "
-         "run goes on to the next case and returns -500 (exit 3)",
-         steel_pipe_shear("1.2E5"),
-         -500,
-         {"**** Runtime Error No. 9 ****", "The analysis ended with one or more load cases with no solution."}},
-        {"ModerateOverloadAtTheUpperEndIsACaseWithoutSolution",
-         kReadme,
-         "a moderate overload only leaves its case without solution (Runtime Error No. 9 in the report, R = -500)",
-         steel_pipe_shear("1.0E6"),
-         -500,
-         {"**** Runtime Error No. 9 ****", "Summary of Pile-head Responses for Conventional Analyses"}},
+         "stops with No. 11 under a head shear and moment (load type 1) without axial load, whatever the shear",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 50000.0, 0.0, 0.0, 1"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"PileWhollyInLiquefiedSandForTheFrontEnd",
+         kFront,
+         "A pile wholly in liquefied sand (`Liq Sand`, `HyLiqSnd`) gives 211 under a head shear and moment without "
+         "axial load, whatever the shear.",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 5000.0, 1000000.0, 0.0, 1"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"PileWhollyInHybridLiquefiedSandIsError11",
+         kIn,
+         "A pile wholly in `HyLiqSnd` (or `Liq Sand`) layers stops with Runtime Error No. 11 (211) under a head shear "
+         "and moment without axial load, whatever the shear",
+         in_liquefied_sand(kHybridLiquefiedSand, "1, 1, 5000.0, 0.0, 0.0, 1"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        {"PileWhollyInLiquefiedSandUnderAFixedHeadMayBeError11",
+         kIn,
+         "under load types 2 to 4 without axial load it may stop so too",
+         in_liquefied_sand(kLiquefiedSand, "1, 2, 5000.0, 0.0, 0.0, 1"),
+         211,
+         {"**** Runtime Error No. 11 ****"}},
+        // Warning 354: the liquefied layer reaches below the 6 m of the tests behind its criteria.
+        {"PileWhollyInLiquefiedSandUnderAnImposedDeflectionAndSlopeIsSolved",
+         kIn,
+         "Under load type 5 (deflection and slope), or with an axial load, the first pass is solved",
+         in_liquefied_sand(kLiquefiedSand, "1, 5, 0.5, 0.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        {"PileWhollyInLiquefiedSandWithAxialLoadIsSolved",
+         kIn,
+         "Under load type 5 (deflection and slope), or with an axial load, the first pass is solved",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 5000.0, 0.0, 50000.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        {"LiquefiedSandOverAStifferLayerIsSolved",
+         kOut,
+         "Give the pile a layer below the liquefied ones that has an initial stiffness (the clay, sand or rock into "
+         "which the pile is embedded, with its own properties): with it the run solves its cases",
+         in_liquefied_sand(kLiquefiedSandOverClay, "1, 1, 5000.0, 0.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+
+        // The sloping-ground factors of soft clay at an effective slope of 10 degrees.
+        {"SlopingGroundFactorsOfAPositiveSlope",
+         kIn,
+         "(at theta = 10 deg: 0.850 and 1.214). The printed blocks of `SoftClay` and `SoftClyJ` give both factors: "
+         "with a positive effective slope \"Positive-y Sloping Ground Factor\" is the downhill factor and \"Negative-y "
+         "Sloping Ground Factor\" the uphill one",
+         with([](Input& in) {
+             in.print_curves = "PrintPYCurves YES\n";
+             in.slope = "PILE BATTER AND SLOPE\n10.0\n0.0\n";
+             in.extra = "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 5.0\n";
+         }),
+         0,
+         {"Positive-y Sloping Ground Factor                       =        0.850",
+          "Negative-y Sloping Ground Factor                       =        1.214"}},
+        {"SlopingGroundFactorsOfANegativeSlope",
+         kIn,
+         "with a negative effective slope the other way round",
+         with([](Input& in) {
+             in.print_curves = "PrintPYCurves YES\n";
+             in.slope = "PILE BATTER AND SLOPE\n-10.0\n0.0\n";
+             in.extra = "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 5.0\n";
+         }),
+         0,
+         {"Positive-y Sloping Ground Factor                       =        1.214",
+          "Negative-y Sloping Ground Factor                       =        0.850"}},
+
+        // Stiff clay with free water at y = 6 a: the printed point 13 of the curve.
+        {"StiffClayWithFreeWaterAtSixATakesTheSecondFormula",
+         kIn,
+         "The printed point at 6 a takes the second formula (at 2 ft in the worked layer below: 492.047 lb/in, where "
+         "the third formula gives 492.307).",
+         with([](Input& in) {
+             in.print_curves = "PrintPYCurves YES\n";
+             in.layers = "SOIL LAYERS\n1\n3, 0, 50\n51.84, 1440, 0.005, 500\n51.84, 1440, 0.005, 500\n";
+             in.extra = "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 2.0\n";
+         }),
+         0,
+         {"       0.33024         492.04709"}},
 
         // A deflection that is not a number.
-        {"PipeDiameterInMetresInWeakRockIsError28",
+        {"PipeDiameterInMetresIsError28",
          kOut,
-         "a pipe diameter written in metres in an SI file (0.61 for 610 mm, so 0.61 mm) in weak rock under 100 kN "
-         "gives it",
-         pipe_in_metres_in_weak_rock(),
+         "`examples/sand_over_stiff_clay_si.qin` with its pipe written in metres (0.61 and 0.0127 for 610 and 12.7 mm, "
+         "so a pipe of 0.61 mm) and the axial loads of its cases set to 0 gives No. 28 in load case 1 and No. 9 in "
+         "load case 2, and returns -500",
+         si_pipe_in_metres("0.0"),
          -500,
-         {"**** Runtime Error No. 28 ****"}},
+         {"**** Runtime Error No. 28 ****", "**** Runtime Error No. 9 ****"}},
+        {"PipeDiameterInMetresUnderItsAxialLoadsIsError24",
+         kOut,
+         "(with its axial loads of 500 kN the run stops first with Runtime Error No. 24",
+         si_pipe_in_metres("500.0"),
+         224,
+         {"**** Runtime Error No. 24 ****"}},
         {"HeadShearOf1E308IsError28",
          kOut,
          "Extreme input values do it (a head shear of 1E+308, say)",
@@ -522,6 +726,15 @@ std::vector<Statement> statements() {
          }),
          144,
          {"**** Input Data Error No. 44 ****"}},
+        {"StiffnessMatrixFromAZeroRotationIsError44",
+         kIn,
+         "a pile-head stiffness matrix from a maximum deflection or rotation of zero",
+         with([](Input& in) {
+             in.kmatrix = "ComputeKmatrix YES\n";
+             in.extra = "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.0\n";
+         }),
+         144,
+         {"**** Input Data Error No. 44 ****"}},
         {"OneSoilMovementPointIsError53",
          kIn,
          "soil movement points outside 2 to 100; LRFD load factors summing to 0",
@@ -580,6 +793,7 @@ class DocumentedErrors : public ::testing::TestWithParam<Statement> {};
 TEST_P(DocumentedErrors, TheRunGivesWhatTheDocumentSays) {
     const Statement& s = GetParam();
     EXPECT_NE(document(s.document).find(s.quote), std::string::npos) << s.document << " no longer says: " << s.quote;
+    EXPECT_EQ(s.input.fault, "");
     const auto r = testing::run_input(s.input.text());
     EXPECT_EQ(r.value, s.value) << r.messages;
     for (const std::string& t : s.in_report)

@@ -742,5 +742,28 @@ TEST(LaterRuns, ThrustLevelsComputedFromFractionsAreKeptAsForces) {
     }
 }
 
+// An LRFD run replaces the thrust list by its levels P / phi, and a later call
+// under ComputeInteraction YES that gives no list of its own computes its
+// bending stiffness at them, in its own units. The LRFD example: 50 kips of
+// dead load under factors 1.25 and 0.9, phi 0.9, so 69.444 and 50 kips, that
+// is 308.904 and 222.411 kN (1 kip = 4.4482216152605 kN).
+TEST(LaterRuns, AnLrfdRunLeavesItsFactoredThrustLevels) {
+    testing::FixedClock clock;
+    const std::string si = testing::replace_all(example("sand_over_stiff_clay_si.qin"), "ComputeInteraction NO\n",
+                                                "ComputeInteraction YES\nAASHTO\n");
+    ASSERT_NE(si.find("ComputeInteraction YES"), std::string::npos);
+    const std::string dir = testing::temp_dir();
+    const auto after_lrfd = run_after(dir, example("elastic_pipe_lrfd_us.qin"), si);
+    EXPECT_EQ(after_lrfd.value, 0) << after_lrfd.messages;
+    EXPECT_NE(after_lrfd.report.find("Axial thrust force values were determined from input values"), std::string::npos);
+    EXPECT_NE(after_lrfd.report.find("Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2"),
+              std::string::npos);
+    EXPECT_NE(after_lrfd.report.find("Axial Thrust Force =    222.411 kN"), std::string::npos) << after_lrfd.report;
+    EXPECT_NE(after_lrfd.report.find("Axial Thrust Force =    308.904 kN"), std::string::npos) << after_lrfd.report;
+    // After a run that is not LRFD the same call takes that run's levels instead.
+    const auto after_pipe = run_after(dir, example("elastic_pipe_soft_clay_us.qin"), si);
+    EXPECT_EQ(after_pipe.report.find("308.904"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qorel

@@ -121,6 +121,12 @@ TEST(PyModels, HandWorkedPointsOfThePublishedCurves) {
         {"stiff clay p(As y50) at 4 ft", [] { stiff_clay(false); }, 9, 0.5669996 * 0.12, 705.16359, 1e-6},
         // p(3 As y50) = 0.5 pc sqrt(3 As) - 0.055 pc 2^1.25 = 976.372.
         {"stiff clay p(3 As y50) at 4 ft", [] { stiff_clay(false); }, 9, 3 * 0.5669996 * 0.12, 976.37206, 1e-6},
+        // At 6 As y50 the second formula still holds, 0.5 pc sqrt(6 As) - 0.055 pc 5^1.25 = 957.091;
+        // just beyond it the third starts 0.00022 pc higher (0.411 for 0.41122): 957.504.
+        {"stiff clay p(6 As y50) on the second formula", [] { stiff_clay(false); }, 9,
+         6 * 0.5669996 * 0.12 * (1 - 1e-12), 957.09067, 1e-6},
+        {"stiff clay p just beyond 6 As y50 on the third formula", [] { stiff_clay(false); }, 9,
+         6 * 0.5669996 * 0.12 * (1 + 1e-12), 957.50443, 1e-6},
         // p(10 As y50) = 0.5 pc sqrt(6 As) - 0.411 pc - 0.0625 pc 4 As = 692.013.
         {"stiff clay p(10 As y50) at 4 ft", [] { stiff_clay(false); }, 9, 10 * 0.5669996 * 0.12, 692.01254, 1e-6},
         // pu = pc (0.5 sqrt(6 As) - 0.411 - 0.75 As) = 1872.96 (0.085975) = 161.029.
