@@ -39,6 +39,20 @@ const GoldenRun kGoldenRuns[] = {
     {"report_lrfd_si.qin", 2, 0, "report_lrfd_si_narrow_comma.txt"},
 };
 
+// The report with the run's folder replaced by the placeholder. The narrow
+// layout pads the folder's line to a fixed width, which depends on the length
+// of the folder's name: that line loses its trailing blanks.
+std::string with_run_directory(const testing::RunResult& run) {
+    std::string report = testing::replace_all(run.report, run.dir, testing::kRunDirectory);
+    const std::string folder_line = std::string("\n") + testing::kRunDirectory + "/";
+    const std::size_t at = report.find(folder_line);
+    if (at == std::string::npos) return report;
+    const std::size_t end = report.find('\n', at + 1);
+    std::size_t last = end;
+    while (last > at + folder_line.size() && report[last - 1] == ' ') --last;
+    return report.erase(last, end - last);
+}
+
 TEST(ReportGolden, WholeReportsOfRunsThatPrintEveryChapter) {
     testing::FixedClock clock;
     for (const GoldenRun& g : kGoldenRuns) {
@@ -47,8 +61,7 @@ TEST(ReportGolden, WholeReportsOfRunsThatPrintEveryChapter) {
         ASSERT_FALSE(input.empty());
         const auto run = testing::run_input(input, g.decimal_mode);
         EXPECT_EQ(run.value, g.returned) << run.messages;
-        const std::string report = testing::replace_all(run.report, run.dir, testing::kRunDirectory);
-        EXPECT_TRUE(testing::MatchesGolden(report, g.report));
+        EXPECT_TRUE(testing::MatchesGolden(with_run_directory(run), g.report));
     }
 }
 
