@@ -7,9 +7,16 @@
 // special analyses, the LRFD chapters in the wide and the narrow layout, the
 // warning summary and the end lines. Report lines are fixed texts that stored
 // files and other programs compare: a changed word or unit label fails here.
+// Every chapter that the output reference lists must be printed by a golden
+// report of each unit system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/echo_fixture.hpp"
 #include "support/golden.hpp"
@@ -17,6 +24,8 @@
 
 namespace qorel {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct GoldenRun {
     const char* input;    // under tests/data/
@@ -63,6 +72,64 @@ TEST(ReportGolden, WholeReportsOfRunsThatPrintEveryChapter) {
         EXPECT_EQ(run.value, g.returned) << run.messages;
         EXPECT_TRUE(testing::MatchesGolden(with_run_directory(run), g.report));
     }
+}
+
+// The chapter titles that the table of report chapters of the output reference
+// quotes in its first column. "Title n" stands for a heading that goes on with
+// a number, "... text" for one that ends with the text.
+std::vector<std::string> documented_chapter_titles() {
+    const std::string doc = testing::read_file((fs::path(QOREL_EXAMPLES_DIR).parent_path() / "docs/output-reference.md").string());
+    const std::size_t start = doc.find("\n| chapter | content |\n");
+    if (start == std::string::npos) return {};
+    std::istringstream rows(doc.substr(start + 1));
+    static const std::regex quoted("\"([^\"]+)\"");
+    std::vector<std::string> titles;
+    std::string row;
+    std::getline(rows, row);  // the header
+    std::getline(rows, row);  // the rule under it
+    while (std::getline(rows, row) && row.rfind("| ", 0) == 0) {
+        const std::string first = row.substr(2, row.find(" | ") - 2);
+        for (std::sregex_iterator it(first.begin(), first.end(), quoted), end; it != end; ++it) titles.push_back((*it)[1]);
+    }
+    return titles;
+}
+
+bool heading_is(const std::string& line, std::string title) {
+    if (title.rfind("... ", 0) == 0) {
+        title = " " + title.substr(4);
+        return line.size() > title.size() && line.compare(line.size() - title.size(), title.size(), title) == 0;
+    }
+    if (title.size() > 2 && title.compare(title.size() - 2, 2, " n") == 0) {
+        title.resize(title.size() - 1);
+        return line.size() > title.size() && line.rfind(title, 0) == 0 &&
+               line.find_first_not_of("0123456789", title.size()) == std::string::npos;
+    }
+    return line == title;
+}
+
+// Every chapter of the report is held by a golden report of each unit system
+// (the golden files are named _us or _si): a chapter that no golden file prints
+// in one of them fails here.
+TEST(ReportGolden, EveryDocumentedChapterIsHeldInBothUnitSystems) {
+    const auto titles = documented_chapter_titles();
+    ASSERT_GT(titles.size(), 20u) << "the table of report chapters is missing or quotes too few titles";
+    std::vector<std::string> us_lines, si_lines;
+    for (const auto& e : fs::directory_iterator(QOREL_GOLDEN_DIR)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".txt" || name.find("_messages") != std::string::npos) continue;
+        std::istringstream in(testing::read_file(e.path().string()));
+        auto& lines = name.find("_si") != std::string::npos ? si_lines : us_lines;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            lines.push_back(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+        }
+    }
+    for (const std::string& title : titles)
+        for (const auto* lines : {&us_lines, &si_lines}) {
+            const bool held = std::any_of(lines->begin(), lines->end(), [&](const std::string& l) { return heading_is(l, title); });
+            EXPECT_TRUE(held) << "no golden report in " << (lines == &us_lines ? "US customary" : "SI") << " units prints \"" << title << "\"";
+        }
 }
 
 }  // namespace
