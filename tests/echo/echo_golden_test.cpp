@@ -26,6 +26,8 @@ const GoldenEcho kGoldenEchoes[] = {
     // cyclic loading, group factors, soil movement, distributed load, tip shear,
     // printed p-y depths and the control data of the special analyses.
     {QOREL_TEST_DATA_DIR, "echo_many_chapters_us.qin", "echo_many_chapters_us.txt", "echo_many_chapters_us_messages.txt"},
+    // Distributed loads and soil movements given case by case, in SI units.
+    {QOREL_TEST_DATA_DIR, "echo_case_profiles_si.qin", "echo_case_profiles_si.txt", "echo_case_profiles_si_messages.txt"},
 };
 
 std::string input_text(const GoldenEcho& g) { return testing::read_file(std::string(g.dir) + "/" + g.example); }
