@@ -3,7 +3,6 @@
 // of the profile uses. Wide report layout only.
 #include "echo/soil_summary_table.hpp"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -18,66 +17,33 @@ namespace qorel {
 
 namespace {
 
-// The property columns in their printed order, numbered from 1 as in columns().
-enum class SoilSummaryColumn : int {
-    Cohesion = 1,
-    FrictionAngle = 2,
-    UniaxialStrength = 3,   // qu of rock
-    Rqd = 4,
-    E50OrKrm = 5,
-    JFactor = 6,
-    Kpy = 7,
-    RockMassModulus = 8,
-    Gsi = 9,
-    FieldTestType = 10,     // written together with the next column
-    FieldTestValue = 11,
-    SubgradeModulus = 12,
-    IntactRockModulus = 13,
-    HoekBrownMi = 14,
-    PoissonRatio = 15,
-};
-constexpr int kColumns = static_cast<int>(SoilSummaryColumn::PoissonRatio);
 const char* const kNotApplicable = "    --    ";
 const char* const kDefault = "  default ";
 
-struct Column {
-    std::vector<SoilType> types;               // soil types that need the column
-    const char* header[4];                     // rows 1, 2, 3 US customary, 3 SI
+// The row of the table a cell is written in: layer i and its profile point p,
+// 2i - 1 in the top row and 2i in the bottom row.
+struct CellRow {
+    int i = 0;
+    int p = 0;
+    bool top = true;
+};
+using CellWriter = void (*)(const CellRow&);
+
+// Soil types whose layers write the same cell in a column.
+struct TypeCells {
+    std::vector<SoilType> types;
+    CellWriter write = nullptr;
 };
 
-const std::array<Column, kColumns>& columns() {
-    static const std::array<Column, kColumns> c = {{
-        {{SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::SoftClayJ, SoilType::HybridLiquefiedSand},
-         {" Undrained", " Cohesion ", "    psf   ", "    kPa   "}},
-        {{SoilType::ReeseSand, SoilType::ApiSand, SoilType::CementedSilt}, {" Angle of ", " Friction ", "    deg.  ", "   deg.   "}},
-        {{SoilType::VuggyLimestone, SoilType::WeakRock, SoilType::MassiveRock}, {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}},
-        {{SoilType::WeakRock}, {"          ", "   RQD %  ", "          ", "          "}},
-        {{SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::WeakRock, SoilType::HybridLiquefiedSand},
-         {"    E50   ", "    or    ", "    krm   ", "    krm   "}},
-        {{SoilType::SoftClayJ}, {"          ", "     J    ", "  Factor  ", "  Factor  "}},
-        {{SoilType::ReeseSand, SoilType::ApiSand, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt}, {"          ", "    kpy   ", "    pci   ", "   kN/m3  "}},
-        {{SoilType::WeakRock, SoilType::MassiveRock}, {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "}},
-        {{SoilType::MassiveRock}, {" Geologic ", " Strength ", "   Index  ", "   Index  "}},
-        {{SoilType::Piedmont, SoilType::Loess, SoilType::HybridLiquefiedSand}, {"  In-situ ", "   Test   ", "   Type   ", "   Type   "}},
-        {{SoilType::Piedmont, SoilType::Loess, SoilType::HybridLiquefiedSand}, {"  In-situ ", "   Test   ", " Property ", " Property "}},
-        {{SoilType::ElasticSubgrade}, {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"}},
-        {{SoilType::MassiveRock}, {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "}},
-        {{SoilType::MassiveRock}, {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"}},
-        {{SoilType::MassiveRock}, {"          ", " Poisson's", "   Ratio  ", "   Ratio  "}},
-    }};
-    return c;
-}
-
-template <typename Types>
-bool is_one_of(SoilType type, const Types& types) {
-    for (SoilType t : types)
-        if (type == t) return true;
-    return false;
-}
-
-bool is_one_of(SoilType type, std::initializer_list<SoilType> types) {
-    return is_one_of<std::initializer_list<SoilType>>(type, types);
-}
+// A property column: the soil types that need it, each with the cell it
+// writes, decide both whether the table prints the column and what a layer's
+// rows show in it.
+struct Column {
+    std::vector<TypeCells> cells;  // the soil types that need the column and their cells
+    const char* header[4];         // rows 1, 2, 3 US customary, 3 SI
+    CellWriter others = nullptr;   // the cell of a layer of any other type; "    --    " when none
+    bool second_of_pair = false;   // its types are those of the column before, which writes both cells
+};
 
 void value_cell(double v) {
     Write_Real_Auto_Format(v, 10);
@@ -97,85 +63,122 @@ void value_or_default(double v) {
         value_cell(v);
 }
 
-// The cell of column c (1-based) for layer i; p is the row's profile point.
-void cell(int c, int i, bool top_row) {
-    const auto& s = model().profile;
-    const auto& layers = model().layers;
-    const SoilType type = echoed_soil_type(i);
-    const int p = top_row ? 2 * i - 1 : 2 * i;
-    const double k = top_row ? layers.kpyTop(i) : layers.kpyBottom(i);
-    switch (static_cast<SoilSummaryColumn>(c)) {
-        case SoilSummaryColumn::Cohesion:
-            if (is_one_of(type, {SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::SoftClayJ, SoilType::HybridLiquefiedSand}))
-                return value_cell(s.Cohesion(p));
-            break;
-        case SoilSummaryColumn::FrictionAngle:
-            if (is_one_of(type, {SoilType::ReeseSand, SoilType::ApiSand, SoilType::CementedSilt})) return value_cell(s.FrictionAngle(p));
-            break;
-        case SoilSummaryColumn::UniaxialStrength:
-            if (type == SoilType::MassiveRock) return value_cell(s.qu_MassiveRock(p));
-            if (is_one_of(type, {SoilType::VuggyLimestone, SoilType::WeakRock})) return value_cell(s.Cohesion(p));
-            break;
-        case SoilSummaryColumn::Rqd:
-            if (type == SoilType::WeakRock) return value_cell(s.RQD(p));
-            break;
-        case SoilSummaryColumn::E50OrKrm:
-            if (is_one_of(type, {SoilType::SoftClay, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt, SoilType::HybridLiquefiedSand}))
-                return value_or_default(s.Epsilon50(p));
-            if (type == SoilType::WeakRock) return value_cell(s.krm(p));
-            break;
-        case SoilSummaryColumn::JFactor:
-            if (type == SoilType::SoftClayJ) return value_cell(s.JFactor(p));
-            break;
-        case SoilSummaryColumn::Kpy:
-            if (is_one_of(type, {SoilType::ReeseSand, SoilType::ApiSand, SoilType::StiffClayFreeWater, SoilType::StiffClayNoFreeWaterK, SoilType::CementedSilt})) return value_or_default(k);
-            break;
-        case SoilSummaryColumn::RockMassModulus:
-            if (type == SoilType::WeakRock) return value_or_default(k);
-            if (type == SoilType::MassiveRock) {
-                // The top point decides: a modulus given, or computed by the model.
-                const double e = s.RockMassModulus(2 * i - 1);
-                if (top_row) return e > 0.0 ? value_cell(e) : text_cell("Internally");
-                return text_cell(e > 0.0 ? "          " : " Computed ");
-            }
-            break;
-        case SoilSummaryColumn::Gsi:
-            if (type == SoilType::MassiveRock) return value_cell(s.GSI(p));
-            break;
-        case SoilSummaryColumn::SubgradeModulus:
-            if (type == SoilType::ElasticSubgrade) return value_cell(s.SubgradeModulus(p));
-            break;
-        case SoilSummaryColumn::IntactRockModulus: return value_cell(s.IntactRockModulus(p));
-        case SoilSummaryColumn::HoekBrownMi: return value_cell(s.HoekBrown_mi(p));
-        case SoilSummaryColumn::PoissonRatio: return value_cell(s.PoissonRatio(p));
-        default: break;
-    }
-    text_cell(kNotApplicable);
+const SoilProfile& profile() { return model().profile; }
+
+// The value of a soil profile property at the row's point.
+template <auto Property>
+void profile_cell(const CellRow& r) {
+    value_cell((profile().*Property)(r.p));
 }
 
-// Columns 10 and 11 together: the test type over 13 characters, then its value.
-void field_test_cells(int i, bool top_row) {
-    const auto& s = model().profile;
-    const SoilType type = echoed_soil_type(i);
-    const int p = top_row ? 2 * i - 1 : 2 * i;
-    if (type == SoilType::Piedmont) {
-        switch (static_cast<FieldTestType>(s.i_FieldTestType(p))) {
-            case FieldTestType::SptN: report().text("    SPT      "); return value_cell(s.SPT_N(p));
-            case FieldTestType::ConeTip: report().text("    CPT      "); return value_cell(s.ConeTip_qc(p));
-            case FieldTestType::Dilatometer: report().text("    DMT      "); return value_cell(s.DMT_Modulus(p));
-            case FieldTestType::Pressuremeter: report().text("    PMT      "); return value_cell(s.PMT_Modulus(p));
-            default: return;  // neither cell
-        }
+// Epsilon-50, or "  default " where the model computes it.
+void e50_cell(const CellRow& r) { value_or_default(profile().Epsilon50(r.p)); }
+
+// kpy of sand and stiff clay, the initial modulus of weak rock: the layer's
+// top or bottom value.
+void kpy_cell(const CellRow& r) {
+    const auto& layers = model().layers;
+    value_or_default(r.top ? layers.kpyTop(r.i) : layers.kpyBottom(r.i));
+}
+
+// Massive rock: the modulus given, or computed by the model; the top point
+// decides for both rows.
+void massive_rock_modulus_cell(const CellRow& r) {
+    const double e = profile().RockMassModulus(2 * r.i - 1);
+    if (r.top) return e > 0.0 ? value_cell(e) : text_cell("Internally");
+    text_cell(e > 0.0 ? "          " : " Computed ");
+}
+
+// The in-situ test columns, type and value together: the type over 13
+// characters (its cell and 3 blanks), then the value.
+void piedmont_test_cells(const CellRow& r) {
+    const auto& s = profile();
+    switch (static_cast<FieldTestType>(s.i_FieldTestType(r.p))) {
+        case FieldTestType::SptN: report().text("    SPT      "); return value_cell(s.SPT_N(r.p));
+        case FieldTestType::ConeTip: report().text("    CPT      "); return value_cell(s.ConeTip_qc(r.p));
+        case FieldTestType::Dilatometer: report().text("    DMT      "); return value_cell(s.DMT_Modulus(r.p));
+        case FieldTestType::Pressuremeter: report().text("    PMT      "); return value_cell(s.PMT_Modulus(r.p));
+        default: return;  // neither cell
     }
-    if (type == SoilType::Loess) {
-        report().text("    CPT      ");
-        return value_cell(s.ConeTip_qc(p));
+}
+
+void loess_test_cells(const CellRow& r) {
+    report().text("    CPT      ");
+    value_cell(profile().ConeTip_qc(r.p));
+}
+
+void hybrid_liquefied_sand_test_cells(const CellRow& r) {
+    report().text(" (N1)60-cs   ");
+    value_cell(profile().SPT_N(r.p));
+}
+
+// The property columns in their printed order.
+const std::vector<Column>& columns() {
+    using T = SoilType;
+    using P = SoilProfile;
+    static const std::vector<Column> c = {
+        {{{{T::SoftClay, T::StiffClayFreeWater, T::StiffClayNoFreeWater, T::StiffClayNoFreeWaterK, T::CementedSilt,
+            T::SoftClayJ, T::HybridLiquefiedSand},
+           profile_cell<&P::Cohesion>}},
+         {" Undrained", " Cohesion ", "    psf   ", "    kPa   "}},
+        {{{{T::ReeseSand, T::ApiSand, T::CementedSilt}, profile_cell<&P::FrictionAngle>}},
+         {" Angle of ", " Friction ", "    deg.  ", "   deg.   "}},
+        // qu of rock; vuggy limestone and weak rock hold theirs as the cohesion
+        {{{{T::VuggyLimestone, T::WeakRock}, profile_cell<&P::Cohesion>},
+          {{T::MassiveRock}, profile_cell<&P::qu_MassiveRock>}},
+         {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}},
+        {{{{T::WeakRock}, profile_cell<&P::RQD>}}, {"          ", "   RQD %  ", "          ", "          "}},
+        {{{{T::SoftClay, T::StiffClayFreeWater, T::StiffClayNoFreeWater, T::StiffClayNoFreeWaterK, T::CementedSilt,
+            T::HybridLiquefiedSand},
+           e50_cell},
+          {{T::WeakRock}, profile_cell<&P::krm>}},
+         {"    E50   ", "    or    ", "    krm   ", "    krm   "}},
+        {{{{T::SoftClayJ}, profile_cell<&P::JFactor>}}, {"          ", "     J    ", "  Factor  ", "  Factor  "}},
+        {{{{T::ReeseSand, T::ApiSand, T::StiffClayFreeWater, T::StiffClayNoFreeWaterK, T::CementedSilt}, kpy_cell}},
+         {"          ", "    kpy   ", "    pci   ", "   kN/m3  "}},
+        {{{{T::WeakRock}, kpy_cell}, {{T::MassiveRock}, massive_rock_modulus_cell}},
+         {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "}},
+        {{{{T::MassiveRock}, profile_cell<&P::GSI>}}, {" Geologic ", " Strength ", "   Index  ", "   Index  "}},
+        {{{{T::Piedmont}, piedmont_test_cells},
+          {{T::Loess}, loess_test_cells},
+          {{T::HybridLiquefiedSand}, hybrid_liquefied_sand_test_cells}},
+         {"  In-situ ", "   Test   ", "   Type   ", "   Type   "}},
+        {{}, {"  In-situ ", "   Test   ", " Property ", " Property "}, nullptr, true},
+        {{{{T::ElasticSubgrade}, profile_cell<&P::SubgradeModulus>}},
+         {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"}},
+        // printed for massive rock, with the values those columns hold for every layer
+        {{{{T::MassiveRock}, profile_cell<&P::IntactRockModulus>}},
+         {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "},
+         profile_cell<&P::IntactRockModulus>},
+        {{{{T::MassiveRock}, profile_cell<&P::HoekBrown_mi>}},
+         {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"},
+         profile_cell<&P::HoekBrown_mi>},
+        {{{{T::MassiveRock}, profile_cell<&P::PoissonRatio>}},
+         {"          ", " Poisson's", "   Ratio  ", "   Ratio  "},
+         profile_cell<&P::PoissonRatio>},
+    };
+    return c;
+}
+
+// The cells that column c writes for a layer of the type, or null when the
+// type does not need the column.
+const TypeCells* cells_of(std::size_t c, SoilType type) {
+    const auto& cols = columns();
+    const Column& col = cols[cols[c].second_of_pair ? c - 1 : c];
+    for (const TypeCells& cells : col.cells)
+        for (SoilType t : cells.types)
+            if (t == type) return &cells;
+    return nullptr;
+}
+
+// The cell of column c for the layer of the row.
+void write_cell(std::size_t c, SoilType type, const CellRow& r) {
+    const Column& col = columns()[c];
+    if (const TypeCells* cells = cells_of(c, type)) {
+        if (!col.second_of_pair) cells->write(r);  // else written with the column before
+        return;
     }
-    if (type == SoilType::HybridLiquefiedSand) {
-        report().text(" (N1)60-cs   ");
-        return value_cell(s.SPT_N(p));
-    }
-    text_cell(kNotApplicable);
+    if (col.others) return col.others(r);
     text_cell(kNotApplicable);
 }
 
@@ -186,12 +189,11 @@ void Write_Soil_Summary_Table() {
     auto& rep = report();
     const int n = echoed_layer_count();
 
-    std::array<bool, kColumns + 1> used{};
-    for (int i = 1; i <= n; ++i) {
-        const SoilType type = echoed_soil_type(i);
-        for (int c = 1; c <= kColumns; ++c)
-            if (is_one_of(type, columns()[static_cast<std::size_t>(c - 1)].types)) used[static_cast<std::size_t>(c)] = true;
-    }
+    const auto& cols = columns();
+    std::vector<bool> used(cols.size(), false);
+    for (int i = 1; i <= n; ++i)
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            if (cells_of(c, echoed_soil_type(i))) used[c] = true;
 
     if (known_units()) {
         rep.empty(2);
@@ -208,9 +210,9 @@ void Write_Soil_Summary_Table() {
         };
         for (int row = 0; row < 4; ++row) {
             rep.text(prefixes[row]);
-            for (int c = 1; c <= kColumns; ++c) {
-                if (!used[static_cast<std::size_t>(c)]) continue;
-                const Column& col = columns()[static_cast<std::size_t>(c - 1)];
+            for (std::size_t c = 0; c < cols.size(); ++c) {
+                if (!used[c]) continue;
+                const Column& col = cols[c];
                 const char* cell_text = row < 2 ? col.header[row] : row == 2 ? col.header[us_customary_units() ? 2 : 3] : "----------";
                 rep.text(cell_text).blank(3);
             }
@@ -220,7 +222,9 @@ void Write_Soil_Summary_Table() {
 
     for (int i = 1; i <= n; ++i) {
         const int type = m.layers.i_SoilLayer_py_Type(i);
+        const SoilType echoed = echoed_soil_type(i);
         for (bool top_row : {true, false}) {
+            const CellRow r{i, top_row ? 2 * i - 1 : 2 * i, top_row};
             if (top_row) {
                 Write_Integer(i, 3);
                 Write_Blanks(5);
@@ -232,16 +236,10 @@ void Write_Soil_Summary_Table() {
             Write_Blanks(3);
             Write_Real_Auto_Format(top_row ? m.layers.XLayerTop(i) : m.layers.XLayerBottom(i), 10);
             Write_Blanks(3);
-            Write_Real_Auto_Format(m.profile.EffUnitWeight(top_row ? 2 * i - 1 : 2 * i), 10);
+            Write_Real_Auto_Format(m.profile.EffUnitWeight(r.p), 10);
             Write_Blanks(3);
-            for (int c = 1; c <= kColumns; ++c) {
-                if (!used[static_cast<std::size_t>(c)]) continue;
-                if (c == static_cast<int>(SoilSummaryColumn::FieldTestValue)) continue;  // written with the test type
-                if (c == static_cast<int>(SoilSummaryColumn::FieldTestType))
-                    field_test_cells(i, top_row);
-                else
-                    cell(c, i, top_row);
-            }
+            for (std::size_t c = 0; c < cols.size(); ++c)
+                if (used[c]) write_cell(c, echoed, r);
             End_Report_Line();
         }
     }

@@ -85,19 +85,23 @@ void soft_clay_strength_warnings(double c) {
     if (si_units() && c > 59.850323725416665) Record_Warning(WarningCode::SoftClayStrengthSI);
 }
 
-void soft_clay_print_head(const PyPoint& pt, std::string_view criteria) {
-    const char* loading = model().options.b_CyclicLoading ? " for Cyclic Loading" : " for Static Loading";
+SoftClayPrint soft_clay_print_head(const PyPoint& pt, std::string_view criteria) {
+    const auto& m = model();
+    const auto& u = m.units;
+    const bool us = us_customary_units();
+    const bool cyclic = m.options.b_CyclicLoading;
+    const char* loading = cyclic ? " for Cyclic Loading" : " for Static Loading";
     py_title("p-y Curve Computed Using the " + std::string(criteria) + loading);
     py_int_line("Soil Layer Number", pt.layer, 12);
     py_depth_lines(pt, " below pile head  ", "Depth of p-y curve below pile head", "Depth of p-y curve below ground surface",
                    "Equiv. depth of p-y curve below ground surface");
     py_angle_lines("Ground slope angle", "Pile batter angle", "Effective slope angle");
     py_direction_line(pt);
-    const auto& u = model().units;
-    if (us_customary_units())
+    if (us)
         py_value_line("Pile diameter", pt.b, 12, 3, fmt::trim_right(u.c_Unit_Length));
     else
         py_value_line("Pile diameter", pt.b * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
+    return {u, us, cyclic, pt.b, fmt::trim_right(u.c_Unit_Force_per_Length)};
 }
 
 void soft_clay_print_factors(const PyPoint& pt, const SoftClayValues& v, std::string_view cycles_unit) {
@@ -117,13 +121,7 @@ namespace {
 void input_error_12() { Raise_Error(ErrorId::InpSoftClayZeroCohesion); }
 
 void print_block(const PyPoint& pt, const SoftClayValues& v) {
-    const auto& m = model();
-    const auto& u = m.units;
-    const bool us = us_customary_units();
-    const bool cyclic = m.options.b_CyclicLoading;
-    const double b = pt.b;
-    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
-    soft_clay_print_head(pt, "Soft Clay Criteria");
+    const auto [u, us, cyclic, b, force] = soft_clay_print_head(pt, "Soft Clay Criteria");
     py_value_line("Average effective unit weight  ", v.g, 12, 5, fmt::trim_right(u.c_Unit_Weight));
     if (us) py_value_line("Average effective unit weight", v.g * 1728.0, 12, 3, fmt::trim_right(u.c_Unit_Weight_Input));
     py_value_line("Undrained cohesion             ", v.c, 12, 3, fmt::trim_right(u.c_Unit_Stress));

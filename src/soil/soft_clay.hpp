@@ -2,6 +2,7 @@
 // of the criteria that the soft clay model with input J shares.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "soil/py_frame.hpp"
@@ -51,11 +52,20 @@ void soft_clay_static_points(double y50, PyCurvePoints& yk);
 // Strength warnings 3041/3042, skipped at a layer interface.
 void soft_clay_strength_warnings(double c);
 
+// What the lines of a printed soft clay block after its head are written in.
+struct SoftClayPrint {
+    const UnitSystem& u;  // unit labels of the run
+    bool us = false;      // US customary units
+    bool cyclic = false;  // cyclic loading
+    double b = 0.0;       // pile width (in|m)
+    std::string force;    // force per length unit, trailing blanks trimmed
+};
+
 // The head of a printed soft clay curve: the title "p-y Curve Computed Using
 // the <criteria> for Static|Cyclic Loading", the layer, its depths and the
 // slope angles, the direction of movement when there are two, and the pile
-// diameter (in, or mm in SI).
-void soft_clay_print_head(const PyPoint& pt, std::string_view criteria);
+// diameter (in, or mm in SI). Returns what the block's other lines need.
+SoftClayPrint soft_clay_print_head(const PyPoint& pt, std::string_view criteria);
 
 // The printed y50, the multipliers, the number of cycles of a cyclic run
 // (followed by `cycles_unit` when it is not empty) and the sloping-ground

@@ -23,13 +23,7 @@ void not_a_number(int n, int node) {
 }
 
 void print_block(const PyPoint& pt, const SoftClayValues& v) {
-    const auto& m = model();
-    const auto& u = m.units;
-    const bool us = us_customary_units();
-    const bool cyclic = m.options.b_CyclicLoading;
-    const double b = pt.b;
-    const std::string force = fmt::trim_right(u.c_Unit_Force_per_Length);
-    soft_clay_print_head(pt, "Soft Clay Criteria with J");
+    const auto [u, us, cyclic, b, force] = soft_clay_print_head(pt, "Soft Clay Criteria with J");
     if (us) {
         py_value_line("Average effective unit weight", v.g * 1728.0, 12, 5, fmt::trim_right(u.c_Unit_Weight_Input));
         py_value_line("Undrained cohesion                ", v.c * 144.0, 12, 3, fmt::trim_right(u.c_Unit_Stress_Soil));

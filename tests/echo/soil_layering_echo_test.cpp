@@ -15,6 +15,7 @@
 #include "echo/soil_summary_table.hpp"
 #include "echo/unit_weight_check.hpp"
 #include "support/echo_state.hpp"
+#include "support/golden.hpp"
 
 namespace qorel {
 namespace {
@@ -331,6 +332,56 @@ TEST(SoilSummary, MassiveRockAndFieldTestColumns) {
     EXPECT_TRUE(has_lines(rep, "  3                              20.0000     100.0000       --           --           --           --           --"
                                "             0.00         0.00         0.00   \n"))
         << rep;
+}
+
+// Every soil type in one profile, with a value of its own in every property at
+// every point, so that a cell that reads another property, another point or
+// another type's value shows: each column prints its value for the types it
+// lists and "    --    " for the others; in-situ test type and value go
+// together, rock mass modulus and kpy show "default" or "Internally"/"Computed"
+// where their rules say so, and the last three columns print for every layer.
+TEST(SoilSummary, EveryTypeFillsTheCellsOfItsColumnsInBothUnitSystems) {
+    const SoilType layers[] = {
+        SoftClay, SoftClayJ, StiffClayFreeWater, StiffClayNoFreeWater, StiffClayNoFreeWaterK, ReeseSand, ApiSand,
+        LiquefiedSand, HybridLiquefiedSand, WeakRock, VuggyLimestone,
+        Piedmont,  // SPT at the top, CPT at the bottom
+        MassiveRock, Loess, CementedSilt, ElasticSubgrade, UserPy, FrozenSoil, Undefined19,
+        Piedmont,     // DMT, PMT
+        Piedmont,     // no test type at the top, an unknown one at the bottom: neither cell
+        MassiveRock,  // rock mass modulus computed by the model
+        WeakRock,     // initial modulus 0: default
+    };
+    struct Row {
+        int units;
+        const char* golden;
+    };
+    for (const Row& r : {Row{1, "soil_summary_every_type_us.txt"}, Row{2, "soil_summary_every_type_si.txt"}}) {
+        testing::fresh_echo_model(r.units);
+        int n = 0;
+        for (const SoilType type : layers) {
+            ++n;
+            testing::set_layer(n, type, 10.0 * (n - 1), 10.0 * n, 100.0 + n);
+            model().layers.kpyTop(n) = 10.0 * n;
+            model().layers.kpyBottom(n) = 10.0 * n + 5.0;
+        }
+        auto& s = model().profile;
+        for (int p = 1; p <= 2 * n; ++p) {
+            s.Cohesion(p) = 100.0 + p, s.FrictionAngle(p) = 20.0 + p, s.qu_MassiveRock(p) = 1000.0 + p;
+            s.RQD(p) = 50.0 + p, s.Epsilon50(p) = 0.001 * p, s.krm(p) = 1e-4 * p, s.JFactor(p) = 0.1 * p;
+            s.RockMassModulus(p) = 5e5 + p, s.GSI(p) = 40.0 + p, s.SPT_N(p) = p, s.ConeTip_qc(p) = 200.0 + p;
+            s.DMT_Modulus(p) = 300.0 + p, s.PMT_Modulus(p) = 400.0 + p, s.SubgradeModulus(p) = 500.0 + p;
+            s.IntactRockModulus(p) = 1e6 + p, s.HoekBrown_mi(p) = 5.0 + p, s.PoissonRatio(p) = 0.01 * p;
+        }
+        s.Epsilon50(1) = 0.0;               // soft clay top: default
+        model().layers.kpyBottom(6) = 0.0;  // Reese sand bottom: default
+        model().layers.kpyTop(23) = 0.0;    // weak rock top: default
+        s.RockMassModulus(43) = 0.0;        // layer 22: computed by the model, both rows
+        s.i_FieldTestType(23) = 1, s.i_FieldTestType(24) = 2;  // layer 12: SPT over CPT
+        s.i_FieldTestType(39) = 3, s.i_FieldTestType(40) = 4;  // layer 20: DMT over PMT
+        s.i_FieldTestType(41) = 0, s.i_FieldTestType(42) = 5;  // layer 21: none, then an unknown type
+        Write_Soil_Summary_Table();
+        EXPECT_TRUE(testing::MatchesGolden(testing::report_text(), r.golden));
+    }
 }
 
 TEST(SoilLayering, LoopsStayInsideTheTables) {

@@ -120,6 +120,9 @@ struct FoundName {
     std::string file;  // relative to src/
     // For a state field: what it holds, which decides its style.
     enum class Holds { Scalar, Table, Record } holds = Holds::Scalar;
+    // For a function: its declaration from the return type to the parameter
+    // list, which decides whether it is one of the p-y routines.
+    std::string declaration;
 };
 
 std::string trim(const std::string& s) {
@@ -279,8 +282,9 @@ void collect_names(const std::string& file, const std::string& text, bool header
     static const std::regex enum_head(R"(^enum(\s+(class|struct))?\s+(\w+))");
     static const std::regex alias(R"(^using\s+(\w+)\s*=)");
 
-    auto add = [&](NameKind kind, const std::string& name, FoundName::Holds holds = FoundName::Holds::Scalar) {
-        if (!name.empty()) out.push_back({kind, name, file, holds});
+    auto add = [&](NameKind kind, const std::string& name, FoundName::Holds holds = FoundName::Holds::Scalar,
+                   const std::string& declaration = "") {
+        if (!name.empty()) out.push_back({kind, name, file, holds, declaration});
     };
     auto holds_of = [](const std::string& decl) {
         static const std::regex table(R"(\b(Table[23]?|SliceTable|PointArray|PointTable|MsgTable|std::array|std::vector)\b)");
@@ -300,11 +304,11 @@ void collect_names(const std::string& file, const std::string& text, bool header
         if (!qualifier.empty()) {
             if (name != qualifier) add(NameKind::MemberFunction, name);  // not a constructor or destructor
         } else if (header) {
-            if (scope == Scope::Namespace) add(NameKind::PublicFunction, name);
+            if (scope == Scope::Namespace) add(NameKind::PublicFunction, name, FoundName::Holds::Scalar, decl);
         } else if (scope == Scope::Anonymous || decl.rfind("static", 0) == 0) {
             add(NameKind::FileLocalFunction, name);
         } else {
-            add(NameKind::PublicFunction, name);
+            add(NameKind::PublicFunction, name, FoundName::Holds::Scalar, decl);
         }
     };
     // A declaration in a record: a member function (not a constructor or
@@ -407,10 +411,20 @@ const char* const kFormulaSymbol = "[A-Za-z][A-Za-z0-9]{0,4}(_([a-z0-9]+|[A-Z][a
 // prefix of the fixed value functions.
 bool function_style(const std::string& name) { return matches(name, kSnakeCase) && name.rfind("fn_", 0) != 0; }
 
+// A routine of the p-y family as the fixed ones are: named by the pattern,
+// declared in src/soil/ where the models and their dispatch table live, and in
+// the one form the dispatch table calls, `void Compute_py_<Model>(int& layer)`.
+// Elsewhere, or with another return type or parameters, the name only looks
+// fixed.
+bool py_model_routine(const FoundName& n) {
+    static const std::regex form(R"(void\s+\w+\s*\(\s*int\s*&\s*layer\s*\))");
+    return matches(n.name, kPyModelRoutine) && n.file.rfind("soil/", 0) == 0 && std::regex_match(n.declaration, form);
+}
+
 // True when a name the design does not fix follows the style of its kind.
 bool follows_style(const FoundName& n) {
     switch (n.kind) {
-        case NameKind::PublicFunction: return function_style(n.name) || matches(n.name, kPyModelRoutine);
+        case NameKind::PublicFunction: return function_style(n.name) || py_model_routine(n);
         case NameKind::FileLocalFunction:
         case NameKind::MemberFunction: return function_style(n.name);
         case NameKind::RecordMember:
@@ -509,10 +523,6 @@ TEST(Naming, TheStyleOfEachKindAcceptsAndRefusesWhatTheRuleSays) {
         {K::StateField, "Layers", H::Record, false},
         {K::PublicFunction, "fn_thrust_index", H::Scalar, false},  // fn_ is for fixed routines only
         {K::FileLocalFunction, "fn_slice_y", H::Scalar, false},
-        {K::PublicFunction, "Compute_py_Xyz_Clay", H::Scalar, true},  // the family of the p-y routines
-        {K::PublicFunction, "Compute_py_xyz_clay", H::Scalar, false},
-        {K::PublicFunction, "Compute_Xyz_Clay", H::Scalar, false},
-        {K::FileLocalFunction, "Compute_py_Xyz_Clay", H::Scalar, false},  // a p-y routine is called by the dispatch
         {K::MemberFunction, "wedge_resistance", H::Scalar, true},
         {K::MemberFunction, "Wedge_Resistance", H::Scalar, false},
         {K::MemberFunction, "wedgeResistance", H::Scalar, false},
@@ -531,8 +541,49 @@ TEST(Naming, TheStyleOfEachKindAcceptsAndRefusesWhatTheRuleSays) {
         {K::Macro, "QOREL_max_layers", H::Scalar, false},
     };
     for (const auto& r : rows) {
-        FoundName n{r.kind, r.name, "", r.holds};
+        FoundName n{r.kind, r.name, "", r.holds, ""};
         EXPECT_EQ(follows_style(n), r.follows) << kind_label(r.kind) << " " << r.name;
+    }
+}
+
+// The family of the p-y routines, through the extraction: a declaration in a
+// file of src/ and whether the rule accepts the routine it declares.
+TEST(Naming, APyRoutineIsAcceptedOnlyInTheSoilFolderInTheFormThatTakesTheLayer) {
+    struct Row {
+        const char* what;
+        const char* file;  // relative to src/
+        const char* code;  // inside namespace qorel
+        bool follows;
+    };
+    const Row rows[] = {
+        {"declared in a soil header", "soil/xyz_clay.hpp", "void Compute_py_Xyz_Clay(int& layer);", true},
+        {"defined in a soil source", "soil/xyz_clay.cpp", "void Compute_py_Xyz_Clay(int &layer) {\n}", true},
+        {"an upper-case abbreviation", "soil/xyz_clay.hpp", "void Compute_py_API_Xyz(int & layer);", true},
+        {"in the solver, taking a double", "solver/solution_loop.cpp", "void Compute_py_Foo(double x) { }", false},
+        {"the right form in the solver", "solver/xyz.hpp", "void Compute_py_Xyz_Clay(int& layer);", false},
+        {"the right form in the core", "core/soil_types.hpp", "void Compute_py_Xyz_Clay(int& layer);", false},
+        {"the right form in the analyses", "analyses/xyz.cpp", "void Compute_py_Xyz_Clay(int& layer) {}", false},
+        {"in the soil folder, taking a double", "soil/xyz_clay.cpp", "void Compute_py_Foo(double x) {}", false},
+        {"an unnamed double", "soil/xyz_clay.hpp", "void Compute_py_Foo(double);", false},
+        {"the layer by value", "soil/xyz_clay.hpp", "void Compute_py_Xyz_Clay(int layer);", false},
+        {"the layer as a constant", "soil/xyz_clay.hpp", "void Compute_py_Xyz_Clay(const int& layer);", false},
+        {"no layer", "soil/xyz_clay.hpp", "void Compute_py_Xyz_Clay();", false},
+        {"another parameter after the layer", "soil/xyz_clay.hpp", "void Compute_py_Xyz_Clay(int& layer, double y);", false},
+        {"an iteration, not a layer", "soil/xyz_clay.hpp", "void Compute_py_Xyz_Clay(int& iteration);", false},
+        {"a result", "soil/xyz_clay.hpp", "bool Compute_py_Xyz_Clay(int& layer);", false},
+        {"inline in a header", "soil/xyz_clay.hpp", "inline void Compute_py_Xyz_Clay(int& layer) {}", false},
+        {"the model in lower case", "soil/xyz_clay.hpp", "void Compute_py_xyz_clay(int& layer);", false},
+        {"without py", "soil/xyz_clay.hpp", "void Compute_Xyz_Clay(int& layer);", false},
+        {"static: the dispatch cannot call it", "soil/xyz_clay.cpp", "static void Compute_py_Xyz_Clay(int& layer) {}", false},
+        {"in an anonymous namespace", "soil/xyz_clay.cpp", "namespace {\nvoid Compute_py_Xyz_Clay(int& layer) {}\n}", false},
+    };
+    for (const auto& r : rows) {
+        const std::string file = r.file;
+        const bool header = file.size() > 4 && file.compare(file.size() - 4, 4, ".hpp") == 0;
+        std::vector<FoundName> found;
+        collect_names(file, std::string("namespace qorel {\n") + r.code + "\n}\n", header, false, found);
+        ASSERT_EQ(found.size(), 1u) << r.what;
+        EXPECT_EQ(follows_style(found[0]), r.follows) << r.what << ": src/" << r.file << ": " << r.code;
     }
 }
 
