@@ -169,6 +169,8 @@ std::optional<std::vector<Probe>> probes_of(int n) {
 struct Row {
     std::string alone;
     std::string when[2];  // recorded when: US customary, SI
+    std::string text;     // where its text stands
+    std::string how;      // how often it is recorded
     std::string line;
 };
 
@@ -196,7 +198,7 @@ std::map<int, Row> rows_of_the_reference() {
         }
         const int code = std::stoi(cells[0]);
         EXPECT_FALSE(rows.count(code)) << "warning " << code << " has two rows";
-        rows[code] = Row{cells[1], {cells[3], cells[4]}, line};
+        rows[code] = Row{cells[1], {cells[3], cells[4]}, cells[5], cells[6], line};
     }
     return rows;
 }
@@ -221,6 +223,43 @@ Range range_of(const std::string& cell) {
         r.unit = (*it)[3].matched && (*it)[3] != "or" ? (*it)[3].str() : "";
     }
     return r;
+}
+
+// How many times `piece` stands in `text`.
+int occurrences(const std::string& text, const std::string& piece) {
+    int n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+}
+
+// The count of the one code a probe run records, against the row's "how often"
+// and "its text": a check per node and pass counts every node of the probe's
+// layer (the pile's 101 nodes; one fewer where the layer top is skipped) in
+// every pass, one line "Iteration k" of the runtime message file each, and in
+// the starting pass at rest of the rock models that have one; a check per layer
+// counts the layer once. A block that the row quotes where it arises stands in
+// the file the row names, at every recording where the row says so.
+void expect_count_as_documented(const Row& row, int count, const RunResult& run) {
+    const int passes = occurrences(run.messages, "\nIteration ");
+    if (row.how.rfind("per node and pass", 0) == 0) {
+        const int nodes = row.how.find("layer top skipped") == std::string::npos ? 101 : 100;
+        const int starting = row.how.find("starting pass included") == std::string::npos ? 0 : 1;
+        EXPECT_GT(passes, 0);
+        EXPECT_EQ(count, nodes * (passes + starting)) << "not recorded " << row.how << " (" << passes << " passes)";
+    } else {
+        EXPECT_EQ(row.how, "once per such layer");
+        EXPECT_EQ(count, 1);
+    }
+    static const std::regex quoted("\"([^\"]+?)(?: \\.\\.\\.)?\"");
+    std::string block;  // the last quotation of the row is the block's line
+    for (std::sregex_iterator it(row.text.begin(), row.text.end(), quoted), end; it != end; ++it) block = (*it)[1];
+    const bool in_messages = row.text.find("block in the runtime message file") != std::string::npos;
+    if (block.empty() || (!in_messages && row.text.find("in the report") == std::string::npos)) return;  // the summary alone
+    const int shown = occurrences(in_messages ? run.messages : run.report, block);
+    if (row.text.find("at every recording") != std::string::npos)
+        EXPECT_EQ(shown, count) << "the block of " << row.text;
+    else
+        EXPECT_GE(shown, 1) << "the block of " << row.text;
 }
 
 // The relative step from a bound to the values just inside and just outside
@@ -273,6 +312,7 @@ TEST(WarningTableDocument, EachDocumentedBoundIsWhereTheModelRecordsTheCode) {
                     const RunResult out = run_input(p->input(outside));
                     EXPECT_GT(model().warnings.i_Warning_Count(n), 0) << "not recorded just outside the bound";
                     EXPECT_EQ(std::to_string(out.value), row->second.alone) << out.messages;
+                    expect_count_as_documented(row->second, model().warnings.i_Warning_Count(n), out);
                     run_input(p->input(inside));
                     EXPECT_EQ(model().warnings.i_Warning_Count(n), 0) << "recorded just inside the bound";
                 }
