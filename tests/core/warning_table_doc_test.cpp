@@ -3,9 +3,9 @@
 // ZUV returns when the code is the only warning; and for every range check, the
 // bounds that the table gives in each unit system run through the model that
 // checks them, once just outside and once just inside each bound. Outside, the
-// code must be recorded and the run return the documented value; inside, the
-// code must not be recorded. A bound that drifts in the table or at its raise
-// site fails here.
+// code must be recorded as often as the row says and the run return the
+// documented value; inside, the code must not be recorded. A bound that drifts
+// in the table or at its raise site fails here.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -285,7 +285,7 @@ TEST(WarningTableDocument, EveryWarningCodeHasItsRowAndNoOtherNumberHasOne) {
     EXPECT_GE(codes, 31);
 }
 
-TEST(WarningTableDocument, EachDocumentedBoundIsWhereTheModelRecordsTheCode) {
+TEST(WarningTableDocument, EachDocumentedRangeAndFrequencyIsWhatTheModelRecords) {
     const auto rows = rows_of_the_reference();
     for (int n = 1; n <= kMaxWarningCode; ++n) {
         const auto probes = probes_of(n);
