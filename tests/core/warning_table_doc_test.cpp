@@ -225,10 +225,10 @@ Range range_of(const std::string& cell) {
     return r;
 }
 
-// How many times `piece` stands in `text`.
-int occurrences(const std::string& text, const std::string& piece) {
+// How many times `part` stands in `text`.
+int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
     return n;
 }
 
