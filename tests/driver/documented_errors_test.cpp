@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/codes.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -629,10 +630,18 @@ std::vector<Statement> statements() {
          }),
          133,
          {"**** Input Data Error No. 33 ****"}},
+        // The codes the reader accepts end at the first spare row of the soil-type table:
+        // a new model moves the bound the document must give and the first code refused.
         {"SoilCodeOutsideTheTableIsError33",
          kIn,
-         "Codes outside 1 to 18 are Input Data Error No. 33.",
-         with([](Input& in) { in.layers = "SOIL LAYERS\n1\n19, 0.0, 60.0\n50.0\n50.0\n"; }),
+         [] {
+             static const std::string quote =
+                 "Codes outside 1 to " + std::to_string(kNumInputSoilTypes) + " are Input Data Error No. 33.";
+             return quote.c_str();
+         }(),
+         with([](Input& in) {
+             in.layers = "SOIL LAYERS\n1\n" + std::to_string(kNumInputSoilTypes + 1) + ", 0.0, 60.0\n50.0\n50.0\n";
+         }),
          133,
          {"**** Input Data Error No. 33 ****"}},
         {"LayerWithoutThicknessIsError42",

@@ -249,7 +249,7 @@ TEST(PyCurvesReference, EveryWorkedPointOfTheChapterIsTheCurveOfItsModel) {
     }
     for (int t = 1; t <= kNumSoilTypes; ++t) {
         const auto type = static_cast<SoilType>(t);
-        if (type == SoilType::Undefined19 || type == SoilType::Undefined20) continue;  // spare codes
+        if (is_spare_soil_type(type)) continue;  // no model reads a spare code yet
         const std::string code = fmt::trim_right(soil_type_code(type));
         EXPECT_TRUE(covered.count(code)) << "no worked point for " << code;
     }
