@@ -15,18 +15,12 @@
 #include "analyses/pile_head_stiffness.hpp"
 #include "analyses/pushover.hpp"
 #include "analyses/special_fixture.hpp"
+#include "support/golden.hpp"
 
 namespace qorel {
 namespace {
 
 using namespace qorel::testing;
-
-// `text` with every '#' made the decimal separator of the run.
-std::string with_separator(std::string text, bool comma) {
-    for (char& c : text)
-        if (c == '#') c = comma ? ',' : '.';
-    return text;
-}
 
 struct Row {
     const char* what;

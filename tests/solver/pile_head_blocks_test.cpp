@@ -16,13 +16,6 @@
 namespace qorel {
 namespace {
 
-// `text` with every '#' made the decimal separator of the run.
-std::string with_separator(std::string text, bool comma) {
-    for (char& c : text)
-        if (c == '#') c = comma ? ',' : '.';
-    return text;
-}
-
 // The report from the block title up to the heading of the nodal table.
 std::string head_block(const std::string& report) {
     const std::size_t from = report.find("Pile-head conditions are");
@@ -150,7 +143,8 @@ TEST(PileHeadBlocks, EveryLoadTypeInBothUnitSystemsAndDecimalModes) {
             int converged = 0;
             ASSERT_TRUE(Run_Load_Case_Loop(m.pile.PileLength, converged));
             ASSERT_EQ(converged, 1);
-            EXPECT_TRUE(testing::MatchesText(head_block(m.io.report.contents()), with_separator(row.block, comma), "pile-head block"));
+            EXPECT_TRUE(testing::MatchesText(head_block(m.io.report.contents()),
+                                             testing::with_separator(row.block, comma), "pile-head block"));
         }
     }
 }

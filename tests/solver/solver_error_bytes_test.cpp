@@ -15,16 +15,10 @@
 #include "solver/load_case_loop.hpp"
 #include "solver/node_grid.hpp"
 #include "support/elastic_pipe_model.hpp"
+#include "support/golden.hpp"
 
 namespace qorel {
 namespace {
-
-// `text` with every '#' made the decimal separator of the run.
-std::string with_separator(std::string text, bool comma) {
-    for (char& c : text)
-        if (c == '#') c = comma ? ',' : '.';
-    return text;
-}
 
 void one_case(double shear) {
     testing::elastic_pipe_model(1);
@@ -277,8 +271,8 @@ Solution: Correct the pile length or the depth of the ground surface in the inpu
             row.set_up();
             row.drive();
             const std::string rep = model().io.report.contents(), msgs = model().io.msg.contents();
-            EXPECT_EQ(rep, with_separator(row.report, comma));
-            EXPECT_EQ(msgs, with_separator(row.msg, comma));
+            EXPECT_EQ(rep, testing::with_separator(row.report, comma));
+            EXPECT_EQ(msgs, testing::with_separator(row.msg, comma));
         }
     }
 }
@@ -376,8 +370,8 @@ Maximum internal lateral force imbalance for pile =    98#765432 kN
             m.balance.i_Node_Max_Force_Imbalance = 4;
             Verify_Force_Moment_Balance(m.grid.i_Number_of_Nodes + 1, 1);
             const std::string rep = m.io.report.contents(), msgs = m.io.msg.contents();
-            EXPECT_EQ(rep, with_separator(row.report, comma));
-            EXPECT_EQ(msgs, with_separator(row.msg, comma));
+            EXPECT_EQ(rep, testing::with_separator(row.report, comma));
+            EXPECT_EQ(msgs, testing::with_separator(row.msg, comma));
         }
     }
 }

@@ -66,6 +66,12 @@ std::string first_lines(const std::string& text, std::size_t lines) {
     return text.substr(0, pos);
 }
 
+std::string with_separator(std::string text, bool comma) {
+    for (char& c : text)
+        if (c == '#') c = comma ? ',' : '.';
+    return text;
+}
+
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
     for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))

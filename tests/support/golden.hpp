@@ -22,6 +22,10 @@ std::string golden_text(const std::string& name);
 // The first `lines` lines of `text`, each with its newline.
 std::string first_lines(const std::string& text, std::size_t lines);
 
+// `text` with every '#' made the decimal separator of the run: one expected
+// text serves the decimal point and the decimal comma.
+std::string with_separator(std::string text, bool comma);
+
 // Every occurrence of `from` in `text` replaced by `to`.
 std::string replace_all(std::string text, const std::string& from, const std::string& to);
 
