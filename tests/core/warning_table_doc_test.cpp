@@ -20,6 +20,7 @@
 
 #include "core/codes.hpp"
 #include "core/state.hpp"
+#include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel::testing {
@@ -56,7 +57,7 @@ std::string pipe_run(Units units, const std::string& layers) {
 // One layer of `type` over the whole pile, the same property line at its top
 // and bottom, with "{}" of `line` replaced by the value.
 std::string one_layer(Units units, SoilType type, const std::string& line, double v) {
-    const std::string props = std::regex_replace(line, std::regex(R"(\{\})"), number(v));
+    const std::string props = replace_all(line, "{}", number(v));
     return pipe_run(units, "1\n" + std::to_string(code_of(type)) + (units == Units::US ? ", 0.0, 60.0\n" : ", 0.0, 18.288\n") +
                                props + "\n" + props + "\n");
 }
@@ -218,7 +219,7 @@ Range range_of(const std::string& cell) {
     static const std::regex bound(R"(([<>]) ([0-9][0-9,]*(?:\.[0-9]+)?)(?: ([A-Za-z]+))?)");
     Range r;
     for (std::sregex_iterator it(cell.begin(), cell.end(), bound), end; it != end; ++it) {
-        const std::string digits = std::regex_replace((*it)[2].str(), std::regex(","), "");
+        const std::string digits = replace_all((*it)[2].str(), ",", "");
         r.bounds.push_back({(*it)[1].str()[0], std::stod(digits)});
         r.unit = (*it)[3].matched && (*it)[3] != "or" ? (*it)[3].str() : "";
     }

@@ -655,12 +655,15 @@ TEST(LaterRuns, AnOptionValueBeforeTheUnitsLineIsInTheUnitsOfItsInput) {
     }
 }
 
-// `earlier` run in a fresh model, then `input` in the model it left, in folder `dir`.
-testing::RunResult run_after(const std::string& dir, const std::string& earlier, const std::string& input) {
+// `earlier` run in a fresh model, then `input` in the model it left, in folder
+// `dir`; `first`, if given, receives what the earlier call wrote.
+testing::RunResult run_after(const std::string& dir, const std::string& earlier, const std::string& input,
+                             testing::RunResult* first = nullptr) {
     testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
     testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
     testing::write_file(dir + "/input.qin", earlier);
-    testing::run_in(dir);
+    const testing::RunResult earlier_run = testing::run_in(dir);
+    if (first) *first = earlier_run;
     testing::write_file(dir + "/input.qin", input);
     return testing::run_in_current_model(dir);
 }
@@ -729,14 +732,10 @@ TEST(LaterRuns, ThrustLevelsComputedFromFractionsAreKeptAsForces) {
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(row.earlier.empty());
         ASSERT_NE(row.input.find("ComputeInteraction YES"), std::string::npos);
-        testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
-        testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
-        testing::write_file(dir + "/input.qin", row.earlier);
-        const auto earlier = testing::run_in(dir);
+        testing::RunResult earlier;
+        const auto later = run_after(dir, row.earlier, row.input, &earlier);
         ASSERT_EQ(earlier.value, 0) << earlier.messages;
         ASSERT_NE(earlier.report.find(row.earlier_level), std::string::npos) << levels(earlier.report);
-        testing::write_file(dir + "/input.qin", row.input);
-        const auto later = testing::run_in_current_model(dir);
         EXPECT_EQ(later.value, 0) << later.messages;
         EXPECT_NE(later.report.find(row.level), std::string::npos) << levels(later.report);
     }
