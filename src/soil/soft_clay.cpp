@@ -78,6 +78,18 @@ void soft_clay_static_points(double y50, PyCurvePoints& yk) {
     yk(17) = 8.5 * y50;
 }
 
+bool soft_clay_point_values(PyPoint& pt, SoftClayValues& v, bool& at_interface) {
+    auto& m = model();
+    if (!py_width(pt)) return false;
+    v.c = fn_c(pt.X);
+    m.py_node.rd_py_Cohesion = v.c;
+    if (run_failed()) return false;
+    at_interface = m.profile.b_AtNode;
+    v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+    m.py_node.rd_py_Avg_Unit_Weight = v.g;
+    return !run_failed();
+}
+
 void soft_clay_strength_warnings(double c) {
     const auto& m = model();
     if (m.profile.b_AtNode) return;
@@ -212,14 +224,8 @@ void Compute_py_Soft_Clay(int& layer) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
         if (!pt.print && soil_values_from_cache(m, pt, v)) return store_modulus(m, pt, v);
-        if (!py_width(pt)) return false;
-        v.c = fn_c(pt.X);
-        m.py_node.rd_py_Cohesion = v.c;
-        if (run_failed()) return false;
-        const bool at_interface = m.profile.b_AtNode;
-        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
-        m.py_node.rd_py_Avg_Unit_Weight = v.g;
-        if (run_failed()) return false;
+        bool at_interface = false;
+        if (!soft_clay_point_values(pt, v, at_interface)) return false;
         if (!py_multipliers(pt)) return false;
         v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
         if (run_failed()) return false;
