@@ -13,6 +13,7 @@
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/warnings.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -29,18 +30,10 @@ double SoftClayCurve::operator()(double y) const {
 }
 
 bool soft_clay_default_eps50(double c, double& eps50) {
-    if (us_customary_units()) {
-        eps50 = c < 3.4722222222222223 ? 0.02 : c < 6.944444444444445 ? 0.01 : c < 27.77777777777778 ? 0.005 : 0.004;
-        return true;
-    }
-    if (si_units()) {
-        eps50 = c < 23.94012949016667    ? 0.02
-                : c < 47.88025898033334  ? 0.01
-                : c < 191.52103592133335 ? 0.005
-                                         : 0.004;
-        return true;
-    }
-    return false;
+    if (!us_customary_units() && !si_units()) return false;
+    const bool us = us_customary_units();
+    eps50 = c < kSoftClay500psf.in(us) ? 0.02 : c < kClay1000psf.in(us) ? 0.01 : c < kClay4000psf.in(us) ? 0.005 : 0.004;
+    return true;
 }
 
 double soft_clay_transition_depth(double b, double c, double g, double J) {
