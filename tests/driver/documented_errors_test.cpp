@@ -827,6 +827,14 @@ std::vector<Statement> statements() {
          // the 150th point: curvature 1927 s = 0.0012044 rad/in, neutral axis, strain at the edge
          {"    0.0012044         2149.      1784315.     1.3546974     0.0016316",
           "Warning: 150 values were calculated for moment-curvature for axial thrust 1."}},
+        {"LightlyReinforced12InShaftReachesThe150thPointJustShortOfTheStopStrain",
+         kIn,
+         "At 12 in of diameter, with the same 4 bars, the curve reaches point 150 (curvature 0.0024088 rad/in) with its "
+         "neutral axis 1.577 in deep and a strain of 0.0037989, just short of the stop strain",
+         lightly_reinforced_shaft({{"36.0", "12.0"}}),
+         -305,
+         {"    0.0024088   136.8714325        56823.     1.5771048     0.0037989",
+          "Warning: 150 values were calculated for moment-curvature for axial thrust 1."}},
         {"Warning305NamesTheThrustLevelByItsNumber",
          kIn,
          "with the thrusts -10, 0 and 500 kips the same shaft writes \"for axial thrust 2.\" under its level of 0 kips",
