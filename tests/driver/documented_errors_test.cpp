@@ -197,7 +197,8 @@ Input shaft_ei_only(const std::vector<std::pair<std::string, std::string>>& chan
 // The same shaft with the concrete curve `curve` (its count line and points)
 // given in place of the internal one.
 Input shaft_with_concrete_curve(const std::string& curve) {
-    return shaft_ei_only({{"Use internal stress-strain curve for concrete", "Input stress-strain curve for concrete\n" + curve}});
+    return shaft_ei_only(
+        {{"Use internal stress-strain curve for concrete", "Input stress-strain curve for concrete\n" + curve}});
 }
 const char* const kCurvePeakingAt1000Psi = "3\n1, 0.0, 0.0\n2, 0.002, 1000.0\n3, 0.004, 800.0";
 
@@ -211,8 +212,8 @@ Input lightly_reinforced_shaft(std::vector<std::pair<std::string, std::string>> 
 // The pile of the rows above with its p-y curves printed at the depths (ft) of
 // `depths`, in the layers `layers`, under the ground slope `slope` (degrees)
 // and the loading line `loading`.
-Input printed_curves(const std::string& layers, const std::vector<std::string>& depths, const std::string& slope = "0.0",
-                     const std::string& loading = "Loading STATIC\n") {
+Input printed_curves(const std::string& layers, const std::vector<std::string>& depths,
+                     const std::string& slope = "0.0", const std::string& loading = "Loading STATIC\n") {
     Input in;
     in.print_curves = "PrintPYCurves YES\n";
     in.loading = loading;
@@ -820,8 +821,8 @@ std::vector<Statement> statements() {
         {"LightlyReinforcedShaftReachesThe150thPoint",
          kIn,
          "the 36-in shaft of `examples/drilled_shaft_ei_only.qin` with 4 No. 3 bars (0.375 in, 0.11 in²) in place of "
-         "its 12 No. 9 bars reaches point 150 at zero thrust with its neutral axis 1.35 in deep and a strain of 0.0016, "
-         "and returns -305",
+         "its 12 No. 9 bars reaches point 150 at zero thrust with its neutral axis 1.35 in deep and a strain of "
+         "0.0016, and returns -305",
          lightly_reinforced_shaft(),
          -305,
          // the 150th point: curvature 1927 s = 0.0012044 rad/in, neutral axis, strain at the edge
@@ -829,8 +830,8 @@ std::vector<Statement> statements() {
           "Warning: 150 values were calculated for moment-curvature for axial thrust 1."}},
         {"LightlyReinforced12InShaftReachesThe150thPointJustShortOfTheStopStrain",
          kIn,
-         "At 12 in of diameter, with the same 4 bars, the curve reaches point 150 (curvature 0.0024088 rad/in) with its "
-         "neutral axis 1.577 in deep and a strain of 0.0037989, just short of the stop strain",
+         "At 12 in of diameter, with the same 4 bars, the curve reaches point 150 (curvature 0.0024088 rad/in) with "
+         "its neutral axis 1.577 in deep and a strain of 0.0037989, just short of the stop strain",
          lightly_reinforced_shaft({{"36.0", "12.0"}}),
          -305,
          {"    0.0024088   136.8714325        56823.     1.5771048     0.0037989",
@@ -886,7 +887,8 @@ std::vector<Statement> statements() {
              Input in;
              in.whole = testing::replace_all(
                  testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string()),
-                 "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n", frozen_layer("5.0", "20.0"));
+                 "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
+                 frozen_layer("5.0", "20.0"));
              return in;
          }(),
          0,
@@ -956,8 +958,8 @@ std::vector<Statement> statements() {
         // The "Positive-y" pu of soft clay is the pu of the curve printed under it.
         {"PositiveYPuOfTheNegativeDirectionIsItsUphillPu",
          kIn,
-         "gives \"Positive-y, static pu\" = 306.392 lb/in in the block of the positive direction (downhill) and 437.573 "
-         "lb/in in the block of the negative direction (uphill), each the last p of its curve",
+         "gives \"Positive-y, static pu\" = 306.392 lb/in in the block of the positive direction (downhill) and "
+         "437.573 lb/in in the block of the negative direction (uphill), each the last p of its curve",
          printed_curves("1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n", {"5.0"}, "10.0"),
          0,
          {"Static pu_s for flat ground                            =      360.417 lb/in",
@@ -966,6 +968,20 @@ std::vector<Statement> statements() {
           "Sloping Ground Factor                                  =        1.214\n"
           "Positive-y, static pu                                  =      437.573 lb/in",
           "       9.77500         306.39157", "       9.77500         437.57251"}},
+
+        {"PositiveYCyclicPuOfTheNegativeDirectionIsItsUphillPc",
+         kIn,
+         "under `Loading CYCLIC` the line \"Positive-y, cyclic pu\" gives 220.947 and 315.544 lb/in, 0.72112 times "
+         "each",
+         printed_curves("1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n", {"5.0"}, "10.0",
+                        "Loading CYCLIC\n100\n"),
+         0,
+         {"Sloping Ground Factor                                  =        0.850\n"
+          "Positive-y, static pu                                  =      306.392 lb/in\n"
+          "Positive-y, cyclic pu                                  =      220.947 lb/in",
+          "Sloping Ground Factor                                  =        1.214\n"
+          "Positive-y, static pu                                  =      437.573 lb/in\n"
+          "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
 
         // Departures from the published methods, as the printed curves show them.
         {"SandDefaultKBelowTheWaterTableAndLinearAB",
@@ -1036,12 +1052,12 @@ std::vector<Statement> statements() {
          printed_curves("1\n2, 0.0, 60.0\n55.0, 500.0, 0.01, 0.5\n55.0, 500.0, 0.01, 0.5\n", {"5.0"}, "0.0",
                         "Loading CYCLIC\n100\n"),
          0,
-         {"pu_static                                              =      400.000 lb/in", "       0.30000         158.74011",
-          "       1.20000         251.98421"}},
+         {"pu_static                                              =      400.000 lb/in",
+          "       0.30000         158.74011", "       1.20000         251.98421"}},
         {"StiffClayAverageStrengthIsTheMeanOfTwoPoints",
          kIn,
-         "printed at 20 and 30 ft, prints \"Average cohesion between ground surface and depth\" = 2000 psf at 20 ft and "
-         "2500 psf at 30 ft, where the average from the ground surface to 30 ft is 1500 psf",
+         "printed at 20 and 30 ft, prints \"Average cohesion between ground surface and depth\" = 2000 psf at 20 ft "
+         "and 2500 psf at 30 ft, where the average from the ground surface to 30 ft is 1500 psf",
          printed_curves("2\n1, 0.0, 10.0\n50.0, 500.0, 0.01\n50.0, 500.0, 0.01\n"
                         "3, 10.0, 60.0\n60.0, 1000.0, 0.005, 0.0\n60.0, 6000.0, 0.005, 0.0\n",
                         {"20.0", "30.0"}),
@@ -1076,15 +1092,15 @@ std::vector<Statement> statements() {
         // Cemented silt: its checks at each point, in depth order.
         {"CementedSiltWithoutCohesionBelowItsMiddleIsError48",
          kIn,
-         "So a layer whose c falls from 500 psf at its top to -500 psf at its bottom (0 at mid-depth) stops with No. 48 "
-         "on level ground",
+         "So a layer whose c falls from 500 psf at its top to -500 psf at its bottom (0 at mid-depth) stops with "
+         "No. 48 on level ground",
          silt_lines_on_slope("60.0, 500.0, 60.0, 0.0, 0.0", "60.0, -500.0, 60.0, 0.0, 0.0", "0.0"),
          148,
          {"**** Input Data Error No. 48 ****"}},
         {"CementedSiltOnA50DegreeSlopeStopsAtItsTopFirst",
          kIn,
-         "but on an effective slope of 50 degrees (with phi = 60 deg) with No. 37 at its top, before the points of zero "
-         "c are reached",
+         "but on an effective slope of 50 degrees (with phi = 60 deg) with No. 37 at its top, before the points of "
+         "zero c are reached",
          silt_lines_on_slope("60.0, 500.0, 60.0, 0.0, 0.0", "60.0, -500.0, 60.0, 0.0, 0.0", "50.0"),
          137,
          {"**** Input Data Error No. 37 ****"},
@@ -1246,9 +1262,10 @@ TEST(DocumentedConcreteCurve, ItsPointsAreReadButNotUsed) {
 TEST(DocumentedFrozenSoil, BesideEveryOtherCodeStopsOrRunsAsDocumented) {
     const char* const quotes[] = {
         "directly under a clay layer (codes 1 to 5) or a `Cem Silt` layer, or directly over a clay, `WeakRock`, "
-        "`Vuggy LS`, `MassRock` or `Cem Silt` layer, it stops the run with Runtime Error No. 30 (230) at the boundary",
-        "directly over a `Sand` layer, when it begins at the ground surface, it stops the run with Runtime Error No. 31 "
-        "(231)",
+        "`Vuggy LS`, `MassRock` or `Cem Silt` layer, it stops the run with Runtime Error No. 30 (230) at the boundary, "
+        "when the pile reaches it",
+        "directly over a `Sand` layer, when it begins at the ground surface, it stops the run with Runtime Error "
+        "No. 31 (231)",
         "beside the other codes (`API Sand`, `Liq Sand`, `HyLiqSnd`, `Piedmont`, `KS Loess`, `Elast SG`, `User p-y`, "
         "and `Sand` above it) the run goes on",
     };
