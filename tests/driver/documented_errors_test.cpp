@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/codes.hpp"
+#include "support/golden.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel {
@@ -69,8 +70,9 @@ struct Input {
     std::string cases = "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\n";
     std::string extra;
     std::string head = "QORELP10\nTITLE\nDocumented errors\n\n\n\n\n";
-    std::string whole;  // a whole input in place of the lines above: an example file, changed
-    std::string fault;  // a change that the example file gave no place for
+    std::string whole;    // a whole input in place of the lines above: an example file, changed
+    std::string fault;    // a change that the example file gave no place for
+    std::string earlier;  // an input run before it in the same process, when not empty
 
     std::string text() const {
         if (!whole.empty()) return whole;
@@ -186,6 +188,100 @@ Input silt_on_slope(const std::string& phi, const std::string& slope) {
     return in;
 }
 
+// The 36-in drilled shaft of the bending-stiffness example (12 No. 9 bars,
+// thrusts of 0, 200 and 500 kips) with the lines of `changes` replaced.
+Input shaft_ei_only(const std::vector<std::pair<std::string, std::string>>& changes) {
+    return example("drilled_shaft_ei_only.qin", changes);
+}
+
+// The same shaft with the concrete curve `curve` (its count line and points)
+// given in place of the internal one.
+Input shaft_with_concrete_curve(const std::string& curve) {
+    return shaft_ei_only(
+        {{"Use internal stress-strain curve for concrete", "Input stress-strain curve for concrete\n" + curve}});
+}
+const char* const kCurvePeakingAt1000Psi = "3\n1, 0.0, 0.0\n2, 0.002, 1000.0\n3, 0.004, 800.0";
+
+// The shaft with 4 No. 3 bars (0.375 in, 0.11 in^2) in place of its 12 No. 9
+// bars, and the lines of `thrusts` replaced.
+Input lightly_reinforced_shaft(std::vector<std::pair<std::string, std::string>> thrusts = {}) {
+    thrusts.insert(thrusts.begin(), {{"12", "4"}, {"1.128", "0.375"}, {"1.0", "0.11"}});
+    return shaft_ei_only(thrusts);
+}
+
+// The pile of the rows above with its p-y curves printed at the depths (ft) of
+// `depths`, in the layers `layers`, under the ground slope `slope` (degrees)
+// and the loading line `loading`.
+Input printed_curves(const std::string& layers, const std::vector<std::string>& depths,
+                     const std::string& slope = "0.0", const std::string& loading = "Loading STATIC\n") {
+    Input in;
+    in.print_curves = "PrintPYCurves YES\n";
+    in.loading = loading;
+    in.layers = "SOIL LAYERS\n" + layers;
+    in.slope = "PILE BATTER AND SLOPE\n" + slope + "\n0.0\n";
+    in.extra = "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(depths.size()) + "\n";
+    for (std::size_t i = 0; i < depths.size(); ++i) in.extra += std::to_string(i + 1) + ", " + depths[i] + "\n";
+    return in;
+}
+
+// One layer of soil code `code` over the whole pile, the same property line at
+// its top and bottom, printed at the depth `depth` (ft).
+Input one_layer_printed_at(const std::string& code, const std::string& line, const std::string& depth) {
+    return printed_curves("1\n" + code + ", 0.0, 60.0\n" + line + "\n" + line + "\n", {depth});
+}
+
+// The steel pipe with a shear capacity of 5000 lbs under the two LRFD
+// combinations of the LRFD example: its moments pass, its shears fail.
+Input lrfd_shear_failure() {
+    Input in;
+    in.lrfd = "UseLRFD YES\n";
+    in.sections = "SECTIONS\n1\n1\n4\n40.0\n5000.0\n24.0\n0.5\n50000.0\n29000000.0\n";
+    in.extra =
+        "LRFD LOADS\n2\n1, 1, 10000.0, 0.0, 50000.0, 0\n2, 5, 8000.0, 0.0, 0.0, 0\nLRFD FACTORS AND CASES\n2\n"
+        "1, 1.25, 0,0,0, 0,0,0,0,0,0,0,0,0, 0.9, 0.9\nStrength I\n2, 0.9, 0,0,0, 1.0,0,0,0,0,0,0,0,0, 0.9, 0.9\n"
+        "Strength III\n";
+    return in;
+}
+
+// A frozen-soil layer (no property lines) from `top` to `bottom` (ft).
+std::string frozen_layer(const std::string& top, const std::string& bottom) {
+    return std::to_string(code_of(SoilType::FrozenSoil)) + ", " + top + ", " + bottom + "\n";
+}
+
+// The layers `layers` (the SOIL LAYERS section without its keyword) under the
+// pile of the rows above.
+Input in_layers(const std::string& layers) {
+    Input in;
+    in.layers = "SOIL LAYERS\n" + layers;
+    return in;
+}
+
+// Stiff clay with free water (2000 psf, e50 and k taken by default) from the
+// ground surface to `bottom` (ft) over hybrid liquefied sand, under a head shear
+// `shear` (lbs) without axial load: the softening clay of two equilibria.
+Input stiff_clay_over_liquefied_sand(const std::string& bottom, const std::string& shear) {
+    Input in = in_layers("2\n3, 0.0, " + bottom + "\n50.0, 2000.0, 0.0, 0.0\n50.0, 2000.0, 0.0, 0.0\n9, " + bottom +
+                         ", 60.0\n60.0, 10, 0, 0\n60.0, 10, 0, 0\n");
+    in.cases = "LOADING\n1\n1, 1, " + shear + ", 0.0, 0.0, 1\n";
+    return in;
+}
+
+// A cemented silt layer over the whole pile whose top and bottom lines are
+// `top` and `bottom`, under the ground slope `slope` (degrees).
+Input silt_lines_on_slope(const std::string& top, const std::string& bottom, const std::string& slope) {
+    Input in = in_layers("1\n15, 0.0, 60.0\n" + top + "\n" + bottom + "\n");
+    in.slope = "PILE BATTER AND SLOPE\n" + slope + "\n0.0\n";
+    return in;
+}
+
+// The SI example under ComputeInteraction YES without a thrust list of its own,
+// run after the LRFD example: it takes the LRFD run's thrust levels.
+Input si_example_after_the_lrfd_example() {
+    Input in = example("sand_over_stiff_clay_si.qin", {{"ComputeInteraction NO", "ComputeInteraction YES\nAASHTO"}});
+    in.earlier = testing::read_file((kRoot / "examples" / "elastic_pipe_lrfd_us.qin").string());
+    return in;
+}
+
 struct Statement {
     const char* name;
     const char* document;
@@ -194,6 +290,7 @@ struct Statement {
     int value;                                   // what ZUV returns
     std::vector<std::string> in_report{};        // texts the report must hold
     std::vector<std::string> not_in_messages{};  // texts the runtime message file must not hold
+    std::vector<std::string> in_messages{};      // texts the runtime message file must hold
 };
 
 const char* const kIn = "docs/input-reference.md";
@@ -734,6 +831,321 @@ std::vector<Statement> statements() {
          130,
          {"**** Input Data Error No. 30 ****"}},
 
+        // An input concrete curve: read and checked, then not used.
+        {"InputConcreteCurveOfMoreThan100PointsIsError32",
+         kIn,
+         "the reader checks their count (more than 100: Input Data Error No. 32)",
+         shaft_with_concrete_curve("101"),
+         132,
+         {"**** Input Data Error No. 32 ****"}},
+        {"InputConcreteCurvePointOutOfSequenceIsError99",
+         kIn,
+         "and their numbering (a point out of sequence: Input Error No. 99)",
+         shaft_with_concrete_curve("3\n1, 0.0, 0.0\n2, 0.002, 1000.0\n4, 0.004, 800.0"),
+         199,
+         {"***** Input Error No. 99 *****"}},
+
+        // Warning 305: the 150th curve point before the stop strain.
+        {"LightlyReinforcedShaftReachesThe150thPoint",
+         kIn,
+         "the 36-in shaft of `examples/drilled_shaft_ei_only.qin` with 4 No. 3 bars (0.375 in, 0.11 in²) in place of "
+         "its 12 No. 9 bars reaches point 150 at zero thrust with its neutral axis 1.35 in deep and a strain of "
+         "0.0016, and returns -305",
+         lightly_reinforced_shaft(),
+         -305,
+         // the 150th point: curvature 1927 s = 0.0012044 rad/in, neutral axis, strain at the edge
+         {"    0.0012044         2149.      1784315.     1.3546974     0.0016316",
+          "Warning: 150 values were calculated for moment-curvature for axial thrust 1."}},
+        {"LightlyReinforced12InShaftReachesThe150thPointJustShortOfTheStopStrain",
+         kIn,
+         "At 12 in of diameter, with the same 4 bars, the curve reaches point 150 (curvature 0.0024088 rad/in) with "
+         "its neutral axis 1.577 in deep and a strain of 0.0037989, just short of the stop strain",
+         lightly_reinforced_shaft({{"36.0", "12.0"}}),
+         -305,
+         {"    0.0024088   136.8714325        56823.     1.5771048     0.0037989",
+          "Warning: 150 values were calculated for moment-curvature for axial thrust 1."}},
+        {"Warning305NamesTheThrustLevelByItsNumber",
+         kIn,
+         "with the thrusts -10, 0 and 500 kips the same shaft writes \"for axial thrust 2.\" under its level of 0 kips",
+         lightly_reinforced_shaft({{"1, 0.0", "1, -10000.0"}, {"2, 200000.0", "2, 0.0"}}),
+         -305,
+         {"Warning: 150 values were calculated for moment-curvature for axial thrust 2."}},
+        {"Warning305LineNamesTheLevelNotTheThrust",
+         kOut,
+         "where t is the number of the thrust level in the section's list (1 for the first), not the thrust",
+         lightly_reinforced_shaft({{"1, 0.0", "1, -10000.0"}, {"2, 200000.0", "2, 0.0"}}),
+         -305,
+         {"Warning: 150 values were calculated for moment-curvature for axial thrust 2."},
+         {},
+         {}},
+        {"ShaftWithItsOwnBarsStopsBeforeThe150thPoint",
+         kIn,
+         "with its own bars, and at its thrusts of 200 and 500 kips, its curves stop before point 150",
+         shaft_ei_only({}),
+         0,
+         {"The analysis ended normally."}},
+
+        // Warning 400 says "moment" when only the shear failed.
+        {"Warning400SpeaksOfMomentWhenOnlyTheShearFailed",
+         kOut,
+         "which says that one or more LRFD load cases \"overloaded the moment capacity of the pile\" also when only a "
+         "shear failed and every moment passed",
+         lrfd_shear_failure(),
+         -400,
+         {"0.074224     Pass         0.90            4500.       12500.     2.777778     FAIL",
+          "0.110058     Pass         0.90            4500.       17000.     3.777778     FAIL",
+          "LRFD load cases has overloaded the moment capacity of the pile."}},
+
+        // Frozen soil: no unit weight, and no strength rule beside some models.
+        {"FrozenSoilWritesTheUnitWeightBlockAndReturns0",
+         kIn,
+         "in the report and in the runtime message file; the block records no warning code, and the run returns 0 when "
+         "nothing else is recorded",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")),
+         0,
+         {"**** Warning - Possible Input Data Error ****",
+          "Values entered for effective unit weights of soil were outside the limits of \n20 pcf to 140 pcf.",
+          "The minimum input value, in layer   1, for effective unit weight = 0.00 pcf"},
+         {},
+         {"**** Warning - Possible Input Data Error ****"}},
+        {"FrozenSoilWritesTheUnitWeightBlockInSI",
+         kIn,
+         "in SI runs 3.15 to 22 kN/m3",
+         [] {
+             Input in;
+             in.whole = testing::replace_all(
+                 testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string()),
+                 "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
+                 frozen_layer("5.0", "20.0"));
+             return in;
+         }(),
+         0,
+         {"**** Warning - Possible Input Data Error ****", "3.15 kN/m3 to 22 kN/m3."},
+         {},
+         {"**** Warning - Possible Input Data Error ****", "3.15 kN/m3 to 22 kN/m3."}},
+        {"FrozenSoilReturns0InItsSection",
+         kIn,
+         "which records no warning code, so the run still returns 0",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")),
+         0,
+         {"**** Warning - Possible Input Data Error ****"}},
+        {"FrozenSoilUnderAClayIsRuntimeError30",
+         kOut,
+         "A `Frz Soil` layer directly under a clay (`SoftClay`, `SoftClyJ`, `StfClyBW`, `StfClyAW`, `StfClyAK`) or "
+         "`Cem Silt` layer, or directly over a clay, `WeakRock`, `Vuggy LS`, `MassRock` or `Cem Silt` layer, stops the "
+         "run so at the boundary (230)",
+         in_layers("2\n1, 0.0, 20.0\n50.0, 600.0, 0.02\n50.0, 600.0, 0.02\n" + frozen_layer("20.0", "60.0")),
+         230,
+         {"***** Runtime Error No. 30 *****", "Error in fn_c, please report by email to",
+          "X depth value for f(c) = 240.00 inches =  20.00 ft"},
+         {"Error in fn_c"}},
+        {"FrozenSoilOverWeakRockIsRuntimeError30",
+         kIn,
+         "or directly over a clay, `WeakRock`, `Vuggy LS`, `MassRock` or `Cem Silt` layer, it stops the run with "
+         "Runtime Error No. 30 (230) at the boundary",
+         in_layers("2\n" + frozen_layer("0.0", "20.0") +
+                   "10, 20.0, 60.0\n120.0, 300.0, 100000.0, 50.0, 0.0005\n120.0, 300.0, 100000.0, 50.0, 0.0005\n"),
+         230,
+         {"***** Runtime Error No. 30 *****"}},
+        {"FrozenSoilFromTheSurfaceOverSandIsRuntimeError31",
+         kOut,
+         "among other causes a `Sand` layer directly under a `Frz Soil` layer that begins at the ground surface (231)",
+         in_layers("2\n" + frozen_layer("0.0", "20.0") + "6, 20.0, 60.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n"),
+         231,
+         {"**** Runtime Error No. 31 ****", "Depth of node below pile head = 20.000 ft"},
+         {"**** Runtime Error No. 31 ****"}},
+        {"FrozenSoilOverSandInItsSection",
+         kIn,
+         "from the ground surface directly over a `Sand` layer, with Runtime Error No. 31 (231)",
+         in_layers("2\n" + frozen_layer("0.0", "20.0") + "6, 20.0, 60.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n"),
+         231,
+         {"**** Runtime Error No. 31 ****"}},
+        {"SandOverFrozenSoilOverSandRuns",
+         kIn,
+         "beside the other codes (`API Sand`, `Liq Sand`, `HyLiqSnd`, `Piedmont`, `KS Loess`, `Elast SG`, `User p-y`, "
+         "and `Sand` above it) the run goes on",
+         in_layers("3\n6, 0.0, 10.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n" + frozen_layer("10.0", "20.0") +
+                   "6, 20.0, 60.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n"),
+         0,
+         {"The analysis ended normally."}},
+
+        // A later call takes the levels of an LRFD call, and calls them its own.
+        {"LevelsOfAnEarlierLrfdCallAreReportedAsDeterminedFromInput",
+         kFront,
+         "Its report calls these levels its own: it says \"Axial thrust force values were determined from input "
+         "values\" and \"Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2\", and prints the "
+         "levels under \"Axial Thrust Force =\" as 222.411 and 308.904 kN, although its own load cases (those of "
+         "`examples/sand_over_stiff_clay_si.qin`) carry 500 kN each",
+         si_example_after_the_lrfd_example(),
+         0,
+         {"Axial thrust force values were determined from input values",
+          "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2",
+          "Axial Thrust Force =    222.411 kN", "Axial Thrust Force =    308.904 kN",
+          "Axial thrust load on pile head                         =      500.000 kN"}},
+
+        // The "Positive-y" pu of soft clay is the pu of the curve printed under it.
+        {"PositiveYPuOfTheNegativeDirectionIsItsUphillPu",
+         kIn,
+         "gives \"Positive-y, static pu\" = 306.392 lb/in in the block of the positive direction (downhill) and "
+         "437.573 lb/in in the block of the negative direction (uphill), each the last p of its curve",
+         printed_curves("1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n", {"5.0"}, "10.0"),
+         0,
+         {"Static pu_s for flat ground                            =      360.417 lb/in",
+          "Sloping Ground Factor                                  =        0.850\n"
+          "Positive-y, static pu                                  =      306.392 lb/in",
+          "Sloping Ground Factor                                  =        1.214\n"
+          "Positive-y, static pu                                  =      437.573 lb/in",
+          "       9.77500         306.39157", "       9.77500         437.57251"}},
+
+        {"PositiveYCyclicPuOfTheNegativeDirectionIsItsUphillPc",
+         kIn,
+         "under `Loading CYCLIC` the line \"Positive-y, cyclic pu\" gives 220.947 and 315.544 lb/in, 0.72112 times "
+         "each",
+         printed_curves("1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n", {"5.0"}, "10.0",
+                        "Loading CYCLIC\n100\n"),
+         0,
+         {"Sloping Ground Factor                                  =        0.850\n"
+          "Positive-y, static pu                                  =      306.392 lb/in\n"
+          "Positive-y, cyclic pu                                  =      220.947 lb/in",
+          "Sloping Ground Factor                                  =        1.214\n"
+          "Positive-y, static pu                                  =      437.573 lb/in\n"
+          "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
+
+        // Departures from the published methods, as the printed curves show them.
+        {"SandDefaultKBelowTheWaterTableAndLinearAB",
+         kIn,
+         "A medium sand of phi = 35 deg thus takes k = 85.616 pci at g' = 62.4 pcf (60 in the published table)",
+         one_layer_printed_at("6", "62.4, 35.0, 0.0", "4.5"),
+         0,
+         {"k_py                                                   =       85.616 pci",
+          "A (static)                                             =       1.3550",
+          "B (static)                                             =       0.9550"}},
+        {"SandDefaultKAboveTheWaterTable",
+         kIn,
+         "and 142.527 pci at 120 pcf (90)",
+         one_layer_printed_at("6", "120.0, 35.0, 0.0", "4.5"),
+         0,
+         {"k_py                                                   =      142.527 pci"}},
+        {"SandAAndBAreLinearBetweenTheTableColumns",
+         kIn,
+         "at z / b = 2.25 the block prints A = 1.3550 and B = 0.9550, halfway between the columns 2 and 2.5",
+         one_layer_printed_at("6", "62.4, 35.0, 90.0", "4.5"),
+         0,
+         {"A (static)                                             =       1.3550",
+          "B (static)                                             =       0.9550"}},
+        {"ApiSandDefaultKBelowTheChart",
+         kIn,
+         "the default falls on a straight line to 0 below it (9.231 pci at 25 deg below the water table)",
+         one_layer_printed_at("7", "62.4, 25.0, 0.0", "6.0"),
+         0,
+         {"k_py                                                   =        9.231 pci"}},
+        {"ApiSandDefaultKAboveTheChart",
+         kIn,
+         "and keeps its 45-degree value above it (228.766 pci at 46 deg below the water table)",
+         one_layer_printed_at("7", "62.4, 46.0, 0.0", "6.0"),
+         0,
+         {"k_py                                                   =      228.766 pci"}},
+        {"WeakRockCountsTheRockAboveAsRock",
+         kIn,
+         "Under 10 ft of `Vuggy LS` a curve printed 3 ft into the weak rock shows \"Xr\" = 156.000 in",
+         printed_curves("2\n11, 0.0, 10.0\n130.0, 2000.0\n130.0, 2000.0\n"
+                        "10, 10.0, 60.0\n120.0, 300.0, 100000.0, 50.0, 0.0005\n120.0, 300.0, 100000.0, 50.0, 0.0005\n",
+                        {"13.0"}),
+         0,
+         {"Xr                                                     =      156.000 in"}},
+        {"WeakRockUnderSoilStartsItsDepthIntoRock",
+         kIn,
+         "under 10 ft of soft clay 36.000 in",
+         printed_curves("2\n1, 0.0, 10.0\n50.0, 600.0, 0.01\n50.0, 600.0, 0.01\n"
+                        "10, 10.0, 60.0\n120.0, 300.0, 100000.0, 50.0, 0.0005\n120.0, 300.0, 100000.0, 50.0, 0.0005\n",
+                        {"13.0"}),
+         0,
+         {"Xr                                                     =       36.000 in"}},
+        {"MassiveRockWithoutDisturbance",
+         kIn,
+         "and the block prints \"Blast damage factor\" = 0.000",
+         one_layer_printed_at("13", "150.0, 5000.0, 10, 0.25, 60, 1500000, 0", "10.0"),
+         0,
+         {"Blast damage factor                                    =        0.000"}},
+        {"MassiveRockInterfaceShear",
+         kIn,
+         "the block prints it as \"Maximum interface shear stress, Tau_max\" (383.209 psi at qu = 5000 psi)",
+         one_layer_printed_at("13", "150.0, 5000.0, 10, 0.25, 60, 1500000, 0", "10.0"),
+         0,
+         {"Maximum interface shear stress, Tau_max                =      383.209 psi"}},
+        {"SoftClayJCyclicCurveIsTheCubeRootBelow3Y50",
+         kIn,
+         "the cyclic block prints 158.740 lb/in at 0.3 in (0.5 y50, 0.397 pu; the API table 0.379 pu) and 251.984 "
+         "lb/in at 1.2 in (2 y50)",
+         printed_curves("1\n2, 0.0, 60.0\n55.0, 500.0, 0.01, 0.5\n55.0, 500.0, 0.01, 0.5\n", {"5.0"}, "0.0",
+                        "Loading CYCLIC\n100\n"),
+         0,
+         {"pu_static                                              =      400.000 lb/in",
+          "       0.30000         158.74011", "       1.20000         251.98421"}},
+        {"StiffClayAverageStrengthIsTheMeanOfTwoPoints",
+         kIn,
+         "printed at 20 and 30 ft, prints \"Average cohesion between ground surface and depth\" = 2000 psf at 20 ft "
+         "and 2500 psf at 30 ft, where the average from the ground surface to 30 ft is 1500 psf",
+         printed_curves("2\n1, 0.0, 10.0\n50.0, 500.0, 0.01\n50.0, 500.0, 0.01\n"
+                        "3, 10.0, 60.0\n60.0, 1000.0, 0.005, 0.0\n60.0, 6000.0, 0.005, 0.0\n",
+                        {"20.0", "30.0"}),
+         0,
+         {"Average cohesion between ground surface and depth      =   2000.00000 psf",
+          "Average cohesion between ground surface and depth      =   2500.00000 psf"}},
+
+        // Softening curves: two equilibria. The boundaries lie clear of the nodes
+        // (every 0.4 ft), on either side of the node at 3.2 ft.
+        {"SofteningClayPastItsPeak",
+         kIn,
+         "deflects 3.655 in at the head with the clay to 3.19 ft",
+         stiff_clay_over_liquefied_sand("3.19", "20000.0"),
+         -354,
+         {"Maximum pile-head deflection = 3.655"},
+         {"Runtime Error"}},
+        {"SofteningClayBeforeItsPeak",
+         kIn,
+         "and 0.0987 in with the clay to 3.21 ft",
+         stiff_clay_over_liquefied_sand("3.21", "20000.0"),
+         -354,
+         {"Maximum pile-head deflection = 0.0987"},
+         {"Runtime Error"}},
+        {"SofteningClayUnderASmallerShear",
+         kIn,
+         "With the clay to 3.19 ft a head shear of 19 kips gives 0.152 in.",
+         stiff_clay_over_liquefied_sand("3.19", "19000.0"),
+         -354,
+         {"Maximum pile-head deflection = 0.152"},
+         {"Runtime Error"}},
+
+        // Cemented silt: its checks at each point, in depth order.
+        {"CementedSiltWithoutCohesionBelowItsMiddleIsError48",
+         kIn,
+         "So a layer whose c falls from 500 psf at its top to -500 psf at its bottom (0 at mid-depth) stops with "
+         "No. 48 on level ground",
+         silt_lines_on_slope("60.0, 500.0, 60.0, 0.0, 0.0", "60.0, -500.0, 60.0, 0.0, 0.0", "0.0"),
+         148,
+         {"**** Input Data Error No. 48 ****"}},
+        {"CementedSiltOnA50DegreeSlopeStopsAtItsTopFirst",
+         kIn,
+         "but on an effective slope of 50 degrees (with phi = 60 deg) with No. 37 at its top, before the points of "
+         "zero c are reached",
+         silt_lines_on_slope("60.0, 500.0, 60.0, 0.0, 0.0", "60.0, -500.0, 60.0, 0.0, 0.0", "50.0"),
+         137,
+         {"**** Input Data Error No. 37 ****"},
+         {"Error No. 48"}},
+        {"CementedSiltWithoutFrictionIsError10",
+         kIn,
+         "phi of zero (No. 10)",
+         silt_lines_on_slope("60.0, 500.0, 0.0, 0.0, 0.0", "60.0, 500.0, 0.0, 0.0, 0.0", "0.0"),
+         110,
+         {"**** Input Data Error No. 10 ****"}},
+        {"CementedSiltWithoutCohesionOnASlopeAtPhiIsError11",
+         kIn,
+         "an effective slope equal to phi where c is 0 (Input Data Error No. 11, at the layer top)",
+         silt_lines_on_slope("60.0, 0.0, 40.0, 0.0, 0.0", "60.0, 500.0, 40.0, 0.0, 0.0", "40.0"),
+         111,
+         {"**** Input Data Error No. 11 ****"}},
+
         // Loads and the special analyses.
         {"AxialLoadAboveTheCompressionCapacityIsError24",
          kIn,
@@ -831,16 +1243,112 @@ TEST_P(DocumentedErrors, TheRunGivesWhatTheDocumentSays) {
     const Statement& s = GetParam();
     EXPECT_NE(document(s.document).find(s.quote), std::string::npos) << s.document << " no longer says: " << s.quote;
     EXPECT_EQ(s.input.fault, "");
-    const auto r = testing::run_input(s.input.text());
+    const auto r = s.input.earlier.empty() ? testing::run_input(s.input.text())
+                                           : testing::run_alone_and_after(s.input.earlier, s.input.text()).after;
     EXPECT_EQ(r.value, s.value) << r.messages;
     for (const std::string& t : s.in_report)
         EXPECT_NE(r.report.find(t), std::string::npos) << "not in the report: " << t;
     for (const std::string& t : s.not_in_messages)
         EXPECT_EQ(r.messages.find(t), std::string::npos) << "in the runtime message file: " << t;
+    for (const std::string& t : s.in_messages)
+        EXPECT_NE(r.messages.find(t), std::string::npos) << "not in the runtime message file: " << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, DocumentedErrors, ::testing::ValuesIn(statements()),
                          [](const ::testing::TestParamInfo<Statement>& info) { return std::string(info.param.name); });
+
+// The points of an input concrete curve are read and checked, then not used:
+// the shaft given a curve that peaks at 1000 psi writes what it writes with the
+// internal curve (from its options on: the file names and the date aside), its
+// concrete stresses reaching 4 ksi.
+TEST(DocumentedConcreteCurve, ItsPointsAreReadButNotUsed) {
+    const char* const quote =
+        "given the curve `1, 0.0, 0.0`, `2, 0.002, 1000.0`, `3, 0.004, 800.0`, which peaks at 1000 psi, writes the "
+        "same report as with the internal curve (file names and date aside): the same nominal moments at every "
+        "thrust, and concrete stresses above 1000 psi in its moment-curvature tables";
+    EXPECT_NE(document(kIn).find(quote), std::string::npos) << kIn << " no longer says: " << quote;
+    const Input curve = shaft_with_concrete_curve(kCurvePeakingAt1000Psi);
+    ASSERT_EQ(curve.fault, "");
+    const auto given = testing::run_input(curve.text());
+    const auto internal = testing::run_input(shaft_ei_only({}).text());
+    ASSERT_EQ(given.value, 0) << given.messages;
+    const auto from_options = [](const std::string& report) {
+        const std::size_t at = report.find("Program Options and Settings");
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? report : report.substr(at);
+    };
+    EXPECT_TRUE(testing::MatchesText(from_options(given.report), from_options(internal.report), "report"));
+    EXPECT_TRUE(testing::MatchesText(given.plot, internal.plot, "plot file"));
+    // the largest concrete stress of the zero-thrust table, in ksi
+    EXPECT_NE(given.report.find("     3.9999946   -60.0000000"), std::string::npos);
+}
+
+// A frozen-soil layer directly under and directly over a layer of every other
+// code, in a two-layer pile: Runtime Error No. 30 at the boundary beside the
+// models that need a strength there, No. 31 over sand, otherwise a run that
+// goes on.
+TEST(DocumentedFrozenSoil, BesideEveryOtherCodeStopsOrRunsAsDocumented) {
+    const char* const quotes[] = {
+        "directly under a clay layer (codes 1 to 5) or a `Cem Silt` layer, or directly over a clay, `WeakRock`, "
+        "`Vuggy LS`, `MassRock` or `Cem Silt` layer, it stops the run with Runtime Error No. 30 (230) at the boundary, "
+        "when the pile reaches it",
+        "directly over a `Sand` layer, when it begins at the ground surface, it stops the run with Runtime Error "
+        "No. 31 (231)",
+        "beside the other codes (`API Sand`, `Liq Sand`, `HyLiqSnd`, `Piedmont`, `KS Loess`, `Elast SG`, `User p-y`, "
+        "and `Sand` above it) the run goes on",
+    };
+    for (const char* quote : quotes)
+        EXPECT_NE(document(kIn).find(quote), std::string::npos) << kIn << " no longer says: " << quote;
+    constexpr int kGoesOn = 0;  // ends with every case solved, warnings allowed
+    const struct {
+        SoilType type;
+        const char* lines;  // the property lines of the layer
+        int under;          // the frozen soil under it
+        int over;           // the frozen soil over it
+    } codes[] = {
+        {SoilType::SoftClay, "50.0, 600.0, 0.02", 230, 230},
+        {SoilType::SoftClayJ, "50.0, 600.0, 0.02, 0.5", 230, 230},
+        {SoilType::StiffClayFreeWater, "50.0, 2000.0, 0.005, 0.0", 230, 230},
+        {SoilType::StiffClayNoFreeWater, "50.0, 2000.0, 0.005", 230, 230},
+        {SoilType::StiffClayNoFreeWaterK, "50.0, 2000.0, 0.005, 0.0", 230, 230},
+        {SoilType::ReeseSand, "60.0, 34.0, 0.0", kGoesOn, 231},
+        {SoilType::ApiSand, "60.0, 34.0, 0.0", kGoesOn, kGoesOn},
+        {SoilType::LiquefiedSand, "60.0", kGoesOn, kGoesOn},
+        {SoilType::HybridLiquefiedSand, "60.0, 10, 0, 0", kGoesOn, kGoesOn},
+        {SoilType::WeakRock, "120.0, 300.0, 100000.0, 50.0, 0.0005", kGoesOn, 230},
+        {SoilType::VuggyLimestone, "130.0, 2000.0", kGoesOn, 230},
+        {SoilType::Piedmont, "115, 1, 20, 0, 0, 0", kGoesOn, kGoesOn},
+        {SoilType::MassiveRock, "150.0, 5000.0, 10, 0.25, 60, 1500000, 0", kGoesOn, 230},
+        {SoilType::Loess, "100.0, 850.0", kGoesOn, kGoesOn},
+        {SoilType::CementedSilt, "60.0, 500.0, 30.0, 0.0, 0.0", 230, 230},
+        {SoilType::ElasticSubgrade, "60.0, 500.0", kGoesOn, kGoesOn},
+        {SoilType::UserPy, "60.0, 3\n0, 0\n0.5, 100\n1, 150", kGoesOn, kGoesOn},
+    };
+    for (const auto& c : codes) {
+        const std::string lines = std::string(c.lines) + "\n" + c.lines + "\n";
+        const std::string code = std::to_string(code_of(c.type));
+        const struct {
+            const char* where;
+            std::string layers;
+            int value;
+        } pairs[] = {
+            {"frozen soil under it", "2\n" + code + ", 0.0, 20.0\n" + lines + frozen_layer("20.0", "60.0"), c.under},
+            {"frozen soil over it", "2\n" + frozen_layer("0.0", "20.0") + code + ", 20.0, 60.0\n" + lines, c.over},
+        };
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE("soil code " + code + ", " + pair.where);
+            const auto r = testing::run_input(in_layers(pair.layers).text());
+            if (pair.value == kGoesOn) {
+                EXPECT_LE(r.value, 0) << r.messages;
+                EXPECT_NE(r.value, -500) << r.messages;
+            } else {
+                EXPECT_EQ(r.value, pair.value) << r.messages;
+            }
+        }
+    }
+    // the table must name every code but frozen soil's own
+    EXPECT_EQ(std::size(codes), static_cast<std::size_t>(code_of(SoilType::FrozenSoil) - 1));
+}
 
 // The heading lines of a report: the lines between two rules of dashes (80, or
 // 78 for the factored loads of an LRFD run), trimmed.
