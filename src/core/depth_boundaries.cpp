@@ -14,16 +14,16 @@ constexpr double kToleranceInches = 1e-6;
 constexpr double kToleranceMetres = us_to_si(kToleranceInches, kMetresPerInch);  // 2.54e-8 m
 }  // namespace
 
-double Boundary_Tolerance() { return si_units() ? kToleranceMetres : kToleranceInches; }
+double boundary_tolerance() { return si_units() ? kToleranceMetres : kToleranceInches; }
 
-bool fn_At_Boundary(double x, double boundary) { return std::fabs(x - boundary) <= Boundary_Tolerance(); }
+bool at_boundary(double x, double boundary) { return std::fabs(x - boundary) <= boundary_tolerance(); }
 
-bool fn_Above_Boundary(double x, double boundary) { return x < boundary - Boundary_Tolerance(); }
+bool above_boundary(double x, double boundary) { return x < boundary - boundary_tolerance(); }
 
-bool fn_Below_Boundary(double x, double boundary) { return x > boundary + Boundary_Tolerance(); }
+bool below_boundary(double x, double boundary) { return x > boundary + boundary_tolerance(); }
 
-bool fn_In_Interval_Below_Top(double x, double top, double bottom) {
-    return fn_Below_Boundary(x, top) && !fn_Below_Boundary(x, bottom);
+bool in_interval_below_top(double x, double top, double bottom) {
+    return below_boundary(x, top) && !below_boundary(x, bottom);
 }
 
 }  // namespace qorel

@@ -12,20 +12,20 @@ namespace qorel {
 // and its exact conversion, 2.54e-8 m, in SI runs (1e-6 in runs of generic
 // units). The same length in both systems, so a pile given in either gives
 // the same answer.
-double Boundary_Tolerance();
+double boundary_tolerance();
 
 // |x - boundary| <= tolerance: the depth lies on the boundary.
-bool fn_At_Boundary(double x, double boundary);
+bool at_boundary(double x, double boundary);
 
 // x < boundary - tolerance: the depth lies above the boundary, clear of it.
-bool fn_Above_Boundary(double x, double boundary);
+bool above_boundary(double x, double boundary);
 
 // x > boundary + tolerance: the depth lies below the boundary, clear of it.
-bool fn_Below_Boundary(double x, double boundary);
+bool below_boundary(double x, double boundary);
 
 // top < x <= bottom with both ends under the rule above: a depth in the
 // interval that ends at `bottom`, a depth on `top` belonging to the interval
 // above. A node on the boundary of two pile sections goes with the upper one.
-bool fn_In_Interval_Below_Top(double x, double top, double bottom);
+bool in_interval_below_top(double x, double top, double bottom);
 
 }  // namespace qorel

@@ -172,7 +172,7 @@ void set_node_capacities(int s) {
             continue;
         }
         const double x = m.grid.XNode(i);
-        if (!fn_In_Interval_Below_Top(x, sec.XSectionTop, sec.XSectionBottom)) continue;
+        if (!in_interval_below_top(x, sec.XSectionTop, sec.XSectionBottom)) continue;
         nodes.VCapAtNode(i) = shear_at(x);
         nodes.MCapAtNode(i) = node_moment_capacity(sec, x);
         node_message(i, nodes.MCapAtNode(i), EI.at(x, sec));

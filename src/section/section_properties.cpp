@@ -198,7 +198,7 @@ void Interpolate_Section_Properties(double x) {
     // tolerance) takes that row, the bottom of the upper section
     int i = 0;
     for (int r = 2; r <= rows; ++r) {
-        if (!fn_Below_Boundary(x, t.XSectionDepth(r))) {
+        if (!below_boundary(x, t.XSectionDepth(r))) {
             i = r;
             break;
         }
@@ -208,12 +208,12 @@ void Interpolate_Section_Properties(double x) {
         row_dim2(out, t, rows);
         return;
     }
-    if (fn_At_Boundary(x, t.XSectionDepth(rows))) {
+    if (at_boundary(x, t.XSectionDepth(rows))) {
         row_values(out, t, rows);
         row_dim2(out, t, rows);
         return;
     }
-    if (fn_At_Boundary(x, t.XSectionDepth(i))) {
+    if (at_boundary(x, t.XSectionDepth(i))) {
         row_values(out, t, i);
         row_dim2(out, t, i);
         return;
@@ -265,7 +265,7 @@ void Assign_Nodes_To_Sections(int& n) {
     map.i_Section_of_Node(1) = 1;
     for (int i = 2; i <= n; ++i)
         for (int s = 1; s <= sections; ++s)
-            if (fn_In_Interval_Below_Top(x(i), depth(2 * s - 1), depth(2 * s))) map.i_Section_of_Node(i) = s;
+            if (in_interval_below_top(x(i), depth(2 * s - 1), depth(2 * s))) map.i_Section_of_Node(i) = s;
 
     map.i_TopNodeInSection(1) = 1;
     map.i_BottomNodeInSection(sections) = n;

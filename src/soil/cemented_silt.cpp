@@ -327,7 +327,7 @@ void Compute_py_Cemented_Silt(int& layer) {
         if (run_failed()) return false;
         v.phi_deg = fn_Phi_at_Depth_X(pt.X);
         if (run_failed()) return false;
-        if (v.c < 1e-10 && fn_Below_Boundary(pt.X, layers.XLayerTop(layer))) {
+        if (v.c < 1e-10 && below_boundary(pt.X, layers.XLayerTop(layer))) {
             input_error_48(layer, pt.X, v.c);
             return false;
         }

@@ -34,16 +34,16 @@ bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, LayerAssignm
         // A layer whose top lies below the deepest node holds no node.
         int i = 0;
         for (int j = 1; j <= n; ++j) {
-            if (!fn_Above_Boundary(v(j), layers.XLayerTop(k))) {
+            if (!above_boundary(v(j), layers.XLayerTop(k))) {
                 i = j;
                 break;
             }
         }
         if (i == 0) continue;
-        if (!fn_Below_Boundary(v(i), layers.XLayerBottom(k))) {
+        if (!below_boundary(v(i), layers.XLayerBottom(k))) {
             layers.i_TopNodeInLayer(k) = i;
             last_layer = k;
-            if (!fn_Above_Boundary(layers.XLayerBottom(k), v(n))) break;  // the layer holds the pile tip
+            if (!above_boundary(layers.XLayerBottom(k), v(n))) break;  // the layer holds the pile tip
         }
     }
     if (last_layer == 0) return true;

@@ -324,7 +324,7 @@ void compute_equivalent_depths() {
     for (int a = 2; a <= n; ++a) {
         if (!m.options.b_UseLayeringCorrection) return;
         if (b_RockOrBelowRock(a)) continue;
-        if (!fn_Above_Boundary(layers.XLayerTop(a), m.pile.PileLength)) continue;  // a layer from the tip down
+        if (!above_boundary(layers.XLayerTop(a), m.pile.PileLength)) continue;  // a layer from the tip down
         if (layers.i_SoilLayer_py_Type(a) == layers.i_SoilLayer_py_Type(a - 1)) {
             b_SameTypeAsAbove(a) = true;
             if (!m.options.b_UseinSoilsofSameType) {

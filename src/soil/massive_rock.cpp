@@ -135,12 +135,12 @@ double fn_HB_qu_at_Depth_X(double& X) {
     int i = fn_Profile_Point_At_Depth_X(X);
     const bool at_tip = X == m.pile.PileLength;
     if (n < 2) return n == 1 ? s.qu_MassiveRock(1) : 0.0;
-    if (fn_Below_Boundary(X, s.XSoilProfile(n))) {
+    if (below_boundary(X, s.XSoilProfile(n))) {
         hb_input_error_5(X, s.XSoilProfile(n));
         return 0.0;
     }
     if (i == 0) i = n;  // a depth that compares with no point (not a number)
-    if (fn_At_Boundary(X, s.XSoilProfile(n))) return s.qu_MassiveRock(n);
+    if (at_boundary(X, s.XSoilProfile(n))) return s.qu_MassiveRock(n);
     if (!s.b_AtNode) {
         double qu = 0.0;
         if (!fn_Profile_Between_Points(s.qu_MassiveRock, i, X, qu)) {
@@ -152,7 +152,7 @@ double fn_HB_qu_at_Depth_X(double& X) {
     int j = 0, tried = 1;
     for (int k = 1; k + 1 <= layers.i_Number_of_Layers; ++k) {
         tried = k;
-        if (fn_At_Boundary(X, layers.XLayerBottom(k)) && fn_At_Boundary(X, layers.XLayerTop(k + 1))) {
+        if (at_boundary(X, layers.XLayerBottom(k)) && at_boundary(X, layers.XLayerTop(k + 1))) {
             j = k;
             break;
         }
@@ -169,7 +169,7 @@ double fn_HB_qu_at_Depth_X(double& X) {
     const G B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1), s.Cohesion(i + 1));
     const double qa = s.qu_MassiveRock(i), qb = s.qu_MassiveRock(i + 1);
     if (A == G::Rock && B == G::Cohesive) return (2.0 * s.Cohesion(i + 1) + qa) / 2.0;
-    if (A == G::Rock && B == G::Rock) return fn_Rock_Boundary_Strength(j, j + 1, i);
+    if (A == G::Rock && B == G::Rock) return rock_boundary_strength(j, j + 1, i);
     if (A == G::Rock && strength_not_averaged(B)) return qa;
     if (A == G::Cohesive && B == G::Rock) return (2.0 * s.Cohesion(i) + qb) / 2.0;
     if (strength_not_averaged(A) && B == G::Rock) return qb;
@@ -193,7 +193,7 @@ double fn_Layer_Value_at_Depth_X(int& a, double& X) {
     auto& m = model();
     const auto& s = m.profile;
     const double zt = s.XSoilProfile(2 * a - 1), zb = s.XSoilProfile(2 * a);
-    if (fn_Below_Boundary(X, zb) || zb - zt <= 0.0) {
+    if (below_boundary(X, zb) || zb - zt <= 0.0) {
         m.status.i_Run_Status = kStatusRockModulusOutsideLayer;
         return 0.0;
     }
@@ -208,7 +208,7 @@ namespace {
 bool layer_value(const Table<double, 1, 80>& col, int layer, double X, ErrorId outside, ErrorId no_thickness, double& v) {
     const auto& s = model().profile;
     const double Zt = s.XSoilProfile(2 * layer - 1), Zb = s.XSoilProfile(2 * layer);
-    if (fn_Above_Boundary(X, Zt) || fn_Below_Boundary(X, Zb)) return Raise_Error(outside, {layer, Zt, Zb, X});
+    if (above_boundary(X, Zt) || below_boundary(X, Zb)) return Raise_Error(outside, {layer, Zt, Zb, X});
     if (Zb - Zt <= 0.0) return Raise_Error(no_thickness, {layer, Zt, Zb});
     v = col(2 * layer - 1) + (X - Zt) * (col(2 * layer) - col(2 * layer - 1)) / (Zb - Zt);
     return true;

@@ -33,7 +33,7 @@ const char* tf(bool b) { return b ? "T" : "F"; }
 int first_point_below(double X) {
     const auto& s = model().profile;
     for (int j = 2; j <= s.i_Number_of_Profile_Points; ++j)
-        if (!fn_Below_Boundary(X, s.XSoilProfile(j))) return j;
+        if (!below_boundary(X, s.XSoilProfile(j))) return j;
     return 0;
 }
 
@@ -42,7 +42,7 @@ int first_point_below(double X) {
 double column_at(const Table<double, 1, 80>& v, double X, int j) {
     const auto& s = model().profile;
     const int n = s.i_Number_of_Profile_Points;
-    if (fn_At_Boundary(X, s.XSoilProfile(j))) {
+    if (at_boundary(X, s.XSoilProfile(j))) {
         if (j + 1 <= n && s.XSoilProfile(j + 1) == s.XSoilProfile(j)) {
             const double u = v(j);
             const double l = v(j + 1);
@@ -129,7 +129,7 @@ int fn_Profile_Point_At_Depth_X(double X) {
     const int n = s.i_Number_of_Profile_Points;
     s.b_AtNode = false;
     for (int j = 2; j <= n - 1; ++j)
-        if (fn_At_Boundary(X, s.XSoilProfile(j))) s.b_AtNode = true;
+        if (at_boundary(X, s.XSoilProfile(j))) s.b_AtNode = true;
     return first_point_below(X);
 }
 
@@ -141,15 +141,15 @@ bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, d
     return true;
 }
 
-double fn_Own_Strength_At_Point(int layer, int j) {
+double own_strength_at_point(int layer, int j) {
     const auto& m = model();
     const bool massive = m.layers.i_SoilLayer_py_Type(layer) == code_of(SoilType::MassiveRock);
     return massive ? m.profile.qu_MassiveRock(j) : m.profile.Cohesion(j);
 }
 
-double fn_Rock_Boundary_Strength(int upper, int lower, int j) {
+double rock_boundary_strength(int upper, int lower, int j) {
     // qu = (qu_upper + qu_lower) / 2, each rock's strength read where its type keeps it
-    return (fn_Own_Strength_At_Point(upper, j) + fn_Own_Strength_At_Point(lower, j + 1)) / 2.0;
+    return (own_strength_at_point(upper, j) + own_strength_at_point(lower, j + 1)) / 2.0;
 }
 
 double fn_c(double& X) {
@@ -163,7 +163,7 @@ double fn_c(double& X) {
         input_error_5(X);
         return 0.0;
     }
-    if (fn_At_Boundary(X, s.XSoilProfile(n))) return s.Cohesion(n);
+    if (at_boundary(X, s.XSoilProfile(n))) return s.Cohesion(n);
     if (!s.b_AtNode) {
         double c = 0.0;
         if (!fn_Profile_Between_Points(s.Cohesion, j, X, c)) {
@@ -185,7 +185,7 @@ double fn_c(double& X) {
         kbot = k;
         d_top = std::fabs(X - layers.XLayerTop(k));
         d_bottom = std::fabs(X - layers.XLayerBottom(k - 1));
-        found = fn_At_Boundary(X, layers.XLayerTop(k)) && fn_At_Boundary(X, layers.XLayerBottom(k - 1));
+        found = at_boundary(X, layers.XLayerTop(k)) && at_boundary(X, layers.XLayerBottom(k - 1));
     }
     if (!found) {
         interface_not_found(X, at_tip, s.b_AtNode, ktop, kbot, d_bottom, d_top);
@@ -205,7 +205,7 @@ double fn_c(double& X) {
             break;
         case G::Rock:
             if (b == G::Cohesive) return (2.0 * l + u) / 2.0;
-            if (b == G::Rock) return fn_Rock_Boundary_Strength(ktop, kbot, j);
+            if (b == G::Rock) return rock_boundary_strength(ktop, kbot, j);
             if (strength_not_averaged(b)) return u;
             break;
         case G::Cohesionless:
@@ -230,7 +230,7 @@ double fn_Avg_Eff_Unit_Weight(double& X) {
     const double zg = X - m.site.XGroundSurface;
     if (zg < 0.0) return 0.0;
     const int nw = s.i_Number_of_UnitWeight_Points;
-    if (nw >= 2 && fn_At_Boundary(X, m.site.XGroundSurface)) {
+    if (nw >= 2 && at_boundary(X, m.site.XGroundSurface)) {
         for (int j = 1; j <= nw; ++j)
             if (s.EffUnitWeight(j) > 0.0) return s.EffUnitWeight(j);
         return s.EffUnitWeight(nw);
@@ -251,7 +251,7 @@ double fn_Avg_Cu_to_Depth_X(double& X) {
     const auto& s = m.profile;
     const double zg = X - m.site.XGroundSurface;
     if (zg < 0.0) return 0.0;
-    if (fn_At_Boundary(X, m.site.XGroundSurface)) return fn_c(X);
+    if (at_boundary(X, m.site.XGroundSurface)) return fn_c(X);
     const int n = s.i_Number_of_Profile_Points;
     bool below = false;
     const double sum = trapezoid_average(s.XSoilProfile, s.Cohesion, n, X, zg, below);
@@ -275,7 +275,7 @@ double fn_Phi_at_Depth_X(double& X) {
             Raise_Error(ErrorId::InpProfileFrictionDepthGeneric);
         return 0.0;
     }
-    if (fn_At_Boundary(X, s.XSoilProfile(s.i_Number_of_Profile_Points))) return s.FrictionAngle(j);
+    if (at_boundary(X, s.XSoilProfile(s.i_Number_of_Profile_Points))) return s.FrictionAngle(j);
     return column_at(s.FrictionAngle, X, j);
 }
 
@@ -283,14 +283,14 @@ double fn_J_at_Depth_X(double& X) {
     const auto& s = model().profile;
     const int j = first_point_below(X);
     if (j == 0) return 0.0;
-    if (fn_At_Boundary(X, s.XSoilProfile(s.i_Number_of_Profile_Points))) return s.JFactor(j);
+    if (at_boundary(X, s.XSoilProfile(s.i_Number_of_Profile_Points))) return s.JFactor(j);
     return column_at(s.JFactor, X, j);
 }
 
 double fn_Epsilon50_at_Depth_X(double& X) {
     const auto& s = model().profile;
     const int n = s.i_Number_of_Profile_Points;
-    if (n >= 1 && fn_At_Boundary(X, s.XSoilProfile(n))) return s.Epsilon50(n);
+    if (n >= 1 && at_boundary(X, s.XSoilProfile(n))) return s.Epsilon50(n);
     const int j = first_point_below(X);
     // Below the data: no value, so the model takes its default.
     if (j == 0) return 0.0;

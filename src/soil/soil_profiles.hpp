@@ -36,12 +36,12 @@ InterfaceGroup soil_interface_group(int type, double c);
 // The strength that layer `layer` keeps at its profile point j: the intact
 // rock's qu of "MassRock", the Cohesion column (c, or qu of "WeakRock" and
 // "Vuggy LS") of every other type.
-double fn_Own_Strength_At_Point(int layer, int j);
+double own_strength_at_point(int layer, int j);
 
 // The strength at a boundary of two rock layers, on both sides of it: the mean
 // of the two rocks' own strengths, the upper layer's at point j and the lower
 // layer's at point j + 1.
-double fn_Rock_Boundary_Strength(int upper, int lower, int j);
+double rock_boundary_strength(int upper, int lower, int j);
 
 // A side whose strength is not averaged across an interface: cohesionless
 // soil, input p-y curves or an elastic subgrade.

@@ -22,7 +22,7 @@ namespace {
 // on either within the boundary tolerance lies between them).
 bool depth_interpolation(double X, double xa, double xb, double fa, double fb, double& value) {
     value = 0.0;
-    if (fn_Above_Boundary(X, xa) || fn_Below_Boundary(X, xb)) return false;
+    if (above_boundary(X, xa) || below_boundary(X, xb)) return false;
     value = xb == xa ? fa : fa + (X - xa) * (fb - fa) / (xb - xa);
     return true;
 }

@@ -48,7 +48,7 @@ double node_curvature(int i) {
 int table_section(double x, int previous) {
     const auto& m = model();
     for (int s = 1; s <= m.pile.i_Number_of_Sections; ++s)
-        if (!fn_Below_Boundary(x, m.section_table.XSectionDepth(2 * s))) return s;
+        if (!below_boundary(x, m.section_table.XSectionDepth(2 * s))) return s;
     return previous;
 }
 
