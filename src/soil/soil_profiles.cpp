@@ -228,7 +228,7 @@ double fn_Avg_Eff_Unit_Weight(double& X) {
     auto& m = model();
     const auto& s = m.profile;
     const double zg = X - m.site.XGroundSurface;
-    if (zg < 0.0) return 0.0;
+    if (above_boundary(X, m.site.XGroundSurface)) return 0.0;
     const int nw = s.i_Number_of_UnitWeight_Points;
     if (nw >= 2 && at_boundary(X, m.site.XGroundSurface)) {
         for (int j = 1; j <= nw; ++j)
@@ -250,7 +250,7 @@ double fn_Avg_Cu_to_Depth_X(double& X) {
     auto& m = model();
     const auto& s = m.profile;
     const double zg = X - m.site.XGroundSurface;
-    if (zg < 0.0) return 0.0;
+    if (above_boundary(X, m.site.XGroundSurface)) return 0.0;
     if (at_boundary(X, m.site.XGroundSurface)) return fn_c(X);
     const int n = s.i_Number_of_Profile_Points;
     bool below = false;

@@ -81,6 +81,26 @@ TEST(LayerBoundary, ANodeWithinTheToleranceOfABoundaryIsOnItForItsLayerAndItsStr
     }
 }
 
+TEST(LayerBoundary, ANodeARoundingErrorAboveTheGroundSurfaceLiesOnIt) {
+    // The pile head stands above the ground; the ground surface, the top of
+    // layer 1, lies one ulp below node 11: the node starts layer 1 and is at
+    // the ground surface (zg = 0, the first unit weight of the profile).
+    for (UnitCode units : {UnitCode::USCustomary, UnitCode::SI}) {
+        SCOPED_TRACE(units == UnitCode::SI ? "SI" : "US");
+        const bool si = units == UnitCode::SI;
+        const double L = si ? 15.24 : 600.0;
+        soil_model(units, si ? 0.6096 : 24.0, L, 100);
+        const double x = model().grid.XNodeVertical(kNode);
+        const int a = add_layer(SoilType::StiffClayNoFreeWater, std::nextafter(x, L), L);
+        uniform(model().profile.Cohesion, a, 4.0);
+        uniform(model().profile.EffUnitWeight, a, 0.03);
+        EXPECT_EQ(model().layers.i_TopNodeInLayer(1), kNode);
+        double X = x;
+        EXPECT_EQ(fn_Avg_Eff_Unit_Weight(X), 0.03);
+        EXPECT_EQ(fn_Avg_Cu_to_Depth_X(X), 4.0);
+    }
+}
+
 TEST(LayerBoundary, TheToleranceIsOneLengthInEitherUnitSystem) {
     soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     const double us = boundary_tolerance();
