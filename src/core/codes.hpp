@@ -203,7 +203,7 @@ enum class FieldTestType : int {
     Pressuremeter = 4,  // pressuremeter modulus
 };
 
-// --- warning codes (Record_Warning takes them negated) ------------------------------
+// --- warning codes (the warning log keeps them negated) ----------------------------
 
 enum class WarningCode : int {
     IgnoredOptionLine = 301,           // an OPTIONS line not in the vocabulary

@@ -25,6 +25,14 @@ inline constexpr UnitRatio kKilonewtonsPerKip{44482216152605.0, 1e13};
 inline constexpr UnitRatio kKilonewtonMetresPerInchPound{1129848290276167.0, 1e19};
 // kN/m per lb/in: 0.0044482216152605 / 0.0254.
 inline constexpr UnitRatio kKilonewtonsPerMetrePerPoundPerInch{44482216152605.0, 254e12};
+// kPa per psf: 0.0044482216152605 / 0.3048^2 (0.09290304 m2).
+inline constexpr UnitRatio kKilopascalsPerPsf{44482216152605.0, 929030400000000.0};
+// kPa per psi: 0.0044482216152605 / 0.0254^2 (0.00064516 m2).
+inline constexpr UnitRatio kKilopascalsPerPsi{44482216152605.0, 6451600000000.0};
+// kN/m3 per pcf: 0.0044482216152605 / 0.3048^3 (0.028316846592 m3).
+inline constexpr UnitRatio kKilonewtonsPerCubicMetrePerPcf{44482216152605.0, 283168465920000.0};
+// kN/m3 per pci (lb/in3): 0.0044482216152605 / 0.0254^3 (0.000016387064 m3).
+inline constexpr UnitRatio kKilonewtonsPerCubicMetrePerPci{44482216152605.0, 163870640000.0};
 
 inline constexpr double us_to_si(double v, UnitRatio r) { return v * r.numerator / r.denominator; }
 inline constexpr double si_to_us(double v, UnitRatio r) { return v * r.denominator / r.numerator; }

@@ -2,7 +2,6 @@
 // and its explanatory text is printed once in the summary chapter.
 #include "core/warnings.hpp"
 
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,19 +124,17 @@ void Clear_Ignored_Option_Lines() {
     w.i_Num_Ignored_Option_Lines = 0;
 }
 
-void Record_Warning(int code) {
+void Record_Warning(WarningCode code) {
     auto& w = model().warnings;
-    const long long magnitude = std::llabs(static_cast<long long>(code));  // no overflow for the most negative code
-    if (magnitude < 1 || magnitude > kMaxWarningCode)
-        internal_failure("warning code " + fmt::int0(code) + " has no counter");
-    const int c = static_cast<int>(magnitude);
+    const int c = static_cast<int>(code);
+    if (!text_of(c)) internal_failure("warning code " + fmt::int0(c) + " is not a warning of the summary");
     if (w.i_Warning_Count(c) >= kMaxWarningCode) {
         w.i_Num_Warnings = kMaxWarningCode;
         return;
     }
     const int n = ++w.i_Warning_Count(c);
     w.i_Num_Warnings = n;
-    w.i_Warning_Log(n) = code;
+    w.i_Warning_Log(n) = -c;
 }
 
 void Write_Warning_Summary() {
@@ -166,8 +163,6 @@ void Write_Warning_Summary() {
         }
     }
 }
-
-void Record_Warning(WarningCode code) { Record_Warning(-static_cast<int>(code)); }
 
 void Clear_Warning_Text_Flags() { model().warnings.b_Warning_Text_Printed.fill(false); }
 

@@ -8,10 +8,10 @@ namespace qorel {
 
 enum class WarningCode : int;  // core/codes.hpp
 
-// Records one occurrence of a warning; code is the negated warning number.
-void Record_Warning(int code);
-
-// Records one occurrence of a named warning.
+// Records one occurrence of a warning. Only a named code is taken: a raw
+// number does not convert, so a code outside the summary's table cannot be
+// recorded (a number cast to WarningCode that is not one of its values is an
+// internal failure). The log keeps the code negated.
 void Record_Warning(WarningCode code);
 
 // WarningCode::IgnoredOptionLine: an OPTIONS line that is not in the vocabulary

@@ -15,6 +15,7 @@
 #include "core/input_errors.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/echoed_layers.hpp"
 #include "echo/hoek_brown.hpp"
@@ -135,7 +136,7 @@ void note_k(int i) {
 bool below_liquefaction_limit(int i) {
     const auto& m = model();
     const double d = layers().XLayerBottom(i) - m.site.XGroundSurface;
-    if (us_customary_units()) return d > 19.68503937007874;  // 6 m in ft
+    if (us_customary_units()) return d > si_to_us(6.0, kMetresPerFoot);  // 6 m in ft, 19.68503937007874
     if (si_units()) return d > 6.0;
     return false;
 }

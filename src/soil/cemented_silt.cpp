@@ -17,6 +17,7 @@
 #include "core/state.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -181,13 +182,10 @@ bool cemented_silt_default_k(double c, double phi, double g, int units, bool cyc
     const auto code = static_cast<UnitCode>(units);
     if (code != UnitCode::USCustomary && code != UnitCode::SI) return false;
     const bool us = code == UnitCode::USCustomary;
-    const double e1 = us ? 6.944444444444445 : 47.8803;
-    const double e2 = us ? 13.88888888888889 : 95.7606;
-    const double e3 = us ? 27.77777777777778 : 191.5212;
-    const int cls = c < e1 ? 0 : c < e2 ? 1 : c < e3 ? 2 : 3;
+    const int cls = clay_strength_band(c, us);
     const double cohesive = us ? (cyclic ? us_cyc : us_sta)[cls] : (cyclic ? si_cyc : si_sta)[cls];
     const int band = phi <= 30.0 ? 0 : phi <= 36.0 ? 1 : 2;
-    const bool heavy = g > (us ? 0.04507112268518519 : 12.225);
+    const bool heavy = g > kSiltFrictionalUnitWeight.in(us);
     const double frictional = us ? (heavy ? us_heavy : us_light)[band] : (heavy ? si_heavy : si_light)[band];
     k = cohesive + frictional;
     return true;

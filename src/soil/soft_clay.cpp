@@ -13,6 +13,7 @@
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/warnings.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -29,18 +30,10 @@ double SoftClayCurve::operator()(double y) const {
 }
 
 bool soft_clay_default_eps50(double c, double& eps50) {
-    if (us_customary_units()) {
-        eps50 = c < 3.4722222222222223 ? 0.02 : c < 6.944444444444445 ? 0.01 : c < 27.77777777777778 ? 0.005 : 0.004;
-        return true;
-    }
-    if (si_units()) {
-        eps50 = c < 23.94012949016667    ? 0.02
-                : c < 47.88025898033334  ? 0.01
-                : c < 191.52103592133335 ? 0.005
-                                         : 0.004;
-        return true;
-    }
-    return false;
+    if (!us_customary_units() && !si_units()) return false;
+    const bool us = us_customary_units();
+    eps50 = c < kSoftClay500psf.in(us) ? 0.02 : c < kClay1000psf.in(us) ? 0.01 : c < kClay4000psf.in(us) ? 0.005 : 0.004;
+    return true;
 }
 
 double soft_clay_transition_depth(double b, double c, double g, double J) {
@@ -76,6 +69,18 @@ void soft_clay_static_points(double y50, PyCurvePoints& yk) {
     yk(1) = 0.0;
     for (int k = 2; k <= 16; ++k) yk(k) = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
     yk(17) = 8.5 * y50;
+}
+
+bool soft_clay_point_values(PyPoint& pt, SoftClayValues& v, bool& at_interface) {
+    auto& m = model();
+    if (!py_width(pt)) return false;
+    v.c = fn_c(pt.X);
+    m.py_node.rd_py_Cohesion = v.c;
+    if (run_failed()) return false;
+    at_interface = m.profile.b_AtNode;
+    v.g = fn_Avg_Eff_Unit_Weight(pt.X);
+    m.py_node.rd_py_Avg_Unit_Weight = v.g;
+    return !run_failed();
 }
 
 void soft_clay_strength_warnings(double c) {
@@ -212,14 +217,8 @@ void Compute_py_Soft_Clay(int& layer) {
         SoftClayValues v;
         v.J = m.py_node.rd_py_J;
         if (!pt.print && soil_values_from_cache(m, pt, v)) return store_modulus(m, pt, v);
-        if (!py_width(pt)) return false;
-        v.c = fn_c(pt.X);
-        m.py_node.rd_py_Cohesion = v.c;
-        if (run_failed()) return false;
-        const bool at_interface = m.profile.b_AtNode;
-        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
-        m.py_node.rd_py_Avg_Unit_Weight = v.g;
-        if (run_failed()) return false;
+        bool at_interface = false;
+        if (!soft_clay_point_values(pt, v, at_interface)) return false;
         if (!py_multipliers(pt)) return false;
         v.eps50 = fn_Epsilon50_at_Depth_X(pt.X);
         if (run_failed()) return false;

@@ -49,6 +49,13 @@ void soft_clay_curve(const PyPoint& pt, SoftClayValues& v);
 // 8 y50 at point 16, then 8.5 y50.
 void soft_clay_static_points(double y50, PyCurvePoints& yk);
 
+// The opening of a point of both soft clay models: the pile width, and the
+// strength c and the average effective unit weight g at the point, each also
+// kept for the node (rd_py_Cohesion, rd_py_Avg_Unit_Weight); at_interface says
+// whether the strength was taken at a layer interface. False when the run has
+// failed on the way.
+[[nodiscard]] bool soft_clay_point_values(PyPoint& pt, SoftClayValues& v, bool& at_interface);
+
 // Strength warnings 3041/3042, skipped at a layer interface.
 void soft_clay_strength_warnings(double c);
 

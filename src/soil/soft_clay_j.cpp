@@ -81,14 +81,8 @@ void Compute_py_Soft_Clay_J(int& layer) {
             soft_clay_strength_warnings(v.c);
             return store_modulus(pt, v);
         }
-        if (!py_width(pt)) return false;
-        v.c = fn_c(pt.X);
-        m.py_node.rd_py_Cohesion = v.c;
-        if (run_failed()) return false;
-        const bool at_interface = m.profile.b_AtNode;
-        v.g = fn_Avg_Eff_Unit_Weight(pt.X);
-        m.py_node.rd_py_Avg_Unit_Weight = v.g;
-        if (run_failed()) return false;
+        bool at_interface = false;
+        if (!soft_clay_point_values(pt, v, at_interface)) return false;
         v.J = fn_J_at_Depth_X(pt.X);
         m.py_node.rd_py_J = v.J;
         if (run_failed()) return false;

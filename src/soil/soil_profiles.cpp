@@ -14,6 +14,7 @@
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "soil/soil_limits.hpp"
 
 namespace qorel {
 
@@ -306,7 +307,7 @@ double fn_k_API_Sand_Default(double& phi, double& g, int& units) {
     if (code != UnitCode::USCustomary && code != UnitCode::SI) return 0.0;
     const bool us = code == UnitCode::USCustomary;
     const double f = phi * 180.0 / 3.141592653589793;
-    const bool submerged = us ? g <= 0.045 : g <= 12.225;
+    const bool submerged = g <= kSandSubmergedUnitWeight.in(us);
     double k = 0.0;
     if (submerged) {
         if (f > 45.0)

@@ -15,6 +15,7 @@
 #include "core/run_status.hpp"
 #include "core/warnings.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -57,25 +58,19 @@ namespace {
 
 // Default k by strength band, static or cyclic.
 double default_k(double c, bool cyclic) {
-    static constexpr double us_edges[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static constexpr double si_edges[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
     static constexpr double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
     static constexpr double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
     static constexpr double si_static[4] = {67861.775, 135723.55, 271447.1, 542894.2};
     static constexpr double si_cyclic[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-    const double* edges = us_customary_units() ? us_edges : si_edges;
-    int band = 0;
-    while (band < 3 && c >= edges[band]) ++band;
-    if (us_customary_units()) return cyclic ? us_cyclic[band] : us_static[band];
+    const bool us = us_customary_units();
+    const int band = clay_strength_band(c, us);
+    if (us) return cyclic ? us_cyclic[band] : us_static[band];
     return cyclic ? si_cyclic[band] : si_static[band];
 }
 
 double default_eps50(double c) {
-    const bool us = us_customary_units();
-    const double e1 = us ? 6.944444444444445 : 47.88025898033334;
-    const double e2 = us ? 13.88888888888889 : 95.76051796066668;
-    const double e3 = us ? 27.77777777777778 : 191.52103592133335;
-    return c < e1 ? 0.011 : c < e2 ? 0.007 : c < e3 ? 0.005 : 0.004;
+    static constexpr double bands[4] = {0.011, 0.007, 0.005, 0.004};
+    return bands[clay_strength_band(c, us_customary_units())];
 }
 
 void input_error_14() { Raise_Error(ErrorId::InpStiffClayWaterZeroCohesion); }

@@ -16,6 +16,7 @@
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -47,23 +48,12 @@ StiffClayNoWaterResistance stiff_clay_no_water_pu(double c, double g, double b, 
 
 namespace {
 
-// Strength band 0..3 of the default values at cohesion c, the band edges at
-// 1, 2 and 4 ksf (47.88, 95.76 and 191.52 kPa) belonging to the higher band;
-// -1 for units other than US customary and SI.
+// Strength band 0..3 of the default values at cohesion c (the bands of
+// 1000, 2000 and 4000 psf); -1 for units other than US customary and SI.
 int strength_band(double c, int units) {
-    double e1, e2, e3;
-    if (units == static_cast<int>(UnitCode::USCustomary)) {
-        e1 = 6.944444444444445;
-        e2 = 13.88888888888889;
-        e3 = 27.77777777777778;
-    } else if (units == static_cast<int>(UnitCode::SI)) {
-        e1 = 47.88025694;
-        e2 = 95.76051388;
-        e3 = 191.5210278;
-    } else {
-        return -1;
-    }
-    return c < e1 ? 0 : c < e2 ? 1 : c < e3 ? 2 : 3;
+    const auto code = static_cast<UnitCode>(units);
+    if (code != UnitCode::USCustomary && code != UnitCode::SI) return -1;
+    return clay_strength_band(c, code == UnitCode::USCustomary);
 }
 
 }  // namespace

@@ -14,15 +14,16 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 
 namespace qorel {
 
 namespace {
 
 // Largest moment imbalance accepted as a sound solution: 1 in-lb, or the same
-// moment in kN-m.
+// moment in kN-m (its exact conversion).
 constexpr double kMomentLimitUS = 1.0;
-constexpr double kMomentLimitSI = 0.00011298;
+constexpr double kMomentLimitSI = us_to_si(kMomentLimitUS, kKilonewtonMetresPerInchPound);
 
 // Verdict on the whole case, given at the position past the tip: the
 // verification line when the largest moment imbalance is within the limit

@@ -2,13 +2,16 @@
 // for every code of WarningCode and none for another number, with the value
 // ZUV returns when the code is the only warning; and for every range check, the
 // bounds that the table gives in each unit system run through the model that
-// checks them, once just outside and once just inside each bound. Outside, the
-// code must be recorded as often as the row says and the run return the
-// documented value; inside, the code must not be recorded. A bound that drifts
-// in the table or at its raise site fails here.
+// checks them, once at the bound itself and once at the nearest value beyond
+// it. Beyond, the code must be recorded as often as the row says and the run
+// return the documented value; at the bound, the code must not be recorded. A
+// bound that drifts in the table or at its raise site, by however little,
+// fails here.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,11 +33,14 @@ namespace fs = std::filesystem;
 
 enum class Units { US, SI };
 
-// A value as an input line writes it: fixed decimals, enough for the smallest
-// bound moved by the relative step below.
+// A value as an input line writes it: the shortest text that reads back as the
+// same double, so that a bound and the next double beyond it stay apart.
 std::string number(double v) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.10f", v);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, v);
+        if (std::strtod(text, nullptr) == v) break;
+    }
     return text;
 }
 
@@ -72,6 +78,17 @@ std::string liquefied_layer_to(Units units, SoilType type, const std::string& li
                                (us ? ", 60.0\n" : ", 18.288\n") + subgrade + subgrade);
 }
 
+// What the model compares with its bound, from the value of the quantity in
+// the unit of the input. The input reaches most checks unchanged; US customary
+// strengths pass the conversion of the input first.
+using Compared = double (*)(double);
+double as_read(double v) { return v; }
+// psf to psi
+double psf_strength(double v) { return v / 144.0; }
+// A rock's qu, given in psi, shares the strength column that holds psf: it is
+// divided by 144 with the column and multiplied back.
+double psi_rock_strength(double v) { return v / 144.0 * 144.0; }
+
 // A run whose input puts the checked quantity at a value, in one unit system,
 // with every other value inside its range; `unit` is the unit in which the
 // input gives the quantity and the table states its bounds ("" for a ratio).
@@ -80,21 +97,25 @@ struct Probe {
     const char* unit;
     const char* what;
     std::function<std::string(double)> input;
+    std::function<double(double)> compared;
 };
 
-Probe layer_probe(Units u, const char* unit, SoilType type, const char* line) {
-    return {u, unit, line, [u, type, line](double v) { return one_layer(u, type, line, v); }};
+Probe layer_probe(Units u, const char* unit, SoilType type, const char* line, Compared compared = as_read) {
+    return {u, unit, line, [u, type, line](double v) { return one_layer(u, type, line, v); }, compared};
 }
 
 // Massive rock checks a modulus against qu (5000 psi, 34,474 kPa): the probe
-// is given the ratio and writes the modulus.
+// is given the ratio and writes the modulus, of which the model takes the
+// ratio again.
 Probe rock_ratio_probe(Units u, const char* line) {
     const double qu = u == Units::US ? 5000.0 : 34474.0;
-    return {u, "", line, [u, line, qu](double ratio) { return one_layer(u, SoilType::MassiveRock, line, ratio * qu); }};
+    return {u, "", line, [u, line, qu](double ratio) { return one_layer(u, SoilType::MassiveRock, line, ratio * qu); },
+            [qu](double ratio) { return ratio * qu / qu; }};
 }
 
 Probe depth_probe(Units u, SoilType type, const char* line) {
-    return {u, u == Units::US ? "ft" : "m", line, [u, type, line](double d) { return liquefied_layer_to(u, type, line, d); }};
+    return {u, u == Units::US ? "ft" : "m", line, [u, type, line](double d) { return liquefied_layer_to(u, type, line, d); },
+            as_read};
 }
 
 // The range probes of a warning code; none for a code that checks no range of
@@ -117,7 +138,7 @@ std::optional<std::vector<Probe>> probes_of(int n) {
             return std::vector<Probe>{layer_probe(US, "degrees", S::ApiSand, "62.4, {}, 0.0"),
                                       layer_probe(SI, "degrees", S::ApiSand, "9.8, {}, 0.0")};
         case WarningCode::VuggyStrength:
-            return std::vector<Probe>{layer_probe(US, "psi", S::VuggyLimestone, "130.0, {}"),
+            return std::vector<Probe>{layer_probe(US, "psi", S::VuggyLimestone, "130.0, {}", psi_rock_strength),
                                       layer_probe(SI, "kPa", S::VuggyLimestone, "20.4, {}")};
         case WarningCode::WeakRockKrmLow:
         case WarningCode::WeakRockKrmHigh:
@@ -133,32 +154,32 @@ std::optional<std::vector<Probe>> probes_of(int n) {
             return std::vector<Probe>{depth_probe(US, S::LiquefiedSand, "60.0"), depth_probe(US, S::HybridLiquefiedSand, "60.0, 12.0, 0.0, 0.0"),
                                       depth_probe(SI, S::LiquefiedSand, "9.4"), depth_probe(SI, S::HybridLiquefiedSand, "9.4, 12.0, 0.0, 0.0")};
         case WarningCode::SoftClayStrengthUS:
-            return std::vector<Probe>{layer_probe(US, "psf", S::SoftClay, "60.0, {}, 0.01"),
-                                      layer_probe(US, "psf", S::SoftClayJ, "60.0, {}, 0.01, 0.5")};
+            return std::vector<Probe>{layer_probe(US, "psf", S::SoftClay, "60.0, {}, 0.01", psf_strength),
+                                      layer_probe(US, "psf", S::SoftClayJ, "60.0, {}, 0.01, 0.5", psf_strength)};
         case WarningCode::SoftClayStrengthSI:
             return std::vector<Probe>{layer_probe(SI, "kPa", S::SoftClay, "9.5, {}, 0.01"),
                                       layer_probe(SI, "kPa", S::SoftClayJ, "9.5, {}, 0.01, 0.5")};
         case WarningCode::StiffClayFreeWaterLowUS:
         case WarningCode::StiffClayFreeWaterHighUS:
-            return std::vector<Probe>{layer_probe(US, "psf", S::StiffClayFreeWater, "60.0, {}, 0.005, 500.0")};
+            return std::vector<Probe>{layer_probe(US, "psf", S::StiffClayFreeWater, "60.0, {}, 0.005, 500.0", psf_strength)};
         case WarningCode::StiffClayFreeWaterLowSI:
         case WarningCode::StiffClayFreeWaterHighSI:
             return std::vector<Probe>{layer_probe(SI, "kPa", S::StiffClayFreeWater, "9.5, {}, 0.005, 135000.0")};
         case WarningCode::StiffClayNoWaterLowUS:
         case WarningCode::StiffClayNoWaterHighUS:
-            return std::vector<Probe>{layer_probe(US, "psf", S::StiffClayNoFreeWater, "60.0, {}, 0.0")};
+            return std::vector<Probe>{layer_probe(US, "psf", S::StiffClayNoFreeWater, "60.0, {}, 0.0", psf_strength)};
         case WarningCode::StiffClayNoWaterLowSI:
         case WarningCode::StiffClayNoWaterHighSI:
             return std::vector<Probe>{layer_probe(SI, "kPa", S::StiffClayNoFreeWater, "9.5, {}, 0.0")};
         case WarningCode::WeakRockQuLowUS:
         case WarningCode::WeakRockQuHighUS:
-            return std::vector<Probe>{layer_probe(US, "psi", S::WeakRock, "120.0, {}, 100000.0, 50.0, 0.0005")};
+            return std::vector<Probe>{layer_probe(US, "psi", S::WeakRock, "120.0, {}, 100000.0, 50.0, 0.0005", psi_rock_strength)};
         case WarningCode::WeakRockQuLowSI:
         case WarningCode::WeakRockQuHighSI:
             return std::vector<Probe>{layer_probe(SI, "kPa", S::WeakRock, "18.85, {}, 690000.0, 50.0, 0.0005")};
         case WarningCode::StiffClayNoWaterKLowUS:
         case WarningCode::StiffClayNoWaterKHighUS:
-            return std::vector<Probe>{layer_probe(US, "psf", S::StiffClayNoFreeWaterK, "60.0, {}, 0.0, 0.0")};
+            return std::vector<Probe>{layer_probe(US, "psf", S::StiffClayNoFreeWaterK, "60.0, {}, 0.0, 0.0", psf_strength)};
         case WarningCode::StiffClayNoWaterKLowSI:
         case WarningCode::StiffClayNoWaterKHighSI:
             return std::vector<Probe>{layer_probe(SI, "kPa", S::StiffClayNoFreeWaterK, "9.5, {}, 0.0, 0.0")};
@@ -263,9 +284,22 @@ void expect_count_as_documented(const Row& row, int count, const RunResult& run)
         EXPECT_GE(shown, 1) << "the block of " << row.text;
 }
 
-// The relative step from a bound to the values just inside and just outside
-// it: larger than the rounding of a bound written to four or more figures.
-constexpr double kStep = 1e-3;
+// The value of a probe nearest the bound beyond it: the next double past the
+// bound where the model compares the input as read; where a conversion comes
+// first, the first double past the bound whose converted value passes the
+// converted bound. The bound itself is the value on the other side: the model
+// compares the converted bound with the bound it holds.
+std::optional<double> nearest_beyond(const Probe& p, const Bound& b) {
+    const double outward = b.side == '<' ? -HUGE_VAL : HUGE_VAL;
+    const double limit = p.compared(b.value);
+    double v = b.value;
+    for (int step = 0; step < 64; ++step) {
+        v = std::nextafter(v, outward);
+        const double c = p.compared(v);
+        if (b.side == '<' ? c < limit : c > limit) return v;
+    }
+    return std::nullopt;
+}
 
 TEST(WarningTableDocument, EveryWarningCodeHasItsRowAndNoOtherNumberHasOne) {
     const auto rows = rows_of_the_reference();
@@ -307,15 +341,15 @@ TEST(WarningTableDocument, EachDocumentedRangeAndFrequencyIsWhatTheModelRecords)
             for (const Probe* p : mine) {
                 EXPECT_EQ(range.unit, p->unit) << "the range is not given in the unit of the input";
                 for (const Bound& b : range.bounds) {
-                    const double below = b.value * (1.0 - kStep), above = b.value * (1.0 + kStep);
-                    const double outside = b.side == '<' ? below : above, inside = b.side == '<' ? above : below;
-                    SCOPED_TRACE(std::string(p->what) + " at " + number(outside) + " and " + number(inside));
-                    const RunResult out = run_input(p->input(outside));
-                    EXPECT_GT(model().warnings.i_Warning_Count(n), 0) << "not recorded just outside the bound";
+                    const std::optional<double> beyond = nearest_beyond(*p, b);
+                    ASSERT_TRUE(beyond) << p->what << ": no value near " << number(b.value) << " passes it";
+                    SCOPED_TRACE(std::string(p->what) + " at " + number(b.value) + " and " + number(*beyond));
+                    const RunResult out = run_input(p->input(*beyond));
+                    EXPECT_GT(model().warnings.i_Warning_Count(n), 0) << "not recorded at the nearest value beyond the bound";
                     EXPECT_EQ(std::to_string(out.value), row->second.alone) << out.messages;
                     expect_count_as_documented(row->second, model().warnings.i_Warning_Count(n), out);
-                    run_input(p->input(inside));
-                    EXPECT_EQ(model().warnings.i_Warning_Count(n), 0) << "recorded just inside the bound";
+                    run_input(p->input(b.value));
+                    EXPECT_EQ(model().warnings.i_Warning_Count(n), 0) << "recorded at the bound itself";
                 }
             }
         }

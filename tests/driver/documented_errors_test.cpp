@@ -714,6 +714,34 @@ std::vector<Statement> statements() {
          223,
          {"**** Runtime Error No. 23 ****"},
          {"Error No. 37"}},
+
+        // The limits of the default values are the same soil in SI: the exact
+        // conversions of the US ones. The SI example printed at a depth of one of
+        // its two layers, the layer's lines changed.
+        {"StiffClayAHairBelow2000PsfInSiTakesTheBandBelow",
+         kIn,
+         "with the stiff clay of `examples/sand_over_stiff_clay_si.qin` given c = 95.76051796067 kPa on both lines, a "
+         "hair below 2000 psf, and e50 and k 0, the curve printed at 10 m takes the band below 2000 psf: "
+         "\"Epsilon50 = 0.00700\" and \"k = 135723.550 kN/m3\"",
+         example("sand_over_stiff_clay_si.qin", {{"9.5, 100.0, 0.005, 136000.0", "9.5, 95.76051796067, 0, 0"},
+                                                 {"9.5, 150.0, 0.005, 136000.0", "9.5, 95.76051796067, 0, 0"},
+                                                 {"PrintPYCurves NO", "PrintPYCurves YES"},
+                                                 {"PILE BATTER AND SLOPE",
+                                                  "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 10.0\nPILE BATTER AND SLOPE"}}),
+         0,
+         {"Epsilon50                                              =      0.00700",
+          "k                                                      =   135723.550 kN/m3"}},
+        {"SandOf77Point8PcfInSiIsAboveTheWaterTable",
+         kIn,
+         "a g' between them (77.8 pcf, 12.2214 kN/m³) counts as above the water table for the sands",
+         // phi = 34 deg above the water table: k = (0.4168 (34) - 8.1254) 34 - 83.664 = 121.893 pci
+         example("sand_over_stiff_clay_si.qin", {{"9.0, 34.0, 16300.0", "12.2214, 34.0, 0"},
+                                                 {"9.0, 36.0, 16300.0", "12.2214, 34.0, 0"},
+                                                 {"PrintPYCurves NO", "PrintPYCurves YES"},
+                                                 {"PILE BATTER AND SLOPE",
+                                                  "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 2.0\nPILE BATTER AND SLOPE"}}),
+         0,
+         {"k_py                                                   =    33087.560 kN/m3"}},
         {"TooManyLoadCasesIsError32",
          kIn,
          "A count beyond its limit stops the run with Input Data Error No. 32",

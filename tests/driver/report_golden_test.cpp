@@ -1,10 +1,11 @@
 // Whole reports of runs through ZUV, compared byte for byte with golden reports.
-// Between them the four runs print every chapter of the report after the input
+// Between them the six runs print every chapter of the report after the input
 // echo in both unit systems, with the decimal point and the decimal comma: the
 // section analysis of drilled shafts and steel pipes, the layering correction,
 // the p-y curves of the seventeen soil models that print one, the five pile-head
 // load types, a load case beyond the deflection limit, the length study, the
-// special analyses, the LRFD chapters in the wide and the narrow layout, the
+// special analyses, the LRFD chapters in the wide and the narrow layout of each
+// unit system (the factored loads transformed for a pile batter among them), the
 // warning summary and the end lines. Report lines are fixed texts that stored
 // files and other programs compare: a changed word or unit label fails here.
 // Every chapter that the output reference lists must be printed by a golden
@@ -43,9 +44,13 @@ const GoldenRun kGoldenRuns[] = {
     // models in another order, the special analyses and a sixth case beyond the
     // deflection limit (Runtime Error No. 9, -500).
     {"report_chapters_si.qin", 2, -500, "report_chapters_si_comma.txt"},
-    // LRFD: load groups with a distributed load, three combinations, wide layout.
+    // LRFD: load groups with a distributed load, three combinations, a section
+    // with a shear capacity; each unit system in the wide and the narrow layout,
+    // the second pair on a pile battered 5 degrees.
     {"report_lrfd_us.qin", 1, 0, "report_lrfd_us.txt"},
     {"report_lrfd_si.qin", 2, 0, "report_lrfd_si_narrow_comma.txt"},
+    {"report_lrfd_si_wide.qin", 1, 0, "report_lrfd_si_wide.txt"},
+    {"report_lrfd_us_narrow.qin", 2, 0, "report_lrfd_us_narrow_comma.txt"},
 };
 
 // The report with the run's folder replaced by the placeholder. The narrow

@@ -341,11 +341,15 @@ TEST(SoilSummary, MassiveRockAndFieldTestColumns) {
 // together, rock mass modulus and kpy show "default" or "Internally"/"Computed"
 // where their rules say so, and the last three columns print for every layer.
 TEST(SoilSummary, EveryTypeFillsTheCellsOfItsColumnsInBothUnitSystems) {
+    // the first spare code of the soil-type table, which no model reads yet
+    constexpr SoilType kFirstSpareSoilType = static_cast<SoilType>(kNumInputSoilTypes + 1);
+    static_assert(is_spare_soil_type(kFirstSpareSoilType));
     const SoilType layers[] = {
         SoftClay, SoftClayJ, StiffClayFreeWater, StiffClayNoFreeWater, StiffClayNoFreeWaterK, ReeseSand, ApiSand,
         LiquefiedSand, HybridLiquefiedSand, WeakRock, VuggyLimestone,
         Piedmont,  // SPT at the top, CPT at the bottom
-        MassiveRock, Loess, CementedSilt, ElasticSubgrade, UserPy, FrozenSoil, Undefined19,
+        MassiveRock, Loess, CementedSilt, ElasticSubgrade, UserPy, FrozenSoil,
+        kFirstSpareSoilType,
         Piedmont,     // DMT, PMT
         Piedmont,     // no test type at the top, an unknown one at the bottom: neither cell
         MassiveRock,  // rock mass modulus computed by the model

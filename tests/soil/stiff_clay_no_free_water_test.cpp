@@ -49,10 +49,11 @@ TEST(StiffClayNoFreeWater, DefaultEps50Bands) {
         int units;
         double eps50;
     };
+    // the SI edges are 1000 and 4000 psf in kPa, to the double nearest
     const Case cases[] = {
         {999.0 / 144.0, 1, 0.011}, {1000.0 / 144.0, 1, 0.007}, {2000.0 / 144.0, 1, 0.005},
-        {4000.0 / 144.0, 1, 0.004}, {47.0, 2, 0.011},           {47.88025694, 2, 0.007},
-        {191.5210278, 2, 0.004},
+        {4000.0 / 144.0, 1, 0.004}, {47.0, 2, 0.011},           {47.880258980335846, 2, 0.007},
+        {191.52103592134338, 2, 0.004},
     };
     for (const Case& k : cases) {
         double e = -1.0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel::testing {
@@ -35,14 +36,16 @@ enum class U {
     Plain,  // dimensionless, counts and codes
 };
 
+// The exact conversion (the double nearest it, for values of few digits), so
+// that a soil value at a limit of a model stays at that limit in SI.
 double to_si(U u, double v) {
     switch (u) {
-        case U::Pcf: return v * kLbf / (kFt * kFt * kFt);
-        case U::Psf: return v * kLbf / (kFt * kFt);
-        case U::Psi: return v * kLbf / (kIn * kIn);
-        case U::Pci: return v * kLbf / (kIn * kIn * kIn);
-        case U::In: return v * kIn;
-        case U::LbIn: return v * kLbf / kIn;
+        case U::Pcf: return us_to_si(v, kKilonewtonsPerCubicMetrePerPcf);
+        case U::Psf: return us_to_si(v, kKilopascalsPerPsf);
+        case U::Psi: return us_to_si(v, kKilopascalsPerPsi);
+        case U::Pci: return us_to_si(v, kKilonewtonsPerCubicMetrePerPci);
+        case U::In: return us_to_si(v, kMetresPerInch);
+        case U::LbIn: return us_to_si(v, kKilonewtonsPerMetrePerPoundPerInch);
         case U::Plain: return v;
     }
     return v;
@@ -60,10 +63,17 @@ std::string num(double v) {
     return b;
 }
 
+// A soil value in all its digits, so that it reads back as the same double.
+std::string soil_num(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
 std::string write_lines(const std::vector<Line>& lines, bool si) {
     std::string s;
     for (const Line& l : lines) {
-        for (std::size_t i = 0; i < l.size(); ++i) s += (i ? ", " : "") + num(si ? to_si(l[i].u, l[i].v) : l[i].v);
+        for (std::size_t i = 0; i < l.size(); ++i) s += (i ? ", " : "") + soil_num(si ? to_si(l[i].u, l[i].v) : l[i].v);
         s += "\n";
     }
     return s;
@@ -201,6 +211,17 @@ std::vector<RelationCase> relation_cases() {
         {"cemented silt, default k",
          {{15, 0.0, 60.0, {L({{W, 62.4}, {S, 1000.0}, {N, 30.0}, {N, 0.0}, {K, 0.0}})},
            {L({{W, 62.4}, {S, 1200.0}, {N, 32.0}, {N, 0.0}, {K, 0.0}})}}}},
+        // soils at the limits of the defaults: the same side of each limit in SI
+        {"cemented silt at 1000 psf, the limit of its cohesive k",
+         {{15, 0.0, 60.0, {L({{W, 62.4}, {S, 1000.0}, {N, 30.0}, {N, 0.0}, {K, 0.0}})},
+           {L({{W, 62.4}, {S, 1000.0}, {N, 30.0}, {N, 0.0}, {K, 0.0}})}}}},
+        {"cemented silt at 77.85 pcf, under the limit of its frictional k (77.8829 pcf)",
+         {{15, 0.0, 60.0, {L({{W, 77.85}, {S, 1500.0}, {N, 30.0}, {N, 0.0}, {K, 0.0}})},
+           {L({{W, 77.85}, {S, 1500.0}, {N, 30.0}, {N, 0.0}, {K, 0.0}})}}}},
+        {"Reese sand at 77.8 pcf, above the water table of its default k (77.76 pcf)",
+         {{6, 0.0, 60.0, {L({{W, 77.8}, {N, 35.0}, {K, 0.0}})}, {L({{W, 77.8}, {N, 35.0}, {K, 0.0}})}}}},
+        {"API sand at 77.8 pcf, above the water table of its default k (77.76 pcf)",
+         {{7, 0.0, 60.0, {L({{W, 77.8}, {N, 35.0}, {K, 0.0}})}, {L({{W, 77.8}, {N, 35.0}, {K, 0.0}})}}}},
         {"hybrid liquefied sand with a residual strength",
          {sand_crust(), {9, 4.0, 60.0, {L({{W, 60.0}, {N, 12.0}, {S, 5.0}, {N, 0.0}})}, {L({{W, 60.0}, {N, 14.0}, {S, 10.0}, {N, 0.0}})}}}},
         // cyclic loading, sloping ground and batter, and layered soil with the

@@ -14,6 +14,7 @@
 #include "core/state.hpp"
 #include "driver/control_files.hpp"
 #include "driver/run_driver.hpp"
+#include "solver/balance_check.hpp"
 #include "solver/load_case_results.hpp"
 #include "support/elastic_pipe_model.hpp"
 #include "support/run_fixture.hpp"
@@ -223,7 +224,7 @@ TEST(BalanceVerdict, MomentImbalanceLimitOfEachUnitSystem) {
     // Scaling the bending stiffness of node 3 by 1 + d after the pass moves
     // the moment balance of the segment from node 3 to 4 by d M3 (the test
     // above with d = 1), so d = f L / |M3| gives a largest moment imbalance of
-    // f times the limit L: 1 in-lb, or 0.00011298 kN-m. Half the limit gives
+    // f times the limit L: 1 in-lb, or 0.0001129848290276167 kN-m. Half the limit gives
     // the verification line, twice the limit the warnings.
     struct Row {
         const char* what;
@@ -235,8 +236,8 @@ TEST(BalanceVerdict, MomentImbalanceLimitOfEachUnitSystem) {
     const Row rows[] = {
         {"US customary, half the limit", 1, 1.0, 0.5, true},
         {"US customary, twice the limit", 1, 1.0, 2.0, false},
-        {"SI, half the limit", 2, 0.00011298, 0.5, true},
-        {"SI, twice the limit", 2, 0.00011298, 2.0, false},
+        {"SI, half the limit", 2, 0.0001129848290276167, 0.5, true},
+        {"SI, twice the limit", 2, 0.0001129848290276167, 2.0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -261,6 +262,32 @@ TEST(BalanceVerdict, MomentImbalanceLimitOfEachUnitSystem) {
         EXPECT_EQ(count_of(rep, kVerified), row.verified ? 1 : 0);
         EXPECT_EQ(rep.find(report_warning(us)) != std::string::npos, !row.verified) << rep;
         EXPECT_EQ(msgs.find(message_warning(us)) != std::string::npos, !row.verified) << msgs;
+    }
+}
+
+TEST(BalanceVerdict, MomentImbalanceLimitIsTheSameMomentInBothUnitSystems) {
+    // The verdict on a largest moment imbalance at the limit and a hair either
+    // side: 1 in-lb, and in SI its exact conversion, 1 lbf x 0.0254 m =
+    // 0.0001129848290276167 kN-m. At the limit the solution is verified.
+    struct Row {
+        int units;
+        double limit;  // in-lb or kN-m
+    };
+    for (const Row& row : {Row{1, 1.0}, Row{2, 0.0001129848290276167}}) {
+        for (double f : {1.0 - 1e-9, 1.0, 1.0 + 1e-9}) {
+            SCOPED_TRACE(std::string(row.units == 1 ? "US customary, " : "SI, ") +
+                         (f < 1.0 ? "below" : f > 1.0 ? "above" : "at") + " the limit");
+            testing::elastic_pipe_model(row.units);
+            auto& m = model();
+            // a pile at rest balances exactly: the verdict at the position past
+            // the tip judges the largest imbalance as set
+            m.balance.rd_Max_Moment_Imbalance = f * row.limit;
+            Verify_Force_Moment_Balance(m.grid.i_Number_of_Nodes + 1, 1);
+            EXPECT_EQ(count_of(m.io.report.contents(), kVerified), f <= 1.0 ? 1 : 0) << m.io.report.contents();
+            EXPECT_EQ(m.io.msg.contents().find("Error 550") != std::string::npos ||
+                          m.io.msg.contents().find("ERROR 550") != std::string::npos,
+                      f > 1.0);
+        }
     }
 }
 

@@ -1,0 +1,248 @@
+// The limits at which the soil models choose a default value hold alike in both
+// unit systems. A soil given in US customary units and the same soil given in SI
+// units, converted exactly, take the same strength band of the clays' default
+// eps50 and k and of cemented silt's default k, and the same side of the unit
+// weight that puts a sand below the water table or gives cemented silt its
+// higher frictional k. Each limit is probed at the limit and a hair either side:
+// one layer read from its SOIL LAYERS lines, converted as a run converts its
+// input, its p-y curve printed, the default read from the printed block.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/codes.hpp"
+#include "core/state.hpp"
+#include "driver/control_files.hpp"
+#include "input/read_soil_layers.hpp"
+#include "input/unit_conversion.hpp"
+#include "soil/cemented_silt.hpp"
+#include "soil/soil_fixture.hpp"
+#include "soil/soil_profiles.hpp"
+#include "soil/solver_links.hpp"
+#include "support/run_fixture.hpp"
+
+namespace qorel {
+namespace {
+
+// kN/m3 per pci, for the default k printed in SI (the models' own factor, to
+// the places the comparison needs).
+constexpr double kKPerPci = 271.4471;
+
+std::string all_digits(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+// The limit written in the input unit of each system, the SI one as the exact
+// decimal of the US one converted (1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m),
+// and a probe at the limit times (1 + d): the limit itself when d = 0.
+struct Limit {
+    double us;       // psf or pcf
+    const char* si;  // kPa or kN/m3, exact to the digits written
+};
+std::string us_probe(const Limit& l, double d) { return all_digits(l.us * (1.0 + d)); }
+std::string si_probe(const Limit& l, double d) { return d == 0.0 ? l.si : all_digits(std::strtod(l.si, nullptr) * (1.0 + d)); }
+
+// 500, 1000, 2000 and 4000 psf; 1 psf = 0.0478802589803358426 kPa.
+constexpr Limit k500psf{500.0, "23.9401294901679213080648383519"};
+constexpr Limit k1000psf{1000.0, "47.8802589803358426161296767038"};
+constexpr Limit k2000psf{2000.0, "95.7605179606716852322593534076"};
+constexpr Limit k4000psf{4000.0, "191.521035921343370464518706815"};
+// The sands' water table, 0.045 pci = 77.76 pcf; 1 pcf = 0.157087463846... kN/m3.
+constexpr Limit kSandWater{77.76, "12.2151211886841047304141852378"};
+// Cemented silt's frictional limit, 0.04507112268518519 pci = 77.8829 pcf.
+constexpr Limit kSiltFrictional{77.8829, "12.2344272379908083887393897564"};
+
+// One layer of soil code `code` from the ground surface at the pile head down to
+// 50 ft (15.24 m), both its lines `props`, under a 24-in (0.6096-m) pile in 100
+// increments: the report of its p-y curve printed at 10 ft (3.048 m).
+std::string printed_block(bool us, int code, const std::string& props, bool cyclic = false) {
+    const int units = code_of(us ? UnitCode::USCustomary : UnitCode::SI);
+    const std::string soil =
+        "1\n" + std::to_string(code) + (us ? ", 0, 50\n" : ", 0, 15.24\n") + props + "\n" + props + "\n";
+    EXPECT_EQ(testing::read_fragment(Read_Soil_Layers, soil, units), 0) << soil;
+    auto& m = model();
+    Set_Unit_Labels(units);
+    m.options.b_CyclicLoading = cyclic;
+    m.options.rd_Number_of_Cycles = cyclic ? 100.0 : 1.0;
+    m.pile.PileLength = us ? 50.0 : 15.24;
+    m.pile.i_Number_of_Increments = 100;
+    m.pile.i_Number_of_Sections = 1;
+    auto& t = m.section_table;
+    t.i_Number_of_Section_Points = 2;
+    t.XSectionDepth(1) = 0.0;
+    t.XSectionDepth(2) = m.pile.PileLength;
+    t.SectionWidth(1) = t.SectionWidth(2) = us ? 24.0 : 0.6096;
+    if (us) Convert_USCS_Input_Units();
+    py_layer_tops_without_correction();
+    py_rebuild_node_grid();
+    const std::string report = testing::printed_curves_at(us ? 120.0 : 3.048);
+    EXPECT_EQ(m.status.i_Run_Status, 0) << m.io.msg.contents();
+    return report;
+}
+
+// The value printed after "= " on the block's line that begins with `label`.
+double printed_value(const std::string& report, const std::string& label) {
+    const auto at = report.find("\n" + label);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no line " << label << " in\n" << report;
+        return std::nan("");
+    }
+    const auto eq = report.find("= ", at);
+    return std::strtod(report.c_str() + eq + 2, nullptr);
+}
+
+// `props` with its placeholder "X" replaced by the probed value.
+std::string with_value(std::string props, const std::string& value) { return props.replace(props.find('X'), 1, value); }
+
+// One default of one model at one limit: the value below the limit and the
+// value from the limit up, in US customary units; SI prints eps50 as it is and
+// k in kN/m3.
+struct BandRow {
+    const char* what;
+    int code;
+    const char* us_props;  // the layer line, X for the strength
+    const char* si_props;
+    const char* label;     // the printed line of the default
+    bool k;                // a subgrade modulus (pci | kN/m3), else eps50
+    Limit limit;
+    double below, from;
+};
+
+// Probes at the limit and 1e-14 of it either side: finer than the old rounded
+// SI limits stood off the exact ones (the nearest 5e-14 off), wider than a
+// rounding of the input.
+constexpr double kHair = 1e-14;
+
+void expect_same_band(const BandRow& r, bool cyclic = false) {
+    for (double d : {-kHair, 0.0, kHair}) {
+        const std::string us_c = us_probe(r.limit, d), si_c = si_probe(r.limit, d);
+        SCOPED_TRACE(std::string(r.what) + ": " + us_c + " psf | " + si_c + " kPa");
+        const double expected = d < 0.0 ? r.below : r.from;
+        const double us = printed_value(printed_block(true, r.code, with_value(r.us_props, us_c), cyclic), r.label);
+        const double si = printed_value(printed_block(false, r.code, with_value(r.si_props, si_c), cyclic), r.label);
+        EXPECT_NEAR(us, expected, 1e-9) << "US customary";
+        EXPECT_NEAR(r.k ? si / kKPerPci : si, expected, 1e-5 * expected) << "SI: " << si;
+    }
+}
+
+TEST(DefaultLimitsInBothUnitSystems, ClaysTakeTheSameStrengthBandOfEps50AndK) {
+    const char* soft_us = "55, X, 0";
+    const char* soft_si = "8.6, X, 0";
+    const char* softj_us = "55, X, 0, 0.5";
+    const char* softj_si = "8.6, X, 0, 0.5";
+    const char* stiff_us = "60, X, 0, 0";  // StfClyBW and StfClyAK: e50 and k both 0
+    const char* stiff_si = "9.4, X, 0, 0";
+    const char* aw_us = "60, X, 0";
+    const char* aw_si = "9.4, X, 0";
+    const BandRow rows[] = {
+        {"SoftClay e50 at 500 psf", 1, soft_us, soft_si, "Epsilon_50", false, k500psf, 0.02, 0.01},
+        {"SoftClay e50 at 1000 psf", 1, soft_us, soft_si, "Epsilon_50", false, k1000psf, 0.01, 0.005},
+        {"SoftClay e50 at 4000 psf", 1, soft_us, soft_si, "Epsilon_50", false, k4000psf, 0.005, 0.004},
+        {"SoftClyJ e50 at 500 psf", 2, softj_us, softj_si, "Epsilon_50", false, k500psf, 0.02, 0.01},
+        {"SoftClyJ e50 at 1000 psf", 2, softj_us, softj_si, "Epsilon_50", false, k1000psf, 0.01, 0.005},
+        {"SoftClyJ e50 at 4000 psf", 2, softj_us, softj_si, "Epsilon_50", false, k4000psf, 0.005, 0.004},
+        {"StfClyBW e50 at 1000 psf", 3, stiff_us, stiff_si, "Epsilon50", false, k1000psf, 0.011, 0.007},
+        {"StfClyBW e50 at 2000 psf", 3, stiff_us, stiff_si, "Epsilon50", false, k2000psf, 0.007, 0.005},
+        {"StfClyBW e50 at 4000 psf", 3, stiff_us, stiff_si, "Epsilon50", false, k4000psf, 0.005, 0.004},
+        {"StfClyBW k at 1000 psf", 3, stiff_us, stiff_si, "k  ", true, k1000psf, 250.0, 500.0},
+        {"StfClyBW k at 2000 psf", 3, stiff_us, stiff_si, "k  ", true, k2000psf, 500.0, 1000.0},
+        {"StfClyBW k at 4000 psf", 3, stiff_us, stiff_si, "k  ", true, k4000psf, 1000.0, 2000.0},
+        {"StfClyAW e50 at 1000 psf", 4, aw_us, aw_si, "Epsilon-50", false, k1000psf, 0.011, 0.007},
+        {"StfClyAW e50 at 2000 psf", 4, aw_us, aw_si, "Epsilon-50", false, k2000psf, 0.007, 0.005},
+        {"StfClyAW e50 at 4000 psf", 4, aw_us, aw_si, "Epsilon-50", false, k4000psf, 0.005, 0.004},
+        {"StfClyAK e50 at 1000 psf", 5, stiff_us, stiff_si, "Epsilon_50", false, k1000psf, 0.011, 0.007},
+        {"StfClyAK e50 at 2000 psf", 5, stiff_us, stiff_si, "Epsilon_50", false, k2000psf, 0.007, 0.005},
+        {"StfClyAK e50 at 4000 psf", 5, stiff_us, stiff_si, "Epsilon_50", false, k4000psf, 0.005, 0.004},
+        {"StfClyAK k at 1000 psf", 5, stiff_us, stiff_si, "k_py", true, k1000psf, 250.0, 500.0},
+        {"StfClyAK k at 2000 psf", 5, stiff_us, stiff_si, "k_py", true, k2000psf, 500.0, 1000.0},
+        {"StfClyAK k at 4000 psf", 5, stiff_us, stiff_si, "k_py", true, k4000psf, 1000.0, 2000.0},
+    };
+    for (const BandRow& r : rows) expect_same_band(r);
+    // cyclic loading: the cyclic k of the same bands
+    expect_same_band({"StfClyBW cyclic k at 1000 psf", 3, stiff_us, stiff_si, "k  ", true, k1000psf, 100.0, 200.0}, true);
+}
+
+TEST(DefaultLimitsInBothUnitSystems, CementedSiltTakesTheSameClassesOfItsDefaultK) {
+    // k = cohesive part by the class of c + frictional part by phi and g':
+    // phi = 30 deg and g' = 60 pcf (9.4 kN/m3, light) add 20 pci
+    const char* us = "60, X, 30, 0, 0";
+    const char* si = "9.4, X, 30, 0, 0";
+    const char* label = "k (interp. from input)";
+    const BandRow rows[] = {
+        {"Cem Silt k at 1000 psf", 15, us, si, label, true, k1000psf, 250.0 + 20.0, 500.0 + 20.0},
+        {"Cem Silt k at 2000 psf", 15, us, si, label, true, k2000psf, 500.0 + 20.0, 1000.0 + 20.0},
+        {"Cem Silt k at 4000 psf", 15, us, si, label, true, k4000psf, 1000.0 + 20.0, 2000.0 + 20.0},
+    };
+    for (const BandRow& r : rows) expect_same_band(r);
+
+    // The frictional part: 25 pci above 77.8829 pcf, 20 up to it (c = 1500 psf,
+    // class 2: 500 pci), probed 1e-12 either side (the average unit weight to a
+    // depth may round) and at 77.85 pcf, between the limit and 12.225 kN/m3
+    // (77.8229 pcf).
+    const std::vector<std::pair<std::string, std::string>> probes = {
+        {us_probe(kSiltFrictional, -1e-12), si_probe(kSiltFrictional, -1e-12)},
+        {"77.85", "12.2292590604302668886669794337"},
+        {us_probe(kSiltFrictional, 1e-12), si_probe(kSiltFrictional, 1e-12)},
+    };
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const auto& [g_us, g_si] = probes[i];
+        SCOPED_TRACE("g' = " + g_us + " pcf | " + g_si + " kN/m3");
+        const double expected = i < 2 ? 520.0 : 525.0;
+        const double k_us = printed_value(printed_block(true, 15, g_us + ", 1500, 30, 0, 0"), label);
+        const double k_si = printed_value(printed_block(false, 15, g_si + ", 71.82038847050376, 30, 0, 0"), label);
+        EXPECT_NEAR(k_us, expected, 1e-9);
+        EXPECT_NEAR(k_si / kKPerPci, expected, 1e-5 * expected) << k_si;
+    }
+
+    // the routine at the limit itself: not above it in either system
+    double k = 0.0;
+    ASSERT_TRUE(cemented_silt_default_k(1500.0 / 144.0, 30.0, 0.04507112268518519, 1, false, k));
+    EXPECT_EQ(k, 520.0);
+    ASSERT_TRUE(cemented_silt_default_k(71.82038847050376, 30.0, std::strtod(kSiltFrictional.si, nullptr), 2, false, k));
+    EXPECT_EQ(k, 135723.6 + 5428.94);
+}
+
+TEST(DefaultLimitsInBothUnitSystems, SandsTakeTheSameSideOfTheWaterTableOfTheirDefaultK) {
+    // phi = 35 deg: below the water table (g' at most 77.76 pcf)
+    // k = ((0.0166 (35) - 1.55262) 35 + 58.42955) 35 - 769.18353 = 85.616 pci,
+    // above it k = (0.4168 (35) - 8.1254) 35 - 83.664 = 142.527 pci
+    const double below = 85.61622, above = 142.527;
+    struct Probe {
+        std::string us, si;  // g' in pcf | kN/m3
+        double k;
+    };
+    const std::vector<Probe> probes = {
+        {us_probe(kSandWater, -1e-12), si_probe(kSandWater, -1e-12), below},
+        {us_probe(kSandWater, 1e-12), si_probe(kSandWater, 1e-12), above},
+        // 77.8 pcf: between the limit and 12.225 kN/m3 (77.8229 pcf)
+        {"77.8", "12.2214046872379545785265382138", above},
+    };
+    for (int code : {6, 7}) {
+        for (const Probe& p : probes) {
+            SCOPED_TRACE("soil code " + std::to_string(code) + ", g' = " + p.us + " pcf | " + p.si + " kN/m3");
+            const double k_us = printed_value(printed_block(true, code, p.us + ", 35, 0"), "k_py");
+            const double k_si = printed_value(printed_block(false, code, p.si + ", 35, 0"), "k_py");
+            EXPECT_NEAR(k_us, p.k, 1e-3);
+            EXPECT_NEAR(k_si / kKPerPci, p.k, 1e-5 * p.k) << k_si;
+        }
+    }
+
+    // the routine at the limit itself: below the water table in either system
+    double phi = 35.0 * 3.141592653589793 / 180.0;
+    double g = 0.045;
+    int units = 1;
+    EXPECT_NEAR(fn_k_API_Sand_Default(phi, g, units), below, 1e-9);
+    g = std::strtod(kSandWater.si, nullptr);
+    units = 2;
+    EXPECT_NEAR(fn_k_API_Sand_Default(phi, g, units) / kKPerPci, below, 1e-5 * below);
+}
+
+}  // namespace
+}  // namespace qorel
