@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
 #include "solver/load_case_loop.hpp"
@@ -50,7 +51,7 @@ bool Start_Special_Solution() {
     auto& nodes = m.nodes;
     nodes.YAtNode.fill(0.0);
     for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i)
-        nodes.EsAtNode(i) = m.grid.XNodeVertical(i) < m.site.XGroundSurface ? 0.0 : kStartingModulus;
+        nodes.EsAtNode(i) = above_boundary(m.grid.XNodeVertical(i), m.site.XGroundSurface) ? 0.0 : kStartingModulus;
     // Vuggy limestone starts from its own curve at zero deflection, once per layer.
     m.layering.i_NumRockLayersAbove = 0;
     for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/format.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
@@ -171,7 +172,7 @@ void set_node_capacities(int s) {
             continue;
         }
         const double x = m.grid.XNode(i);
-        if (!(sec.XSectionTop < x && x <= sec.XSectionBottom)) continue;
+        if (!in_interval_below_top(x, sec.XSectionTop, sec.XSectionBottom)) continue;
         nodes.VCapAtNode(i) = shear_at(x);
         nodes.MCapAtNode(i) = node_moment_capacity(sec, x);
         node_message(i, nodes.MCapAtNode(i), EI.at(x, sec));

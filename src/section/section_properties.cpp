@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -193,9 +194,11 @@ void Interpolate_Section_Properties(double x) {
         return;
     }
 
+    // the first row at or below x; a depth on a row (within the boundary
+    // tolerance) takes that row, the bottom of the upper section
     int i = 0;
     for (int r = 2; r <= rows; ++r) {
-        if (t.XSectionDepth(r) >= x) {
+        if (!below_boundary(x, t.XSectionDepth(r))) {
             i = r;
             break;
         }
@@ -205,12 +208,12 @@ void Interpolate_Section_Properties(double x) {
         row_dim2(out, t, rows);
         return;
     }
-    if (x == t.XSectionDepth(rows)) {
+    if (at_boundary(x, t.XSectionDepth(rows))) {
         row_values(out, t, rows);
         row_dim2(out, t, rows);
         return;
     }
-    if (x == t.XSectionDepth(i)) {
+    if (at_boundary(x, t.XSectionDepth(i))) {
         row_values(out, t, i);
         row_dim2(out, t, i);
         return;
@@ -257,12 +260,12 @@ void Assign_Nodes_To_Sections(int& n) {
     }
     if (sections < 1) return;
 
-    // A node at the boundary of two sections belongs to the upper one; a node in
-    // no section keeps its previous entry.
+    // A node at the boundary of two sections (within the boundary tolerance)
+    // belongs to the upper one; a node in no section keeps its previous entry.
     map.i_Section_of_Node(1) = 1;
     for (int i = 2; i <= n; ++i)
         for (int s = 1; s <= sections; ++s)
-            if (depth(2 * s - 1) < x(i) && x(i) <= depth(2 * s)) map.i_Section_of_Node(i) = s;
+            if (in_interval_below_top(x(i), depth(2 * s - 1), depth(2 * s))) map.i_Section_of_Node(i) = s;
 
     map.i_TopNodeInSection(1) = 1;
     map.i_BottomNodeInSection(sections) = n;

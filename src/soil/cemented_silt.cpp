@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
@@ -324,7 +325,7 @@ void Compute_py_Cemented_Silt(int& layer) {
         if (run_failed()) return false;
         v.phi_deg = fn_Phi_at_Depth_X(pt.X);
         if (run_failed()) return false;
-        if (v.c < 1e-10 && pt.X > layers.XLayerTop(layer)) {
+        if (v.c < 1e-10 && below_boundary(pt.X, layers.XLayerTop(layer))) {
             input_error_48(layer, pt.X, v.c);
             return false;
         }

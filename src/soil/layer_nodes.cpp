@@ -1,9 +1,11 @@
 // Which nodes each soil layer holds, by the vertical depth of the nodes: the
 // first node at or below the layer top, the last node above the next layer
-// that holds a node. The nodes of a layer get their soil springs from the
-// layer's p-y model.
+// that holds a node. A node on a boundary (within the boundary tolerance)
+// starts the layer below it. The nodes of a layer get their soil springs from
+// the layer's p-y model.
 #include "soil/layer_nodes.hpp"
 
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/state.hpp"
 
@@ -32,16 +34,16 @@ bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, LayerAssignm
         // A layer whose top lies below the deepest node holds no node.
         int i = 0;
         for (int j = 1; j <= n; ++j) {
-            if (v(j) >= layers.XLayerTop(k)) {
+            if (!above_boundary(v(j), layers.XLayerTop(k))) {
                 i = j;
                 break;
             }
         }
         if (i == 0) continue;
-        if (v(i) <= layers.XLayerBottom(k)) {
+        if (!below_boundary(v(i), layers.XLayerBottom(k))) {
             layers.i_TopNodeInLayer(k) = i;
             last_layer = k;
-            if (layers.XLayerBottom(k) >= v(n)) break;  // the layer holds the pile tip
+            if (!above_boundary(layers.XLayerBottom(k), v(n))) break;  // the layer holds the pile tip
         }
     }
     if (last_layer == 0) return true;

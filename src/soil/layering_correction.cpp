@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/report_writers.hpp"
@@ -323,7 +324,7 @@ void compute_equivalent_depths() {
     for (int a = 2; a <= n; ++a) {
         if (!m.options.b_UseLayeringCorrection) return;
         if (b_RockOrBelowRock(a)) continue;
-        if (layers.XLayerTop(a) >= m.pile.PileLength) continue;
+        if (!above_boundary(layers.XLayerTop(a), m.pile.PileLength)) continue;  // a layer from the tip down
         if (layers.i_SoilLayer_py_Type(a) == layers.i_SoilLayer_py_Type(a - 1)) {
             b_SameTypeAsAbove(a) = true;
             if (!m.options.b_UseinSoilsofSameType) {

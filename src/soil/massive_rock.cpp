@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
@@ -134,12 +135,12 @@ double fn_HB_qu_at_Depth_X(double& X) {
     int i = fn_Profile_Point_At_Depth_X(X);
     const bool at_tip = X == m.pile.PileLength;
     if (n < 2) return n == 1 ? s.qu_MassiveRock(1) : 0.0;
-    if (X > s.XSoilProfile(n) + 1e-6) {
+    if (below_boundary(X, s.XSoilProfile(n))) {
         hb_input_error_5(X, s.XSoilProfile(n));
         return 0.0;
     }
     if (i == 0) i = n;  // a depth that compares with no point (not a number)
-    if (std::fabs(X - s.XSoilProfile(n)) <= 1e-6) return s.qu_MassiveRock(n);
+    if (at_boundary(X, s.XSoilProfile(n))) return s.qu_MassiveRock(n);
     if (!s.b_AtNode) {
         double qu = 0.0;
         if (!fn_Profile_Between_Points(s.qu_MassiveRock, i, X, qu)) {
@@ -151,7 +152,7 @@ double fn_HB_qu_at_Depth_X(double& X) {
     int j = 0, tried = 1;
     for (int k = 1; k + 1 <= layers.i_Number_of_Layers; ++k) {
         tried = k;
-        if (std::fabs(X - layers.XLayerBottom(k)) < 1e-6 && std::fabs(X - layers.XLayerTop(k + 1)) < 1e-6) {
+        if (at_boundary(X, layers.XLayerBottom(k)) && at_boundary(X, layers.XLayerTop(k + 1))) {
             j = k;
             break;
         }
@@ -168,7 +169,7 @@ double fn_HB_qu_at_Depth_X(double& X) {
     const G B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1), s.Cohesion(i + 1));
     const double qa = s.qu_MassiveRock(i), qb = s.qu_MassiveRock(i + 1);
     if (A == G::Rock && B == G::Cohesive) return (2.0 * s.Cohesion(i + 1) + qa) / 2.0;
-    if (A == G::Rock && B == G::Rock) return (qa + qb) / 2.0;
+    if (A == G::Rock && B == G::Rock) return rock_boundary_strength(j, j + 1, i);
     if (A == G::Rock && strength_not_averaged(B)) return qa;
     if (A == G::Cohesive && B == G::Rock) return (2.0 * s.Cohesion(i) + qb) / 2.0;
     if (strength_not_averaged(A) && B == G::Rock) return qb;
@@ -192,7 +193,7 @@ double fn_Layer_Value_at_Depth_X(int& a, double& X) {
     auto& m = model();
     const auto& s = m.profile;
     const double zt = s.XSoilProfile(2 * a - 1), zb = s.XSoilProfile(2 * a);
-    if (X > zb || zb - zt <= 0.0) {
+    if (below_boundary(X, zb) || zb - zt <= 0.0) {
         m.status.i_Run_Status = kStatusRockModulusOutsideLayer;
         return 0.0;
     }
@@ -207,10 +208,21 @@ namespace {
 bool layer_value(const Table<double, 1, 80>& col, int layer, double X, ErrorId outside, ErrorId no_thickness, double& v) {
     const auto& s = model().profile;
     const double Zt = s.XSoilProfile(2 * layer - 1), Zb = s.XSoilProfile(2 * layer);
-    if (X < Zt || X > Zb) return Raise_Error(outside, {layer, Zt, Zb, X});
+    if (above_boundary(X, Zt) || below_boundary(X, Zb)) return Raise_Error(outside, {layer, Zt, Zb, X});
     if (Zb - Zt <= 0.0) return Raise_Error(no_thickness, {layer, Zt, Zb});
     v = col(2 * layer - 1) + (X - Zt) * (col(2 * layer) - col(2 * layer - 1)) / (Zb - Zt);
     return true;
+}
+
+// The layer's own qu at X: the straight line through its top and bottom
+// values. At a node on the layer's boundary the strength of the curve is a
+// blend of two layers; the ratio warnings judge the layer's own input.
+double own_qu(int layer, double X) {
+    const auto& s = model().profile;
+    const double Zt = s.XSoilProfile(2 * layer - 1), Zb = s.XSoilProfile(2 * layer);
+    const double qt = s.qu_MassiveRock(2 * layer - 1), qb = s.qu_MassiveRock(2 * layer);
+    if (Zb - Zt <= 0.0) return qt;
+    return qt + (X - Zt) * (qb - qt) / (Zb - Zt);
 }
 
 // The moduli against the compressive strength outside their usual ranges.
@@ -219,8 +231,8 @@ void rock_modulus_warnings(double qu, double Ei, double Erm) {
     if (Erm > 0.0 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Record_Warning(WarningCode::MassRockMassModulusRatio);
 }
 
-// What a node keeps between the passes of a case: the strength and moduli
-// (for the warnings), the pile's bending stiffness there, and the two values
+// What a node keeps between the passes of a case: the layer's own strength and
+// the moduli (for the warnings), the pile's bending stiffness there, and the two values
 // of the hyperbolic curve (its ultimate resistance and initial modulus).
 struct KeptRock {
     double qu = 0.0, Ei = 0.0, Erm = 0.0, EI = 0.0;
@@ -359,6 +371,7 @@ void Compute_py_Massive_Rock(int& layer) {
         if (run_failed()) return false;
         const double qu = fn_HB_qu_at_Depth_X(pt.X);
         if (run_failed()) return false;
+        const double qu_warnings = s.b_AtNode ? own_qu(layer, pt.X) : qu;
         double nu = 0.0, Erm = 0.0;
         if (!layer_value(s.PoissonRatio, layer, pt.X, ErrorId::InpMassRockPoissonOutOfRange,
                          ErrorId::InpMassRockPoissonThickness, nu))
@@ -371,7 +384,7 @@ void Compute_py_Massive_Rock(int& layer) {
                          ErrorId::InpMassRockModulusThickness, Erm))
             return false;
         if (Erm < 0.0) return Raise_Error(ErrorId::InpMassRockModulusNegative, {layer, Erm});
-        rock_modulus_warnings(qu, Ei, Erm);
+        rock_modulus_warnings(qu_warnings, Ei, Erm);
         if (Ei <= 0.0 && Erm <= 0.0) {
             Raise_Error(ErrorId::InpMassRockBothModuliZero);
             return false;
@@ -403,7 +416,7 @@ void Compute_py_Massive_Rock(int& layer) {
             print_block(pt, in, c);
             return true;
         }
-        kept.qu = qu;
+        kept.qu = qu_warnings;
         kept.Ei = Ei;
         kept.Erm = Erm;
         kept.EI = EI;

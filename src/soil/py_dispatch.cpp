@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
@@ -143,7 +144,7 @@ void Compute_py_All_Layers(int& iteration) {
             if (m.status.i_Run_Status > 0) return;
         }
         if (iteration == 1 && a > 1 && m.layers.i_TopNodeInLayer(a) == 0 && nodes >= 1 &&
-            m.grid.XNodeVertical(nodes) > m.layers.XLayerTop(a) && m.layering.XLayerTop_Eq_bgs(a) == -10000.0 &&
+            below_boundary(m.grid.XNodeVertical(nodes), m.layers.XLayerTop(a)) && m.layering.XLayerTop_Eq_bgs(a) == -10000.0 &&
             !m.layering.b_LayerBelowRock(a)) {
             runtime_error_29(a);
             return;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/depth_boundaries.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/state.hpp"
 #include "soil/py_curve_points.hpp"
@@ -74,7 +75,8 @@ void py_for_each_point(int layer, bool one_direction, Body body) {
             pt.print = print;
             pt.x = m.grid.XNode(i);
             pt.X = print ? m.py_output.XPYOutput_Node(i) : m.grid.XNodeVertical(i);
-            pt.zg = pt.X - m.site.XGroundSurface;
+            // a point on the ground surface (within the boundary tolerance) lies at zg = 0
+            pt.zg = at_boundary(pt.X, m.site.XGroundSurface) ? 0.0 : pt.X - m.site.XGroundSurface;
             pt.z = pt.zg;
             pt.yr = m.nodes.YAtNode(i) - m.nodes.SoilMovementAtNode(i);
             pt.s = m.options.b_UseOppositeDirectionLoad ? pt.yr : m.nodes.YAtNode(i);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
@@ -28,11 +29,12 @@ std::string code_of(int type) {
 
 const char* tf(bool b) { return b ? "T" : "F"; }
 
-// The first point j in 2..n at or below X (with a tolerance); 0 when none.
-int first_point_below(double X, double tolerance) {
+// The first point j in 2..n at or below X, a point within the boundary
+// tolerance of X counting as at X; 0 when none.
+int first_point_below(double X) {
     const auto& s = model().profile;
     for (int j = 2; j <= s.i_Number_of_Profile_Points; ++j)
-        if (s.XSoilProfile(j) + tolerance >= X) return j;
+        if (!below_boundary(X, s.XSoilProfile(j))) return j;
     return 0;
 }
 
@@ -41,7 +43,7 @@ int first_point_below(double X, double tolerance) {
 double column_at(const Table<double, 1, 80>& v, double X, int j) {
     const auto& s = model().profile;
     const int n = s.i_Number_of_Profile_Points;
-    if (X == s.XSoilProfile(j)) {
+    if (at_boundary(X, s.XSoilProfile(j))) {
         if (j + 1 <= n && s.XSoilProfile(j + 1) == s.XSoilProfile(j)) {
             const double u = v(j);
             const double l = v(j + 1);
@@ -128,8 +130,8 @@ int fn_Profile_Point_At_Depth_X(double X) {
     const int n = s.i_Number_of_Profile_Points;
     s.b_AtNode = false;
     for (int j = 2; j <= n - 1; ++j)
-        if (std::fabs(X - s.XSoilProfile(j)) <= 1e-6) s.b_AtNode = true;
-    return first_point_below(X, 1e-6);
+        if (at_boundary(X, s.XSoilProfile(j))) s.b_AtNode = true;
+    return first_point_below(X);
 }
 
 bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value) {
@@ -138,6 +140,17 @@ bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, d
     if (d <= 0.0) return false;
     value = v(j - 1) + (X - s.XSoilProfile(j - 1)) * (v(j) - v(j - 1)) / d;
     return true;
+}
+
+double own_strength_at_point(int layer, int j) {
+    const auto& m = model();
+    const bool massive = m.layers.i_SoilLayer_py_Type(layer) == code_of(SoilType::MassiveRock);
+    return massive ? m.profile.qu_MassiveRock(j) : m.profile.Cohesion(j);
+}
+
+double rock_boundary_strength(int upper, int lower, int j) {
+    // qu = (qu_upper + qu_lower) / 2, each rock's strength read where its type keeps it
+    return (own_strength_at_point(upper, j) + own_strength_at_point(lower, j + 1)) / 2.0;
 }
 
 double fn_c(double& X) {
@@ -151,7 +164,7 @@ double fn_c(double& X) {
         input_error_5(X);
         return 0.0;
     }
-    if (std::fabs(X - s.XSoilProfile(n)) <= 1e-6) return s.Cohesion(n);
+    if (at_boundary(X, s.XSoilProfile(n))) return s.Cohesion(n);
     if (!s.b_AtNode) {
         double c = 0.0;
         if (!fn_Profile_Between_Points(s.Cohesion, j, X, c)) {
@@ -173,7 +186,7 @@ double fn_c(double& X) {
         kbot = k;
         d_top = std::fabs(X - layers.XLayerTop(k));
         d_bottom = std::fabs(X - layers.XLayerBottom(k - 1));
-        found = d_top < 1e-6 && d_bottom < 1e-6;
+        found = at_boundary(X, layers.XLayerTop(k)) && at_boundary(X, layers.XLayerBottom(k - 1));
     }
     if (!found) {
         interface_not_found(X, at_tip, s.b_AtNode, ktop, kbot, d_bottom, d_top);
@@ -193,7 +206,7 @@ double fn_c(double& X) {
             break;
         case G::Rock:
             if (b == G::Cohesive) return (2.0 * l + u) / 2.0;
-            if (b == G::Rock) return (u + l) / 2.0;
+            if (b == G::Rock) return rock_boundary_strength(ktop, kbot, j);
             if (strength_not_averaged(b)) return u;
             break;
         case G::Cohesionless:
@@ -216,9 +229,9 @@ double fn_Avg_Eff_Unit_Weight(double& X) {
     auto& m = model();
     const auto& s = m.profile;
     const double zg = X - m.site.XGroundSurface;
-    if (zg < 0.0) return 0.0;
+    if (above_boundary(X, m.site.XGroundSurface)) return 0.0;
     const int nw = s.i_Number_of_UnitWeight_Points;
-    if (nw >= 2 && zg < 1e-6) {
+    if (nw >= 2 && at_boundary(X, m.site.XGroundSurface)) {
         for (int j = 1; j <= nw; ++j)
             if (s.EffUnitWeight(j) > 0.0) return s.EffUnitWeight(j);
         return s.EffUnitWeight(nw);
@@ -238,8 +251,8 @@ double fn_Avg_Cu_to_Depth_X(double& X) {
     auto& m = model();
     const auto& s = m.profile;
     const double zg = X - m.site.XGroundSurface;
-    if (zg < 0.0) return 0.0;
-    if (zg < 1e-6) return fn_c(X);
+    if (above_boundary(X, m.site.XGroundSurface)) return 0.0;
+    if (at_boundary(X, m.site.XGroundSurface)) return fn_c(X);
     const int n = s.i_Number_of_Profile_Points;
     bool below = false;
     const double sum = trapezoid_average(s.XSoilProfile, s.Cohesion, n, X, zg, below);
@@ -253,7 +266,7 @@ double fn_Avg_Cu_to_Depth_X(double& X) {
 double fn_Phi_at_Depth_X(double& X) {
     auto& m = model();
     const auto& s = m.profile;
-    const int j = first_point_below(X, 0.0);
+    const int j = first_point_below(X);
     if (j == 0) {
         if (us_customary_units())
             Raise_Error(ErrorId::InpProfileFrictionDepthUS, {X / 12.0});
@@ -263,23 +276,23 @@ double fn_Phi_at_Depth_X(double& X) {
             Raise_Error(ErrorId::InpProfileFrictionDepthGeneric);
         return 0.0;
     }
-    if (X == s.XSoilProfile(s.i_Number_of_Profile_Points)) return s.FrictionAngle(j);
+    if (at_boundary(X, s.XSoilProfile(s.i_Number_of_Profile_Points))) return s.FrictionAngle(j);
     return column_at(s.FrictionAngle, X, j);
 }
 
 double fn_J_at_Depth_X(double& X) {
     const auto& s = model().profile;
-    const int j = first_point_below(X, 0.0);
+    const int j = first_point_below(X);
     if (j == 0) return 0.0;
-    if (X == s.XSoilProfile(s.i_Number_of_Profile_Points)) return s.JFactor(j);
+    if (at_boundary(X, s.XSoilProfile(s.i_Number_of_Profile_Points))) return s.JFactor(j);
     return column_at(s.JFactor, X, j);
 }
 
 double fn_Epsilon50_at_Depth_X(double& X) {
     const auto& s = model().profile;
     const int n = s.i_Number_of_Profile_Points;
-    if (n >= 1 && X == s.XSoilProfile(n)) return s.Epsilon50(n);
-    const int j = first_point_below(X, 0.0);
+    if (n >= 1 && at_boundary(X, s.XSoilProfile(n))) return s.Epsilon50(n);
+    const int j = first_point_below(X);
     // Below the data: no value, so the model takes its default.
     if (j == 0) return 0.0;
     return column_at(s.Epsilon50, X, j);

@@ -19,9 +19,10 @@ double fn_Epsilon50_at_Depth_X(double& X);  // strain at 50 percent of the stren
 // (radians) and the average effective unit weight g.
 double fn_k_API_Sand_Default(double& phi, double& g, int& units);
 
-// Where a strength profile is read at depth X: b_AtNode set when X lies within
-// 1e-6 of an inner profile point (a layer interface); returns the first point
-// j >= 2 at or below X (within 1e-6), 0 when X lies below the data.
+// Where a strength profile is read at depth X: b_AtNode set when X lies on an
+// inner profile point (a layer interface) within the boundary tolerance;
+// returns the first point j >= 2 at or below X (a point on X counting), 0 when
+// X lies below the data.
 int fn_Profile_Point_At_Depth_X(double X);
 
 // Profile column v at X on the line between points j - 1 and j; false, and
@@ -31,6 +32,16 @@ int fn_Profile_Point_At_Depth_X(double X);
 // The interface group of soil type number `type` with strength c at the
 // interface (c-phi soil is cohesive where c > 0); None without a model.
 InterfaceGroup soil_interface_group(int type, double c);
+
+// The strength that layer `layer` keeps at its profile point j: the intact
+// rock's qu of "MassRock", the Cohesion column (c, or qu of "WeakRock" and
+// "Vuggy LS") of every other type.
+double own_strength_at_point(int layer, int j);
+
+// The strength at a boundary of two rock layers, on both sides of it: the mean
+// of the two rocks' own strengths, the upper layer's at point j and the lower
+// layer's at point j + 1.
+double rock_boundary_strength(int upper, int lower, int j);
 
 // A side whose strength is not averaged across an interface: cohesionless
 // soil, input p-y curves or an elastic subgrade.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
@@ -17,10 +18,11 @@ namespace qorel {
 
 namespace {
 
-// Linear interpolation between two curve depths; false outside them.
+// Linear interpolation between two curve depths; false outside them (a depth
+// on either within the boundary tolerance lies between them).
 bool depth_interpolation(double X, double xa, double xb, double fa, double fb, double& value) {
     value = 0.0;
-    if (X < xa || X > xb) return false;
+    if (above_boundary(X, xa) || below_boundary(X, xb)) return false;
     value = xb == xa ? fa : fa + (X - xa) * (fb - fa) / (xb - xa);
     return true;
 }

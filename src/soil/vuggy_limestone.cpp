@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
@@ -80,7 +81,7 @@ void Compute_py_Vuggy_Limestone(int& layer) {
         const VuggyLimestoneCurve c = vuggy_limestone_curve(qu, pt.b, g, pt.zg);
         m.py_node.rd_py_Cohesion = c.s;
         m.py_node.rd_py_Avg_Unit_Weight = g;
-        if (pt.X > m.layers.XLayerTop(layer)) {
+        if (below_boundary(pt.X, m.layers.XLayerTop(layer))) {
             const bool outside = us ? (c.s < 500.0 || c.s > 2500.0) : (c.s < 3447.38 || c.s > 17236.89);
             if (outside) Record_Warning(WarningCode::VuggyStrength);
             kept.outside_range = outside;

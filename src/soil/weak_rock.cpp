@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/py_table_writers.hpp"
@@ -66,12 +67,12 @@ double fn_krm_at_Depth_X(double& X, int& a) {
     const int n = s.i_Number_of_Profile_Points;
     int i = n;
     for (int j = 2; j <= n; ++j)
-        if (s.XSoilProfile(j - 1) < X && X <= s.XSoilProfile(j)) {
+        if (in_interval_below_top(X, s.XSoilProfile(j - 1), s.XSoilProfile(j))) {
             i = j;
             break;
         }
-    if (n >= 1 && X == s.XSoilProfile(n)) return s.krm(n);
-    if (n >= 1 && X == s.XSoilProfile(i)) {
+    if (n >= 1 && at_boundary(X, s.XSoilProfile(n))) return s.krm(n);
+    if (n >= 1 && at_boundary(X, s.XSoilProfile(i))) {
         if (i < n && X != m.pile.PileLength && s.XSoilProfile(i + 1) == s.XSoilProfile(i) && s.krm(i + 1) > 0.0)
             return s.krm(i + 1);
         return s.krm(i);
@@ -85,7 +86,7 @@ double Check_RQD_At_Depth(double& X) {
     const int n = s.i_Number_of_Profile_Points;
     int i = 0;
     for (int j = 2; j <= n; ++j)
-        if (X <= s.XSoilProfile(j)) {
+        if (!below_boundary(X, s.XSoilProfile(j))) {
             i = j;
             break;
         }
@@ -94,12 +95,12 @@ double Check_RQD_At_Depth(double& X) {
         return 0.0;
     }
     double r;
-    if (X == s.XSoilProfile(n)) {
+    if (at_boundary(X, s.XSoilProfile(n))) {
         r = s.RQD(i);
-    } else if (X == s.XSoilProfile(i) && i < n && s.XSoilProfile(i + 1) == s.XSoilProfile(i)) {
+    } else if (at_boundary(X, s.XSoilProfile(i)) && i < n && s.XSoilProfile(i + 1) == s.XSoilProfile(i)) {
         const double r1 = s.RQD(i), r2 = s.RQD(i + 1);
         r = (r1 >= 1e-20 && r2 >= 1e-20) ? (r1 + r2) / 2.0 : r2 >= 1e-20 ? r2 : r1;
-    } else if (X == s.XSoilProfile(i)) {
+    } else if (at_boundary(X, s.XSoilProfile(i))) {
         r = s.RQD(i);
     } else {
         const double z0 = s.XSoilProfile(i - 1), z1 = s.XSoilProfile(i);

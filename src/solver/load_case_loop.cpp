@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
@@ -110,8 +111,10 @@ bool set_up_case(int lc, double run_pile_length) {
         }
     }
 
-    // Starting soil moduli: none above the ground surface.
-    for (int i = 1; i <= n; ++i) nodes.EsAtNode(i) = m.site.XGroundSurface > g.XNodeVertical(i) ? 0.0 : kStartingModulus;
+    // Starting soil moduli: none above the ground surface (a node on it, within
+    // the boundary tolerance, lies in the first layer).
+    for (int i = 1; i <= n; ++i)
+        nodes.EsAtNode(i) = above_boundary(g.XNodeVertical(i), m.site.XGroundSurface) ? 0.0 : kStartingModulus;
     // Rock layers start from moduli of their own models, top down, with the
     // count of rock layers above kept as the pass over all layers keeps it.
     m.layering.i_NumRockLayersAbove = 0;

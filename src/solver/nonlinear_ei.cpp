@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/format.hpp"
 #include "core/internal_error.hpp"
 #include "core/state.hpp"
@@ -47,7 +48,7 @@ double node_curvature(int i) {
 int table_section(double x, int previous) {
     const auto& m = model();
     for (int s = 1; s <= m.pile.i_Number_of_Sections; ++s)
-        if (m.section_table.XSectionDepth(2 * s) >= x) return s;
+        if (!below_boundary(x, m.section_table.XSectionDepth(2 * s))) return s;
     return previous;
 }
 

@@ -517,6 +517,39 @@ std::vector<Statement> statements() {
          0,
          {"       0.33024         492.04709"}},
 
+        // The strength at a node on a layer boundary, and the massive-rock ratio warnings there.
+        {"SoftClayUnderVuggyLimestoneTakesTheClayOverRockStrengthAtTheBoundary",
+         kIn,
+         "A soft clay (500 psf at its top) under vuggy limestone (2200 psi at its bottom) prints \"Undrained cohesion = "
+         "158900.000 psf\" at the boundary",
+         example("rock_and_special_soils_us.qin", {{"13, 48.0, 60.0", "1, 48.0, 60.0"},
+                                                   {"145.0, 5000.0, 35, 0.25, 60.0, 1500000.0, 0.0", "55.0, 500.0, 0.01"},
+                                                   {"7, 44.0", "7, 48.0"}}),
+         -354,
+         {"Undrained cohesion                                     =   158900.000 psf"}},
+        {"VuggyLimestoneOverMassiveRockTakesTheMeanOfTheTwoRocks",
+         kIn,
+         "The same example with only the printed depth moved prints \"Uniaxial compressive strength = 3600.000 psi\" in "
+         "its massive-rock block at 48 ft",
+         example("rock_and_special_soils_us.qin", {{"7, 44.0", "7, 48.0"}}),
+         -354,
+         {"Uniaxial compressive strength                          =     3600.000 psi"}},
+        {"MassiveRockUnderStiffClayRecordsNoRatioWarning",
+         kOut,
+         "a layer of Ei / qu = 300 under a stiff clay of 2000 psf records nothing",
+         with([](Input& in) {
+             in.layers = "SOIL LAYERS\n2\n4, 0.0, 10.0\n60.0, 2000.0, 0.005\n60.0, 2000.0, 0.005\n13, 10.0, 60.0\n"
+                         "145.0, 5000.0, 35, 0.25, 60.0, 1500000.0, 0.0\n145.0, 5000.0, 35, 0.25, 60.0, 1500000.0, 0.0\n";
+         }),
+         0,
+         {"The analysis ended normally."}},
+        {"TheRockExampleRecordsNoRatioWarning",
+         kOut,
+         "`examples/rock_and_special_soils_us.qin`, Ei / qu = 300 under vuggy limestone, returns -354",
+         example("rock_and_special_soils_us.qin", {}),
+         -354,
+         {"The analysis ended normally."}},
+
         // A deflection that is not a number.
         {"PipeDiameterInMetresIsError28",
          kOut,

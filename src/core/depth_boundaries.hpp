@@ -1,0 +1,31 @@
+// Where a depth meets a boundary of the soil profile or of the pile sections:
+// one rule, one comparison and one tolerance for every stage that asks whether
+// a node lies on a layer boundary (its layer, its strength, the checks skipped
+// there) or on a section boundary (its section, its properties). A depth
+// within the tolerance of a boundary lies on it, so the answer does not turn
+// on which way the conversion of an input depth to inches or metres rounded.
+#pragma once
+
+namespace qorel {
+
+// The tolerance in the length unit of the run: 1e-6 in in US customary runs
+// and its exact conversion, 2.54e-8 m, in SI runs (1e-6 in runs of generic
+// units). The same length in both systems, so a pile given in either gives
+// the same answer.
+double boundary_tolerance();
+
+// |x - boundary| <= tolerance: the depth lies on the boundary.
+bool at_boundary(double x, double boundary);
+
+// x < boundary - tolerance: the depth lies above the boundary, clear of it.
+bool above_boundary(double x, double boundary);
+
+// x > boundary + tolerance: the depth lies below the boundary, clear of it.
+bool below_boundary(double x, double boundary);
+
+// top < x <= bottom with both ends under the rule above: a depth in the
+// interval that ends at `bottom`, a depth on `top` belonging to the interval
+// above. A node on the boundary of two pile sections goes with the upper one.
+bool in_interval_below_top(double x, double top, double bottom);
+
+}  // namespace qorel
