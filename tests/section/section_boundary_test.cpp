@@ -14,6 +14,7 @@
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
 #include "section/section_properties.hpp"
+#include "support/boundary_offset.hpp"
 #include "support/run_fixture.hpp"
 #include "support/unit_input.hpp"
 
@@ -43,7 +44,7 @@ void two_sections(UnitCode units, const Case& c) {
     m.pile.PileLength = L;
     for (int i = 1; i <= n; ++i) m.grid.XNode(i) = m.grid.XNodeVertical(i) = (i - 1) * (L / 20);
     const double x = m.grid.XNode(kNode);
-    const double boundary = c.ulp ? std::nextafter(x, c.offset > 0.0 ? L : 0.0) : x + c.offset * boundary_tolerance();
+    const double boundary = boundary_off_node(x, c.offset, c.ulp, L);
     auto& t = m.section_table;
     m.pile.i_Number_of_Sections = 2;
     t.i_Number_of_Section_Points = 4;

@@ -15,6 +15,7 @@
 #include "core/unit_factors.hpp"
 #include "soil/soil_fixture.hpp"
 #include "soil/soil_profiles.hpp"
+#include "support/boundary_offset.hpp"
 #include "support/run_fixture.hpp"
 #include "support/unit_input.hpp"
 
@@ -40,7 +41,7 @@ void clay_over_vuggy(UnitCode units, const Case& c) {
     const double L = si ? 15.24 : 600.0;
     soil_model(units, si ? 0.6096 : 24.0, L, 100);
     const double x = model().grid.XNodeVertical(kNode);
-    const double boundary = c.ulp ? std::nextafter(x, c.offset > 0.0 ? L : 0.0) : x + c.offset * boundary_tolerance();
+    const double boundary = boundary_off_node(x, c.offset, c.ulp, L);
     const int a = add_layer(SoilType::StiffClayNoFreeWater, 0.0, boundary);
     const int b = add_layer(SoilType::VuggyLimestone, boundary, L);
     uniform(model().profile.Cohesion, a, 4.0);
