@@ -25,6 +25,7 @@
 #include "soil/soil_profiles.hpp"
 #include "soil/solver_links.hpp"
 #include "support/run_fixture.hpp"
+#include "support/unit_input.hpp"
 
 namespace qorel {
 namespace {
@@ -33,12 +34,6 @@ namespace {
 // the places the comparison needs).
 constexpr double kKPerPci = 271.4471;
 
-std::string all_digits(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.17g", v);
-    return b;
-}
-
 // The limit written in the input unit of each system, the SI one as the exact
 // decimal of the US one converted (1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m),
 // and a probe at the limit times (1 + d): the limit itself when d = 0.
@@ -46,8 +41,8 @@ struct Limit {
     double us;       // psf or pcf
     const char* si;  // kPa or kN/m3, exact to the digits written
 };
-std::string us_probe(const Limit& l, double d) { return all_digits(l.us * (1.0 + d)); }
-std::string si_probe(const Limit& l, double d) { return d == 0.0 ? l.si : all_digits(std::strtod(l.si, nullptr) * (1.0 + d)); }
+std::string us_probe(const Limit& l, double d) { return testing::input_number(l.us * (1.0 + d)); }
+std::string si_probe(const Limit& l, double d) { return d == 0.0 ? l.si : testing::input_number(std::strtod(l.si, nullptr) * (1.0 + d)); }
 
 // 500, 1000, 2000 and 4000 psf; 1 psf = 0.0478802589803358426 kPa.
 constexpr Limit k500psf{500.0, "23.9401294901679213080648383519"};
@@ -71,14 +66,7 @@ std::string printed_block(bool us, int code, const std::string& props, bool cycl
     Set_Unit_Labels(units);
     m.options.b_CyclicLoading = cyclic;
     m.options.rd_Number_of_Cycles = cyclic ? 100.0 : 1.0;
-    m.pile.PileLength = us ? 50.0 : 15.24;
-    m.pile.i_Number_of_Increments = 100;
-    m.pile.i_Number_of_Sections = 1;
-    auto& t = m.section_table;
-    t.i_Number_of_Section_Points = 2;
-    t.XSectionDepth(1) = 0.0;
-    t.XSectionDepth(2) = m.pile.PileLength;
-    t.SectionWidth(1) = t.SectionWidth(2) = us ? 24.0 : 0.6096;
+    testing::one_section_pile(us ? 50.0 : 15.24, us ? 24.0 : 0.6096, 100);
     if (us) Convert_USCS_Input_Units();
     py_layer_tops_without_correction();
     py_rebuild_node_grid();

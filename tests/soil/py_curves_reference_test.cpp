@@ -146,14 +146,7 @@ std::vector<WorkedPoint> worked_points() {
 void set_pile(const WorkedPoint& w) {
     auto& m = model();
     const double L = m.layers.XLayerBottom(m.layers.i_Number_of_Layers);
-    m.pile.PileLength = L;
-    m.pile.i_Number_of_Increments = 100;
-    m.pile.i_Number_of_Sections = 1;
-    auto& t = m.section_table;
-    t.i_Number_of_Section_Points = 2;
-    t.XSectionDepth(1) = 0.0;
-    t.XSectionDepth(2) = L;
-    t.SectionWidth(1) = t.SectionWidth(2) = w.width.value;
+    testing::one_section_pile(L, w.width.value, 100);
 }
 
 // The node at the point's depth below the ground surface (in the run's units).

@@ -19,6 +19,14 @@ void soil_model(UnitCode units, double b, double L, int n) {
     m.io.report.to_memory();
     m.io.msg.to_memory();
     m.io.plot.to_memory();
+    one_section_pile(L, b, n);
+    m.layering.XLayerTop_Eq_bgs(1) = 0.0;
+    for (int a = 2; a <= 40; ++a) m.layering.XLayerTop_Eq_bgs(a) = -10000.0;
+    finish_grid();
+}
+
+void one_section_pile(double L, double b, int n) {
+    auto& m = model();
     m.pile.PileLength = L;
     m.pile.i_Number_of_Increments = n;
     m.pile.i_Number_of_Sections = 1;
@@ -28,9 +36,6 @@ void soil_model(UnitCode units, double b, double L, int n) {
     t.XSectionDepth(2) = L;
     t.SectionWidth(1) = b;
     t.SectionWidth(2) = b;
-    m.layering.XLayerTop_Eq_bgs(1) = 0.0;
-    for (int a = 2; a <= 40; ++a) m.layering.XLayerTop_Eq_bgs(a) = -10000.0;
-    finish_grid();
 }
 
 int clay_pile(int type, double c_top, double c_bottom) {

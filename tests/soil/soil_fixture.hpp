@@ -15,6 +15,10 @@ namespace qorel::testing {
 // increments, its head at the ground surface.
 void soil_model(UnitCode units, double b, double L, int n);
 
+// One section of width b over the pile length L in n increments (the section
+// table's two rows), in the units the model holds.
+void one_section_pile(double L, double b, int n);
+
 // Appends a layer of soil type `type` from top to bottom (below the pile head)
 // with its two profile points; returns its number.
 int add_layer(int type, double top, double bottom);

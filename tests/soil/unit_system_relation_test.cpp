@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/state.hpp"
-#include "core/unit_factors.hpp"
 #include "support/run_fixture.hpp"
+#include "support/unit_input.hpp"
 
 namespace qorel::testing {
 namespace {
@@ -25,37 +25,7 @@ constexpr double kLbf = 4.4482216152605e-3;  // kN per lb
 constexpr double kFt = 0.3048;               // m per ft
 constexpr double kIn = 0.0254;               // m per in
 
-// How a soil value given in US customary units is written in an SI input.
-enum class U {
-    Pcf,    // unit weight, pcf -> kN/m3
-    Psf,    // soil strength, psf -> kPa
-    Psi,    // rock strength or modulus, psi -> kPa
-    Pci,    // subgrade modulus, pci -> kN/m3
-    In,     // user curve deflection, in -> m
-    LbIn,   // user curve resistance, lb/in -> kN/m
-    Plain,  // dimensionless, counts and codes
-};
-
-// The exact conversion (the double nearest it, for values of few digits), so
-// that a soil value at a limit of a model stays at that limit in SI.
-double to_si(U u, double v) {
-    switch (u) {
-        case U::Pcf: return us_to_si(v, kKilonewtonsPerCubicMetrePerPcf);
-        case U::Psf: return us_to_si(v, kKilopascalsPerPsf);
-        case U::Psi: return us_to_si(v, kKilopascalsPerPsi);
-        case U::Pci: return us_to_si(v, kKilonewtonsPerCubicMetrePerPci);
-        case U::In: return us_to_si(v, kMetresPerInch);
-        case U::LbIn: return us_to_si(v, kKilonewtonsPerMetrePerPoundPerInch);
-        case U::Plain: return v;
-    }
-    return v;
-}
-
-struct Value {
-    U u;
-    double v;
-};
-using Line = std::vector<Value>;  // one input line of values
+using Line = std::vector<InputValue>;  // one input line of values
 
 std::string num(double v) {
     char b[40];
@@ -63,19 +33,11 @@ std::string num(double v) {
     return b;
 }
 
-// A soil value in all its digits, so that it reads back as the same double.
-std::string soil_num(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.17g", v);
-    return b;
-}
-
+// The soil lines, each value in all its digits (the SI value its exact
+// conversion), so that a soil value at a limit of a model stays at that limit.
 std::string write_lines(const std::vector<Line>& lines, bool si) {
     std::string s;
-    for (const Line& l : lines) {
-        for (std::size_t i = 0; i < l.size(); ++i) s += (i ? ", " : "") + soil_num(si ? to_si(l[i].u, l[i].v) : l[i].v);
-        s += "\n";
-    }
+    for (const Line& l : lines) s += input_line(l, si);
     return s;
 }
 
@@ -90,7 +52,7 @@ struct SoilLayer {
 // `shear` lb and no moment; convergence within 1e-6 in.
 std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double shear, const std::string& options,
                        const std::string& site) {
-    const double E = si ? to_si(U::Psi, 29.0e6) : 29.0e6;
+    const double E = si ? input_value(InputUnit::Psi, 29.0e6, true) : 29.0e6;
     const double D = si ? 24.0 * 25.4 : 24.0;
     const double A = si ? 36.91 * 25.4 * 25.4 : 36.91;
     const double I = si ? 2549.3 * std::pow(25.4, 4) : 2549.3;
@@ -151,8 +113,8 @@ struct RelationCase {
 // percents or as a run that does not converge.
 constexpr double kTolerance = 1e-6;
 
-Line L(std::initializer_list<Value> v) { return Line(v); }
-constexpr U W = U::Pcf, S = U::Psf, P = U::Psi, K = U::Pci, N = U::Plain;
+Line L(std::initializer_list<InputValue> v) { return Line(v); }
+constexpr InputUnit W = InputUnit::Pcf, S = InputUnit::Psf, P = InputUnit::Psi, K = InputUnit::Pci, N = InputUnit::Plain;
 
 // 4 ft of sand above the liquefied sands, which give no resistance at zero
 // deflection
@@ -269,10 +231,10 @@ std::vector<RelationCase> relation_cases() {
          "UseLayeringCorrection YES\n", 30000.0},
         {"user p-y",
          {{17, 0.0, 60.0,
-           {L({{W, 60.0}, {N, 3}}), L({{U::In, 0.0}, {U::LbIn, 0.0}}), L({{U::In, 0.5}, {U::LbIn, 500.0}}),
-            L({{U::In, 2.0}, {U::LbIn, 1000.0}})},
-           {L({{W, 60.0}, {N, 3}}), L({{U::In, 0.0}, {U::LbIn, 0.0}}), L({{U::In, 0.5}, {U::LbIn, 5000.0}}),
-            L({{U::In, 2.0}, {U::LbIn, 10000.0}})}}}},
+           {L({{W, 60.0}, {N, 3}}), L({{InputUnit::In, 0.0}, {InputUnit::LbIn, 0.0}}), L({{InputUnit::In, 0.5}, {InputUnit::LbIn, 500.0}}),
+            L({{InputUnit::In, 2.0}, {InputUnit::LbIn, 1000.0}})},
+           {L({{W, 60.0}, {N, 3}}), L({{InputUnit::In, 0.0}, {InputUnit::LbIn, 0.0}}), L({{InputUnit::In, 0.5}, {InputUnit::LbIn, 5000.0}}),
+            L({{InputUnit::In, 2.0}, {InputUnit::LbIn, 10000.0}})}}}},
     };
 }
 

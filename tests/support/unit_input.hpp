@@ -25,24 +25,25 @@ enum class InputUnit {
     Psi,    // rock strength, modulus: psi -> kPa
     Pci,    // subgrade modulus: pci -> kN/m3
     Lb,     // force: lb -> kN
+    LbIn,   // resistance of a p-y curve: lb/in -> kN/m
     Plain,  // dimensionless, counts and codes
 };
 
 inline double input_value(InputUnit u, double v, bool si) {
     if (!si) return v;
-    const double ft = us_to_si(1.0, kMetresPerFoot), in = us_to_si(1.0, kMetresPerInch);
-    const double lb = us_to_si(1.0, kKilonewtonsPerPound), mm = us_to_si(1.0, kMillimetresPerInch);
+    const double mm = us_to_si(1.0, kMillimetresPerInch);
     switch (u) {
         case InputUnit::Ft: return us_to_si(v, kMetresPerFoot);
         case InputUnit::In: return us_to_si(v, kMetresPerInch);
         case InputUnit::Dim: return us_to_si(v, kMillimetresPerInch);
         case InputUnit::Area: return v * mm * mm;
         case InputUnit::Inertia: return v * mm * mm * mm * mm;
-        case InputUnit::Pcf: return v * lb / (ft * ft * ft);
-        case InputUnit::Psf: return v * lb / (ft * ft);
-        case InputUnit::Psi: return v * lb / (in * in);
-        case InputUnit::Pci: return v * lb / (in * in * in);
+        case InputUnit::Pcf: return us_to_si(v, kKilonewtonsPerCubicMetrePerPcf);
+        case InputUnit::Psf: return us_to_si(v, kKilopascalsPerPsf);
+        case InputUnit::Psi: return us_to_si(v, kKilopascalsPerPsi);
+        case InputUnit::Pci: return us_to_si(v, kKilonewtonsPerCubicMetrePerPci);
         case InputUnit::Lb: return us_to_si(v, kKilonewtonsPerPound);
+        case InputUnit::LbIn: return us_to_si(v, kKilonewtonsPerMetrePerPoundPerInch);
         case InputUnit::Plain: return v;
     }
     return v;
