@@ -4,28 +4,44 @@
 // there) or on a section boundary (its section, its properties). A depth
 // within the tolerance of a boundary lies on it, so the answer does not turn
 // on which way the conversion of an input depth to inches or metres rounded.
+// The comparisons are asked for every node in every pass of the solution, so
+// they are defined here, where the compiler puts them in line.
 #pragma once
 
+#include <cmath>
+
+#include "core/codes.hpp"
+#include "core/unit_factors.hpp"
+
 namespace qorel {
+
+namespace boundary_detail {
+inline constexpr double kToleranceInches = 1e-6;
+inline constexpr double kToleranceMetres = us_to_si(kToleranceInches, kMetresPerInch);  // 2.54e-8 m
+}  // namespace boundary_detail
 
 // The tolerance in the length unit of the run: 1e-6 in in US customary runs
 // and its exact conversion, 2.54e-8 m, in SI runs (1e-6 in runs of generic
 // units). The same length in both systems, so a pile given in either gives
 // the same answer.
-double boundary_tolerance();
+inline double boundary_tolerance() {
+    return si_units() ? boundary_detail::kToleranceMetres : boundary_detail::kToleranceInches;
+}
 
 // |x - boundary| <= tolerance: the depth lies on the boundary.
-bool at_boundary(double x, double boundary);
+inline bool at_boundary(double x, double boundary) { return std::fabs(x - boundary) <= boundary_tolerance(); }
 
 // x < boundary - tolerance: the depth lies above the boundary, clear of it.
-bool above_boundary(double x, double boundary);
+inline bool above_boundary(double x, double boundary) { return x < boundary - boundary_tolerance(); }
 
 // x > boundary + tolerance: the depth lies below the boundary, clear of it.
-bool below_boundary(double x, double boundary);
+inline bool below_boundary(double x, double boundary) { return x > boundary + boundary_tolerance(); }
 
 // top < x <= bottom with both ends under the rule above: a depth in the
 // interval that ends at `bottom`, a depth on `top` belonging to the interval
 // above. A node on the boundary of two pile sections goes with the upper one.
-bool in_interval_below_top(double x, double top, double bottom);
+inline bool in_interval_below_top(double x, double top, double bottom) {
+    return below_boundary(x, top) && !below_boundary(x, bottom);
+}
 
 }  // namespace qorel

@@ -14,7 +14,19 @@ std::unique_ptr<Model>& instance() {
 }
 }  // namespace
 
-Model& model() { return *instance(); }
+namespace model_detail {
+Model* g_model = nullptr;
+
+Model& build_model() {
+    Model& m = *instance();
+    g_model = &m;
+    return m;
+}
+
+// Built when the library is loaded, before any call can ask for it from two
+// threads at once.
+[[maybe_unused]] const Model& kModelAtLoad = build_model();
+}  // namespace model_detail
 
 // Destroyed and built again in the same storage: the model holds several
 // megabytes of tables, and a fresh allocation on every reset costs more than

@@ -118,8 +118,17 @@ struct Model {
     BucklingTrialTable buckling_trials;
 };
 
-// The one model of the process.
-Model& model();
+namespace model_detail {
+extern Model* g_model;  // the model once built (at library load); null before
+Model& build_model();   // builds the model where it is asked for before that
+}  // namespace model_detail
+
+// The one model of the process. Every routine of every solver pass asks for
+// it, so it is reached in line: one load of the pointer.
+inline Model& model() {
+    Model* m = model_detail::g_model;
+    return m ? *m : model_detail::build_model();
+}
 
 // Replace the model by a freshly loaded one (as at library load); for tests.
 void reset_model();
