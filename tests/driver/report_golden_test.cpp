@@ -79,6 +79,50 @@ TEST(ReportGolden, WholeReportsOfRunsThatPrintEveryChapter) {
     }
 }
 
+// The LRFD performance chapter of a report: from the rule above its heading to
+// the next chapter or the end lines of the run.
+std::string lrfd_chapter(const std::string& report) {
+    const std::string rule(80, '-');
+    const std::size_t title = report.find("LRFD Performance by Load Case Combination\n");
+    if (title == std::string::npos) return {};
+    const std::size_t start = report.rfind(rule + "\n", title);
+    const std::size_t body = report.find('\n', report.find(rule, title)) + 1;
+    const std::size_t next = std::min(report.find("\n" + rule + "\n", body), report.find("\n\nThe analysis ended", body));
+    return report.substr(start, next == std::string::npos ? std::string::npos : next + 1 - start);
+}
+
+struct LrfdChapterRun {
+    const char* dir;     // the folder of the input
+    const char* input;
+    const char* golden;  // under tests/golden/
+};
+
+// The LRFD chapter of runs whose tables the golden reports above do not show:
+// the wide table without shear capacities (the pile-head deflection and
+// rotation follow the moment checks and the developed shear) and an elastic
+// section's infinite capacity, in the example of the LRFD documents; and a pile
+// of three sections, a tapered elastic-plastic pipe over an elastic pipe over a
+// steel pipe, where the combination number stands on the row of section 1 only,
+// the elastic section reads "Infinite" in both capacity columns, and the tapered
+// section decides both greatest fractions with its note and deciding nodes.
+const LrfdChapterRun kLrfdChapterRuns[] = {
+    {QOREL_EXAMPLES_DIR, "elastic_pipe_lrfd_us.qin", "lrfd_chapter_elastic_pipe_us.txt"},
+    {QOREL_TEST_DATA_DIR, "report_lrfd_sections_us.qin", "lrfd_chapter_sections_us.txt"},
+};
+
+TEST(ReportGolden, LrfdChaptersWithoutShearColumnsAndWithSeveralSections) {
+    for (const LrfdChapterRun& g : kLrfdChapterRuns) {
+        SCOPED_TRACE(g.input);
+        const std::string input = testing::read_file(std::string(g.dir) + "/" + g.input);
+        ASSERT_FALSE(input.empty());
+        const auto run = testing::run_input(input);
+        EXPECT_EQ(run.value, 0) << run.messages;
+        const std::string chapter = lrfd_chapter(run.report);
+        ASSERT_FALSE(chapter.empty()) << run.report;
+        EXPECT_TRUE(testing::MatchesGolden(chapter, g.golden));
+    }
+}
+
 // The chapter titles that the table of report chapters of the output reference
 // quotes in its first column. "Title n" stands for a heading that goes on with
 // a number, "... text" for one that ends with the text.
