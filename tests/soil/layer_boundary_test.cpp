@@ -339,31 +339,35 @@ TEST(LayerBoundary, ACurvePrintedAtABoundaryIsTheCurveOfTheNodeThere) {
         {"vuggy limestone over frozen soil", kVuggy, kFrozen, 20.0, {20.0}, "", 0, "", 0.0},
         {"massive rock over frozen soil", kMassRock, kFrozen, 20.0, {20.0}, "", 0, "", 0.0},
     };
+    // one case, its assertions ending only that case
+    auto check = [&](bool si, const Case& c) {
+        const RunResult plain = run_input(pipe_input(si, c.upper, c.lower, c.boundary_ft));
+        const double y = model().results.LoadCase_Ytop(1);
+        const RunResult r = run_input(pipe_input(si, c.upper, c.lower, c.boundary_ft, c.printed_ft));
+        EXPECT_EQ(r.value, plain.value) << r.report;
+        EXPECT_EQ(model().results.LoadCase_Ytop(1), y);
+        EXPECT_EQ(r.report.find("Runtime Error No. 30"), std::string::npos);
+        ASSERT_NE(r.report.find("p-y Curves Reported for Specified Depths"), std::string::npos);
+        const std::string curves = r.report.substr(r.report.find("p-y Curves Reported for Specified Depths"));
+        if (c.title.empty()) {
+            EXPECT_EQ(printed_values(curves, "Soil Layer Number").size(), 0u);
+            EXPECT_EQ(r.plot.find("Line 7"), std::string::npos);
+            return;
+        }
+        // the block at the boundary is the first of the chapter
+        const std::vector<double> layers = printed_values(curves, "Soil Layer Number");
+        ASSERT_EQ(layers.size(), c.printed_ft.size());
+        EXPECT_EQ(layers[0], c.layer);
+        EXPECT_EQ(count_of(curves, c.title), c.title == vuggy ? c.printed_ft.size() : 1u);
+        EXPECT_EQ(curves.find(c.title), curves.find("p-y Curve "));
+        const std::vector<double> strength = printed_values(curves, c.label);
+        ASSERT_FALSE(strength.empty());
+        EXPECT_NEAR(strength[0], si ? us_to_si(c.strength, kKilopascalsPerPsi) : c.strength, 6e-4);
+    };
     for (bool si : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(si ? "SI: " : "US: ") + c.name);
-            const RunResult plain = run_input(pipe_input(si, c.upper, c.lower, c.boundary_ft));
-            const double y = model().results.LoadCase_Ytop(1);
-            const RunResult r = run_input(pipe_input(si, c.upper, c.lower, c.boundary_ft, c.printed_ft));
-            EXPECT_EQ(r.value, plain.value) << r.report;
-            EXPECT_EQ(model().results.LoadCase_Ytop(1), y);
-            EXPECT_EQ(r.report.find("Runtime Error No. 30"), std::string::npos);
-            ASSERT_NE(r.report.find("p-y Curves Reported for Specified Depths"), std::string::npos);
-            const std::string curves = r.report.substr(r.report.find("p-y Curves Reported for Specified Depths"));
-            if (c.title.empty()) {
-                EXPECT_EQ(printed_values(curves, "Soil Layer Number").size(), 0u);
-                EXPECT_EQ(r.plot.find("Line 7"), std::string::npos);
-                continue;
-            }
-            // the block at the boundary is the first of the chapter
-            const std::vector<double> layers = printed_values(curves, "Soil Layer Number");
-            ASSERT_EQ(layers.size(), c.printed_ft.size());
-            EXPECT_EQ(layers[0], c.layer);
-            EXPECT_EQ(count_of(curves, c.title), c.title == vuggy ? c.printed_ft.size() : 1u);
-            EXPECT_EQ(curves.find(c.title), curves.find("p-y Curve "));
-            const std::vector<double> strength = printed_values(curves, c.label);
-            ASSERT_FALSE(strength.empty());
-            EXPECT_NEAR(strength[0], si ? us_to_si(c.strength, kKilopascalsPerPsi) : c.strength, 6e-4);
+            check(si, c);
         }
     }
 }
@@ -389,11 +393,12 @@ TEST(LayerBoundary, CementedSiltWithoutCohesionUnderARockTakesTheClayRule) {
             double y[2] = {0.0, 0.0};
             double pm[2] = {0.0, 0.0};
             const double c_top_psf[2] = {0.0, 1.0};
-            for (int k = 0; k < 2; ++k) {
+            for (int k = 0; k < 2; ++k) [&] {
                 SCOPED_TRACE(c_top_psf[k]);
                 const RunResult r = run_input(pipe_input(si, c.rock, silt(c_top_psf[k]), 3.2, {3.2, 30.0}));
                 ASSERT_EQ(r.value, 0) << r.messages;
                 y[k] = model().results.LoadCase_Ytop(1);
+                ASSERT_NE(r.report.find("p-y Curves Reported for Specified Depths"), std::string::npos);
                 const std::string curves = r.report.substr(r.report.find("p-y Curves Reported for Specified Depths"));
                 const std::vector<double> layers = printed_values(curves, "Soil Layer Number");
                 ASSERT_FALSE(layers.empty());
@@ -405,7 +410,7 @@ TEST(LayerBoundary, CementedSiltWithoutCohesionUnderARockTakesTheClayRule) {
                 const std::vector<double> Pm = printed_values(curves, "Pm");  // "Pm = 1.5 Pu,phi + 1.0 Pu,c"
                 ASSERT_FALSE(Pm.empty());
                 pm[k] = Pm[0];
-            }
+            }();
             EXPECT_LE(rel(pm[0], pm[1]), 1e-4) << pm[0] << " " << pm[1];
             EXPECT_LE(pm[0], pm[1]);
             EXPECT_LE(rel(y[0], y[1]), 1e-4) << y[0] << " " << y[1];
