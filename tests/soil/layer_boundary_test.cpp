@@ -87,7 +87,8 @@ TEST(LayerBoundary, ANodeWithinTheToleranceOfABoundaryIsOnItForItsLayerAndItsStr
 // strength at the node runs continuously with the silt's c, so a silt without
 // cohesion is never given more than one with a little. Each row gives the
 // strength at node 21 (the boundary, 120 in) as base + slope s, s the silt's
-// c at the boundary (psi); it is read as the lower layer's model reads it.
+// c at the boundary (psi), read through fn_c, or through massive rock's own
+// reading where the lower layer is massive rock.
 TEST(LayerBoundary, CementedSiltAtABoundaryIsAClayWhateverItsCohesion) {
     constexpr double kClay = 500.0 / 144.0;  // soft clay of 500 psf
     struct Row {
@@ -108,6 +109,12 @@ TEST(LayerBoundary, CementedSiltAtABoundaryIsAClayWhateverItsCohesion) {
         // (c + s) / 2
         {"soft clay over silt", SoilType::SoftClay, SoilType::CementedSilt, kClay / 2.0, 0.5},
         {"silt over soft clay", SoilType::CementedSilt, SoilType::SoftClay, kClay / 2.0, 0.5},
+        // the silt's own c beside input curves or an elastic subgrade, whose
+        // strength is not averaged
+        {"elastic subgrade over silt", SoilType::ElasticSubgrade, SoilType::CementedSilt, 0.0, 1.0},
+        {"input p-y curves over silt", SoilType::UserPy, SoilType::CementedSilt, 0.0, 1.0},
+        {"silt over elastic subgrade", SoilType::CementedSilt, SoilType::ElasticSubgrade, 0.0, 1.0},
+        {"silt over input p-y curves", SoilType::CementedSilt, SoilType::UserPy, 0.0, 1.0},
     };
     auto set_strength = [](SoilType type, int a, double silt_c, bool upper) {
         auto& p = model().profile;
