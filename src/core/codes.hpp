@@ -87,12 +87,14 @@ constexpr int kNumSoilTypes = 20;
 // print these numbers).
 enum class InterfaceGroup : int {
     None = 0,             // no p-y model: no interface rule
+    // The clays and cemented c-phi silt, the silt whatever its c at the
+    // interface: the strength there then varies continuously with c, and a
+    // silt without cohesion is never given more than one with a little.
     Cohesive = 1,
     Cohesionless = 2,
     Rock = 3,
     UserPy = 4,
     ElasticSubgrade = 5,
-    ByCohesion = 6,       // c-phi soil: cohesive where c > 0, cohesionless where c = 0
 };
 
 // How the p-y pass counts rock layers from the top down: a layer below rock
@@ -134,7 +136,7 @@ inline constexpr std::array<SoilTypeFacts, kNumSoilTypes> kSoilTypes = {{
     {SoilType::Piedmont, "Piedmont  ", InterfaceGroup::Cohesionless, RockGroup::Rock, 1, true, false},
     {SoilType::MassiveRock, "MassRock  ", InterfaceGroup::Rock, RockGroup::Rock, 1, true, false},
     {SoilType::Loess, "KS Loess  ", InterfaceGroup::Cohesionless, RockGroup::Soil, 1, false, false},
-    {SoilType::CementedSilt, "Cem Silt  ", InterfaceGroup::ByCohesion, RockGroup::Soil, 2, false, false},
+    {SoilType::CementedSilt, "Cem Silt  ", InterfaceGroup::Cohesive, RockGroup::Soil, 2, false, false},
     {SoilType::ElasticSubgrade, "Elast SG  ", InterfaceGroup::ElasticSubgrade, RockGroup::Rock, 1, false, false},
     {SoilType::UserPy, "User p-y  ", InterfaceGroup::UserPy, RockGroup::None, 1, false, false},
     {SoilType::FrozenSoil, "Frz Soil  ", InterfaceGroup::None, RockGroup::None, 0, true, false},

@@ -1,9 +1,14 @@
 // Which nodes each soil layer holds, by the vertical depth of the nodes: the
 // first node at or below the layer top, the last node above the next layer
 // that holds a node. A node on a boundary (within the boundary tolerance)
-// starts the layer below it. The nodes of a layer get their soil springs from
-// the layer's p-y model.
+// starts the layer below it, unless the boundary is the pile tip: the layer
+// that reaches the tip ends the assignment and keeps a node there. The nodes
+// of a layer get their soil springs from the layer's p-y model; the depths of
+// the printed p-y curves are given to the layers by the same rule, so a curve
+// printed at a boundary is the curve of the node there.
 #include "soil/layer_nodes.hpp"
+
+#include <cmath>
 
 #include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
@@ -13,7 +18,8 @@ namespace qorel {
 
 namespace {
 
-// First and last node of every layer from the vertical depths v(1..n). Returns
+// First and last node of every layer from the vertical depths v(1..n), in
+// depth order, on a pile whose tip lies at the vertical depth `tip`. Returns
 // false with the layer pair when a layer has no later layer to end it.
 struct LayerAssignment {
     int layer = 0;       // layer whose bottom could not be found
@@ -21,7 +27,7 @@ struct LayerAssignment {
     int last_layer = 0;  // last layer with a node
 };
 
-bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, LayerAssignment& failure,
+bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, double tip, LayerAssignment& failure,
                       void (*report_failure)(int n, const LayerAssignment&)) {
     auto& layers = model().layers;
     const int count = layers.i_Number_of_Layers;
@@ -43,7 +49,10 @@ bool assign_to_layers(int n, const Table<double, 1, kNodeSlots>& v, LayerAssignm
         if (!below_boundary(v(i), layers.XLayerBottom(k))) {
             layers.i_TopNodeInLayer(k) = i;
             last_layer = k;
-            if (!above_boundary(layers.XLayerBottom(k), v(n))) break;  // the layer holds the pile tip
+            // The layer that holds the pile tip is the last. The tip, not the
+            // deepest point: a point on the bottom of a layer above the tip
+            // starts the layer below.
+            if (!above_boundary(layers.XLayerBottom(k), tip)) break;
         }
     }
     if (last_layer == 0) return true;
@@ -82,15 +91,20 @@ void error_3(int n, const LayerAssignment& f) {
 
 void Assign_Nodes_To_Layers(int& n) {
     model().py_cache.clear();  // the values at the old nodes' depths
+    const auto& v = model().grid.XNodeVertical;
     LayerAssignment failure;
-    assign_to_layers(n, model().grid.XNodeVertical, failure, error_2);
+    assign_to_layers(n, v, n >= 1 ? v(n) : 0.0, failure, error_2);  // the last node is the pile tip
 }
 
 void Assign_PY_Output_Depths_To_Layers(int& n) {
-    // The printed p-y curves place their points in the node depth arrays.
-    model().py_cache.clear();
+    // The printed p-y curves place their points in the node depth arrays; the
+    // deepest of them need not be the pile tip, whose vertical depth is that
+    // of the last node of the grid.
+    auto& m = model();
+    m.py_cache.clear();
+    const double tip = std::cos(m.site.PileBatter) * m.pile.PileLength;
     LayerAssignment failure;
-    assign_to_layers(n, model().grid.XNodeVertical, failure, error_3);
+    assign_to_layers(n, m.grid.XNodeVertical, tip, failure, error_3);
 }
 
 }  // namespace qorel

@@ -165,8 +165,8 @@ double fn_HB_qu_at_Depth_X(double& X) {
     }
     if (at_tip || i + 1 > n) return s.qu_MassiveRock(i);
     using G = InterfaceGroup;
-    const G A = soil_interface_group(layers.i_SoilLayer_py_Type(j), s.Cohesion(i));
-    const G B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1), s.Cohesion(i + 1));
+    const G A = soil_interface_group(layers.i_SoilLayer_py_Type(j));
+    const G B = soil_interface_group(layers.i_SoilLayer_py_Type(j + 1));
     const double qa = s.qu_MassiveRock(i), qb = s.qu_MassiveRock(i + 1);
     if (A == G::Rock && B == G::Cohesive) return (2.0 * s.Cohesion(i + 1) + qa) / 2.0;
     if (A == G::Rock && B == G::Rock) return rock_boundary_strength(j, j + 1, i);

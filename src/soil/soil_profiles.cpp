@@ -118,11 +118,9 @@ void interface_not_found(double X, bool at_tip, bool at_node, int ktop, int kbot
 
 }  // namespace
 
-InterfaceGroup soil_interface_group(int type, double c) {
+InterfaceGroup soil_interface_group(int type) {
     if (!is_soil_type_number(type)) return InterfaceGroup::None;
-    const InterfaceGroup group = soil_type_facts(static_cast<SoilType>(type)).interface;
-    if (group == InterfaceGroup::ByCohesion) return c > 0.0 ? InterfaceGroup::Cohesive : InterfaceGroup::Cohesionless;
-    return group;
+    return soil_type_facts(static_cast<SoilType>(type)).interface;
 }
 
 int fn_Profile_Point_At_Depth_X(double X) {
@@ -196,8 +194,8 @@ double fn_c(double& X) {
     const double l = s.Cohesion(j + 1);
     if (at_tip) return u;
     using G = InterfaceGroup;
-    const G a = soil_interface_group(layers.i_SoilLayer_py_Type(ktop), u);
-    const G b = soil_interface_group(layers.i_SoilLayer_py_Type(kbot), l);
+    const G a = soil_interface_group(layers.i_SoilLayer_py_Type(ktop));
+    const G b = soil_interface_group(layers.i_SoilLayer_py_Type(kbot));
     switch (a) {
         case G::Cohesive:
             if (b == G::Cohesive) return (u + l) / 2.0;
@@ -218,7 +216,6 @@ double fn_c(double& X) {
             if (b == G::Cohesive || b == G::Rock) return l;
             break;
         case G::None:
-        case G::ByCohesion:  // resolved by soil_interface_group
             break;
     }
     runtime_error_30(X, ktop, kbot, static_cast<int>(a), static_cast<int>(b), j, at_tip);

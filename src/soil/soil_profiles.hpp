@@ -29,9 +29,8 @@ int fn_Profile_Point_At_Depth_X(double X);
 // nothing set, when the two points stand at one depth.
 [[nodiscard]] bool fn_Profile_Between_Points(const Table<double, 1, 80>& v, int j, double X, double& value);
 
-// The interface group of soil type number `type` with strength c at the
-// interface (c-phi soil is cohesive where c > 0); None without a model.
-InterfaceGroup soil_interface_group(int type, double c);
+// The interface group of soil type number `type`; None without a model.
+InterfaceGroup soil_interface_group(int type);
 
 // The strength that layer `layer` keeps at its profile point j: the intact
 // rock's qu of "MassRock", the Cohesion column (c, or qu of "WeakRock" and

@@ -1319,7 +1319,8 @@ TEST(DocumentedConcreteCurve, ItsPointsAreReadButNotUsed) {
 // A frozen-soil layer directly under and directly over a layer of every other
 // code, in a two-layer pile: Runtime Error No. 30 at the boundary beside the
 // models that need a strength there, No. 31 over sand, otherwise a run that
-// goes on.
+// goes on; the same with a p-y curve printed at the boundary, the curve of the
+// lower layer's node.
 TEST(DocumentedFrozenSoil, BesideEveryOtherCodeStopsOrRunsAsDocumented) {
     const char* const quotes[] = {
         "directly under a clay layer (codes 1 to 5) or a `Cem Silt` layer, or directly over a clay, `WeakRock`, "
@@ -1327,6 +1328,9 @@ TEST(DocumentedFrozenSoil, BesideEveryOtherCodeStopsOrRunsAsDocumented) {
         "when the pile reaches it",
         "directly over a `Sand` layer, when it begins at the ground surface, it stops the run with Runtime Error "
         "No. 31 (231)",
+        "directly under a `WeakRock`, `Vuggy LS` or `MassRock` layer the run goes on: the node on the boundary is the "
+        "frozen layer's first node, so no strength is asked for there, and a p-y curve printed at the boundary is the "
+        "frozen layer's and prints no block",
         "beside the other codes (`API Sand`, `Liq Sand`, `HyLiqSnd`, `Piedmont`, `KS Loess`, `Elast SG`, `User p-y`, "
         "and `Sand` above it) the run goes on",
     };
@@ -1369,13 +1373,23 @@ TEST(DocumentedFrozenSoil, BesideEveryOtherCodeStopsOrRunsAsDocumented) {
             {"frozen soil over it", "2\n" + frozen_layer("0.0", "20.0") + code + ", 20.0, 60.0\n" + lines, c.over},
         };
         for (const auto& pair : pairs) {
-            SCOPED_TRACE("soil code " + code + ", " + pair.where);
-            const auto r = testing::run_input(in_layers(pair.layers).text());
-            if (pair.value == kGoesOn) {
-                EXPECT_LE(r.value, 0) << r.messages;
-                EXPECT_NE(r.value, -500) << r.messages;
-            } else {
-                EXPECT_EQ(r.value, pair.value) << r.messages;
+            for (bool printed : {false, true}) {
+                SCOPED_TRACE("soil code " + code + ", " + pair.where + (printed ? ", a curve printed at 20 ft" : ""));
+                Input in = in_layers(pair.layers);
+                if (printed) {
+                    in.print_curves = "PrintPYCurves YES\n";
+                    in.extra = "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 20.0\n";
+                }
+                const auto r = testing::run_input(in.text());
+                if (pair.value == kGoesOn) {
+                    EXPECT_LE(r.value, 0) << r.messages;
+                    EXPECT_NE(r.value, -500) << r.messages;
+                } else {
+                    EXPECT_EQ(r.value, pair.value) << r.messages;
+                }
+                if (printed && pair.value == kGoesOn) {
+                    EXPECT_NE(r.report.find("p-y Curves Reported for Specified Depths"), std::string::npos);
+                }
             }
         }
     }

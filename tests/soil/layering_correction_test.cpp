@@ -49,20 +49,27 @@ TEST(LayeringCorrection, ClayOverSand) {
     EXPECT_EQ(lc.XLayerTop_Eq_bgs(1), 0.0);
 }
 
-// Clay over the other two sand families, F0 = 129312 lb as above; the 1 cm
-// march worked separately: API sand (A = max(0.9, 3 - 0.8 z / b), R(0) = 0)
-// and cemented silt (A from the ten-point static table, frictional part only),
-// both with the deep term at the depth scaled by the part of F0 still missing.
+// Clay over the other two sand families. Over API sand F0 = 129312 lb as
+// above; the 1 cm march worked separately (A = max(0.9, 3 - 0.8 z / b),
+// R(0) = 0, the deep term at the depth scaled by the part of F0 still
+// missing). Cemented silt counts as a clay at the boundary whatever its c: with
+// c = 0 there the clay's last point takes the mean (10 + 0) / 2 = 5 psi, pu =
+// 5 (24) (3 + 0.96 + 2.5) = 775.2 in place of 1435.2 lb/in, and Simpson's end
+// weight h / 3 = 0.4 in takes 264 lb off: F0 = 129048 lb. The silt marches to
+// it by the same steps (A from the ten-point static table, frictional part
+// only).
 TEST(LayeringCorrection, ClayOverApiSandAndCementedSilt) {
     const struct {
         SoilType lower;
+        double F0;
         double eq;
-    } cases[] = {{SoilType::ApiSand, 137.07141912902102}, {SoilType::CementedSilt, 135.56176057108596}};
+    } cases[] = {{SoilType::ApiSand, 129312.0, 137.07141912902102},
+                 {SoilType::CementedSilt, 129048.0, 135.4477315882489}};
     for (const auto& k : cases) {
         SCOPED_TRACE(soil_type_code(k.lower));
         two_layers(SoilType::StiffClayNoFreeWater, k.lower);
         EXPECT_TRUE(Compute_Layering_Corrections());
-        EXPECT_REL(model().layering.F0Integral(2), 129312.0, 1e-12);
+        EXPECT_REL(model().layering.F0Integral(2), k.F0, 1e-12);
         EXPECT_NEAR(model().layering.XLayerTop_Eq_bgs(2), k.eq, 1e-8);
     }
 }

@@ -286,8 +286,7 @@ TEST(PyFrame, EveryModelHasItsFacts) {
         const bool has_model = py_model_of(n) != nullptr;
         EXPECT_EQ(has_model, py_curves_per_depth(n) > 0);
         EXPECT_EQ(has_model, t.curves_per_depth > 0);
-        EXPECT_EQ(has_model, soil_interface_group(n, 1.0) != InterfaceGroup::None);
-        EXPECT_EQ(has_model, soil_interface_group(n, 0.0) != InterfaceGroup::None);
+        EXPECT_EQ(has_model, soil_interface_group(n) != InterfaceGroup::None);
         EXPECT_EQ(has_model, t.rock != RockGroup::None || t.type == SoilType::UserPy);
     }
 }
