@@ -112,8 +112,10 @@ TEST(SoilLimits, ASandAtTheWaterTableLimitIsBelowItInEitherUnitSystem) {
 TEST(SoilLimits, AMeanStrengthOnALimitAtALayerBoundaryTakesTheBandAboveInEitherUnitSystem) {
     // The node at 3.2 ft lies on the boundary: its strength is the mean of the
     // two clays, a limit of the default bands exactly, and it takes the band
-    // from that limit up. A deeper printed depth keeps the block at 3.2 ft the
-    // lower layer's.
+    // from that limit up. The mean of the two strengths converted to psi or kPa
+    // may land a rounding step below the limit: in SI for 450 over 1550 psf, in
+    // US customary units for 150 over 1850 psf, in both for 750 over 3250 psf.
+    // A deeper printed depth keeps the block at 3.2 ft the lower layer's.
     auto clay = [](SoilType t, double top, double bottom, double c_psf, bool k_column) {
         Line l = {{U::Pcf, 60.0}, {U::Psf, c_psf}, {U::Plain, 0.0}};
         if (k_column) l.push_back({U::Pci, 0.0});
@@ -126,16 +128,22 @@ TEST(SoilLimits, AMeanStrengthOnALimitAtALayerBoundaryTakesTheBandAboveInEitherU
         bool k;             // a subgrade modulus (pci | kN/m3), else eps50
         double expected;    // from the limit up
     };
+    auto silt = [](double c_psf) {
+        return Layer{SoilType::CementedSilt, 3.2, 50.0,
+                     {{U::Pcf, 60.0}, {U::Psf, c_psf}, {U::Plain, 30.0}, {U::Pci, 0.0}, {U::Plain, 0.0}}};
+    };
     const std::vector<Case> cases = {
         // cohesive class 2 from 1000 psf up, 500 pci static, and 20 pci for phi 30 and g' 60 pcf
-        {"SoftClay 500 over Cem Silt 1500 psf, k of 1000 psf",
-         clay(SoilType::SoftClay, 0.0, 3.2, 500.0, false),
-         {SoilType::CementedSilt, 3.2, 50.0, {{U::Pcf, 60.0}, {U::Psf, 1500.0}, {U::Plain, 30.0}, {U::Pci, 0.0}, {U::Plain, 0.0}}},
-         "k (interp. from input)", true, 520.0},
+        {"SoftClay 500 over Cem Silt 1500 psf, k of 1000 psf", clay(SoilType::SoftClay, 0.0, 3.2, 500.0, false),
+         silt(1500.0), "k (interp. from input)", true, 520.0},
+        {"SoftClay 450 over Cem Silt 1550 psf, k of 1000 psf", clay(SoilType::SoftClay, 0.0, 3.2, 450.0, false),
+         silt(1550.0), "k (interp. from input)", true, 520.0},
+        {"SoftClay 150 over Cem Silt 1850 psf, k of 1000 psf", clay(SoilType::SoftClay, 0.0, 3.2, 150.0, false),
+         silt(1850.0), "k (interp. from input)", true, 520.0},
         {"SoftClay 500 over 1500 psf, e50 of 1000 psf", clay(SoilType::SoftClay, 0.0, 3.2, 500.0, false),
          clay(SoilType::SoftClay, 3.2, 50.0, 1500.0, false), "Epsilon_50", false, 0.005},
-        {"StfClyBW 1000 over 3000 psf, k of 2000 psf", clay(SoilType::StiffClayFreeWater, 0.0, 3.2, 1000.0, true),
-         clay(SoilType::StiffClayFreeWater, 3.2, 50.0, 3000.0, true), "k  ", true, 1000.0},
+        {"StfClyBW 750 over 3250 psf, k of 2000 psf", clay(SoilType::StiffClayFreeWater, 0.0, 3.2, 750.0, true),
+         clay(SoilType::StiffClayFreeWater, 3.2, 50.0, 3250.0, true), "k  ", true, 1000.0},
         {"StfClyAK 3000 over 5000 psf, e50 of 4000 psf", clay(SoilType::StiffClayNoFreeWaterK, 0.0, 3.2, 3000.0, true),
          clay(SoilType::StiffClayNoFreeWaterK, 3.2, 50.0, 5000.0, true), "Epsilon_50", false, 0.004},
     };
