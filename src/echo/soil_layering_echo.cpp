@@ -16,6 +16,7 @@
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
+#include "core/value_limits.hpp"
 #include "echo/echo_lines.hpp"
 #include "echo/echoed_layers.hpp"
 #include "echo/hoek_brown.hpp"
@@ -136,8 +137,8 @@ void note_k(int i) {
 bool below_liquefaction_limit(int i) {
     const auto& m = model();
     const double d = layers().XLayerBottom(i) - m.site.XGroundSurface;
-    if (us_customary_units()) return d > si_to_us(6.0, kMetresPerFoot);  // 6 m in ft, 19.68503937007874
-    if (si_units()) return d > 6.0;
+    if (us_customary_units()) return above_limit(d, si_to_us(6.0, kMetresPerFoot));  // 6 m in ft, 19.68503937007874
+    if (si_units()) return above_limit(d, 6.0);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/state.hpp"
+#include "core/value_limits.hpp"
 #include "echo/echoed_layers.hpp"
 
 namespace qorel {
@@ -69,8 +70,8 @@ void check_class(bool rock, int first, int n) {
                                : (us ? Limits{20.0, 140.0, ErrorId::WarnUnitWeightSoilUS}
                                      : Limits{3.15, 22.0, ErrorId::WarnUnitWeightSoilSI});
     const Extremes e = extremes_of(rock, first, n);
-    const bool low = e.min <= limits.low;     // a value at a limit counts as outside
-    const bool high = e.max >= limits.high;
+    const bool low = at_or_below_limit(e.min, limits.low);  // a value on a limit counts as outside
+    const bool high = at_or_above_limit(e.max, limits.high);
     if (!low && !high) return;
 
     // The report also names the extreme values (the tail of the block).

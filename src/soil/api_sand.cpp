@@ -187,7 +187,7 @@ void Compute_py_API_Sand(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         KeptSand kept;
         if (py_find_kept(pt, kept)) {
-            if (kept.phi_deg < 20.0 || kept.phi_deg > 48.0) Record_Warning(WarningCode::ApiSandFriction);
+            if (friction_outside_range(kept.phi_deg)) Record_Warning(WarningCode::ApiSandFriction);
             store_modulus(pt, kept.curve);
             return true;
         }
@@ -199,7 +199,7 @@ void Compute_py_API_Sand(int& layer) {
         if (run_failed()) return false;
         double phi = phi_deg * 3.141592653589793 / 180.0;
         if (!py_multipliers(pt)) return false;
-        if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(WarningCode::ApiSandFriction);
+        if (friction_outside_range(phi_deg)) Record_Warning(WarningCode::ApiSandFriction);
         double k = 0.0;
         const bool default_k = layers.kpyTop(layer) <= 0.0;
         if (default_k) {

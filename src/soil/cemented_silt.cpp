@@ -184,8 +184,8 @@ bool cemented_silt_default_k(double c, double phi, double g, int units, bool cyc
     const bool us = code == UnitCode::USCustomary;
     const int cls = clay_strength_band(c, us);
     const double cohesive = us ? (cyclic ? us_cyc : us_sta)[cls] : (cyclic ? si_cyc : si_sta)[cls];
-    const int band = phi <= 30.0 ? 0 : phi <= 36.0 ? 1 : 2;
-    const bool heavy = g > kSiltFrictionalUnitWeight.in(us);
+    const int band = at_or_below_limit(phi, 30.0) ? 0 : at_or_below_limit(phi, 36.0) ? 1 : 2;
+    const bool heavy = above_limit(g, kSiltFrictionalUnitWeight.in(us));
     const double frictional = us ? (heavy ? us_heavy : us_light)[band] : (heavy ? si_heavy : si_light)[band];
     k = cohesive + frictional;
     return true;

@@ -285,7 +285,7 @@ void Compute_py_Reese_Sand(int& layer) {
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         KeptSand kept;
         if (py_find_kept(pt, kept)) {
-            if (kept.phi_deg < 20.0 || kept.phi_deg > 48.0) warning_302();
+            if (friction_outside_range(kept.phi_deg)) warning_302();
             return store_modulus(pt, kept.curve, layer, kept.phi_deg);
         }
         if (!py_width(pt)) return false;
@@ -313,7 +313,7 @@ void Compute_py_Reese_Sand(int& layer) {
             input_error_8();
             return false;
         }
-        if (phi_deg < 20.0 || phi_deg > 48.0) warning_302();
+        if (friction_outside_range(phi_deg)) warning_302();
         const double theta = std::fabs(m.site.SlopeMinusBatter);
         if (std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2) < 1e-10) {
             input_error_9(layer, phi_deg);

@@ -32,7 +32,10 @@ double SoftClayCurve::operator()(double y) const {
 bool soft_clay_default_eps50(double c, double& eps50) {
     if (!us_customary_units() && !si_units()) return false;
     const bool us = us_customary_units();
-    eps50 = c < kSoftClay500psf.in(us) ? 0.02 : c < kClay1000psf.in(us) ? 0.01 : c < kClay4000psf.in(us) ? 0.005 : 0.004;
+    eps50 = below_limit(c, kSoftClay500psf.in(us))   ? 0.02
+            : below_limit(c, kClay1000psf.in(us)) ? 0.01
+            : below_limit(c, kClay4000psf.in(us)) ? 0.005
+                                                   : 0.004;
     return true;
 }
 
@@ -86,8 +89,9 @@ bool soft_clay_point_values(PyPoint& pt, SoftClayValues& v, bool& at_interface) 
 void soft_clay_strength_warnings(double c) {
     const auto& m = model();
     if (m.profile.b_AtNode) return;
-    if (us_customary_units() && c > 8.680555555555555) Record_Warning(WarningCode::SoftClayStrengthUS);
-    if (si_units() && c > 59.850323725416665) Record_Warning(WarningCode::SoftClayStrengthSI);
+    // above 1250 psf (1250/144 psi) | 59.850323725416665 kPa
+    if (us_customary_units() && above_limit(c, 1250.0 / 144.0)) Record_Warning(WarningCode::SoftClayStrengthUS);
+    if (si_units() && above_limit(c, 59.850323725416665)) Record_Warning(WarningCode::SoftClayStrengthSI);
 }
 
 SoftClayPrint soft_clay_print_head(const PyPoint& pt, std::string_view criteria) {

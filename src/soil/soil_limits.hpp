@@ -1,13 +1,16 @@
 // The limits of soil strength and effective unit weight at which the p-y models
 // choose a default value: the strength bands of the clays' default eps50 and k,
 // the classes of cemented silt's default k, and the unit weight that puts a
-// sand below or above the water table. Each limit is set once, in its US
-// customary unit; the SI limit is its exact conversion (through the factors of
-// core/unit_factors.hpp), so that the same soil given in either unit system
-// falls on the same side of every limit.
+// sand below or above the water table. Each limit is set once, in the US
+// customary unit in which the input gives the value (psf, pcf), converted as
+// the input is converted; the SI limit is its exact conversion (through the
+// factors of core/unit_factors.hpp). A value meets a limit through the one
+// comparison of core/value_limits.hpp, so that the same soil given in either
+// unit system, however its values were rounded, falls on the same side.
 #pragma once
 
 #include "core/unit_factors.hpp"
+#include "core/value_limits.hpp"
 
 namespace qorel {
 
@@ -22,8 +25,9 @@ struct SoilLimit {
 // A strength limit given in psf: psf / 144 in psi, the exact conversion in kPa.
 constexpr SoilLimit strength_limit_psf(double psf) { return {psf / 144.0, us_to_si(psf, kKilopascalsPerPsf)}; }
 
-// A unit-weight limit given in pci (pcf / 1728), the exact conversion in kN/m3.
-constexpr SoilLimit unit_weight_limit_pci(double pci) { return {pci, us_to_si(pci, kKilonewtonsPerCubicMetrePerPci)}; }
+// A unit-weight limit given in pcf: pcf / 1728 in pci, the exact conversion in
+// kN/m3.
+constexpr SoilLimit unit_weight_limit_pcf(double pcf) { return {pcf / 1728.0, us_to_si(pcf, kKilonewtonsPerCubicMetrePerPcf)}; }
 
 // Soft clay's default eps50: 0.02 below 500 psf, 0.01 below 1000 psf, 0.005
 // below 4000 psf, 0.004 from 4000 psf up.
@@ -36,18 +40,21 @@ inline constexpr SoilLimit kClay2000psf = strength_limit_psf(2000.0);
 inline constexpr SoilLimit kClay4000psf = strength_limit_psf(4000.0);
 
 // The sands' default k (Sand, API Sand): the sand is below the water table
-// when its average effective unit weight is at most 0.045 pci (77.76 pcf).
-inline constexpr SoilLimit kSandSubmergedUnitWeight = unit_weight_limit_pci(0.045);
+// when its average effective unit weight is at most 77.76 pcf (0.045 pci).
+inline constexpr SoilLimit kSandSubmergedUnitWeight = unit_weight_limit_pcf(77.76);
 
 // The frictional part of cemented silt's default k takes its higher values
-// above 0.04507112268518519 pci (77.8829 pcf), a limit of its own, not the
+// above 77.8829 pcf (0.04507112268518519 pci), a limit of its own, not the
 // sands' one.
-inline constexpr SoilLimit kSiltFrictionalUnitWeight = unit_weight_limit_pci(0.04507112268518519);
+inline constexpr SoilLimit kSiltFrictionalUnitWeight = unit_weight_limit_pcf(77.8829);
 
 // Band 0..3 of a strength c (psi | kPa) against 1000, 2000 and 4000 psf; a
-// strength at a limit belongs to the higher band.
+// strength on a limit belongs to the higher band.
 constexpr int clay_strength_band(double c, bool us_units) {
-    return c < kClay1000psf.in(us_units) ? 0 : c < kClay2000psf.in(us_units) ? 1 : c < kClay4000psf.in(us_units) ? 2 : 3;
+    return below_limit(c, kClay1000psf.in(us_units))   ? 0
+           : below_limit(c, kClay2000psf.in(us_units)) ? 1
+           : below_limit(c, kClay4000psf.in(us_units)) ? 2
+                                                        : 3;
 }
 
 }  // namespace qorel

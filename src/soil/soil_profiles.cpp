@@ -304,7 +304,7 @@ double fn_k_API_Sand_Default(double& phi, double& g, int& units) {
     if (code != UnitCode::USCustomary && code != UnitCode::SI) return 0.0;
     const bool us = code == UnitCode::USCustomary;
     const double f = phi * 180.0 / 3.141592653589793;
-    const bool submerged = g <= kSandSubmergedUnitWeight.in(us);
+    const bool submerged = at_or_below_limit(g, kSandSubmergedUnitWeight.in(us));
     double k = 0.0;
     if (submerged) {
         if (f > 45.0)

@@ -173,11 +173,12 @@ struct KeptClay {
 void strength_warnings(double c, bool at_interface) {
     if (at_interface) return;
     if (us_customary_units()) {
-        if (c < 3.4722222222222223) Record_Warning(WarningCode::StiffClayFreeWaterLowUS);
-        if (c > 55.55555555555556) Record_Warning(WarningCode::StiffClayFreeWaterHighUS);
+        // 500 to 8000 psf, in psi
+        if (below_limit(c, 500.0 / 144.0)) Record_Warning(WarningCode::StiffClayFreeWaterLowUS);
+        if (above_limit(c, 8000.0 / 144.0)) Record_Warning(WarningCode::StiffClayFreeWaterHighUS);
     } else if (si_units()) {
-        if (c < 23.940129) Record_Warning(WarningCode::StiffClayFreeWaterLowSI);
-        if (c > 383.04206667) Record_Warning(WarningCode::StiffClayFreeWaterHighSI);
+        if (below_limit(c, 23.940129)) Record_Warning(WarningCode::StiffClayFreeWaterLowSI);
+        if (above_limit(c, 383.04206667)) Record_Warning(WarningCode::StiffClayFreeWaterHighSI);
     }
 }
 

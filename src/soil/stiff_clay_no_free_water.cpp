@@ -116,10 +116,11 @@ struct StiffClayPoint {
 void strength_warnings(const StiffClayPoint& v, WarningCode low_us) {
     if (v.at_interface) return;
     const auto code = [low_us](int k) { return static_cast<WarningCode>(static_cast<int>(low_us) + k); };
-    if (us_customary_units() && v.c < 3.4722222222222223) Record_Warning(code(0));
-    if (us_customary_units() && v.c > 55.55555555555556) Record_Warning(code(1));
-    if (si_units() && v.c < 23.94) Record_Warning(code(2));
-    if (si_units() && v.c > 383.04) Record_Warning(code(3));
+    // 500 to 8000 psf (in psi) | 23.94 to 383.04 kPa
+    if (us_customary_units() && below_limit(v.c, 500.0 / 144.0)) Record_Warning(code(0));
+    if (us_customary_units() && above_limit(v.c, 8000.0 / 144.0)) Record_Warning(code(1));
+    if (si_units() && below_limit(v.c, 23.94)) Record_Warning(code(2));
+    if (si_units() && above_limit(v.c, 383.04)) Record_Warning(code(3));
 }
 
 // The node keeps the point's values on flat effective slope only (elsewhere

@@ -11,6 +11,7 @@
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/value_limits.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
@@ -82,7 +83,8 @@ void Compute_py_Vuggy_Limestone(int& layer) {
         m.py_node.rd_py_Cohesion = c.s;
         m.py_node.rd_py_Avg_Unit_Weight = g;
         if (below_boundary(pt.X, m.layers.XLayerTop(layer))) {
-            const bool outside = us ? (c.s < 500.0 || c.s > 2500.0) : (c.s < 3447.38 || c.s > 17236.89);
+            const bool outside = us ? (below_limit(c.s, 500.0) || above_limit(c.s, 2500.0))
+                                    : (below_limit(c.s, 3447.38) || above_limit(c.s, 17236.89));
             if (outside) Record_Warning(WarningCode::VuggyStrength);
             kept.outside_range = outside;
         }

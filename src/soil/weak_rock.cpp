@@ -15,6 +15,7 @@
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/value_limits.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
@@ -137,16 +138,16 @@ struct KeptRock {
 
 // Strength outside its usual range (not at an interface).
 void strength_warnings(double qu, bool us) {
-    if (us && qu < 100.0) Record_Warning(WarningCode::WeakRockQuLowUS);
-    if (us && qu > 500.0) Record_Warning(WarningCode::WeakRockQuHighUS);
-    if (!us && qu < 689.5) Record_Warning(WarningCode::WeakRockQuLowSI);
-    if (!us && qu > 3447.5) Record_Warning(WarningCode::WeakRockQuHighSI);
+    if (us && below_limit(qu, 100.0)) Record_Warning(WarningCode::WeakRockQuLowUS);
+    if (us && above_limit(qu, 500.0)) Record_Warning(WarningCode::WeakRockQuHighUS);
+    if (!us && below_limit(qu, 689.5)) Record_Warning(WarningCode::WeakRockQuLowSI);
+    if (!us && above_limit(qu, 3447.5)) Record_Warning(WarningCode::WeakRockQuHighSI);
 }
 
 // krm outside its recommended range.
 void krm_warnings(double krm) {
-    if (krm < 0.00005) Record_Warning(WarningCode::WeakRockKrmLow);
-    if (krm > 0.0005) Record_Warning(WarningCode::WeakRockKrmHigh);
+    if (below_limit(krm, 0.00005)) Record_Warning(WarningCode::WeakRockKrmLow);
+    if (above_limit(krm, 0.0005)) Record_Warning(WarningCode::WeakRockKrmHigh);
 }
 
 // The warnings a node of a later pass records again, in the order of the

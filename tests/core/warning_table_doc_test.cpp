@@ -2,11 +2,13 @@
 // for every code of WarningCode and none for another number, with the value
 // ZUV returns when the code is the only warning; and for every range check, the
 // bounds that the table gives in each unit system run through the model that
-// checks them, once at the bound itself and once at the nearest value beyond
-// it. Beyond, the code must be recorded as often as the row says and the run
-// return the documented value; at the bound, the code must not be recorded. A
-// bound that drifts in the table or at its raise site, by however little,
-// fails here.
+// checks them: at the bound itself, at the last value within the tolerance of
+// the bound (one part in a million of it, where a value lies on the bound),
+// and at the nearest value beyond that tolerance. Beyond, the code must be
+// recorded as often as the row says and the run return the documented value;
+// on the bound, the code must not be recorded. A bound that drifts in the
+// table or at its raise site by more than the tolerance, or a tolerance other
+// than the documented one, fails here.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -284,19 +286,33 @@ void expect_count_as_documented(const Row& row, int count, const RunResult& run)
         EXPECT_GE(shown, 1) << "the block of " << row.text;
 }
 
-// The value of a probe nearest the bound beyond it: the next double past the
-// bound where the model compares the input as read; where a conversion comes
-// first, the first double past the bound whose converted value passes the
-// converted bound. The bound itself is the value on the other side: the model
-// compares the converted bound with the bound it holds.
-std::optional<double> nearest_beyond(const Probe& p, const Bound& b) {
+// The relative tolerance within which a value lies on a bound.
+constexpr double kTolerance = 1e-6;
+
+// The two values of a probe at the edge of the tolerance of a bound: the first
+// double beyond it, whose compared value (converted as the model converts the
+// input) passes the compared bound by more than 1e-6 of it, and the double
+// before it, the last that lies on the bound.
+struct Edge {
+    double within;
+    double beyond;
+};
+std::optional<Edge> edge_of_tolerance(const Probe& p, const Bound& b) {
     const double outward = b.side == '<' ? -HUGE_VAL : HUGE_VAL;
     const double limit = p.compared(b.value);
-    double v = b.value;
-    for (int step = 0; step < 64; ++step) {
-        v = std::nextafter(v, outward);
+    const double margin = kTolerance * std::fabs(limit);
+    const auto beyond = [&](double v) {
         const double c = p.compared(v);
-        if (b.side == '<' ? c < limit : c > limit) return v;
+        return b.side == '<' ? c < limit - margin : c > limit + margin;
+    };
+    // from a few doubles inside the edge, outward to the first double beyond it
+    double v = b.value * (b.side == '<' ? 1.0 - kTolerance : 1.0 + kTolerance);
+    for (int step = 0; step < 16; ++step) v = std::nextafter(v, -outward);
+    if (beyond(v)) return std::nullopt;
+    for (int step = 0; step < 64; ++step) {
+        const double next = std::nextafter(v, outward);
+        if (beyond(next)) return Edge{v, next};
+        v = next;
     }
     return std::nullopt;
 }
@@ -341,15 +357,18 @@ TEST(WarningTableDocument, EachDocumentedRangeAndFrequencyIsWhatTheModelRecords)
             for (const Probe* p : mine) {
                 EXPECT_EQ(range.unit, p->unit) << "the range is not given in the unit of the input";
                 for (const Bound& b : range.bounds) {
-                    const std::optional<double> beyond = nearest_beyond(*p, b);
-                    ASSERT_TRUE(beyond) << p->what << ": no value near " << number(b.value) << " passes it";
-                    SCOPED_TRACE(std::string(p->what) + " at " + number(b.value) + " and " + number(*beyond));
-                    const RunResult out = run_input(p->input(*beyond));
-                    EXPECT_GT(model().warnings.i_Warning_Count(n), 0) << "not recorded at the nearest value beyond the bound";
+                    const std::optional<Edge> edge = edge_of_tolerance(*p, b);
+                    ASSERT_TRUE(edge) << p->what << ": no value near " << number(b.value) << " passes its tolerance";
+                    SCOPED_TRACE(std::string(p->what) + " at " + number(b.value) + ", " + number(edge->within) + " and " +
+                                 number(edge->beyond));
+                    const RunResult out = run_input(p->input(edge->beyond));
+                    EXPECT_GT(model().warnings.i_Warning_Count(n), 0) << "not recorded at the nearest value beyond the tolerance";
                     EXPECT_EQ(std::to_string(out.value), row->second.alone) << out.messages;
                     expect_count_as_documented(row->second, model().warnings.i_Warning_Count(n), out);
                     run_input(p->input(b.value));
                     EXPECT_EQ(model().warnings.i_Warning_Count(n), 0) << "recorded at the bound itself";
+                    run_input(p->input(edge->within));
+                    EXPECT_EQ(model().warnings.i_Warning_Count(n), 0) << "recorded within the tolerance of the bound";
                 }
             }
         }

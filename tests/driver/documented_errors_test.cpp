@@ -815,13 +815,25 @@ std::vector<Statement> statements() {
         // The limits of the default values are the same soil in SI: the exact
         // conversions of the US ones. The SI example printed at a depth of one of
         // its two layers, the layer's lines changed.
-        {"StiffClayAHairBelow2000PsfInSiTakesTheBandBelow",
+        {"StiffClayAt2000PsfToSevenDigitsInSiTakesTheBandAbove",
          kIn,
-         "with the stiff clay of `examples/sand_over_stiff_clay_si.qin` given c = 95.76051796067 kPa on both lines, a "
-         "hair below 2000 psf, and e50 and k 0, the curve printed at 10 m takes the band below 2000 psf: "
-         "\"Epsilon50 = 0.00700\" and \"k = 135723.550 kN/m3\"",
-         example("sand_over_stiff_clay_si.qin", {{"9.5, 100.0, 0.005, 136000.0", "9.5, 95.76051796067, 0, 0"},
-                                                 {"9.5, 150.0, 0.005, 136000.0", "9.5, 95.76051796067, 0, 0"},
+         "with the stiff clay of `examples/sand_over_stiff_clay_si.qin` given c = 95.76052 kPa on both lines, 2000 psf "
+         "to seven digits, and e50 and k 0, the curve printed at 10 m takes the band from 2000 psf up: \"Epsilon50 = "
+         "0.00500\" and \"k = 271447.100 kN/m3\"",
+         example("sand_over_stiff_clay_si.qin", {{"9.5, 100.0, 0.005, 136000.0", "9.5, 95.76052, 0, 0"},
+                                                 {"9.5, 150.0, 0.005, 136000.0", "9.5, 95.76052, 0, 0"},
+                                                 {"PrintPYCurves NO", "PrintPYCurves YES"},
+                                                 {"PILE BATTER AND SLOPE",
+                                                  "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 10.0\nPILE BATTER AND SLOPE"}}),
+         0,
+         {"Epsilon50                                              =      0.00500",
+          "k                                                      =   271447.100 kN/m3"}},
+        {"StiffClayClearBelow2000PsfInSiTakesTheBandBelow",
+         kIn,
+         "given c = 95.76 kPa, clear of the limit below it, the band below 2000 psf: \"Epsilon50 = 0.00700\" and \"k = "
+         "135723.550 kN/m3\"",
+         example("sand_over_stiff_clay_si.qin", {{"9.5, 100.0, 0.005, 136000.0", "9.5, 95.76, 0, 0"},
+                                                 {"9.5, 150.0, 0.005, 136000.0", "9.5, 95.76, 0, 0"},
                                                  {"PrintPYCurves NO", "PrintPYCurves YES"},
                                                  {"PILE BATTER AND SLOPE",
                                                   "DEPTHS OF PRINTED P-Y CURVES\n1\n1, 10.0\nPILE BATTER AND SLOPE"}}),

@@ -274,6 +274,12 @@ TEST(UnitWeightCheck, ExtremesOutsideTheLimits) {
          "Values entered for effective unit weight of soil were outside the limits of \n3.15 kN/m3 to 22 kN/m3.\n"
          "The input data may be erroneous. Please check your data.\n\n"},
         {"SI soil inside the limits", 2, {SoftClay, ReeseSand, std::nullopt}, {3.16, 21.9, 0}, "", ""},
+        // within one part in a million of a limit a value lies on it, and so outside the limits
+        {"SI soil within the tolerance of 22 kN/m3 is on it", 2, {SoftClay, ReeseSand, std::nullopt}, {3.16, 21.99999, 0},
+         "The maximum input value, in layer   2, for effective unit weight = 22.00 kN/m3\n\n", "3.15 kN/m3 to 22 kN/m3.\n"},
+        {"soil within the tolerance of 20 pcf is on it", 1, {SoftClay, ReeseSand, std::nullopt}, {20.00001, 110, 0},
+         "The minimum input value, in layer   1, for effective unit weight = 20.00 pcf\n\n", "20 pcf or 140 pcf.\n"},
+        {"SI soil clear of the tolerance of 22 kN/m3", 2, {SoftClay, ReeseSand, std::nullopt}, {3.16, 21.9999, 0}, "", ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

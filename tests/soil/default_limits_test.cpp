@@ -3,16 +3,17 @@
 // units, converted exactly, take the same strength band of the clays' default
 // eps50 and k and of cemented silt's default k, and the same side of the unit
 // weight that puts a sand below the water table or gives cemented silt its
-// higher frictional k. Each limit is probed at the limit and a hair either side:
-// one layer read from its SOIL LAYERS lines, converted as a run converts its
-// input, its p-y curve printed, the default read from the printed block.
+// higher frictional k. Each limit is probed at the limit, within the tolerance
+// of a limit either side (where a value reads as the limit), clear of it either
+// side, and in SI written to seven significant digits: one layer read from its
+// SOIL LAYERS lines, converted as a run converts its input, its p-y curve
+// printed, the default read from the printed block.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/codes.hpp"
@@ -43,6 +44,13 @@ struct Limit {
 };
 std::string us_probe(const Limit& l, double d) { return testing::input_number(l.us * (1.0 + d)); }
 std::string si_probe(const Limit& l, double d) { return d == 0.0 ? l.si : testing::input_number(std::strtod(l.si, nullptr) * (1.0 + d)); }
+// The SI limit as a hand or a front end writes it: rounded to seven
+// significant digits, at most 5e-7 of the value off the limit.
+std::string si_seven_digits(const Limit& l) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", std::strtod(l.si, nullptr));
+    return text;
+}
 
 // 500, 1000, 2000 and 4000 psf; 1 psf = 0.0478802589803358426 kPa.
 constexpr Limit k500psf{500.0, "23.9401294901679213080648383519"};
@@ -103,16 +111,24 @@ struct BandRow {
     double below, from;
 };
 
-// Probes at the limit and 1e-14 of it either side: finer than the old rounded
-// SI limits stood off the exact ones (the nearest 5e-14 off), wider than a
-// rounding of the input.
-constexpr double kHair = 1e-14;
+// Relative offsets of the probes from a limit: within the tolerance of one
+// part in a million (the value lies on the limit) and clear of it.
+constexpr double kWithin = 5e-7;
+constexpr double kClear = 2e-6;
 
 void expect_same_band(const BandRow& r, bool cyclic = false) {
-    for (double d : {-kHair, 0.0, kHair}) {
-        const std::string us_c = us_probe(r.limit, d), si_c = si_probe(r.limit, d);
+    struct Probe {
+        std::string us, si;
+        bool below;
+    };
+    std::vector<Probe> probes;
+    for (double d : {-kClear, -kWithin, 0.0, kWithin, kClear})
+        probes.push_back({us_probe(r.limit, d), si_probe(r.limit, d), d == -kClear});
+    probes.push_back({us_probe(r.limit, 0.0), si_seven_digits(r.limit), false});
+    for (const Probe& p : probes) {
+        const std::string &us_c = p.us, &si_c = p.si;
         SCOPED_TRACE(std::string(r.what) + ": " + us_c + " psf | " + si_c + " kPa");
-        const double expected = d < 0.0 ? r.below : r.from;
+        const double expected = p.below ? r.below : r.from;
         const double us = printed_value(printed_block(true, r.code, with_value(r.us_props, us_c), cyclic), r.label);
         const double si = printed_value(printed_block(false, r.code, with_value(r.si_props, si_c), cyclic), r.label);
         EXPECT_NEAR(us, expected, 1e-9) << "US customary";
@@ -171,18 +187,25 @@ TEST(DefaultLimitsInBothUnitSystems, CementedSiltTakesTheSameClassesOfItsDefault
     for (const BandRow& r : rows) expect_same_band(r);
 
     // The frictional part: 25 pci above 77.8829 pcf, 20 up to it (c = 1500 psf,
-    // class 2: 500 pci), probed 1e-12 either side (the average unit weight to a
-    // depth may round) and at 77.85 pcf, between the limit and 12.225 kN/m3
-    // (77.8229 pcf).
-    const std::vector<std::pair<std::string, std::string>> probes = {
-        {us_probe(kSiltFrictional, -1e-12), si_probe(kSiltFrictional, -1e-12)},
-        {"77.85", "12.2292590604302668886669794337"},
-        {us_probe(kSiltFrictional, 1e-12), si_probe(kSiltFrictional, 1e-12)},
+    // class 2: 500 pci), probed at the limit, within the tolerance of it and
+    // clear of it either side, in SI to seven digits, and at 77.85 pcf, between
+    // the limit and 12.225 kN/m3 (77.8229 pcf).
+    struct GProbe {
+        std::string us, si;
+        double k;
     };
-    for (std::size_t i = 0; i < probes.size(); ++i) {
-        const auto& [g_us, g_si] = probes[i];
+    const std::vector<GProbe> probes = {
+        {us_probe(kSiltFrictional, -kClear), si_probe(kSiltFrictional, -kClear), 520.0},
+        {"77.85", "12.2292590604302668886669794337", 520.0},
+        {us_probe(kSiltFrictional, 0.0), si_probe(kSiltFrictional, 0.0), 520.0},
+        {us_probe(kSiltFrictional, kWithin), si_probe(kSiltFrictional, kWithin), 520.0},
+        {us_probe(kSiltFrictional, 0.0), si_seven_digits(kSiltFrictional), 520.0},
+        {us_probe(kSiltFrictional, kClear), si_probe(kSiltFrictional, kClear), 525.0},
+    };
+    for (const GProbe& p : probes) {
+        const std::string &g_us = p.us, &g_si = p.si;
         SCOPED_TRACE("g' = " + g_us + " pcf | " + g_si + " kN/m3");
-        const double expected = i < 2 ? 520.0 : 525.0;
+        const double expected = p.k;
         const double k_us = printed_value(printed_block(true, 15, g_us + ", 1500, 30, 0, 0"), label);
         const double k_si = printed_value(printed_block(false, 15, g_si + ", 71.82038847050376, 30, 0, 0"), label);
         EXPECT_NEAR(k_us, expected, 1e-9);
@@ -207,8 +230,12 @@ TEST(DefaultLimitsInBothUnitSystems, SandsTakeTheSameSideOfTheWaterTableOfTheirD
         double k;
     };
     const std::vector<Probe> probes = {
-        {us_probe(kSandWater, -1e-12), si_probe(kSandWater, -1e-12), below},
-        {us_probe(kSandWater, 1e-12), si_probe(kSandWater, 1e-12), above},
+        {us_probe(kSandWater, -kClear), si_probe(kSandWater, -kClear), below},
+        // 77.76 pcf as written, and within the tolerance above it: on the limit
+        {us_probe(kSandWater, 0.0), si_probe(kSandWater, 0.0), below},
+        {us_probe(kSandWater, kWithin), si_probe(kSandWater, kWithin), below},
+        {us_probe(kSandWater, 0.0), si_seven_digits(kSandWater), below},
+        {us_probe(kSandWater, kClear), si_probe(kSandWater, kClear), above},
         // 77.8 pcf: between the limit and 12.225 kN/m3 (77.8229 pcf)
         {"77.8", "12.2214046872379545785265382138", above},
     };
@@ -224,7 +251,7 @@ TEST(DefaultLimitsInBothUnitSystems, SandsTakeTheSameSideOfTheWaterTableOfTheirD
 
     // the routine at the limit itself: below the water table in either system
     double phi = 35.0 * 3.141592653589793 / 180.0;
-    double g = 0.045;
+    double g = 77.76 / 1728.0;  // 0.045000000000000005 pci, as the input converts 77.76 pcf
     int units = 1;
     EXPECT_NEAR(fn_k_API_Sand_Default(phi, g, units), below, 1e-9);
     g = std::strtod(kSandWater.si, nullptr);
