@@ -893,9 +893,11 @@ std::vector<Statement> statements() {
          "point's number.",
          shaft_with_concrete_curve("3\n1, 0.0, 0.0\n2, 0.002, 1000.0\n4, 0.004, 800.0"),
          199,
-         {"Expecting line no. 3 but line no. 4 was read\n", testing::error99_block("Input stress-strain curve for concrete")},
+         {"Expecting line no. 3 but line no. 4 was read\n",
+          testing::error99_block("Input stress-strain curve for concrete")},
          {},
-         {"Expecting line no. 3 but line no. 4 was read\n", testing::error99_block("Input stress-strain curve for concrete")}},
+         {"Expecting line no. 3 but line no. 4 was read\n",
+          testing::error99_block("Input stress-strain curve for concrete")}},
 
         // Warning 305: the 150th curve point before the stop strain.
         {"LightlyReinforcedShaftReachesThe150thPoint",
