@@ -514,6 +514,7 @@ TEST(WarningLogRun, SetUpClearsCountsAndTextFlags) {
 
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
+    testing::collect_run_input(dir);
     const int value = ZUV(10002, 1);
     std::filesystem::current_path(before);
 

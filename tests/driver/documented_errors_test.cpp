@@ -687,6 +687,14 @@ std::vector<Statement> statements() {
          with([](Input& in) { in.interaction = "ComputeInteraction YES\nEN1992\n"; }),
          199,
          {"***** Input Error No. 99 *****"}},
+        {"UnknownDesignCodeQuotesTheOptionLine",
+         kIn,
+         "For an unknown interaction design code it quotes `ComputeInteraction YES`, not the line of the code.",
+         with([](Input& in) { in.interaction = "ComputeInteraction YES\nEN1992\n"; }),
+         199,
+         {testing::error99_block("ComputeInteraction YES")},
+         {},
+         {testing::error99_block("ComputeInteraction YES")}},
         {"InteractionInAFreshProcessIsError45",
          kIn,
          "empty in a fresh process, where a run with a section other than an elastic one (type 11) then stops with "
@@ -889,6 +897,19 @@ std::vector<Statement> statements() {
          shaft_with_concrete_curve("3\n1, 0.0, 0.0\n2, 0.002, 1000.0\n4, 0.004, 800.0"),
          199,
          {"***** Input Error No. 99 *****"}},
+        {"InputConcreteCurvePointOutOfSequenceQuotesTheCurveLine",
+         kIn,
+         "For a point of an input concrete curve out of sequence, Input Error No. 99 quotes the line `Input "
+         "stress-strain curve for concrete` that begins the curve, not the point; the line above the block, "
+         "\"Expecting line no. i but line no. j was read\", in the report and the runtime message file, gives the "
+         "point's number.",
+         shaft_with_concrete_curve("3\n1, 0.0, 0.0\n2, 0.002, 1000.0\n4, 0.004, 800.0"),
+         199,
+         {"Expecting line no. 3 but line no. 4 was read\n",
+          testing::error99_block("Input stress-strain curve for concrete")},
+         {},
+         {"Expecting line no. 3 but line no. 4 was read\n",
+          testing::error99_block("Input stress-strain curve for concrete")}},
 
         // Warning 305: the 150th curve point before the stop strain.
         {"LightlyReinforcedShaftReachesThe150thPoint",
@@ -953,9 +974,25 @@ std::vector<Statement> statements() {
           "The minimum input value, in layer   1, for effective unit weight = 0.00 pcf"},
          {},
          {"**** Warning - Possible Input Data Error ****"}},
+        {"FrozenSoilWritesTheUnitWeightBlockInEachFile",
+         kIn,
+         "In US customary runs the report reads \"Values entered for effective unit weights of soil were outside the "
+         "limits of 20 pcf to 140 pcf.\" followed by \"The minimum input value, in layer n, for effective unit weight = "
+         "0.00 pcf\"; the runtime message file reads \"Values entered for effective unit weights of soil were outside "
+         "the limits of 20 pcf or 140 pcf.\" and has no minimum or maximum line.",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")),
+         0,
+         {"Values entered for effective unit weights of soil were outside the limits of \n20 pcf to 140 pcf.\n\n"
+          "The minimum input value, in layer   1, for effective unit weight = 0.00 pcf\n"},
+         {"The minimum input value", "The maximum input value", "20 pcf to 140 pcf."},
+         {"Values entered for effective unit weights of soil were outside the limits of \n20 pcf or 140 pcf.\n\n"
+          "This data may be erroneous. Please check your data.\n"}},
         {"FrozenSoilWritesTheUnitWeightBlockInSI",
          kIn,
-         "in SI runs 3.15 to 22 kN/m3",
+         "In SI runs the report reads \"Values entered for effective unit weights of soil were outside the limits of "
+         "3.15 kN/m3 to 22 kN/m3.\" and gives the minimum line (in kN/m3) after the block's closing sentence; the "
+         "runtime message file reads \"Values entered for effective unit weight of soil were outside the limits of "
+         "3.15 kN/m3 to 22 kN/m3.\" without it.",
          [] {
              Input in;
              in.whole = testing::replace_all(
@@ -965,9 +1002,12 @@ std::vector<Statement> statements() {
              return in;
          }(),
          0,
-         {"**** Warning - Possible Input Data Error ****", "3.15 kN/m3 to 22 kN/m3."},
-         {},
-         {"**** Warning - Possible Input Data Error ****", "3.15 kN/m3 to 22 kN/m3."}},
+         {"Values entered for effective unit weights of soil were outside the limits of \n3.15 kN/m3 to 22 kN/m3.\n"
+          "The input data may be erroneous. Please check your data.\n\n"
+          "The minimum input value, in layer   2, for effective unit weight = 0.00 kN/m3\n"},
+         {"The minimum input value", "The maximum input value"},
+         {"Values entered for effective unit weight of soil were outside the limits of \n3.15 kN/m3 to 22 kN/m3.\n"
+          "The input data may be erroneous. Please check your data.\n"}},
         {"FrozenSoilReturns0InItsSection",
          kIn,
          "which records no warning code, so the run still returns 0",

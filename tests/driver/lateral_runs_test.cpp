@@ -637,6 +637,7 @@ std::string plot_of_call_in_same_process(const std::string& input) {
     testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
+    testing::collect_run_input(dir);
     const int value = ZUV(10002, 1);
     std::filesystem::current_path(before);
     EXPECT_EQ(value, 0);

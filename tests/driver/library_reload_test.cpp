@@ -36,6 +36,7 @@ TEST(LibraryReload, UnloadingGivesTheModelsPagesBack) {
                         testing::read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_soft_clay_us.qin"));
     testing::write_file(dir + "/NAMES.DAT", dir + "/input.qin\nout-report.txt\nout-plot.txt\nout-messages.txt\n");
     testing::write_file(dir + "/M_vs_EI_report_names.txt", "");
+    testing::collect_run_input(dir);
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
 

@@ -64,6 +64,7 @@ TEST(RunDriver, WrongInterfaceVersionTouchesNothing) {
     model().status.i_Run_Status = 211;
     const auto before = fs::current_path();
     fs::current_path(dir);
+    testing::collect_run_input(dir, 2);
     const int value = ZUV(10001, 2);
     fs::current_path(before);
 
@@ -317,6 +318,7 @@ testing::RunResult run_again(const std::string& input) {
     const auto before = fs::current_path();
     fs::current_path(dir);
     testing::RunResult r;
+    testing::collect_run_input(dir);
     r.value = ZUV(10002, 1);
     fs::current_path(before);
     r.report = testing::read_file(dir + "/out-report.txt");

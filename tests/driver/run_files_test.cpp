@@ -61,6 +61,7 @@ TEST(RunFiles, OutputFileThatIsAnotherRunFileIsRuntimeError49AndNothingIsEmptied
         const fs::path before = fs::current_path();
         fs::current_path(dir);
         reset_model();
+        testing::collect_run_input(dir);
         const int value = ZUV(10002, 1);
         fs::current_path(before);
         const std::string err = ::testing::internal::GetCapturedStderr();

@@ -13,6 +13,8 @@ if [ $# -ne 4 ]; then
     echo "usage: install_test.sh CMAKE BUILD_DIR FRONT_END_GUIDE EXAMPLES_DIR" >&2
     exit 2
 fi
+# shellcheck source=../support/collect_inputs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/collect_inputs.sh"
 cmake=$1
 build=$(realpath "$2")
 guide=$(realpath "$3")
@@ -60,6 +62,7 @@ else
         fail "the C front end does not load the installed library: $(ldd "$work/c/front_end" | grep qorel)"
     mkdir -p "$work/run"
     cp "$examples/elastic_pipe_soft_clay_us.qin" "$work/run/pile.qin"
+    collect_input "$work/run/pile.qin"
     (cd "$work/run" && "$work/c/front_end" pile.qin >"$work/run.out" 2>"$work/run.err")
     status=$?
     [ "$status" -eq 0 ] || fail "the C front end exited $status: $(cat "$work/run.out" "$work/run.err")"
@@ -72,6 +75,7 @@ else
 
     # an input error: exit 1, the error named and its block printed from the report
     printf 'QORELP10\nTITLE\n' >"$work/run/broken.qin"
+    collect_input "$work/run/broken.qin"
     (cd "$work/run" && "$work/c/front_end" broken.qin >"$work/broken.out" 2>&1)
     status=$?
     [ "$status" -eq 1 ] || fail "the C front end exited $status on an input error, not 1: $(cat "$work/broken.out")"
@@ -93,6 +97,7 @@ mv "$prefix" "$work/moved"
 loaded=$(ldd "$work/moved/bin/qorel" | sed -n 's/^[[:space:]]*libqorel\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
 [ -n "$loaded" ] && [ "$(realpath "$loaded")" = "$work/moved/lib/libqorel.so" ] ||
     fail "the installed runner, moved, does not load the library installed beside it: $(ldd "$work/moved/bin/qorel" | grep qorel)"
+collect_input "$examples/drilled_shaft_ei_only.qin"
 "$work/moved/bin/qorel" "$examples/drilled_shaft_ei_only.qin" --out "$work/runner" >"$work/runner.out" 2>&1 ||
     fail "the installed runner failed: $(cat "$work/runner.out")"
 [ -f "$work/runner/drilled_shaft_ei_only-mphi-0001.txt" ] || fail "the installed runner wrote no moment-curvature file"

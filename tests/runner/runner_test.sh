@@ -9,6 +9,8 @@ if [ $# -ne 3 ]; then
     echo "usage: runner_test.sh RUNNER LIBRARY EXAMPLES_DIR" >&2
     exit 2
 fi
+# shellcheck source=../support/collect_inputs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/collect_inputs.sh"
 runner=$(realpath "$1")
 library=$(realpath "$2")
 examples=$(realpath "$3")
@@ -30,6 +32,7 @@ run() {
     status=$?
     err=$(cat "$work/stderr")
     returned=$(printf '%s\n' "$out" | tail -n 1 | sed -n 's/^ZUV returned \(-\{0,1\}[0-9]\{1,\}\)$/\1/p')
+    [ -z "$returned" ] || collect_runner_input "$@"
 }
 
 # The exit status follows the value ZUV returned: 1 for an error (R > 0), 3 for

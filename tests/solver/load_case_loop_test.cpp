@@ -467,9 +467,11 @@ TEST(LoadCaseLoop, NothingOfAnEarlierCallReachesALaterRun) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     reset_model();
+    testing::collect_run_input(dir);
     const int first = ZUV(10002, 1);
     const std::string first_plot = testing::read_file(dir + "/out-plot.txt");
     testing::write_file(dir + "/input.qin", plain);
+    testing::collect_run_input(dir);
     const int second = ZUV(10002, 1);
     std::filesystem::current_path(before);
     EXPECT_EQ(first, 0);

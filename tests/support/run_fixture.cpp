@@ -9,6 +9,7 @@
 #include "core/state.hpp"
 #include "driver/run_driver.hpp"
 #include "input/read_input_file.hpp"
+#include "support/collect_inputs.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,7 @@ void write_file(const std::string& path, const std::string& text) {
 
 namespace {
 RunResult call_zuv(const std::string& dir, bool fresh, int decimal_mode, int version) {
+    collect_run_input(dir, decimal_mode);
     const fs::path before = fs::current_path();
     fs::current_path(dir);
     if (fresh) reset_model();
@@ -109,6 +111,7 @@ void read_whole_input() { static_cast<void>(Read_Input_File()); }
 int read_text(const std::string& text, bool skip_tag, void (*reader)(), std::string* next) {
     const std::string dir = temp_dir();
     write_file(dir + "/input.qin", text);
+    if (skip_tag) collect_input_text(text);  // a whole input data file
     auto& in = model().io.input;
     if (!in.open(dir + "/input.qin")) return -1;
     std::string line;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/collect_inputs.hpp"
 #include "support/run_time_lines.hpp"
 
 namespace qorel::testing {
