@@ -120,14 +120,18 @@ struct Model {
 
 namespace model_detail {
 extern Model* g_model;  // the model once built (at library load); null before
-Model& build_model();   // builds the model where it is asked for before that
+// Builds the model where it is asked for before that: out of line and out of
+// the way of the code that asks for it.
+[[gnu::cold, gnu::noinline]] Model& build_model();
 }  // namespace model_detail
 
 // The one model of the process. Every routine of every solver pass asks for
 // it, so it is reached in line: one load of the pointer.
 inline Model& model() {
     Model* m = model_detail::g_model;
-    return m ? *m : model_detail::build_model();
+    if (m == nullptr) [[unlikely]]
+        return model_detail::build_model();
+    return *m;
 }
 
 // Replace the model by a freshly loaded one (as at library load); for tests.
