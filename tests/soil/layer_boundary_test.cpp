@@ -217,12 +217,7 @@ std::string pipe_input(bool si, const Layer& upper, const Layer& lower, double b
     if (!lower.top.empty()) s += input_line(lower.top, si) + input_line(lower.bottom, si);
     s += "LOADING\n1\n1, 1, " + input_text(U::Lb, 20000.0, si) + ", 0.0, " + input_text(U::Lb, 50000.0, si) +
          ", 1\n";
-    if (!printed_ft.empty()) {
-        s += "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(printed_ft.size()) + "\n";
-        for (std::size_t k = 0; k < printed_ft.size(); ++k)
-            s += std::to_string(k + 1) + ", " + input_text(U::Ft, printed_ft[k], si) + "\n";
-    }
-    return s + "END\n";
+    return s + printed_depths_section(printed_ft, si) + "END\n";
 }
 
 struct PipeRun {

@@ -53,12 +53,7 @@ std::string pipe_input(bool si, const std::vector<Layer>& layers, const std::vec
         s += input_line(l.line, si) + input_line(l.line, si);
     }
     s += "LOADING\n1\n1, 1, " + input_text(U::Lb, 20000.0, si) + ", 0.0, " + input_text(U::Lb, 50000.0, si) + ", 1\n";
-    if (!printed_ft.empty()) {
-        s += "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(printed_ft.size()) + "\n";
-        for (std::size_t i = 0; i < printed_ft.size(); ++i)
-            s += std::to_string(i + 1) + ", " + input_text(U::Ft, printed_ft[i], si) + "\n";
-    }
-    return s + "END\n";
+    return s + printed_depths_section(printed_ft, si) + "END\n";
 }
 
 struct PipeRun {

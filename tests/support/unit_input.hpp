@@ -71,4 +71,14 @@ inline std::string input_line(const std::vector<InputValue>& values, bool si) {
     return s + "\n";
 }
 
+// The section of the depths of printed p-y curves, numbered from 1, each depth
+// given in ft; empty when there is none.
+inline std::string printed_depths_section(const std::vector<double>& depths_ft, bool si) {
+    if (depths_ft.empty()) return "";
+    std::string s = "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(depths_ft.size()) + "\n";
+    for (std::size_t i = 0; i < depths_ft.size(); ++i)
+        s += std::to_string(i + 1) + ", " + input_text(InputUnit::Ft, depths_ft[i], si) + "\n";
+    return s;
+}
+
 }  // namespace qorel::testing
