@@ -23,4 +23,9 @@ void Set_Node_Depths(double length, int increments, bool vertical) {
     for (int i = 1; i <= n; ++i) g.XNodeVertical(i) = cos_batter * g.XNode(i);
 }
 
+double pile_tip_vertical_depth() {
+    const auto& m = model();
+    return std::cos(m.site.PileBatter) * m.pile.PileLength;
+}
+
 }  // namespace qorel

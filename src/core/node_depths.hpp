@@ -15,4 +15,8 @@ double Increment_Length(double length, int increments);
 // XNodeVertical(i) = XNode(i) cos(batter).
 void Set_Node_Depths(double length, int increments, bool vertical);
 
+// L cos(batter): the vertical depth of the pile tip below the pile head, in
+// the length unit the pile length stands in (the depth of the last node).
+double pile_tip_vertical_depth();
+
 }  // namespace qorel

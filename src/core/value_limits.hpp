@@ -43,4 +43,8 @@ constexpr bool at_or_below_limit(double v, double limit) { return v <= limit + l
 // The value lies on the limit or above it ("from 1000 psf up").
 constexpr bool at_or_above_limit(double v, double limit) { return v >= limit - limit_margin(limit); }
 
+// The value lies outside the range low to high, clear of both bounds (a value
+// on a bound lies inside the range).
+constexpr bool outside_range(double v, double low, double high) { return below_limit(v, low) || above_limit(v, high); }
+
 }  // namespace qorel

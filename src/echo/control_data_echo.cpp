@@ -5,12 +5,12 @@
 // before the unit conversion: depths in ft or m.
 #include "echo/control_data_echo.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "core/codes.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "echo/echo_lines.hpp"
@@ -131,7 +131,7 @@ void Echo_py_Output_Depths() {
     auto& out = m.py_output;
     auto& rep = report();
     const double ground = m.site.XGroundSurface;
-    const double tip = m.pile.PileLength * std::cos(m.site.PileBatter);  // vertical depth of the tip
+    const double tip = pile_tip_vertical_depth();
     const std::string& unit_untrimmed = m.units.c_Unit_Length_Input;
     const std::string unit = trimmed(unit_untrimmed);
 

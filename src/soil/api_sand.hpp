@@ -11,7 +11,7 @@ void Compute_py_API_Sand(int& layer);  // soil code "API Sand"
 
 // A friction angle (degrees) outside the usual range of both sand criteria,
 // 20 to 48 degrees (warnings 302 and 303).
-constexpr bool friction_outside_range(double phi_deg) { return below_limit(phi_deg, 20.0) || above_limit(phi_deg, 48.0); }
+constexpr bool friction_outside_range(double phi_deg) { return outside_range(phi_deg, 20.0, 48.0); }
 
 class Channel;
 

@@ -8,10 +8,9 @@
 // printed at a boundary is the curve of the node there.
 #include "soil/layer_nodes.hpp"
 
-#include <cmath>
-
 #include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
+#include "core/node_depths.hpp"
 #include "core/state.hpp"
 
 namespace qorel {
@@ -102,7 +101,7 @@ void Assign_PY_Output_Depths_To_Layers(int& n) {
     // of the last node of the grid.
     auto& m = model();
     m.py_cache.clear();
-    const double tip = std::cos(m.site.PileBatter) * m.pile.PileLength;
+    const double tip = pile_tip_vertical_depth();
     LayerAssignment failure;
     assign_to_layers(n, m.grid.XNodeVertical, tip, failure, error_3);
 }

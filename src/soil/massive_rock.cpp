@@ -228,10 +228,8 @@ double own_qu(int layer, double X) {
 
 // The moduli against the compressive strength outside their usual ranges.
 void rock_modulus_warnings(double qu, double Ei, double Erm) {
-    if (Erm <= 0.0 && (below_limit(Ei / qu, 75.0) || above_limit(Ei / qu, 350.0)))
-        Record_Warning(WarningCode::MassRockIntactModulusRatio);
-    if (Erm > 0.0 && (below_limit(Erm / qu, 10.0) || above_limit(Erm / qu, 350.0)))
-        Record_Warning(WarningCode::MassRockMassModulusRatio);
+    if (Erm <= 0.0 && outside_range(Ei / qu, 75.0, 350.0)) Record_Warning(WarningCode::MassRockIntactModulusRatio);
+    if (Erm > 0.0 && outside_range(Erm / qu, 10.0, 350.0)) Record_Warning(WarningCode::MassRockMassModulusRatio);
 }
 
 // What a node keeps between the passes of a case: the layer's own strength and

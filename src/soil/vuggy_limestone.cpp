@@ -83,8 +83,7 @@ void Compute_py_Vuggy_Limestone(int& layer) {
         m.py_node.rd_py_Cohesion = c.s;
         m.py_node.rd_py_Avg_Unit_Weight = g;
         if (below_boundary(pt.X, m.layers.XLayerTop(layer))) {
-            const bool outside = us ? (below_limit(c.s, 500.0) || above_limit(c.s, 2500.0))
-                                    : (below_limit(c.s, 3447.38) || above_limit(c.s, 17236.89));
+            const bool outside = us ? outside_range(c.s, 500.0, 2500.0) : outside_range(c.s, 3447.38, 17236.89);
             if (outside) Record_Warning(WarningCode::VuggyStrength);
             kept.outside_range = outside;
         }

@@ -18,7 +18,7 @@ bool Check_Pile_Tip_Below_Ground() {
     auto& m = model();
     // A pile whose tip is above the ground surface has no soil spring at any
     // node: its lateral solution has no equilibrium.
-    const double tip = std::cos(m.site.PileBatter) * m.pile.PileLength;
+    const double tip = pile_tip_vertical_depth();
     if (!(m.site.XGroundSurface > tip)) return true;
     return Raise_Error(ErrorId::InpTipAboveGround);
 }
