@@ -13,6 +13,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "solver/nodal_response.hpp"
 #include "solver/solution_loop.hpp"
 
@@ -21,6 +22,13 @@ namespace qorel {
 namespace {
 
 const std::string kDashes80(80, '-');
+
+// The largest shear and moment of the stiffness cases when load case 1 has
+// none: 10 lb and 1 in-lb, in SI runs their exact conversions in kN and kN-m.
+constexpr double kZeroShearSubstitute = 10.0;
+constexpr double kZeroMomentSubstitute = 1.0;
+constexpr double kZeroShearSubstituteSI = us_to_si(kZeroShearSubstitute, kKilonewtonsPerPound);
+constexpr double kZeroMomentSubstituteSI = us_to_si(kZeroMomentSubstitute, kKilonewtonMetresPerInchPound);
 
 // The computational-error note of case k after `passes` passes: at the
 // iteration limit Runtime Error No. 45, which ends the run; otherwise the note
@@ -74,8 +82,8 @@ void generate_cases(int n) {
     double X1 = 0.0, X2 = 0.0;
     int type1 = code_of(HeadCondition::DeflectionSlope), type2 = code_of(HeadCondition::DeflectionSlope);
     if (method == KmatrixMethod::LoadCase1Loads) {
-        if (std::fabs(ks.LoadCase1_Saved_V) < 1e-7) ks.LoadCase1_Saved_V = us ? 10.0 : 0.0444822;
-        if (std::fabs(ks.LoadCase1_Saved_M) < 1e-7) ks.LoadCase1_Saved_M = us ? 1.0 : 0.0001129848;
+        if (std::fabs(ks.LoadCase1_Saved_V) < 1e-7) ks.LoadCase1_Saved_V = us ? kZeroShearSubstitute : kZeroShearSubstituteSI;
+        if (std::fabs(ks.LoadCase1_Saved_M) < 1e-7) ks.LoadCase1_Saved_M = us ? kZeroMomentSubstitute : kZeroMomentSubstituteSI;
         X1 = ks.LoadCase1_Saved_V;
         X2 = ks.LoadCase1_Saved_M;
         type1 = code_of(HeadCondition::ShearSlope);

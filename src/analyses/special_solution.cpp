@@ -1,15 +1,16 @@
 // The nonlinear pile solution of the special analyses. Each analysis rebuilds
 // the node grid for its own pile length and loads, starts the soil springs at
-// 50000 below the ground surface, sets the bending stiffness at its own axial
-// load and iterates the shared convergence loop. The analyses differ only in
-// when a large head deflection ends a solution and whether a not-a-number is
-// tested.
+// the starting soil modulus below the ground surface (the load cases' one),
+// sets the bending stiffness at its own axial load and iterates the shared
+// convergence loop. The analyses differ only in when a large head deflection
+// ends a solution and whether a not-a-number is tested.
 #include "analyses/special_solution.hpp"
 
 #include <cmath>
 
 #include "core/codes.hpp"
 #include "core/depth_boundaries.hpp"
+#include "core/starting_soil_modulus.hpp"
 #include "core/state.hpp"
 #include "soil/py_dispatch.hpp"
 #include "solver/load_case_loop.hpp"
@@ -19,10 +20,6 @@
 #include "solver/solution_loop.hpp"
 
 namespace qorel {
-
-namespace {
-constexpr double kStartingModulus = 50000.0;  // lb/in per in, or kN/m per m
-}  // namespace
 
 void Rebuild_Special_Node_Grid(double length, bool profile_loads, int movement_profile) {
     auto& m = model();
@@ -51,7 +48,7 @@ bool Start_Special_Solution() {
     auto& nodes = m.nodes;
     nodes.YAtNode.fill(0.0);
     for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i)
-        nodes.EsAtNode(i) = above_boundary(m.grid.XNodeVertical(i), m.site.XGroundSurface) ? 0.0 : kStartingModulus;
+        nodes.EsAtNode(i) = above_boundary(m.grid.XNodeVertical(i), m.site.XGroundSurface) ? 0.0 : starting_soil_modulus();
     // Vuggy limestone starts from its own curve at zero deflection, once per layer.
     m.layering.i_NumRockLayersAbove = 0;
     for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {

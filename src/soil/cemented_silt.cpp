@@ -171,22 +171,16 @@ void CementedSiltCurve::points(PyCurvePoints& y) const {
 }
 
 bool cemented_silt_default_k(double c, double phi, double g, int units, bool cyclic, double& k) {
-    static const double us_cyc[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double us_sta[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double si_cyc[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    static const double si_sta[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    static const double us_heavy[3] = {25.0, 90.0, 225.0};
-    static const double us_light[3] = {20.0, 60.0, 125.0};
-    static const double si_heavy[3] = {6786.18, 24430.24, 61075.6};
-    static const double si_light[3] = {5428.94, 16286.83, 33930.9};
+    // the frictional part (pci) by friction class, above and at or below the unit-weight limit
+    static const double heavy_pci[3] = {25.0, 90.0, 225.0};
+    static const double light_pci[3] = {20.0, 60.0, 125.0};
     const auto code = static_cast<UnitCode>(units);
     if (code != UnitCode::USCustomary && code != UnitCode::SI) return false;
     const bool us = code == UnitCode::USCustomary;
-    const int cls = clay_strength_band(c, us);
-    const double cohesive = us ? (cyclic ? us_cyc : us_sta)[cls] : (cyclic ? si_cyc : si_sta)[cls];
+    const double cohesive = clay_default_k(clay_strength_band(c, us), cyclic, us);
     const int band = at_or_below_limit(phi, 30.0) ? 0 : at_or_below_limit(phi, 36.0) ? 1 : 2;
     const bool heavy = above_limit(g, kSiltFrictionalUnitWeight.in(us));
-    const double frictional = us ? (heavy ? us_heavy : us_light)[band] : (heavy ? si_heavy : si_light)[band];
+    const double frictional = subgrade_modulus_pci((heavy ? heavy_pci : light_pci)[band], us);
     k = cohesive + frictional;
     return true;
 }

@@ -14,28 +14,33 @@
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
 
 namespace {
-constexpr double kLbInPerKNm = 5.710146660845636;
-}
+// The curve is worked in metres, kN/m and kN/m3; US customary values are
+// converted exactly into these units and the results back.
+double to_metres(double in) { return us_to_si(in, kMetresPerInch); }
+double si_resistance(double lb_per_in) { return us_to_si(lb_per_in, kKilonewtonsPerMetrePerPoundPerInch); }
+double us_resistance(double kN_per_m) { return si_to_us(kN_per_m, kKilonewtonsPerMetrePerPoundPerInch); }
+}  // namespace
 
 double hybrid_residual_strength_from_N(double N, bool us) {
-    // 742.485 psf above N = 16, the value of the cubic there
-    if (N > 16.0) return us ? 5.15614817361111 : 35.55038871304321;
-    // Sr (psf) = ((0.083467 N + 2.000777) N - 12.642774) N + 90.689977 from N = 5,
-    // below it the straight line 87.928907 N / 5 that meets the cubic at N = 5
-    const double psf = N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-    return us ? psf / 144.0 : psf / 20.8854351212083;
+    // Sr (psf) = ((0.083467 N + 2.000777) N - 12.642774) N + 90.689977 from N = 5
+    // to 16 and its value at N = 16, 742.485 psf, above; below N = 5 the
+    // straight line 87.928907 N / 5 that meets the cubic at N = 5
+    const double n = std::min(N, 16.0);
+    const double psf = n < 5.0 ? 87.928907 * n / 5.0 : ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
+    return us ? psf / 144.0 : us_to_si(psf, kKilopascalsPerPsf);
 }
 
 HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& st) {
     HybridCurve c;
     const bool us = in.us;
-    c.b_m = us ? in.b * 0.0254 : in.b;
+    c.b_m = us ? to_metres(in.b) : in.b;
     c.Pd = c.b_m >= 0.3 ? 3.81 * std::log(c.b_m) + 5.6 : c.b_m / 0.3 * 1.0128636155181834;
     const double N = in.N;
     if (!in.sr_input) {
@@ -44,7 +49,7 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     } else {
         c.Sr = in.Sr;
     }
-    c.Sr_other = us ? c.Sr * 144.0 / 20.8854351212083 : c.Sr * 20.8854351212083 / 144.0;
+    c.Sr_other = us ? us_to_si(c.Sr, kKilopascalsPerPsi) : si_to_us(c.Sr, kKilopascalsPerPsi);
     if (in.eps50 > 0.0) {
         c.eps50 = in.eps50;
         st.eps50_from_input = true;
@@ -59,10 +64,10 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     // pu_res = (3 + g zg / Sr + 0.5 zg / b) Sr b, capped at 9 Sr b
     if (c.Sr > 0.0) {
         c.pu_res = std::min(in.b * c.Sr * (3.0 + in.g * in.zg / c.Sr + 0.5 * in.zg / in.b), 9.0 * c.Sr * in.b);
-        if (us) c.pu_res /= kLbInPerKNm;
+        if (us) c.pu_res = si_resistance(c.pu_res);
     }
-    const double zg_m = us ? in.zg * 0.0254 : in.zg;
-    const double g_si = us ? in.g * 271.4471312 : in.g;
+    const double zg_m = us ? to_metres(in.zg) : in.zg;
+    const double g_si = us ? us_to_si(in.g, kKilonewtonsPerCubicMetrePerPci) : in.g;
     c.y50 = 2.5 * c.b_m * c.eps50;
     c.yu_res = 8.0 * c.y50;
     c.zn = in.layer1 ? zg_m : zg_m * g_si / 10.0;
@@ -156,8 +161,6 @@ void HybridCurve::points(PyCurvePoints& Y) const {
 
 namespace {
 
-constexpr double kReportLbIn = 5.71014666084564;
-
 void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, double N, bool sr_from_N, bool eps_input) {
     const auto& m = model();
     const auto& u = m.units;
@@ -169,22 +172,23 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     rep.line("p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
     rep.line(std::string(60, '-'));
     rep.empty();
-    const double zg_m = us ? pt.zg * 0.0254 : pt.zg;
+    const double zg_m = us ? to_metres(pt.zg) : pt.zg;
     const double top = m.layers.XLayerTop(pt.layer);
     py_value_line("Depth of top of Layer " + fmt::int0(pt.layer) + " below pile head", us ? top / 12.0 : top, 12, 3,
                   us ? "ft" : "m");
     py_value_line("Depth of p-y curve below pile head", us ? X_report / 12.0 : X_report, 12, 3, us ? "ft" : len);
-    py_value_line("Depth of p-y curve below ground surface", us ? zg_m / 0.3048 : zg_m, 12, 3, us ? "ft" : len);
+    py_value_line("Depth of p-y curve below ground surface", us ? si_to_us(zg_m, kMetresPerFoot) : zg_m, 12, 3,
+                  us ? "ft" : len);
     if (pt.layer > 1) py_value_line("Normalized depth below ground surface in meters", c.zn, 12, 3, "m");
     if (us)
-        py_value_line("Pile Diameter", c.b_m / 0.0254, 12, 3, "in");
+        py_value_line("Pile Diameter", si_to_us(c.b_m, kMetresPerInch), 12, 3, "in");
     else
         py_value_line("Pile Diameter", c.b_m * 1000.0, 12, 3, fmt::trim_right(u.c_Unit_Length_Small));
     py_value_line("Pile Diameter in meters", c.b_m, 12, 3, "m");
     const double g_si = m.py_node.rd_py_Avg_Unit_Weight;
     if (us) {
-        py_value_line("Average Effective Unit Weight", 6.36588050287927 * g_si / 1728.0, 12, 5, "pci");
-        py_value_line("Average Effective Unit Weight", 6.36588050287927 * g_si, 12, 3, "pcf");
+        py_value_line("Average Effective Unit Weight", si_to_us(g_si, kKilonewtonsPerCubicMetrePerPci), 12, 5, "pci");
+        py_value_line("Average Effective Unit Weight", si_to_us(g_si, kKilonewtonsPerCubicMetrePerPcf), 12, 3, "pcf");
     } else {
         py_value_line("Average Effective Unit Weight", g_si, 12, 5, fmt::trim_right(u.c_Unit_Weight));
     }
@@ -201,14 +205,15 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     py_value_line("B Coefficient ", c.B, 12, 6);
     py_value_line("C Coefficient ", c.C, 12, 6);
     py_value_line("Diameter Factor Pd", c.Pd, 12, 6);
-    const double yf = us ? 1.0 / 0.0254 : 1.0;
-    const double pf = us ? kReportLbIn : 1.0;
+    // lengths and resistances in the run's units
+    const auto yf = [us](double y) { return us ? si_to_us(y, kMetresPerInch) : y; };
+    const auto pf = [us](double p) { return us ? us_resistance(p) : p; };
     const std::string yl = us ? "in" : len, pl = us ? "lb/in" : force;
-    py_value_line("Y50 on Residual Curve", c.y50 * yf, 12, 5, yl);
-    py_value_line("Yu on Residual Curve", c.yu_res * yf, 12, 5, yl);
-    py_value_line("Pu on Residual Curve", c.pu_res * pf, 12, 3, pl);
-    py_value_line("Yu on Dilative Curve ", c.yu_dil * yf, 12, 5, yl);
-    py_value_line("Pu on Dilative Curve", c.pu_dil * pf, 12, 3, pl);
+    py_value_line("Y50 on Residual Curve", yf(c.y50), 12, 5, yl);
+    py_value_line("Yu on Residual Curve", yf(c.yu_res), 12, 5, yl);
+    py_value_line("Pu on Residual Curve", pf(c.pu_res), 12, 3, pl);
+    py_value_line("Yu on Dilative Curve ", yf(c.yu_dil), 12, 5, yl);
+    py_value_line("Pu on Dilative Curve", pf(c.pu_dil), 12, 3, pl);
     const bool zero = !(c.pu_res > 0.0);
     const HybridCase case_no = zero ? HybridCase::NoCrossing : c.case_no;
     auto count = [&](const char* n) {
@@ -217,17 +222,17 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     if (case_no == HybridCase::DilativeBelow || case_no == HybridCase::NoCrossing) count("=            0");
     if (case_no == HybridCase::OneCrossing || case_no == HybridCase::CrossingBelow150mm) {
         count("=            1");
-        py_value_line("Intersection point y_i ", (case_no == HybridCase::OneCrossing ? c.y_i : c.y2) * yf, 12, 5, yl);
-        py_value_line("Intersection point p_i ", (case_no == HybridCase::OneCrossing ? c.p_i : c.p2) * pf, 12, 3, pl);
+        py_value_line("Intersection point y_i ", yf(case_no == HybridCase::OneCrossing ? c.y_i : c.y2), 12, 5, yl);
+        py_value_line("Intersection point p_i ", pf(case_no == HybridCase::OneCrossing ? c.p_i : c.p2), 12, 3, pl);
     }
     if (case_no == HybridCase::TwoCrossings) {
         count("=            2");
-        py_value_line("First intersection point y_1i ", c.y_i * yf, 12, 5, yl);
-        py_value_line("First intersection point p_1i ", c.p_i * pf, 12, 3, pl);
-        py_value_line("Second intersection point y_2i ", c.y2 * yf, 12, 5, yl);
-        py_value_line("Second intersection point p_2i ", c.p2 * pf, 12, 3, pl);
+        py_value_line("First intersection point y_1i ", yf(c.y_i), 12, 5, yl);
+        py_value_line("First intersection point p_1i ", pf(c.p_i), 12, 3, pl);
+        py_value_line("Second intersection point y_2i ", yf(c.y2), 12, 5, yl);
+        py_value_line("Second intersection point p_2i ", pf(c.p2), 12, 3, pl);
     }
-    py_value_line("Upper limit for Pu", c.pu_dil * pf, 12, 3, pl);
+    py_value_line("Upper limit for Pu", pf(c.pu_dil), 12, 3, pl);
     py_value_line("p-multiplier", pt.pm, 12, 5);
     py_value_line("y-multiplier", pt.ym, 12, 5);
     rep.empty();
@@ -253,8 +258,8 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     PyCurvePoints Y, y, p;
     c.points(Y);
     for (int k = 1; k <= 17; ++k) {
-        y(k) = us ? Y(k) / 0.0254 : Y(k);
-        p(k) = c(Y(k)) * (us ? 5.710146660845636 : 1.0);
+        y(k) = yf(Y(k));
+        p(k) = pf(c(Y(k)));
     }
     py_points_table(pt, "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", {}, y, p,
                     us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
@@ -307,13 +312,9 @@ struct KeptHybrid {
 // deflection, and the soil-movement load.
 void store_modulus(const PyPoint& pt, const HybridCurve& c, bool us) {
     auto& m = model();
-    double y = std::fabs(pt.yr) / pt.ym;
-    if (us) y *= 0.0254;
-    double p = c(y);
-    if (us) {
-        p *= 5.710146660845636;
-        y /= 0.0254;
-    }
+    const double y = std::fabs(pt.yr) / pt.ym;
+    double p = c(us ? to_metres(y) : y);
+    if (us) p = us_resistance(p);
     const double Es = y == 0.0 ? 0.0 : pt.pm / pt.ym * p / y;
     auto& nodes = m.nodes;
     nodes.EsAtNode(pt.node) = Es;
@@ -364,7 +365,7 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
         const HybridCurve c = hybrid_liquefied_sand_curve(in, state);
         // the curve is worked in SI: width in metres, unit weight in kN/m3
         m.py_node.rd_py_Width = c.b_m;
-        m.py_node.rd_py_Avg_Unit_Weight = us ? g * 271.4471312 : g;
+        m.py_node.rd_py_Avg_Unit_Weight = us ? us_to_si(g, kKilonewtonsPerCubicMetrePerPci) : g;
         last_case = c.case_no;
         zero_residual = !(c.pu_res > 0.0);
         if (pt.print) {

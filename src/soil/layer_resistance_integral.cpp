@@ -11,6 +11,7 @@
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "soil/hybrid_liquefied_sand.hpp"
 #include "soil/loess.hpp"
 #include "soil/py_frame.hpp"
@@ -109,7 +110,13 @@ double simpson_100(const PanelValues& pu, double dx) {
 
 namespace {
 
-constexpr double kLbInPerKNm = 5.710146660845636;
+// The liquefied sands' resistances are worked in metres, kN/m and kN/m3: a US
+// customary run converts its values exactly into these units and back.
+double metres(double v, bool us) { return us ? us_to_si(v, kMetresPerInch) : v; }
+double kn_per_cubic_metre(double g, bool us) { return us ? us_to_si(g, kKilonewtonsPerCubicMetrePerPci) : g; }
+double run_resistance(double kn_per_m, bool us) {
+    return us ? si_to_us(kn_per_m, kKilonewtonsPerMetrePerPoundPerInch) : kn_per_m;
+}
 
 // Clay wedge or flow: the smaller of c b (3 + g z / c + J z / b) and 9 c b; at
 // zero strength the wedge term is 0 x infinity and the flow value (0) holds.
@@ -204,15 +211,12 @@ void Compute_F1(int a) {
                 break;
             }
             case SoilType::LiquefiedSand: {
-                const double bm = us ? b * 0.0254 : b;
-                double zm = us ? zp * 0.0254 : zp;
-                if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
-                p = liquefied_P(zm, diameter_factor(bm));
-                if (us) p *= kLbInPerKNm;
+                double zm = metres(zp, us);
+                if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
+                p = run_resistance(liquefied_P(zm, diameter_factor(metres(b, us))), us);
                 break;
             }
             case SoilType::HybridLiquefiedSand: {
-                const double bm = us ? b * 0.0254 : b;
                 const double frac = (Xbph - top) / (layers.XLayerBottom(a) - top);
                 const double N = s.SPT_N(2 * a - 1) + frac * (s.SPT_N(2 * a) - s.SPT_N(2 * a - 1));
                 double Sr;
@@ -222,12 +226,11 @@ void Compute_F1(int a) {
                     Sr = s.ResidualStrength(2 * a - 1) + frac * (s.ResidualStrength(2 * a) - s.ResidualStrength(2 * a - 1));
                 }
                 if (run_failed()) return;
-                double Pc = clay_pu(Sr, b, g, zp, 0.5);
-                if (us) Pc /= kLbInPerKNm;
-                double zm = us ? zp * 0.0254 : zp;
-                if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
-                p = std::min(Pc, liquefied_P(zm, diameter_factor(bm)));
-                if (us) p *= kLbInPerKNm;
+                // the residual resistance in the run's units, the dilative one in kN/m
+                const double Pc = clay_pu(Sr, b, g, zp, 0.5);
+                double zm = metres(zp, us);
+                if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
+                p = std::min(Pc, run_resistance(liquefied_P(zm, diameter_factor(metres(b, us))), us));
                 break;
             }
             case SoilType::CementedSilt: {

@@ -14,6 +14,7 @@
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
@@ -23,19 +24,19 @@ namespace qorel {
 LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool layer1, bool us) {
     LiquefiedSandCurve c;
     c.us = us;
-    c.D = us ? 0.0254 * b : b;
+    c.D = us ? us_to_si(b, kMetresPerInch) : b;
     c.Pd = c.D <= 0.3 ? c.D / 0.3 : 3.81 * std::log(c.D) + 5.6;
-    if (layer1)
-        c.zn = us ? 0.0254 * zg : zg;
-    else
-        c.zn = us ? 0.0254 * g * zg / 0.0368396 : g * zg / 10.0;
+    // the depth in metres, below the first layer the vertical effective stress
+    // (kN/m2) over 10 kN/m3
+    const double zg_m = us ? us_to_si(zg, kMetresPerInch) : zg;
+    c.zn = layer1 ? zg_m : (us ? us_to_si(g, kKilonewtonsPerCubicMetrePerPci) : g) * zg_m / 10.0;
     const double w = c.zn + 1.0;
     c.A = 3e-7 * std::pow(w, 6.05);
     c.B = 2.8 * std::pow(w, 0.11);
     c.C = 2.85 * std::pow(w, -0.41);
     c.p150 = c.A * std::pow(150.0 * c.B, c.C);
     c.pc = std::min(15.0, c.p150);
-    c.Plim = us ? 5.710147152 * c.Pd * c.pc : c.Pd * c.pc;
+    c.Plim = us ? si_to_us(c.Pd * c.pc, kKilonewtonsPerMetrePerPoundPerInch) : c.Pd * c.pc;
     c.capped = c.p150 >= 15.0;
     if (!c.capped) {
         c.yu = us ? 5.905511811023622 : 0.15;
@@ -48,7 +49,7 @@ LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool laye
 }
 
 double LiquefiedSandCurve::operator()(double y) const {
-    if (us) return std::min(Plim, 5.710147152 * Pd * A * std::pow(25.4 * B * y, C));
+    if (us) return std::min(Plim, si_to_us(Pd * A * std::pow(25.4 * B * y, C), kKilonewtonsPerMetrePerPoundPerInch));
     return std::min(Plim, Pd * A * std::pow(1000.0 * B * y, C));
 }
 

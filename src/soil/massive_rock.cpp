@@ -17,6 +17,7 @@
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "core/value_limits.hpp"
 #include "core/warnings.hpp"
 #include "section/section_properties.hpp"
@@ -28,6 +29,16 @@ namespace qorel {
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kQuarterPi = 0.7853981633974483;
+
+// The greatest shear between the pile and the rock, tau_max = 5.4194 sqrt(qu)
+// psi with qu in psi (0.45 sqrt(qu) MPa with qu in MPa, Rowe and Armitage
+// 1987); in SI runs its exact conversion, computed in psi, so that the same
+// rock gives the same resistance in either unit system.
+double interface_shear_strength(double qu, bool us) {
+    constexpr double kTauMaxPerRootPsi = 5.4194;
+    if (us) return kTauMaxPerRootPsi * std::sqrt(qu);
+    return us_to_si(kTauMaxPerRootPsi * std::sqrt(si_to_us(qu, kKilopascalsPerPsi)), kKilopascalsPerPsi);
+}
 }  // namespace
 
 HoekBrownMC hoek_brown_mohr_coulomb(double qu, double m_b, double s, double a, double s3) {
@@ -76,7 +87,7 @@ MassiveRockCurve massive_rock_curve(const MassiveRockInput& in) {
     c.deep = hoek_brown_mohr_coulomb(qu, c.m_b, c.s, c.a, in.sv_n);
     c.Kad = std::pow(std::tan(kQuarterPi - c.deep.phi / 2.0), 2);
     c.P_active = std::max(0.0, in.sv_n * c.Kad - 2.0 * c.deep.c * std::sqrt(c.Kad));
-    c.Tau_max = (in.us ? 5.4194 : 14.23025) * std::sqrt(qu);
+    c.Tau_max = interface_shear_strength(qu, in.us);
     c.p_ud = (kQuarterPi * c.deep.s1 - c.P_active + 2.0 * c.Tau_max / 3.0) * b;
     c.shallow_controls = c.p_us <= c.p_ud;
     c.pu = c.shallow_controls ? c.p_us : c.p_ud;

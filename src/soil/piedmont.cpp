@@ -11,6 +11,7 @@
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
@@ -18,13 +19,19 @@
 namespace qorel {
 
 double piedmont_Esi(int type, double v, bool us) {
+    // Esi (pci) from the test value in US customary units: N (blows/ft, the
+    // same count per 0.3 m), qc and the moduli in psi; in SI runs the test
+    // value is taken in psi and Esi given in its exact conversion to kN/m3
+    const auto in_psi = [us](double stress) { return us ? stress : si_to_us(stress, kKilopascalsPerPsi); };
+    double Esi_pci = 0.0;
     switch (static_cast<FieldTestType>(type)) {
-        case FieldTestType::SptN: return us ? 22.0 * v : 151.684660449696 * v / 0.0254;
-        case FieldTestType::ConeTip: return us ? 0.813581360593824 * v : 0.813581360593824 * v / 0.0254;
-        case FieldTestType::Dilatometer: return us ? 0.076 * v : (v / 6.894757293168) * 0.52400155404 / 0.0254;
-        case FieldTestType::Pressuremeter: return us ? 0.235 * v : (v / 6.894757293168) * 1.6202679631499999 / 0.0254;
+        case FieldTestType::SptN: Esi_pci = 22.0 * v; break;
+        case FieldTestType::ConeTip: Esi_pci = 0.813581360593824 * in_psi(v); break;
+        case FieldTestType::Dilatometer: Esi_pci = 0.076 * in_psi(v); break;
+        case FieldTestType::Pressuremeter: Esi_pci = 0.235 * in_psi(v); break;
         default: return 0.0;  // any other number of the input: no modulus
     }
+    return us ? Esi_pci : us_to_si(Esi_pci, kKilonewtonsPerCubicMetrePerPci);
 }
 
 PiedmontCurve piedmont_curve(double Esi, double b) {

@@ -48,6 +48,22 @@ inline constexpr SoilLimit kSandSubmergedUnitWeight = unit_weight_limit_pcf(77.7
 // sands' one.
 inline constexpr SoilLimit kSiltFrictionalUnitWeight = unit_weight_limit_pcf(77.8829);
 
+// A subgrade modulus k given in pci: in pci, or its exact conversion in kN/m3.
+constexpr double subgrade_modulus_pci(double pci, bool us_units) {
+    return us_units ? pci : us_to_si(pci, kKilonewtonsPerCubicMetrePerPci);
+}
+
+// The default k (pci) of the stiff clays by strength band (below 1000 psf,
+// 1000 to 2000, 2000 to 4000, 4000 psf and up), static and cyclic, for the
+// stiff clay with free water, the stiff clay without free water with initial k
+// and the cohesive part of cemented silt's default; in SI runs their exact
+// conversions.
+constexpr double clay_default_k(int band, bool cyclic, bool us_units) {
+    constexpr double kStatic[4] = {250.0, 500.0, 1000.0, 2000.0};
+    constexpr double kCyclic[4] = {100.0, 200.0, 400.0, 800.0};
+    return subgrade_modulus_pci(cyclic ? kCyclic[band] : kStatic[band], us_units);
+}
+
 // Band 0..3 of a strength c (psi | kPa) against 1000, 2000 and 4000 psf; a
 // strength on a limit belongs to the higher band.
 constexpr int clay_strength_band(double c, bool us_units) {

@@ -308,20 +308,21 @@ double fn_k_API_Sand_Default(double& phi, double& g, int& units) {
     double k = 0.0;
     if (submerged) {
         if (f > 45.0)
-            return us ? 228.76571999999987 : 62097.79992075618;
+            k = 228.76571999999987;
         else if (f >= 27.6423)
             k = ((0.0166 * f - 1.55262) * f + 58.42955) * f - 769.18353;
         else
             k = 10.206825192482938 * f / 27.6423;
     } else {
         if (f > 45.0)
-            return us ? 394.71299999999997 : 107143.7141024514;
+            k = 394.71299999999997;
         else if (f >= 27.6423)
             k = (0.4168 * f - 8.1254) * f - 83.664;
         else
             k = 10.206780684071944 * f / 27.6423;
     }
-    return us ? k : k * 271.4471378;
+    // the curves give k in pci; SI runs take its exact conversion
+    return subgrade_modulus_pci(k, us);
 }
 
 }  // namespace qorel

@@ -58,14 +58,8 @@ namespace {
 
 // Default k by strength band, static or cyclic.
 double default_k(double c, bool cyclic) {
-    static constexpr double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static constexpr double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
-    static constexpr double si_static[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-    static constexpr double si_cyclic[4] = {27144.71, 54289.42, 108578.84, 217157.68};
     const bool us = us_customary_units();
-    const int band = clay_strength_band(c, us);
-    if (us) return cyclic ? us_cyclic[band] : us_static[band];
-    return cyclic ? si_cyclic[band] : si_static[band];
+    return clay_default_k(clay_strength_band(c, us), cyclic, us);
 }
 
 double default_eps50(double c) {

@@ -67,15 +67,9 @@ bool stiff_clay_no_water_default_eps50(double c, int units, double& eps50) {
 }
 
 bool stiff_clay_ak_default_k(double c, int units, bool cyclic, double& k) {
-    static const double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double si_static[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    static const double si_cyclic[4] = {27144.71, 54289.4, 108578.9, 217157.7};
     const int band = strength_band(c, units);
     if (band < 0) return false;
-    const bool us = units == static_cast<int>(UnitCode::USCustomary);
-    const double* table = us ? (cyclic ? us_cyclic : us_static) : (cyclic ? si_cyclic : si_static);
-    k = table[band];
+    k = clay_default_k(band, cyclic, is_us_customary(units));
     return true;
 }
 

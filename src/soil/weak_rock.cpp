@@ -34,8 +34,10 @@ WeakRockCurve weak_rock_curve(double qu, double RQD, double Eir, double krm, dou
     }
     c.Mir = c.kir * Eir;
     c.yrm = krm * b;
-    // yA = (pur / (2 yrm^0.25 Mir))^1.333
-    c.yA = std::pow(c.pur / (2.0 * std::pow(c.yrm, 0.25) * c.Mir), 1.333);
+    // yA = (pur / (2 yrm^0.25 Mir))^(4/3), where the initial line Mir y meets
+    // the quarter-power curve 0.5 pur (y / yrm)^0.25: the curve is continuous
+    // there, and yA is a length whatever the unit system
+    c.yA = std::pow(c.pur / (2.0 * std::pow(c.yrm, 0.25) * c.Mir), 4.0 / 3.0);
     return c;
 }
 

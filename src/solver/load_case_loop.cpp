@@ -1,6 +1,7 @@
 // Load-case loop. For every case: the node depths, distributed loads, section
 // stiffness, node assignment and soil movements are set up, the soil springs
-// start at 50000 below the ground surface, and the solver pass is iterated with
+// start at the starting soil modulus below the ground surface (50000 lb/in2, or
+// its exact conversion in kN/m2), and the solver pass is iterated with
 // new soil moduli (and bending stiffness) after every pass until the largest
 // change of nodal deflection is within the tolerance. A converged case writes
 // its results; a case without solution writes its diagnosis and the loop goes
@@ -16,6 +17,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
+#include "core/starting_soil_modulus.hpp"
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "section/section_properties.hpp"
@@ -29,8 +31,6 @@
 namespace qorel {
 
 namespace {
-
-constexpr double kStartingModulus = 50000.0;  // lb/in per in, or kN/m per m
 
 const std::string kDashes80(80, '-');
 
@@ -114,7 +114,7 @@ bool set_up_case(int lc, double run_pile_length) {
     // Starting soil moduli: none above the ground surface (a node on it, within
     // the boundary tolerance, lies in the first layer).
     for (int i = 1; i <= n; ++i)
-        nodes.EsAtNode(i) = above_boundary(g.XNodeVertical(i), m.site.XGroundSurface) ? 0.0 : kStartingModulus;
+        nodes.EsAtNode(i) = above_boundary(g.XNodeVertical(i), m.site.XGroundSurface) ? 0.0 : starting_soil_modulus();
     // Rock layers start from moduli of their own models, top down, with the
     // count of rock layers above kept as the pass over all layers keeps it.
     m.layering.i_NumRockLayersAbove = 0;

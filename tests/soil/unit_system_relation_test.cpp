@@ -3,13 +3,19 @@
 // file is written in both systems from one set of US values and run through the
 // engine, and the head deflection, head slope, largest moment and largest shear
 // of the two runs, and their deflection and moment at every node, are compared
-// after converting the SI results back. ("Frz Soil" has no p-y model and is
-// not among them.)
+// after converting the SI results back; so are the p-y curves the two runs
+// print, point by point ("Frz Soil" has no p-y model and is not among them),
+// and the special analyses of an example, the stiffness matrix, the pushover
+// and the buckling trials. The two runs start from the same soil springs and
+// take the same iterations, so they agree to far less than the convergence
+// tolerance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,7 +57,7 @@ struct SoilLayer {
 // long, 120 increments, head at the ground surface, under a head shear of
 // `shear` lb and no moment; convergence within 1e-6 in.
 std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double shear, const std::string& options,
-                       const std::string& site) {
+                       const std::string& site, const std::vector<double>& printed_ft = {}) {
     const double E = si ? input_value(InputUnit::Psi, 29.0e6, true) : 29.0e6;
     const double D = si ? 24.0 * 25.4 : 24.0;
     const double A = si ? 36.91 * 25.4 * 25.4 : 36.91;
@@ -62,6 +68,7 @@ std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double she
          "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n120\nIterationsLimit\n500\n";
     s += "MaxDeflectionLimit\n" + num(si ? 10.0 * kIn : 10.0) + "\n";
     s += "ConvergenceTolerance\n" + num(si ? 1e-6 * kIn : 1e-6) + "\n";
+    if (!printed_ft.empty()) s += "PrintPYCurves YES\n";
     s += "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + num(si ? 60.0 * kFt : 60.0) + "\n2\n";
     for (double v : {E, D, D, A, A, I, I}) s += num(v) + "\n";
     s += "SOIL LAYERS\n" + std::to_string(layers.size()) + "\n";
@@ -70,8 +77,8 @@ std::string pile_input(bool si, const std::vector<SoilLayer>& layers, double she
              num(si ? l.bottom_ft * kFt : l.bottom_ft) + "\n";
         s += write_lines(l.top, si) + write_lines(l.bottom, si);
     }
-    s += site + "LOADING\n1\n1, 1, " + num(si ? shear * kLbf : shear) + ", 0.0, 0.0, 1\nEND\n";
-    return s;
+    s += site + "LOADING\n1\n1, 1, " + num(si ? shear * kLbf : shear) + ", 0.0, 0.0, 1\n";
+    return s + printed_depths_section(printed_ft, si) + "END\n";
 }
 
 struct Response {
@@ -105,13 +112,18 @@ struct RelationCase {
     std::string options = "";
     double shear = 10000.0;
     std::string site = "";  // ground slope and batter, in degrees in either system
+    // false for a model that prints its curve at fixed deflections of each unit
+    // system (liquefied sand below its cap): only the points at the same
+    // deflection are compared
+    bool same_points = true;
 };
 
 // Relative agreement asked of the two runs. They take the same iterations on
 // the same numbers in other units, so they agree far closer than the
-// convergence tolerance; a unit slip in a curve shows as a difference of
+// convergence tolerance; a constant of one unit system that is not the exact
+// conversion of the other's shows above it, a unit slip as a difference of
 // percents or as a run that does not converge.
-constexpr double kTolerance = 1e-6;
+constexpr double kTolerance = 1e-7;
 
 Line L(std::initializer_list<InputValue> v) { return Line(v); }
 constexpr InputUnit W = InputUnit::Pcf, S = InputUnit::Psf, P = InputUnit::Psi, K = InputUnit::Pci, N = InputUnit::Plain;
@@ -136,7 +148,7 @@ std::vector<RelationCase> relation_cases() {
          {{5, 0.0, 60.0, {L({{W, 60.0}, {S, 1500.0}, {N, 0.007}, {K, 600.0}})}, {L({{W, 60.0}, {S, 2500.0}, {N, 0.007}, {K, 600.0}})}}}},
         {"Reese sand", {{6, 0.0, 60.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}}}},
         {"API sand", {{7, 0.0, 60.0, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}, {L({{W, 62.4}, {N, 35.0}, {K, 90.0}})}}}},
-        {"liquefied sand", {sand_crust(), {8, 4.0, 60.0, {L({{W, 60.0}})}, {L({{W, 60.0}})}}}},
+        {"liquefied sand", {sand_crust(), {8, 4.0, 60.0, {L({{W, 60.0}})}, {L({{W, 60.0}})}}}, "", 10000.0, "", false},
         {"hybrid liquefied sand",
          {sand_crust(), {9, 4.0, 60.0, {L({{W, 60.0}, {N, 12.0}, {S, 0.0}, {N, 0.0}})}, {L({{W, 60.0}, {N, 14.0}, {S, 0.0}, {N, 0.0}})}}}},
         {"weak rock",
@@ -266,6 +278,225 @@ TEST(UnitSystemRelation, SamePileInUsAndSiUnitsGivesTheSameResponse) {
         EXPECT_LE(rel(si.shear, us.shear), kTolerance) << us.shear << " lb, SI " << si.shear;
         EXPECT_LE(profile_rel(si.y_at, us.y_at, us.y), kTolerance) << "deflection along the pile";
         EXPECT_LE(profile_rel(si.m_at, us.m_at, us.moment), kTolerance) << "moment along the pile";
+    }
+}
+
+// --- printed p-y curves ---
+
+// The points of every printed curve in the order of the plot file: the two
+// values of each Line 8 record, as printed (8 significant digits).
+struct PrintedPoint {
+    double y = 0.0, p = 0.0;
+};
+std::vector<PrintedPoint> printed_points(const std::string& plot) {
+    std::vector<PrintedPoint> v;
+    std::istringstream in(plot);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("Line 8(") == std::string::npos) continue;
+        PrintedPoint pt;
+        pt.y = std::stod(line.substr(0, 15));
+        pt.p = std::stod(line.substr(15, 15));
+        v.push_back(pt);
+    }
+    return v;
+}
+
+// Half a unit in the last of the 8 digits a plot record prints of v.
+double print_resolution(double v) {
+    return v == 0.0 ? 0.0 : 0.5e-7 * std::pow(10.0, std::floor(std::log10(std::fabs(v))));
+}
+
+// A US value and an SI value converted back by `factor` (US = SI / factor)
+// agree within kTolerance of the value beyond what printing them to 8 digits
+// can move them apart.
+bool printed_agree(double us, double si, double factor) {
+    const double limit = kTolerance * std::fabs(us) + print_resolution(us) + print_resolution(si) / factor;
+    return std::fabs(us - si / factor) <= limit;
+}
+
+// Depths of the printed curves (ft): in every layer of the cases, clear of
+// their boundaries.
+const std::vector<double> kPrintedDepths = {2.0, 7.5, 16.0, 33.0, 52.0};
+
+TEST(UnitSystemRelation, SameSoilInUsAndSiUnitsPrintsTheSameCurves) {
+    for (const RelationCase& c : relation_cases()) {
+        SCOPED_TRACE(c.name);
+        const RunResult us = run_input(pile_input(false, c.layers, c.shear, c.options, c.site, kPrintedDepths));
+        const RunResult si = run_input(pile_input(true, c.layers, c.shear, c.options, c.site, kPrintedDepths));
+        const std::vector<PrintedPoint> a = printed_points(us.plot), b = printed_points(si.plot);
+        ASSERT_FALSE(a.empty());
+        ASSERT_EQ(a.size(), b.size());
+        int compared = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            SCOPED_TRACE("curve " + std::to_string(k / 17 + 1) + ", point " + std::to_string(k % 17 + 1));
+            const bool same_y = printed_agree(a[k].y, b[k].y, kIn);
+            if (!c.same_points && !same_y) continue;
+            EXPECT_TRUE(same_y) << a[k].y << " in, SI " << b[k].y << " m";
+            EXPECT_TRUE(printed_agree(a[k].p, b[k].p, kLbf / kIn)) << a[k].p << " lb/in, SI " << b[k].p << " kN/m";
+            ++compared;
+        }
+        EXPECT_GE(compared, 3 * static_cast<int>(kPrintedDepths.size()));
+    }
+}
+
+// --- the special analyses ---
+
+// How the values of each numeric line of a section of the input convert to
+// SI, line by line in the order of the section.
+using LineUnits = std::vector<InputUnit>;
+using SectionUnits = std::map<std::string, std::vector<LineUnits>>;
+
+// The sections of the example of the special analyses: the options that are
+// lengths, the section, the soil, the load case, the stiffness matrix
+// (method, points, spacing, deflection, rotation), the pushover (fixity,
+// spacing, steps, deflections, thrust) and the buckling (head condition,
+// trials, shear, moment, slope, rotational stiffness, thrust).
+SectionUnits special_example_units() {
+    using U = InputUnit;
+    const U P = U::Plain;
+    return {{"OPTIONS", {{P}, {P}, {U::In}, {U::In}}},
+            {"SECTIONS", {{P}, {P}, {P}, {U::Ft}, {P}, {U::Psi}, {U::Dim}, {U::Dim}, {U::Dim}, {U::Dim}, {U::Area},
+                          {U::Area}, {U::Inertia}, {U::Inertia}}},
+            {"SOIL LAYERS", {{P}, {P, U::Ft, U::Ft}, {U::Pcf, U::Psf, P}, {U::Pcf, U::Psf, P}}},
+            {"PILE BATTER AND SLOPE", {{P}, {P}}},
+            {"LOADING", {{P}, {P, P, U::Lb, U::InLb, U::Lb, P}}},
+            {"FOUNDATION STIFFNESS", {{P}, {P}, {P}, {U::In}, {P}}},
+            {"PILE PUSHOVER ANALYSIS DATA", {{P}, {P}, {P}, {U::In}, {U::In}, {U::Lb}}},
+            {"PILE BUCKLING ANALYSIS DATA", {{P}, {P}, {U::Lb}, {U::InLb}, {P}, {U::InLb}, {U::Lb}}}};
+}
+
+// True when a line holds only numbers.
+bool numeric_line(const std::string& line) {
+    return !line.empty() && line.find_first_not_of("0123456789.,-+eE ") == std::string::npos;
+}
+
+// The example with the changes of `edits` (US text), in US units or converted
+// exactly to SI: every numeric line of a section converted by its units.
+// Empty when an edit or a line finds no place.
+std::string special_input(const std::vector<std::pair<std::string, std::string>>& edits, bool si) {
+    std::string text = read_file(std::string(QOREL_EXAMPLES_DIR) + "/elastic_pipe_special_analyses_us.qin");
+    for (const auto& [from, to] : edits) {
+        const auto at = text.find(from);
+        if (at == std::string::npos) return "";
+        text.replace(at, from.size(), to);
+    }
+    if (!si) return text;
+    const SectionUnits units = special_example_units();
+    std::istringstream in(text);
+    std::string out;
+    const std::vector<LineUnits>* section = nullptr;
+    std::size_t next = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto it = units.find(line); it != units.end()) {
+            section = &it->second;
+            next = 0;
+        }
+        if (line == "Units USCS") line = "Units SI";
+        if (section && numeric_line(line)) {
+            if (next >= section->size()) return "";
+            const LineUnits& u = (*section)[next++];
+            std::vector<InputValue> values;
+            std::istringstream fields(line);
+            for (std::string f; std::getline(fields, f, ',');) {
+                if (values.size() >= u.size()) return "";
+                values.push_back({u[values.size()], std::stod(f)});
+            }
+            line = input_line(values, true);
+            line.pop_back();
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// What the special analyses of a run give, in US customary units.
+struct SpecialResults {
+    std::vector<double> K22, K32, K23, K33;                      // stiffness terms, case by case
+    std::vector<double> push_y, push_V, push_M, push_V_max;      // pushover steps
+    std::vector<double> buckle_P, buckle_y, buckle_M, buckle_V;  // buckling trials
+};
+
+SpecialResults special_results(const std::string& input, bool si, int& value) {
+    const RunResult r = run_input(input);
+    value = r.value;
+    const auto& m = model();
+    const double L = si ? kIn : 1.0, F = si ? kLbf : 1.0, M = F * L;
+    SpecialResults o;
+    const int n = m.kmatrix.i_Num_Kmatrix_Points;
+    for (int k = 1; k <= n; ++k) {
+        o.K22.push_back(m.kstage.Kmatrix_K22(k) / (F / L));
+        o.K32.push_back(m.kstage.Kmatrix_K32(k) / (M / L));
+        o.K23.push_back(m.kstage.Kmatrix_K23(n + k) / F);
+        o.K33.push_back(m.kstage.Kmatrix_K33(n + k) / M);
+    }
+    const auto& p = m.pushover_steps;
+    for (int k = 1; k <= p.i_Num_Pinned_Steps + p.i_Num_Fixed_Steps; ++k) {
+        o.push_y.push_back(p.PushoverTopY(k) / L);
+        o.push_V.push_back(p.PushoverTopV(k) / F);
+        o.push_M.push_back(p.PushoverMaxM(k) / M);
+        o.push_V_max.push_back(p.PushoverMaxV(k) / F);
+    }
+    const auto& b = m.buckling_trials;
+    for (int k = 1; k <= b.i_Num_Buckling_Points; ++k) {
+        o.buckle_P.push_back(b.BucklingThrust(k) / F);
+        o.buckle_y.push_back(b.BucklingYtop(k) / L);
+        o.buckle_M.push_back(b.BucklingMaxM(k) / M);
+        o.buckle_V.push_back(b.BucklingMaxV(k) / F);
+    }
+    return o;
+}
+
+// Every entry of two series within kTolerance of the largest of the US one.
+void expect_series_agree(const char* what, const std::vector<double>& us, const std::vector<double>& si) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(us.size(), si.size());
+    double scale = 0.0;
+    for (double v : us) scale = std::max(scale, std::fabs(v));
+    for (std::size_t k = 0; k < us.size(); ++k)
+        EXPECT_LE(std::fabs(si[k] - us[k]), kTolerance * scale) << "entry " << k + 1 << ": " << us[k] << ", SI " << si[k];
+}
+
+struct SpecialCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;  // whole lines of the example replaced
+};
+
+TEST(UnitSystemRelation, SpecialAnalysesInUsAndSiUnitsGiveTheSameResults) {
+    const std::vector<SpecialCase> cases = {
+        {"the example: stiffness matrix of method 2, pushover, buckling", {}},
+        // method 0 under 500000 in-lb and no shear: the translational cases
+        // take the substitute of a zero shear, 10 lb
+        {"stiffness matrix of method 0 under a moment and no shear",
+         {{"1, 1, 20000.0, 0.0, 50000.0, 0", "1, 1, 0.0, 500000.0, 50000.0, 0"},
+          {"FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.005\n", "FOUNDATION STIFFNESS\n0\n3\n1\n"}}},
+        // and under a shear and no moment, the substitute of a zero moment, 1 in-lb
+        {"stiffness matrix of method 0 under a shear and no moment",
+         {{"FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.005\n", "FOUNDATION STIFFNESS\n0\n3\n1\n"}}},
+    };
+    for (const SpecialCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string us_input = special_input(c.edits, false), si_input = special_input(c.edits, true);
+        ASSERT_FALSE(us_input.empty());
+        ASSERT_FALSE(si_input.empty());
+        int us_returned = 0, si_returned = 0;
+        const SpecialResults us = special_results(us_input, false, us_returned);
+        const SpecialResults si = special_results(si_input, true, si_returned);
+        EXPECT_EQ(si_returned, us_returned);
+        ASSERT_FALSE(us.K22.empty());
+        ASSERT_FALSE(us.push_y.empty());
+        ASSERT_FALSE(us.buckle_P.empty());
+        expect_series_agree("K[2,2]", us.K22, si.K22);
+        expect_series_agree("K[3,2]", us.K32, si.K32);
+        expect_series_agree("K[2,3]", us.K23, si.K23);
+        expect_series_agree("K[3,3]", us.K33, si.K33);
+        expect_series_agree("pushover head deflection", us.push_y, si.push_y);
+        expect_series_agree("pushover head shear", us.push_V, si.push_V);
+        expect_series_agree("pushover largest moment", us.push_M, si.push_M);
+        expect_series_agree("pushover largest shear", us.push_V_max, si.push_V_max);
+        expect_series_agree("buckling thrust", us.buckle_P, si.buckle_P);
+        expect_series_agree("buckling head deflection", us.buckle_y, si.buckle_y);
+        expect_series_agree("buckling largest moment", us.buckle_M, si.buckle_M);
+        expect_series_agree("buckling largest shear", us.buckle_V, si.buckle_V);
     }
 }
 

@@ -25,6 +25,7 @@ enum class InputUnit {
     Psi,    // rock strength, modulus: psi -> kPa
     Pci,    // subgrade modulus: pci -> kN/m3
     Lb,     // force: lb -> kN
+    InLb,   // moment, rotational stiffness: in-lb -> kN-m
     LbIn,   // resistance of a p-y curve: lb/in -> kN/m
     Plain,  // dimensionless, counts and codes
 };
@@ -43,6 +44,7 @@ inline double input_value(InputUnit u, double v, bool si) {
         case InputUnit::Psi: return us_to_si(v, kKilopascalsPerPsi);
         case InputUnit::Pci: return us_to_si(v, kKilonewtonsPerCubicMetrePerPci);
         case InputUnit::Lb: return us_to_si(v, kKilonewtonsPerPound);
+        case InputUnit::InLb: return us_to_si(v, kKilonewtonMetresPerInchPound);
         case InputUnit::LbIn: return us_to_si(v, kKilonewtonsPerMetrePerPoundPerInch);
         case InputUnit::Plain: return v;
     }
