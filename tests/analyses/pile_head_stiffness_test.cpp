@@ -103,7 +103,8 @@ TEST_F(PileHeadStiffness, MethodZeroReplacesZeroLoadsByUnitSystem) {
         int units;
         double shear, moment;  // replacements of a zero shear and moment
     };
-    for (const Case& c : {Case{1, 10.0, 1.0}, Case{2, 0.0444822, 0.0001129848}}) {
+    // 10 lb and 1 in-lb, in SI their exact conversions
+    for (const Case& c : {Case{1, 10.0, 1.0}, Case{2, 0.044482216152605, 0.0001129848290276167}}) {
         SetUp();
         auto& m = model();
         m.units.IUNITS = c.units;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/unit_factors.hpp"
 #include "core/codes.hpp"
 #include "core/state.hpp"
 #include "driver/control_files.hpp"
@@ -217,7 +218,8 @@ TEST(DefaultLimitsInBothUnitSystems, CementedSiltTakesTheSameClassesOfItsDefault
     ASSERT_TRUE(cemented_silt_default_k(1500.0 / 144.0, 30.0, 0.04507112268518519, 1, false, k));
     EXPECT_EQ(k, 520.0);
     ASSERT_TRUE(cemented_silt_default_k(71.82038847050376, 30.0, std::strtod(kSiltFrictional.si, nullptr), 2, false, k));
-    EXPECT_EQ(k, 135723.6 + 5428.94);
+    // 500 + 20 pci, converted
+    EXPECT_DOUBLE_EQ(k, us_to_si(500.0, kKilonewtonsPerCubicMetrePerPci) + us_to_si(20.0, kKilonewtonsPerCubicMetrePerPci));
 }
 
 TEST(DefaultLimitsInBothUnitSystems, SandsTakeTheSameSideOfTheWaterTableOfTheirDefaultK) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/state.hpp"
+#include "core/unit_factors.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/soil_fixture.hpp"
 #include "support/near.hpp"
@@ -205,7 +206,7 @@ TEST(LayerResistanceIntegral, LoessAtTheDepthBelowTheGroundAndItsCycles) {
 
 // Hybrid liquefied sand from the ground surface, 10 ft (3.048 m) thick, with a
 // blow count below 5 and no residual strength given: Sr = 87.928907 N / 5 psf
-// (psf / 144 psi, psf / 20.8854351212083 kPa). With g' = 5.5 Sr / b the residual
+// (psf / 144 psi, in kPa its exact conversion). With g' = 5.5 Sr / b the residual
 // resistance Sr b (3 + g' z / Sr + 0.5 z / b) = Sr (3 b + 6 z) reaches its cap
 // 9 Sr b at z = b, a panel pair's end, and stays below the dilative resistance
 // of liquefied sand over the layer (above 30 kN/m): Simpson is exact for the two
@@ -218,7 +219,7 @@ TEST(LayerResistanceIntegral, HybridLiquefiedSandResidualStrengthFromFewBlows) {
     } cases[] = {
         {UnitCode::USCustomary, 1.0, 24.0, 120.0, 17.5857814 / 144.0},
         {UnitCode::USCustomary, 4.0, 24.0, 120.0, 70.3431256 / 144.0},
-        {UnitCode::SI, 4.0, 0.6096, 3.048, 70.3431256 / 20.8854351212083},
+        {UnitCode::SI, 4.0, 0.6096, 3.048, us_to_si(70.3431256, kKilopascalsPerPsf)},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.N);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/unit_factors.hpp"
 #include "soil/hybrid_liquefied_sand.hpp"
 #include "soil/liquefied_sand.hpp"
 #include "soil/loess.hpp"
@@ -60,7 +61,8 @@ TEST(WeakRock, ResistanceByDepthIntoRockAndCurve) {
     }
     const WeakRockCurve c = weak_rock_curve(1000.0, 50.0, 1e5, 0.0005, 36.0, 24.0);
     EXPECT_REL(c.yrm, 0.012, 1e-14);
-    EXPECT_REL(c.yA, 0.00033955826647529176, 1e-9);  // (pur / (2 yrm^0.25 Mir))^1.333
+    EXPECT_REL(c.yA, 0.00033888068745881151, 1e-9);  // (pur / (2 yrm^0.25 Mir))^(4/3)
+    EXPECT_REL(c.Mir * c.yA, 0.5 * c.pur * std::pow(c.yA / c.yrm, 0.25), 1e-12);  // the line meets the curve at yA
     EXPECT_REL(c(0.0002), 3e7 * 0.0002, 1e-12);        // Mir y below yA
     EXPECT_REL(c(0.1), 42136.29727115523, 1e-10);      // 0.5 pur (y / yrm)^0.25
     EXPECT_REL(c(0.192), c.pur, 1e-10);                // 16 yrm
@@ -171,15 +173,18 @@ TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCount) {
     in.N = 16.0;
     const double s16 = hybrid_liquefied_sand_curve(in, st).Sr;
     in.N = 30.0;
-    EXPECT_REL(hybrid_liquefied_sand_curve(in, st).Sr, 35.55038871304321, 1e-14);
-    EXPECT_NEAR(s16, 35.55038871304321, 1e-5);  // the cubic reaches the plateau at 16
+    // 742.485337 psf, the cubic at 16, in kPa
+    const double plateau = us_to_si(742.485337, kKilopascalsPerPsf);
+    EXPECT_REL(hybrid_liquefied_sand_curve(in, st).Sr, plateau, 1e-14);
+    EXPECT_REL(s16, plateau, 1e-14);  // the cubic reaches the plateau at 16
     in.N = 10.0;
     EXPECT_REL(hybrid_liquefied_sand_curve(in, st).eps50, 0.1537 * std::exp(-2.29), 1e-14);
 }
 
 // Residual strength from (N1)60-cs without an input value: below N = 5 the
 // straight line 87.928907 N / 5 psf, which meets the cubic fit at N = 5
-// (87.928907 psf both ways); psi = psf / 144, kPa = psf / 20.8854351212083.
+// (87.928907 psf both ways); psi = psf / 144, kPa = psf x 0.04788025898033584
+// (the exact conversion).
 struct SrCase {
     const char* name;
     bool us;
@@ -187,11 +192,11 @@ struct SrCase {
 };
 const SrCase kSr[] = {
     {"US N = 4: 70.343126 psf", true, 4.0, 0.4884939277777777},
-    {"SI N = 4: 3.368047 kPa", false, 4.0, 3.368046928003403},
+    {"SI N = 4: 3.368047 kPa", false, 4.0, 3.3680470712142916},
     {"US N = 2: 35.171563 psf", true, 2.0, 0.24424696388888886},
-    {"SI N = 2: 1.684023 kPa", false, 2.0, 1.6840234640017016},
-    {"SI just below 5: the line meets the cubic", false, 4.999999, 4.210057817992522},
-    {"SI N = 5 on the cubic: 87.928907 psf", false, 5.0, 4.210058660004255},
+    {"SI N = 2: 1.684024 kPa", false, 2.0, 1.6840235356071458},
+    {"SI just below 5: the line meets the cubic", false, 4.999999, 4.210057997006096},
+    {"SI N = 5 on the cubic: 87.928907 psf", false, 5.0, 4.210058839017866},
     {"US N = 0: no strength", true, 0.0, 0.0},
 };
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/unit_factors.hpp"
 #include "soil/api_sand.hpp"
 #include "soil/cemented_silt.hpp"
 #include "soil/layer_resistance_integral.hpp"
@@ -411,7 +412,8 @@ TEST(CementedSilt, DefaultK) {
     ASSERT_TRUE(cemented_silt_default_k(30.0, 40.0, 0.05, 1, true, k));
     EXPECT_EQ(k, 1025.0);  // 800 + 225
     ASSERT_TRUE(cemented_silt_default_k(40.0, 30.0, 12.0, 2, false, k));
-    EXPECT_EQ(k, 67861.8 + 5428.94);
+    // 250 + 20 pci, converted
+    EXPECT_DOUBLE_EQ(k, us_to_si(250.0, kKilonewtonsPerCubicMetrePerPci) + us_to_si(20.0, kKilonewtonsPerCubicMetrePerPci));
 }
 
 // Zero cohesion at a layer top on the ground surface: every resistance is 0;

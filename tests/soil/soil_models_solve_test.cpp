@@ -145,9 +145,9 @@ TEST(SoilModelsSolve, CementedSiltZeroCohesionBelowTheTopStops) {
 // strength: Sr = 87.928907 (4) / 5 psf = 3.368047 kPa; eps50 = 0.1537 e^-0.916
 // limited to 0.05, y50 = 0.075 m, yu_res = 0.6 m; pu_res = the smaller of
 // (3 + 10 (2) / 3.368047 + 0.5 (2) / 0.6) 3.368047 (0.6) = 21.43 and
-// 9 Sr b = 18.187453 kN/m. The dilative curve (that of liquefied sand, pu_dil
+// 9 Sr b = 18.187454 kN/m. The dilative curve (that of liquefied sand, pu_dil
 // 54.81 kN/m) governs at 0.01 m; the residual cube-root curve at 0.2 m:
-// 0.5 (18.187453) (0.2 / 0.075)^(1/3) = 12.610476 kN/m.
+// 0.5 (18.187454) (0.2 / 0.075)^(1/3) = 12.610476 kN/m.
 TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
     soil_model(UnitCode::SI, 0.6, 10.0, 100);
     int a = add_layer(SoilType::LiquefiedSand, 0.0, 10.0);
@@ -162,8 +162,8 @@ TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
     uniform(s.SPT_N, a, 4.0);
     EXPECT_EQ(Es_at(21, 0.0), 0.0);
     EXPECT_REL(p_at(21, 0.01), 0.4471759186214539, 1e-10);
-    EXPECT_REL(p_at(21, 0.2), 12.610475874395169, 1e-10);
-    EXPECT_REL(p_at(21, 1.0), 18.187453411218375, 1e-10);
+    EXPECT_REL(p_at(21, 0.2), 12.610476410598348, 1e-10);
+    EXPECT_REL(p_at(21, 1.0), 18.187454184557176, 1e-10);
 }
 
 // The pile head above the ground surface: the hybrid residual curve and the
@@ -173,7 +173,7 @@ TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
 // ultimate points, where p = the smaller of pu_dil and pu_res:
 // - SI: b = 1 m, g' = 9 kN/m3, head 2 m above the ground, node at 1 m below it:
 //   Sr = 11.865060 kPa, pu_res = (3 + 9 (1) / 11.865060 + 0.5 (1) / 1) 11.865060 (1)
-//   = 50.527709 kN/m, below pu_dil = 5.6 p150 = 55.51 (at the pile-head depth
+//   = 50.527711 kN/m, below pu_dil = 5.6 p150 = 55.51 (at the pile-head depth
 //   3 m it would be 80.39 kN/m);
 // - US: b = 36 in, g' = 60 pcf, head 6 ft above the ground, node 3 ft below it:
 //   Sr = 1.720882 psi, pu_res = (3 + 0.0347222 (36) / 1.720882 + 0.5) 1.720882 (36)
@@ -191,7 +191,7 @@ TEST(SoilModelsSolve, DepthBelowTheGroundWithTheHeadAboveIt) {
         double y, p;
     };
     const HybridCase hybrid[] = {
-        {"hybrid SI, 1 m below the ground", UnitCode::SI, 1.0, 12.0, 2.0, 9.0, 31, 1.0, 50.527709356616086},
+        {"hybrid SI, 1 m below the ground", UnitCode::SI, 1.0, 12.0, 2.0, 9.0, 31, 1.0, 50.527711122393185},
         {"hybrid US, 3 ft below the ground", UnitCode::USCustomary, 36.0, 720.0, 72.0, 60.0 / 1728.0, 19, 20.0, 261.831069875},
     };
     for (const HybridCase& k : hybrid) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/unit_factors.hpp"
 #include "soil/soil_fixture.hpp"
 #include "soil/soil_profiles.hpp"
 
@@ -157,7 +158,7 @@ TEST(SoilProfiles, DefaultSubgradeModulusOfSand) {
         {"submerged, above 45 degrees", 46.0, 0.03, 1, 228.76571999999987, 0.0},
         {"above water, above 45 degrees", 46.0, 0.05, 1, 394.71299999999997, 0.0},
         {"above water, below the polynomial", 20.0, 0.05, 1, 10.206780684071944 * 20.0 / 27.6423, 1e-12},
-        {"SI above water, above 45 degrees", 46.0, 18.0, 2, 107143.7141024514, 0.0},
+        {"SI above water, above 45 degrees", 46.0, 18.0, 2, us_to_si(394.71299999999997, kKilonewtonsPerCubicMetrePerPci), 0.0},
         {"generic units: none", 30.0, 0.05, 4, 0.0, 0.0},
     };
     for (const Case& c : cases) {

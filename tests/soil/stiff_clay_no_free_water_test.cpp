@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/unit_factors.hpp"
 #include "support/near.hpp"
 #include "support/printed_points.hpp"
 
@@ -144,7 +145,8 @@ TEST(StiffClayAK, DefaultKByBandAndLoading) {
     };
     const Case cases[] = {
         {5.0, 1, false, 250.0},  {10.0, 1, false, 500.0},   {20.0, 1, true, 400.0},
-        {30.0, 1, true, 800.0},  {50.0, 2, false, 135723.6}, {200.0, 2, true, 217157.7},
+        {30.0, 1, true, 800.0},  {50.0, 2, false, us_to_si(500.0, kKilonewtonsPerCubicMetrePerPci)},
+        {200.0, 2, true, us_to_si(800.0, kKilonewtonsPerCubicMetrePerPci)},
     };
     for (const Case& k : cases) {
         double v = 0.0;

@@ -409,51 +409,54 @@ std::string special_input(const std::vector<std::pair<std::string, std::string>>
     return out;
 }
 
-// What the special analyses of a run give, in US customary units.
-struct SpecialResults {
-    std::vector<double> K22, K32, K23, K33;                      // stiffness terms, case by case
-    std::vector<double> push_y, push_V, push_M, push_V_max;      // pushover steps
-    std::vector<double> buckle_P, buckle_y, buckle_M, buckle_V;  // buckling trials
+// What the special analyses of a run give, in US customary units: named
+// series, case by case, step by step or trial by trial.
+struct Series {
+    std::string name;
+    std::vector<double> values;
 };
 
-SpecialResults special_results(const std::string& input, bool si, int& value) {
+std::vector<Series> special_results(const std::string& input, bool si, int& value) {
     const RunResult r = run_input(input);
     value = r.value;
     const auto& m = model();
     const double L = si ? kIn : 1.0, F = si ? kLbf : 1.0, M = F * L;
-    SpecialResults o;
+    // a table's entries first..last, each divided by its unit
+    const auto series = [](const char* name, const auto& table, int first, int last, double unit) {
+        Series s{name, {}};
+        for (int k = first; k <= last; ++k) s.values.push_back(table(k) / unit);
+        return s;
+    };
     const int n = m.kmatrix.i_Num_Kmatrix_Points;
-    for (int k = 1; k <= n; ++k) {
-        o.K22.push_back(m.kstage.Kmatrix_K22(k) / (F / L));
-        o.K32.push_back(m.kstage.Kmatrix_K32(k) / (M / L));
-        o.K23.push_back(m.kstage.Kmatrix_K23(n + k) / F);
-        o.K33.push_back(m.kstage.Kmatrix_K33(n + k) / M);
-    }
+    const auto& k = m.kstage;
     const auto& p = m.pushover_steps;
-    for (int k = 1; k <= p.i_Num_Pinned_Steps + p.i_Num_Fixed_Steps; ++k) {
-        o.push_y.push_back(p.PushoverTopY(k) / L);
-        o.push_V.push_back(p.PushoverTopV(k) / F);
-        o.push_M.push_back(p.PushoverMaxM(k) / M);
-        o.push_V_max.push_back(p.PushoverMaxV(k) / F);
-    }
+    const int steps = p.i_Num_Pinned_Steps + p.i_Num_Fixed_Steps;
     const auto& b = m.buckling_trials;
-    for (int k = 1; k <= b.i_Num_Buckling_Points; ++k) {
-        o.buckle_P.push_back(b.BucklingThrust(k) / F);
-        o.buckle_y.push_back(b.BucklingYtop(k) / L);
-        o.buckle_M.push_back(b.BucklingMaxM(k) / M);
-        o.buckle_V.push_back(b.BucklingMaxV(k) / F);
-    }
-    return o;
+    const int trials = b.i_Num_Buckling_Points;
+    return {series("K[2,2]", k.Kmatrix_K22, 1, n, F / L),
+            series("K[3,2]", k.Kmatrix_K32, 1, n, M / L),
+            series("K[2,3]", k.Kmatrix_K23, n + 1, 2 * n, F),
+            series("K[3,3]", k.Kmatrix_K33, n + 1, 2 * n, M),
+            series("pushover head deflection", p.PushoverTopY, 1, steps, L),
+            series("pushover head shear", p.PushoverTopV, 1, steps, F),
+            series("pushover largest moment", p.PushoverMaxM, 1, steps, M),
+            series("pushover largest shear", p.PushoverMaxV, 1, steps, F),
+            series("buckling thrust", b.BucklingThrust, 1, trials, F),
+            series("buckling head deflection", b.BucklingYtop, 1, trials, L),
+            series("buckling largest moment", b.BucklingMaxM, 1, trials, M),
+            series("buckling largest shear", b.BucklingMaxV, 1, trials, F)};
 }
 
 // Every entry of two series within kTolerance of the largest of the US one.
-void expect_series_agree(const char* what, const std::vector<double>& us, const std::vector<double>& si) {
-    SCOPED_TRACE(what);
-    ASSERT_EQ(us.size(), si.size());
+void expect_series_agree(const Series& us, const Series& si) {
+    SCOPED_TRACE(us.name);
+    ASSERT_FALSE(us.values.empty());
+    ASSERT_EQ(us.values.size(), si.values.size());
     double scale = 0.0;
-    for (double v : us) scale = std::max(scale, std::fabs(v));
-    for (std::size_t k = 0; k < us.size(); ++k)
-        EXPECT_LE(std::fabs(si[k] - us[k]), kTolerance * scale) << "entry " << k + 1 << ": " << us[k] << ", SI " << si[k];
+    for (double v : us.values) scale = std::max(scale, std::fabs(v));
+    for (std::size_t k = 0; k < us.values.size(); ++k)
+        EXPECT_LE(std::fabs(si.values[k] - us.values[k]), kTolerance * scale)
+            << "entry " << k + 1 << ": " << us.values[k] << ", SI " << si.values[k];
 }
 
 struct SpecialCase {
@@ -479,24 +482,10 @@ TEST(UnitSystemRelation, SpecialAnalysesInUsAndSiUnitsGiveTheSameResults) {
         ASSERT_FALSE(us_input.empty());
         ASSERT_FALSE(si_input.empty());
         int us_returned = 0, si_returned = 0;
-        const SpecialResults us = special_results(us_input, false, us_returned);
-        const SpecialResults si = special_results(si_input, true, si_returned);
+        const std::vector<Series> us = special_results(us_input, false, us_returned);
+        const std::vector<Series> si = special_results(si_input, true, si_returned);
         EXPECT_EQ(si_returned, us_returned);
-        ASSERT_FALSE(us.K22.empty());
-        ASSERT_FALSE(us.push_y.empty());
-        ASSERT_FALSE(us.buckle_P.empty());
-        expect_series_agree("K[2,2]", us.K22, si.K22);
-        expect_series_agree("K[3,2]", us.K32, si.K32);
-        expect_series_agree("K[2,3]", us.K23, si.K23);
-        expect_series_agree("K[3,3]", us.K33, si.K33);
-        expect_series_agree("pushover head deflection", us.push_y, si.push_y);
-        expect_series_agree("pushover head shear", us.push_V, si.push_V);
-        expect_series_agree("pushover largest moment", us.push_M, si.push_M);
-        expect_series_agree("pushover largest shear", us.push_V_max, si.push_V_max);
-        expect_series_agree("buckling thrust", us.buckle_P, si.buckle_P);
-        expect_series_agree("buckling head deflection", us.buckle_y, si.buckle_y);
-        expect_series_agree("buckling largest moment", us.buckle_M, si.buckle_M);
-        expect_series_agree("buckling largest shear", us.buckle_V, si.buckle_V);
+        for (std::size_t k = 0; k < us.size(); ++k) expect_series_agree(us[k], si[k]);
     }
 }
 
