@@ -4,7 +4,7 @@
 // engine, and the head deflection, head slope, largest moment and largest shear
 // of the two runs, and their deflection and moment at every node, are compared
 // after converting the SI results back; so are the p-y curves the two runs
-// print, point by point ("Frz Soil" has no p-y model and is not among them),
+// print, point by point ("Frz Soil" has no p-y model and prints none),
 // and the special analyses of an example, the stiffness matrix, the pushover
 // and the buckling trials. The two runs start from the same soil springs and
 // take the same iterations, so they agree to far less than the convergence
@@ -116,6 +116,7 @@ struct RelationCase {
     // system (liquefied sand below its cap): only the points at the same
     // deflection are compared
     bool same_points = true;
+    bool prints = true;  // false for frozen soil, which has no curve
 };
 
 // Relative agreement asked of the two runs. They take the same iterations on
@@ -171,6 +172,8 @@ std::vector<RelationCase> relation_cases() {
          {{15, 0.0, 60.0, {L({{W, 62.4}, {S, 1000.0}, {N, 30.0}, {N, 0.0}, {K, 500.0}})},
            {L({{W, 62.4}, {S, 1200.0}, {N, 32.0}, {N, 0.0}, {K, 500.0}})}}}},
         {"elastic subgrade", {{16, 0.0, 60.0, {L({{W, 60.0}, {K, 100.0}})}, {L({{W, 60.0}, {K, 4900.0}})}}}},
+        // no model: the nodes keep the starting modulus
+        {"frozen soil", {{18, 0.0, 60.0, {}, {}}}, "", 20000.0, "", true, false},
         // the same soils with the values the models default when the input gives 0
         {"soft clay, default e50",
          {{1, 0.0, 60.0, {L({{W, 55.0}, {S, 500.0}, {N, 0.0}})}, {L({{W, 55.0}, {S, 1000.0}, {N, 0.0}})}}}},
@@ -324,6 +327,10 @@ TEST(UnitSystemRelation, SameSoilInUsAndSiUnitsPrintsTheSameCurves) {
         const RunResult us = run_input(pile_input(false, c.layers, c.shear, c.options, c.site, kPrintedDepths));
         const RunResult si = run_input(pile_input(true, c.layers, c.shear, c.options, c.site, kPrintedDepths));
         const std::vector<PrintedPoint> a = printed_points(us.plot), b = printed_points(si.plot);
+        if (!c.prints) {
+            EXPECT_TRUE(a.empty() && b.empty());
+            continue;
+        }
         ASSERT_FALSE(a.empty());
         ASSERT_EQ(a.size(), b.size());
         int compared = 0;
