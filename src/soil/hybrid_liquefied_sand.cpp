@@ -25,7 +25,7 @@ namespace {
 // converted exactly into these units and the results back.
 double to_metres(double in) { return us_to_si(in, kMetresPerInch); }
 double si_resistance(double lb_per_in) { return us_to_si(lb_per_in, kKilonewtonsPerMetrePerPoundPerInch); }
-double us_resistance(double kN_per_m) { return si_to_us(kN_per_m, kKilonewtonsPerMetrePerPoundPerInch); }
+double us_resistance(double kn_per_m) { return si_to_us(kn_per_m, kKilonewtonsPerMetrePerPoundPerInch); }
 }  // namespace
 
 double hybrid_residual_strength_from_N(double N, bool us) {

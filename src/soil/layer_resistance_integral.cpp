@@ -226,7 +226,7 @@ void Compute_F1(int a) {
                     Sr = s.ResidualStrength(2 * a - 1) + frac * (s.ResidualStrength(2 * a) - s.ResidualStrength(2 * a - 1));
                 }
                 if (run_failed()) return;
-                // the residual resistance in the run's units, the dilative one in kN/m
+                // the residual resistance in the run's units, the dilative one converted from kN/m
                 const double Pc = clay_pu(Sr, b, g, zp, 0.5);
                 double zm = metres(zp, us);
                 if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
