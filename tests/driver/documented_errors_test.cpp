@@ -28,17 +28,52 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = fs::path(QOREL_EXAMPLES_DIR).parent_path();
 
-// A document with its line breaks and runs of blanks made single blanks, so that
-// a quote may run over a line end.
-std::string document(const std::string& name) {
-    const std::string text = testing::read_file((kRoot / name).string());
+// A text with its line breaks and runs of blanks made single blanks, so that a
+// quote may run over a line end, and for each of its characters the place in
+// the text it comes from.
+struct FlatText {
     std::string flat;
-    for (char c : text) {
-        const char d = c == '\n' ? ' ' : c;
-        if (d == ' ' && !flat.empty() && flat.back() == ' ') continue;
-        flat += d;
+    std::vector<std::size_t> from;
+};
+FlatText flattened(const std::string& text) {
+    FlatText f;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char d = text[i] == '\n' ? ' ' : text[i];
+        if (d == ' ' && !f.flat.empty() && f.flat.back() == ' ') continue;
+        f.flat += d;
+        f.from.push_back(i);
     }
-    return flat;
+    return f;
+}
+
+// A document made flat so.
+std::string document(const std::string& name) { return flattened(testing::read_file((kRoot / name).string())).flat; }
+
+// The lines of the first fenced block (```) of document `name` after the
+// statement `intro`, as the document writes them; empty when there is none.
+std::string fenced_block_after(const std::string& name, const std::string& intro) {
+    const std::string text = testing::read_file((kRoot / name).string());
+    const FlatText f = flattened(text);
+    const std::size_t at = f.flat.find(intro);
+    if (at == std::string::npos) return "";
+    const std::size_t open = text.find("```\n", f.from[at + intro.size() - 1]);
+    if (open == std::string::npos) return "";
+    const std::size_t close = text.find("\n```", open + 3);
+    return close == std::string::npos ? "" : text.substr(open + 4, close + 1 - (open + 4));
+}
+
+// A file's text with the blanks that end its lines taken off.
+std::string without_line_end_blanks(const std::string& text) {
+    std::string out;
+    std::size_t line = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            while (out.size() > line && out.back() == ' ') out.pop_back();
+            line = out.size() + 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 // A US customary lateral run: one 40-ft section, soft clay to 60 ft, one load
@@ -253,6 +288,15 @@ std::string frozen_layer(const std::string& top, const std::string& bottom) {
 Input in_layers(const std::string& layers) {
     Input in;
     in.layers = "SOIL LAYERS\n" + layers;
+    return in;
+}
+
+// The SI example with a frozen-soil layer as its layer 2, in place of its stiff clay.
+Input si_example_with_frozen_layer_2() {
+    Input in;
+    in.whole = testing::replace_all(testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string()),
+                                    "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
+                                    frozen_layer("5.0", "20.0"));
     return in;
 }
 
@@ -976,10 +1020,7 @@ std::vector<Statement> statements() {
          {"**** Warning - Possible Input Data Error ****"}},
         {"FrozenSoilWritesTheUnitWeightBlockInEachFile",
          kIn,
-         "In US customary runs the report reads \"Values entered for effective unit weights of soil were outside the "
-         "limits of 20 pcf to 140 pcf.\" followed by \"The minimum input value, in layer n, for effective unit weight = "
-         "0.00 pcf\"; the runtime message file reads \"Values entered for effective unit weights of soil were outside "
-         "the limits of 20 pcf or 140 pcf.\" and has no minimum or maximum line.",
+         "and in its runtime message file, without the minimum or maximum line:",
          in_layers("1\n" + frozen_layer("0.0", "60.0")),
          0,
          {"Values entered for effective unit weights of soil were outside the limits of \n20 pcf to 140 pcf.\n\n"
@@ -989,18 +1030,9 @@ std::vector<Statement> statements() {
           "This data may be erroneous. Please check your data.\n"}},
         {"FrozenSoilWritesTheUnitWeightBlockInSI",
          kIn,
-         "In SI runs the report reads \"Values entered for effective unit weights of soil were outside the limits of "
-         "3.15 kN/m3 to 22 kN/m3.\" and gives the minimum line (in kN/m3) after the block's closing sentence; the "
-         "runtime message file reads \"Values entered for effective unit weight of soil were outside the limits of "
-         "3.15 kN/m3 to 22 kN/m3.\" without it.",
-         [] {
-             Input in;
-             in.whole = testing::replace_all(
-                 testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string()),
-                 "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
-                 frozen_layer("5.0", "20.0"));
-             return in;
-         }(),
+         "An SI run with the frozen soil as layer 2 writes in its report, with the minimum line after the closing "
+         "sentence:",
+         si_example_with_frozen_layer_2(),
          0,
          {"Values entered for effective unit weights of soil were outside the limits of \n3.15 kN/m3 to 22 kN/m3.\n"
           "The input data may be erroneous. Please check your data.\n\n"
@@ -1366,6 +1398,38 @@ TEST(DocumentedConcreteCurve, ItsPointsAreReadButNotUsed) {
     EXPECT_TRUE(testing::MatchesText(given.plot, internal.plot, "plot file"));
     // the largest concrete stress of the zero-thrust table, in ksi
     EXPECT_NE(given.report.find("     3.9999946   -60.0000000"), std::string::npos);
+}
+
+// The unit-weight block of a frozen-soil layer as the input reference quotes
+// it for each file of a US customary and an SI run: each quoted block stands
+// in its file line for line (the blank that ends a line aside), so a search of
+// the file for a quoted line or sentence finds it.
+TEST(DocumentedUnitWeightBlock, EachFileHoldsItLineForLine) {
+    struct Quoted {
+        const char* intro;  // the statement that introduces the block
+        Input input;
+        bool report;  // the block of the report, else of the runtime message file
+    };
+    const Quoted rows[] = {
+        {"A US customary run with the frozen soil as layer 1 writes in its report:",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")), true},
+        {"and in its runtime message file, without the minimum or maximum line:",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")), false},
+        {"An SI run with the frozen soil as layer 2 writes in its report, with the minimum line after the closing "
+         "sentence:",
+         si_example_with_frozen_layer_2(), true},
+        {"and in its runtime message file (\"unit weight\", not \"unit weights\"), without it:",
+         si_example_with_frozen_layer_2(), false},
+    };
+    for (const Quoted& q : rows) {
+        SCOPED_TRACE(q.intro);
+        const std::string block = fenced_block_after(kIn, q.intro);
+        ASSERT_NE(block, "") << kIn << " has no quoted block after: " << q.intro;
+        const auto r = testing::run_input(q.input.text());
+        EXPECT_EQ(r.value, 0) << r.messages;
+        const std::string file = without_line_end_blanks(q.report ? r.report : r.messages);
+        EXPECT_NE(file.find(block), std::string::npos) << "not in the file line for line:\n" << block;
+    }
 }
 
 // A frozen-soil layer directly under and directly over a layer of every other
