@@ -259,6 +259,23 @@ Input printed_curves(const std::string& layers, const std::vector<std::string>& 
     return in;
 }
 
+// Two layers from the ground surface: soft clay of 30 pcf to 10 ft, the count
+// line first; the layer below is the row's.
+const char* const kLightClayTo10Ft = "2\n1, 0.0, 10.0\n30.0, 500.0, 0.02\n30.0, 500.0, 0.02\n";
+// The lines an `API Sand` block on level ground prints between its unit weight
+// and its k (phi 35 deg, static A), and those a `Cem Silt` block of c = 1500 psf
+// and phi 30 deg prints there.
+const std::string kApiSandLevelLines =
+    "Ground slope angle                                     =        0.000 degrees\n"
+    "Pile batter angle                                      =        0.000 degrees\n"
+    "Effective slope angle                                  =        0.000 degrees\n"
+    "Angle of friction                                      =       35.000 degrees\n"
+    "A                                                      =      0.90000\n";
+const std::string kSiltStrengthLines =
+    "Undrained cohesion                                     =       10.417 psi\n"
+    "Undrained cohesion                                     =     1500.000 psf\n"
+    "Angle of friction, phi                                 =       30.000  deg.\n";
+
 // One layer of soil code `code` over the whole pile, the same property line at
 // its top and bottom, printed at the depth `depth` (ft).
 Input one_layer_printed_at(const std::string& code, const std::string& line, const std::string& depth) {
@@ -1127,6 +1144,46 @@ std::vector<Statement> statements() {
           "Sloping Ground Factor                                  =        1.214\n"
           "Positive-y, static pu                                  =      437.573 lb/in\n"
           "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
+
+        // The unit-weight limits of the default k compare the average effective unit
+        // weight from the ground surface: a heavy layer under a light one takes one
+        // side at 15 ft and the other at 25 ft.
+        {"SandDefaultKByTheAverageUnitWeightToThePoint",
+         kIn,
+         "A sand of 130 pcf (phi 35 deg, k 0) from 10 to 60 ft under a soft clay of 30 pcf from the ground surface "
+         "takes the submerged k, 85.616 pci, at 15 ft (average 63.333 pcf) and the other, 142.527 pci, at 25 ft "
+         "(average 90.000 pcf).",
+         printed_curves(std::string(kLightClayTo10Ft) + "6, 10.0, 60.0\n130.0, 35.0, 0.0\n130.0, 35.0, 0.0\n",
+                        {"15.0", "25.0"}),
+         0,
+         {"Average Effective Unit Weight                          =       63.333 pcf\n"
+          "k_py                                                   =       85.616 pci",
+          "Average Effective Unit Weight                          =       90.000 pcf\n"
+          "k_py                                                   =      142.527 pci"}},
+        {"ApiSandDefaultKByTheAverageUnitWeightToThePoint",
+         kIn,
+         "the sand of 130 pcf under 30-pcf clay of section 14.7 takes 85.616 pci at 15 ft and 142.527 pci at 25 ft here "
+         "too",
+         printed_curves(std::string(kLightClayTo10Ft) + "7, 10.0, 60.0\n130.0, 35.0, 0.0\n130.0, 35.0, 0.0\n",
+                        {"15.0", "25.0"}),
+         0,
+         {"Average effective unit weight                          =       63.333 pcf\n" + kApiSandLevelLines +
+              "k_py                                                   =       85.616 pci",
+          "Average effective unit weight                          =       90.000 pcf\n" + kApiSandLevelLines +
+              "k_py                                                   =      142.527 pci"}},
+        {"CementedSiltDefaultKByTheAverageUnitWeightToThePoint",
+         kIn,
+         "a silt of 130 pcf (c 1500 psf, phi 30 deg, k 0) from 10 to 60 ft under a soft clay of 30 pcf from the ground "
+         "surface takes 500 + 20 = 520 pci at 15 ft (average 63.333 pcf) and 500 + 25 = 525 pci at 25 ft (average "
+         "90.000 pcf)",
+         printed_curves(std::string(kLightClayTo10Ft) +
+                            "15, 10.0, 60.0\n130.0, 1500.0, 30.0, 0.0, 0.0\n130.0, 1500.0, 30.0, 0.0, 0.0\n",
+                        {"15.0", "25.0"}),
+         0,
+         {"Average Effective Unit Weight                          =       63.333 pcf\n" + kSiltStrengthLines +
+              "k (interp. from input)                                 =      520.000 pci",
+          "Average Effective Unit Weight                          =       90.000 pcf\n" + kSiltStrengthLines +
+              "k (interp. from input)                                 =      525.000 pci"}},
 
         // Departures from the published methods, as the printed curves show them.
         {"SandDefaultKBelowTheWaterTableAndLinearAB",
