@@ -259,6 +259,12 @@ Input printed_curves(const std::string& layers, const std::vector<std::string>& 
     return in;
 }
 
+// Cemented silt to the pile tip at 40 ft, its c falling from 500 psf to 0 at
+// its bottom, over sand.
+const char* const kSiltLosingItsCohesionAtTheTip =
+    "2\n15, 0.0, 40.0\n60.0, 500.0, 30.0, 0.0, 0.0\n60.0, 0.0, 30.0, 0.0, 0.0\n6, 40.0, 60.0\n60.0, 34.0, 0.0\n"
+    "60.0, 34.0, 0.0\n";
+
 // Two layers from the ground surface: soft clay of 30 pcf to 10 ft, the count
 // line first; the layer below is the row's.
 const char* const kLightClayTo10Ft = "2\n1, 0.0, 10.0\n30.0, 500.0, 0.02\n30.0, 500.0, 0.02\n";
@@ -1144,6 +1150,23 @@ std::vector<Statement> statements() {
           "Sloping Ground Factor                                  =        1.214\n"
           "Positive-y, static pu                                  =      437.573 lb/in\n"
           "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
+
+        // The pile tip on a layer's bottom takes its bottom values: a cemented silt
+        // whose c falls to 0 there stops at the tip.
+        {"CementedSiltWithoutCohesionAtTheTipIsError48",
+         kIn,
+         "a silt from the ground surface to 40 ft, c from 500 psf at its top to 0 at its bottom, over a sand, under a "
+         "40-ft pile, returns 148 (\"Layer = 1, Depth = 480.000 in, c = 0.0000 psi\")",
+         in_layers(kSiltLosingItsCohesionAtTheTip),
+         148,
+         {"**** Input Data Error No. 48 ****", "Layer = 1, Depth = 480.000 in, c = 0.0000 psi"}},
+        {"TheTipTakesTheBottomValueOfTheLayerAbove",
+         kIn,
+         "a `Cem Silt` whose c falls to 0 at its bottom, with the pile tip on that boundary, stops the run with Input "
+         "Data Error No. 48, as the tip takes the silt's bottom value, c = 0",
+         in_layers(kSiltLosingItsCohesionAtTheTip),
+         148,
+         {"**** Input Data Error No. 48 ****"}},
 
         // The unit-weight limits of the default k compare the average effective unit
         // weight from the ground surface: a heavy layer under a light one takes one
