@@ -152,6 +152,15 @@ Input example_pipe(const std::string& shear, const std::string& axial) {
     return example("elastic_pipe_soft_clay_us.qin", {{kPipeCase, "1, 1, " + shear + ", 0.0, " + axial + ", 1"}});
 }
 
+// The same pipe in soft clay of 4000 psf with e50 0.004 at its top and bottom,
+// under the convergence tolerance `tolerance` (in) and the iteration limit `limit`.
+Input pipe_in_stiff_soft_clay(const std::string& tolerance, const std::string& limit) {
+    return example("elastic_pipe_soft_clay_us.qin", {{"50.0, 400.0, 0.02", "50.0, 4000.0, 0.004"},
+                                                     {"50.0, 1000.0, 0.01", "50.0, 4000.0, 0.004"},
+                                                     {"0.00001", tolerance},
+                                                     {"100\nMaxDeflectionLimit", limit + "\nMaxDeflectionLimit"}});
+}
+
 // The same pipe with its soft-clay strengths written in psi (2.78 and 6.94 for
 // 400 and 1000 psf), its axial load given.
 Input example_pipe_strengths_in_psi(const std::string& axial) {
@@ -1150,6 +1159,31 @@ std::vector<Statement> statements() {
           "Sloping Ground Factor                                  =        1.214\n"
           "Positive-y, static pu                                  =      437.573 lb/in\n"
           "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
+
+        // A tolerance far below the default that the nodes near the zero of the
+        // deflected shape cannot reach: the cube-root curve of a stiff soft clay.
+        {"TinyToleranceInStiffSoftClayIsRuntimeError10",
+         kIn,
+         "A soft clay of 4000 psf with e50 0.004 (both lines) from the ground surface to 60 ft under the pile of "
+         "`examples/elastic_pipe_soft_clay_us.qin` stops so at a tolerance of 1E-08 in: the block's maximum change in "
+         "nodal deflections is 5.0556E-07 in after 100 iterations",
+         pipe_in_stiff_soft_clay("1.0E-08", "100"),
+         -500,
+         {"****  Runtime Error No. 10  ****", "Maximum change in nodal deflections                      =   5.0556E-07 in"}},
+        {"TinyToleranceInStiffSoftClayIsNotReachedIn1000Iterations",
+         kIn,
+         "nodal deflections is 5.0556E-07 in after 100 iterations and the same after 1000",
+         pipe_in_stiff_soft_clay("1.0E-08", "1000"),
+         -500,
+         {"The analysis failed to converge within the limit of 1000 iterations.",
+          "Maximum change in nodal deflections                      =   5.0556E-07 in"}},
+        {"DefaultToleranceInStiffSoftClayConverges",
+         kIn,
+         "At 1E-05 in it converges.",
+         pipe_in_stiff_soft_clay("0.00001", "100"),
+         -3041,
+         {"The analysis ended normally."},
+         {"runtime error No. 10"}},
 
         // The pile tip on a layer's bottom takes its bottom values: a cemented silt
         // whose c falls to 0 there stops at the tip.
