@@ -152,6 +152,17 @@ Input example_pipe(const std::string& shear, const std::string& axial) {
     return example("elastic_pipe_soft_clay_us.qin", {{kPipeCase, "1, 1, " + shear + ", 0.0, " + axial + ", 1"}});
 }
 
+// The pile of the rows above as an elastic section of shape `shape`, E = 4000
+// ksi, tapering from 36 to 24 in, its areas and inertias those of the two
+// diameters (the lines of the shape then `tail`), every node printed.
+Input tapered_round_section(const std::string& shape, const std::string& tail) {
+    Input in;
+    in.sections = "SECTIONS\n1\n1\n11\n40.0\n" + shape +
+                  "\n4000000.0\n36.0\n24.0\n1017.876020\n452.389342\n82447.957601\n16286.016316\n" + tail;
+    in.summary_only = "PrintSummaryOnly NO\n1\n";
+    return in;
+}
+
 // The same pipe in soft clay of 4000 psf with e50 0.004 at its top and bottom,
 // under the convergence tolerance `tolerance` (in) and the iteration limit `limit`.
 Input pipe_in_stiff_soft_clay(const std::string& tolerance, const std::string& limit) {
@@ -1159,6 +1170,23 @@ std::vector<Statement> statements() {
           "Sloping Ground Factor                                  =        1.214\n"
           "Positive-y, static pu                                  =      437.573 lb/in\n"
           "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
+
+        // A tapered section varies its dimensions linearly, and A and I follow from them.
+        {"TaperedRoundSectionVariesItsDiameterLinearly",
+         kIn,
+         "A round section (shape 2) of E = 4,000,000 psi from 36 in at its top to 24 in at its bottom, its areas and "
+         "inertias those of the two diameters, has at mid-length D = 30 in, I = 39,760.8 in⁴ and EI = 1.59E+11 lb-in² "
+         "(the nodal table prints 1.59E+11)",
+         tapered_round_section("2", ""),
+         0,
+         {"   20.0000    0.00935   1252705.    -10956.  -4.41E-04   472.5905   1.59E+11"}},
+        {"TaperedPoleVariesItsInertiaLinearly",
+         kIn,
+         "Shape 6 varies the area and the inertia themselves linearly (the same values given as shape 6, with a hole "
+         "of 40 in, print EI = 1.97E+11 lb-in² at mid-length)",
+         tapered_round_section("6", "40.0\n"),
+         0,
+         {"   20.0000    0.00760   1250816.    -10912.  -3.42E-04   456.0675   1.97E+11"}},
 
         // A tolerance far below the default that the nodes near the zero of the
         // deflected shape cannot reach: the cube-root curve of a stiff soft clay.
