@@ -1171,6 +1171,17 @@ std::vector<Statement> statements() {
           "Positive-y, static pu                                  =      437.573 lb/in\n"
           "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
 
+        // The buckling fit x / P = a x + b: a in 1/force, its reciprocal the fitted capacity.
+        {"BucklingFitSlopeIsTheReciprocalOfTheCapacity",
+         kOut,
+         "(1 / a is the fitted capacity: 2.6071668E-07 and 3,835,581 lbs in "
+         "`examples/elastic_pipe_special_analyses_us.qin`)",
+         example("elastic_pipe_special_analyses_us.qin", {}),
+         0,
+         {"Pile buckling capacity estimated from hyperbolic curve =     3835581. lbs",
+          "Fitting parameter a (slope)                            =   2.6072E-07 lbs",
+          "Fitting parameter b (intercept)                        =   3.6530E-08 lbs"}},
+
         // A tapered section varies its dimensions linearly, and A and I follow from them.
         {"TaperedRoundSectionVariesItsDiameterLinearly",
          kIn,
