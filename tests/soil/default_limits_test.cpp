@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/codes.hpp"
@@ -224,31 +225,30 @@ TEST(DefaultLimitsInBothUnitSystems, CementedSiltTakesTheSameClassesOfItsDefault
     // = 60 pcf, light: 20, 60 or 125 pci): phi on the limit, one and four
     // rounding steps above it (as a friction angle interpolated or converted
     // lands), within the tolerance of it, and clear of it either side.
-    struct PhiProbe {
-        double phi;
-        double k;
+    // k up to each limit and above it
+    struct PhiLimit {
+        double limit, up_to, above;
     };
-    const PhiProbe phi_probes[] = {
-        {30.0 * (1.0 - kClear), 520.0},
-        {30.0, 520.0},
-        {std::nextafter(30.0, 31.0), 520.0},  // 30.000000000000004
-        {30.000000000000014, 520.0},
-        {30.0 * (1.0 + kWithin), 520.0},
-        {30.0 * (1.0 + kClear), 560.0},
-        {36.0 * (1.0 - kClear), 560.0},
-        {36.0, 560.0},
-        {std::nextafter(36.0, 37.0), 560.0},  // 36.000000000000007
-        {36.000000000000028, 560.0},
-        {36.0 * (1.0 + kWithin), 560.0},
-        {36.0 * (1.0 + kClear), 625.0},
-    };
-    for (const PhiProbe& p : phi_probes) {
-        const std::string phi = testing::input_number(p.phi);
-        SCOPED_TRACE("phi = " + phi + " deg");
-        const double k_us = printed_value(printed_block(true, 15, "60, 1500, " + phi + ", 0, 0"), label);
-        const double k_si = printed_value(printed_block(false, 15, "9.4, 71.82038847050376, " + phi + ", 0, 0"), label);
-        EXPECT_NEAR(k_us, p.k, 1e-9);
-        EXPECT_NEAR(k_si / kKPerPci, p.k, 1e-5 * p.k) << k_si;
+    for (const PhiLimit& l : {PhiLimit{30.0, 520.0, 560.0}, PhiLimit{36.0, 560.0, 625.0}}) {
+        // n rounding steps above the limit (30.000000000000004 for 30 deg and one step)
+        const auto steps_above = [&l](int n) {
+            double v = l.limit;
+            for (int i = 0; i < n; ++i) v = std::nextafter(v, 2.0 * l.limit);
+            return v;
+        };
+        const std::pair<double, double> probes[] = {
+            {l.limit * (1.0 - kClear), l.up_to}, {l.limit, l.up_to},
+            {steps_above(1), l.up_to},           {steps_above(4), l.up_to},
+            {l.limit * (1.0 + kWithin), l.up_to}, {l.limit * (1.0 + kClear), l.above},
+        };
+        for (const auto& [value, expected] : probes) {
+            const std::string phi = testing::input_number(value);
+            SCOPED_TRACE("phi = " + phi + " deg");
+            const double k_us = printed_value(printed_block(true, 15, "60, 1500, " + phi + ", 0, 0"), label);
+            const double k_si = printed_value(printed_block(false, 15, "9.4, 71.82038847050376, " + phi + ", 0, 0"), label);
+            EXPECT_NEAR(k_us, expected, 1e-9);
+            EXPECT_NEAR(k_si / kKPerPci, expected, 1e-5 * expected) << k_si;
+        }
     }
 
     // A friction angle interpolated to 30.000000000000004 deg: a silt from 1.1
