@@ -28,17 +28,52 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = fs::path(QOREL_EXAMPLES_DIR).parent_path();
 
-// A document with its line breaks and runs of blanks made single blanks, so that
-// a quote may run over a line end.
-std::string document(const std::string& name) {
-    const std::string text = testing::read_file((kRoot / name).string());
+// A text with its line breaks and runs of blanks made single blanks, so that a
+// quote may run over a line end, and for each of its characters the place in
+// the text it comes from.
+struct FlatText {
     std::string flat;
-    for (char c : text) {
-        const char d = c == '\n' ? ' ' : c;
-        if (d == ' ' && !flat.empty() && flat.back() == ' ') continue;
-        flat += d;
+    std::vector<std::size_t> from;
+};
+FlatText flattened(const std::string& text) {
+    FlatText f;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char d = text[i] == '\n' ? ' ' : text[i];
+        if (d == ' ' && !f.flat.empty() && f.flat.back() == ' ') continue;
+        f.flat += d;
+        f.from.push_back(i);
     }
-    return flat;
+    return f;
+}
+
+// A document made flat so.
+std::string document(const std::string& name) { return flattened(testing::read_file((kRoot / name).string())).flat; }
+
+// The lines of the first fenced block (```) of document `name` after the
+// statement `intro`, as the document writes them; empty when there is none.
+std::string fenced_block_after(const std::string& name, const std::string& intro) {
+    const std::string text = testing::read_file((kRoot / name).string());
+    const FlatText f = flattened(text);
+    const std::size_t at = f.flat.find(intro);
+    if (at == std::string::npos) return "";
+    const std::size_t open = text.find("```\n", f.from[at + intro.size() - 1]);
+    if (open == std::string::npos) return "";
+    const std::size_t close = text.find("\n```", open + 3);
+    return close == std::string::npos ? "" : text.substr(open + 4, close + 1 - (open + 4));
+}
+
+// A file's text with the blanks that end its lines taken off.
+std::string without_line_end_blanks(const std::string& text) {
+    std::string out;
+    std::size_t line = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            while (out.size() > line && out.back() == ' ') out.pop_back();
+            line = out.size() + 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 // A US customary lateral run: one 40-ft section, soft clay to 60 ft, one load
@@ -115,6 +150,26 @@ Input example(const std::string& name, const std::vector<std::pair<std::string, 
 const char* const kPipeCase = "1, 1, 20000.0, 0.0, 50000.0, 1";
 Input example_pipe(const std::string& shear, const std::string& axial) {
     return example("elastic_pipe_soft_clay_us.qin", {{kPipeCase, "1, 1, " + shear + ", 0.0, " + axial + ", 1"}});
+}
+
+// The pile of the rows above as an elastic section of shape `shape`, E = 4000
+// ksi, tapering from 36 to 24 in, its areas and inertias those of the two
+// diameters (the lines of the shape then `tail`), every node printed.
+Input tapered_round_section(const std::string& shape, const std::string& tail) {
+    Input in;
+    in.sections = "SECTIONS\n1\n1\n11\n40.0\n" + shape +
+                  "\n4000000.0\n36.0\n24.0\n1017.876020\n452.389342\n82447.957601\n16286.016316\n" + tail;
+    in.summary_only = "PrintSummaryOnly NO\n1\n";
+    return in;
+}
+
+// The same pipe in soft clay of 4000 psf with e50 0.004 at its top and bottom,
+// under the convergence tolerance `tolerance` (in) and the iteration limit `limit`.
+Input pipe_in_stiff_soft_clay(const std::string& tolerance, const std::string& limit) {
+    return example("elastic_pipe_soft_clay_us.qin", {{"50.0, 400.0, 0.02", "50.0, 4000.0, 0.004"},
+                                                     {"50.0, 1000.0, 0.01", "50.0, 4000.0, 0.004"},
+                                                     {"0.00001", tolerance},
+                                                     {"100\nMaxDeflectionLimit", limit + "\nMaxDeflectionLimit"}});
 }
 
 // The same pipe with its soft-clay strengths written in psi (2.78 and 6.94 for
@@ -224,6 +279,29 @@ Input printed_curves(const std::string& layers, const std::vector<std::string>& 
     return in;
 }
 
+// Cemented silt to the pile tip at 40 ft, its c falling from 500 psf to 0 at
+// its bottom, over sand.
+const char* const kSiltLosingItsCohesionAtTheTip =
+    "2\n15, 0.0, 40.0\n60.0, 500.0, 30.0, 0.0, 0.0\n60.0, 0.0, 30.0, 0.0, 0.0\n6, 40.0, 60.0\n60.0, 34.0, 0.0\n"
+    "60.0, 34.0, 0.0\n";
+
+// Two layers from the ground surface: soft clay of 30 pcf to 10 ft, the count
+// line first; the layer below is the row's.
+const char* const kLightClayTo10Ft = "2\n1, 0.0, 10.0\n30.0, 500.0, 0.02\n30.0, 500.0, 0.02\n";
+// The lines an `API Sand` block on level ground prints between its unit weight
+// and its k (phi 35 deg, static A), and those a `Cem Silt` block of c = 1500 psf
+// and phi 30 deg prints there.
+const std::string kApiSandLevelLines =
+    "Ground slope angle                                     =        0.000 degrees\n"
+    "Pile batter angle                                      =        0.000 degrees\n"
+    "Effective slope angle                                  =        0.000 degrees\n"
+    "Angle of friction                                      =       35.000 degrees\n"
+    "A                                                      =      0.90000\n";
+const std::string kSiltStrengthLines =
+    "Undrained cohesion                                     =       10.417 psi\n"
+    "Undrained cohesion                                     =     1500.000 psf\n"
+    "Angle of friction, phi                                 =       30.000  deg.\n";
+
 // One layer of soil code `code` over the whole pile, the same property line at
 // its top and bottom, printed at the depth `depth` (ft).
 Input one_layer_printed_at(const std::string& code, const std::string& line, const std::string& depth) {
@@ -253,6 +331,15 @@ std::string frozen_layer(const std::string& top, const std::string& bottom) {
 Input in_layers(const std::string& layers) {
     Input in;
     in.layers = "SOIL LAYERS\n" + layers;
+    return in;
+}
+
+// The SI example with a frozen-soil layer as its layer 2, in place of its stiff clay.
+Input si_example_with_frozen_layer_2() {
+    Input in;
+    in.whole = testing::replace_all(testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string()),
+                                    "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
+                                    frozen_layer("5.0", "20.0"));
     return in;
 }
 
@@ -976,10 +1063,7 @@ std::vector<Statement> statements() {
          {"**** Warning - Possible Input Data Error ****"}},
         {"FrozenSoilWritesTheUnitWeightBlockInEachFile",
          kIn,
-         "In US customary runs the report reads \"Values entered for effective unit weights of soil were outside the "
-         "limits of 20 pcf to 140 pcf.\" followed by \"The minimum input value, in layer n, for effective unit weight = "
-         "0.00 pcf\"; the runtime message file reads \"Values entered for effective unit weights of soil were outside "
-         "the limits of 20 pcf or 140 pcf.\" and has no minimum or maximum line.",
+         "and in its runtime message file, without the minimum or maximum line:",
          in_layers("1\n" + frozen_layer("0.0", "60.0")),
          0,
          {"Values entered for effective unit weights of soil were outside the limits of \n20 pcf to 140 pcf.\n\n"
@@ -989,18 +1073,9 @@ std::vector<Statement> statements() {
           "This data may be erroneous. Please check your data.\n"}},
         {"FrozenSoilWritesTheUnitWeightBlockInSI",
          kIn,
-         "In SI runs the report reads \"Values entered for effective unit weights of soil were outside the limits of "
-         "3.15 kN/m3 to 22 kN/m3.\" and gives the minimum line (in kN/m3) after the block's closing sentence; the "
-         "runtime message file reads \"Values entered for effective unit weight of soil were outside the limits of "
-         "3.15 kN/m3 to 22 kN/m3.\" without it.",
-         [] {
-             Input in;
-             in.whole = testing::replace_all(
-                 testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string()),
-                 "3, 5.0, 20.0\n9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
-                 frozen_layer("5.0", "20.0"));
-             return in;
-         }(),
+         "An SI run with the frozen soil as layer 2 writes in its report, with the minimum line after the closing "
+         "sentence:",
+         si_example_with_frozen_layer_2(),
          0,
          {"Values entered for effective unit weights of soil were outside the limits of \n3.15 kN/m3 to 22 kN/m3.\n"
           "The input data may be erroneous. Please check your data.\n\n"
@@ -1095,6 +1170,116 @@ std::vector<Statement> statements() {
           "Sloping Ground Factor                                  =        1.214\n"
           "Positive-y, static pu                                  =      437.573 lb/in\n"
           "Positive-y, cyclic pu                                  =      315.544 lb/in"}},
+
+        // The buckling fit x / P = a x + b: a in 1/force, its reciprocal the fitted capacity.
+        {"BucklingFitSlopeIsTheReciprocalOfTheCapacity",
+         kOut,
+         "(1 / a is the fitted capacity: 2.6071668E-07 and 3,835,581 lbs in "
+         "`examples/elastic_pipe_special_analyses_us.qin`)",
+         example("elastic_pipe_special_analyses_us.qin", {}),
+         0,
+         {"Pile buckling capacity estimated from hyperbolic curve =     3835581. lbs",
+          "Fitting parameter a (slope)                            =   2.6072E-07 lbs",
+          "Fitting parameter b (intercept)                        =   3.6530E-08 lbs"}},
+
+        // A tapered section varies its dimensions linearly, and A and I follow from them.
+        {"TaperedRoundSectionVariesItsDiameterLinearly",
+         kIn,
+         "A round section (shape 2) of E = 4,000,000 psi from 36 in at its top to 24 in at its bottom, its areas and "
+         "inertias those of the two diameters, has at mid-length D = 30 in, I = 39,760.8 in⁴ and EI = 1.59E+11 lb-in² "
+         "(the nodal table prints 1.59E+11)",
+         tapered_round_section("2", ""),
+         0,
+         {"   20.0000    0.00935   1252705.    -10956.  -4.41E-04   472.5905   1.59E+11"}},
+        {"TaperedPoleVariesItsInertiaLinearly",
+         kIn,
+         "Shape 6 varies the area and the inertia themselves linearly (the same values given as shape 6, with a hole "
+         "of 40 in, print EI = 1.97E+11 lb-in² at mid-length)",
+         tapered_round_section("6", "40.0\n"),
+         0,
+         {"   20.0000    0.00760   1250816.    -10912.  -3.42E-04   456.0675   1.97E+11"}},
+
+        // A tolerance far below the default that the nodes near the zero of the
+        // deflected shape cannot reach: the cube-root curve of a stiff soft clay.
+        {"TinyToleranceInStiffSoftClayIsRuntimeError10",
+         kIn,
+         "A soft clay of 4000 psf with e50 0.004 (both lines) from the ground surface to 60 ft under the pile of "
+         "`examples/elastic_pipe_soft_clay_us.qin` stops so at a tolerance of 1E-08 in: the block's maximum change in "
+         "nodal deflections is 5.0556E-07 in after 100 iterations",
+         pipe_in_stiff_soft_clay("1.0E-08", "100"),
+         -500,
+         {"****  Runtime Error No. 10  ****", "Maximum change in nodal deflections                      =   5.0556E-07 in"}},
+        {"TinyToleranceInStiffSoftClayIsNotReachedIn1000Iterations",
+         kIn,
+         "nodal deflections is 5.0556E-07 in after 100 iterations and the same after 1000",
+         pipe_in_stiff_soft_clay("1.0E-08", "1000"),
+         -500,
+         {"The analysis failed to converge within the limit of 1000 iterations.",
+          "Maximum change in nodal deflections                      =   5.0556E-07 in"}},
+        {"DefaultToleranceInStiffSoftClayConverges",
+         kIn,
+         "At 1E-05 in it converges.",
+         pipe_in_stiff_soft_clay("0.00001", "100"),
+         -3041,
+         {"The analysis ended normally."},
+         {"runtime error No. 10"}},
+
+        // The pile tip on a layer's bottom takes its bottom values: a cemented silt
+        // whose c falls to 0 there stops at the tip.
+        {"CementedSiltWithoutCohesionAtTheTipIsError48",
+         kIn,
+         "a silt from the ground surface to 40 ft, c from 500 psf at its top to 0 at its bottom, over a sand, under a "
+         "40-ft pile, returns 148 (\"Layer = 1, Depth = 480.000 in, c = 0.0000 psi\")",
+         in_layers(kSiltLosingItsCohesionAtTheTip),
+         148,
+         {"**** Input Data Error No. 48 ****", "Layer = 1, Depth = 480.000 in, c = 0.0000 psi"}},
+        {"TheTipTakesTheBottomValueOfTheLayerAbove",
+         kIn,
+         "a `Cem Silt` whose c falls to 0 at its bottom, with the pile tip on that boundary, stops the run with Input "
+         "Data Error No. 48, as the tip takes the silt's bottom value, c = 0",
+         in_layers(kSiltLosingItsCohesionAtTheTip),
+         148,
+         {"**** Input Data Error No. 48 ****"}},
+
+        // The unit-weight limits of the default k compare the average effective unit
+        // weight from the ground surface: a heavy layer under a light one takes one
+        // side at 15 ft and the other at 25 ft.
+        {"SandDefaultKByTheAverageUnitWeightToThePoint",
+         kIn,
+         "A sand of 130 pcf (phi 35 deg, k 0) from 10 to 60 ft under a soft clay of 30 pcf from the ground surface "
+         "takes the submerged k, 85.616 pci, at 15 ft (average 63.333 pcf) and the other, 142.527 pci, at 25 ft "
+         "(average 90.000 pcf).",
+         printed_curves(std::string(kLightClayTo10Ft) + "6, 10.0, 60.0\n130.0, 35.0, 0.0\n130.0, 35.0, 0.0\n",
+                        {"15.0", "25.0"}),
+         0,
+         {"Average Effective Unit Weight                          =       63.333 pcf\n"
+          "k_py                                                   =       85.616 pci",
+          "Average Effective Unit Weight                          =       90.000 pcf\n"
+          "k_py                                                   =      142.527 pci"}},
+        {"ApiSandDefaultKByTheAverageUnitWeightToThePoint",
+         kIn,
+         "the sand of 130 pcf under 30-pcf clay of section 14.7 takes 85.616 pci at 15 ft and 142.527 pci at 25 ft here "
+         "too",
+         printed_curves(std::string(kLightClayTo10Ft) + "7, 10.0, 60.0\n130.0, 35.0, 0.0\n130.0, 35.0, 0.0\n",
+                        {"15.0", "25.0"}),
+         0,
+         {"Average effective unit weight                          =       63.333 pcf\n" + kApiSandLevelLines +
+              "k_py                                                   =       85.616 pci",
+          "Average effective unit weight                          =       90.000 pcf\n" + kApiSandLevelLines +
+              "k_py                                                   =      142.527 pci"}},
+        {"CementedSiltDefaultKByTheAverageUnitWeightToThePoint",
+         kIn,
+         "a silt of 130 pcf (c 1500 psf, phi 30 deg, k 0) from 10 to 60 ft under a soft clay of 30 pcf from the ground "
+         "surface takes 500 + 20 = 520 pci at 15 ft (average 63.333 pcf) and 500 + 25 = 525 pci at 25 ft (average "
+         "90.000 pcf)",
+         printed_curves(std::string(kLightClayTo10Ft) +
+                            "15, 10.0, 60.0\n130.0, 1500.0, 30.0, 0.0, 0.0\n130.0, 1500.0, 30.0, 0.0, 0.0\n",
+                        {"15.0", "25.0"}),
+         0,
+         {"Average Effective Unit Weight                          =       63.333 pcf\n" + kSiltStrengthLines +
+              "k (interp. from input)                                 =      520.000 pci",
+          "Average Effective Unit Weight                          =       90.000 pcf\n" + kSiltStrengthLines +
+              "k (interp. from input)                                 =      525.000 pci"}},
 
         // Departures from the published methods, as the printed curves show them.
         {"SandDefaultKBelowTheWaterTableAndLinearAB",
@@ -1366,6 +1551,38 @@ TEST(DocumentedConcreteCurve, ItsPointsAreReadButNotUsed) {
     EXPECT_TRUE(testing::MatchesText(given.plot, internal.plot, "plot file"));
     // the largest concrete stress of the zero-thrust table, in ksi
     EXPECT_NE(given.report.find("     3.9999946   -60.0000000"), std::string::npos);
+}
+
+// The unit-weight block of a frozen-soil layer as the input reference quotes
+// it for each file of a US customary and an SI run: each quoted block stands
+// in its file line for line (the blank that ends a line aside), so a search of
+// the file for a quoted line or sentence finds it.
+TEST(DocumentedUnitWeightBlock, EachFileHoldsItLineForLine) {
+    struct Quoted {
+        const char* intro;  // the statement that introduces the block
+        Input input;
+        bool report;  // the block of the report, else of the runtime message file
+    };
+    const Quoted rows[] = {
+        {"A US customary run with the frozen soil as layer 1 writes in its report:",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")), true},
+        {"and in its runtime message file, without the minimum or maximum line:",
+         in_layers("1\n" + frozen_layer("0.0", "60.0")), false},
+        {"An SI run with the frozen soil as layer 2 writes in its report, with the minimum line after the closing "
+         "sentence:",
+         si_example_with_frozen_layer_2(), true},
+        {"and in its runtime message file (\"unit weight\", not \"unit weights\"), without it:",
+         si_example_with_frozen_layer_2(), false},
+    };
+    for (const Quoted& q : rows) {
+        SCOPED_TRACE(q.intro);
+        const std::string block = fenced_block_after(kIn, q.intro);
+        ASSERT_NE(block, "") << kIn << " has no quoted block after: " << q.intro;
+        const auto r = testing::run_input(q.input.text());
+        EXPECT_EQ(r.value, 0) << r.messages;
+        const std::string file = without_line_end_blanks(q.report ? r.report : r.messages);
+        EXPECT_NE(file.find(block), std::string::npos) << "not in the file line for line:\n" << block;
+    }
 }
 
 // A frozen-soil layer directly under and directly over a layer of every other

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/unit_factors.hpp"
@@ -63,25 +64,33 @@ constexpr Limit kSandWater{77.76, "12.2151211886841047304141852378"};
 // Cemented silt's frictional limit, 0.04507112268518519 pci = 77.8829 pcf.
 constexpr Limit kSiltFrictional{77.8829, "12.2344272379908083887393897564"};
 
-// One layer of soil code `code` from the ground surface at the pile head down to
-// 50 ft (15.24 m), both its lines `props`, under a 24-in (0.6096-m) pile in 100
-// increments: the report of its p-y curve printed at 10 ft (3.048 m).
-std::string printed_block(bool us, int code, const std::string& props, bool cyclic = false) {
+// The SOIL LAYERS lines `soil` (without the keyword) under a 24-in (0.6096-m)
+// pile of length `length` (ft | m) in `increments` increments: the report of
+// the p-y curve printed at the depth `depth` (in | m, as the run holds it).
+std::string printed_block_of_layers(bool us, const std::string& soil, double length, int increments, double depth,
+                                    bool cyclic = false) {
     const int units = code_of(us ? UnitCode::USCustomary : UnitCode::SI);
-    const std::string soil =
-        "1\n" + std::to_string(code) + (us ? ", 0, 50\n" : ", 0, 15.24\n") + props + "\n" + props + "\n";
     EXPECT_EQ(testing::read_fragment(Read_Soil_Layers, soil, units), 0) << soil;
     auto& m = model();
     Set_Unit_Labels(units);
     m.options.b_CyclicLoading = cyclic;
     m.options.rd_Number_of_Cycles = cyclic ? 100.0 : 1.0;
-    testing::one_section_pile(us ? 50.0 : 15.24, us ? 24.0 : 0.6096, 100);
+    testing::one_section_pile(length, us ? 24.0 : 0.6096, increments);
     if (us) Convert_USCS_Input_Units();
     py_layer_tops_without_correction();
     py_rebuild_node_grid();
-    const std::string report = testing::printed_curves_at(us ? 120.0 : 3.048);
+    const std::string report = testing::printed_curves_at(depth);
     EXPECT_EQ(m.status.i_Run_Status, 0) << m.io.msg.contents();
     return report;
+}
+
+// One layer of soil code `code` from the ground surface at the pile head down to
+// 50 ft (15.24 m), both its lines `props`, under the pile above in 100
+// increments: the report of its p-y curve printed at 10 ft (3.048 m).
+std::string printed_block(bool us, int code, const std::string& props, bool cyclic = false) {
+    const std::string soil =
+        "1\n" + std::to_string(code) + (us ? ", 0, 50\n" : ", 0, 15.24\n") + props + "\n" + props + "\n";
+    return printed_block_of_layers(us, soil, us ? 50.0 : 15.24, 100, us ? 120.0 : 3.048, cyclic);
 }
 
 // The value printed after "= " on the block's line that begins with `label`.
@@ -211,6 +220,47 @@ TEST(DefaultLimitsInBothUnitSystems, CementedSiltTakesTheSameClassesOfItsDefault
         const double k_si = printed_value(printed_block(false, 15, g_si + ", 71.82038847050376, 30, 0, 0"), label);
         EXPECT_NEAR(k_us, expected, 1e-9);
         EXPECT_NEAR(k_si / kKPerPci, expected, 1e-5 * expected) << k_si;
+    }
+
+    // The friction classes, 30 and 36 deg (c = 1500 psf, class 2: 500 pci; g'
+    // = 60 pcf, light: 20, 60 or 125 pci): phi on the limit, one and four
+    // rounding steps above it (as a friction angle interpolated or converted
+    // lands), within the tolerance of it, and clear of it either side.
+    // k up to each limit and above it
+    struct PhiLimit {
+        double limit, up_to, above;
+    };
+    for (const PhiLimit& l : {PhiLimit{30.0, 520.0, 560.0}, PhiLimit{36.0, 560.0, 625.0}}) {
+        // n rounding steps above the limit (30.000000000000004 for 30 deg and one step)
+        const auto steps_above = [&l](int n) {
+            double v = l.limit;
+            for (int i = 0; i < n; ++i) v = std::nextafter(v, 2.0 * l.limit);
+            return v;
+        };
+        const std::pair<double, double> probes[] = {
+            {l.limit * (1.0 - kClear), l.up_to}, {l.limit, l.up_to},
+            {steps_above(1), l.up_to},           {steps_above(4), l.up_to},
+            {l.limit * (1.0 + kWithin), l.up_to}, {l.limit * (1.0 + kClear), l.above},
+        };
+        for (const auto& [value, expected] : probes) {
+            const std::string phi = testing::input_number(value);
+            SCOPED_TRACE("phi = " + phi + " deg");
+            const double k_us = printed_value(printed_block(true, 15, "60, 1500, " + phi + ", 0, 0"), label);
+            const double k_si = printed_value(printed_block(false, 15, "9.4, 71.82038847050376, " + phi + ", 0, 0"), label);
+            EXPECT_NEAR(k_us, expected, 1e-9);
+            EXPECT_NEAR(k_si / kKPerPci, expected, 1e-5 * expected) << k_si;
+        }
+    }
+
+    // A friction angle interpolated to 30.000000000000004 deg: a silt from 1.1
+    // to 4.1 m, phi 22.5 to 35 deg, at 2.9000000000000004 m (node 59 of a 4-m
+    // pile in 80 increments) takes the class up to 30 deg: 500 + 20 pci.
+    {
+        const double X = 2.9000000000000004;
+        const std::string report = printed_block_of_layers(
+            false, "1\n15, 1.1, 4.1\n9.4, 71.82038847050376, 22.5, 0, 0\n9.4, 71.82038847050376, 35, 0, 0\n", 4.0, 80, X);
+        EXPECT_NEAR(printed_value(report, "Angle of friction, phi"), 30.0, 1e-9);
+        EXPECT_NEAR(printed_value(report, label) / kKPerPci, 520.0, 1e-5 * 520.0);
     }
 
     // the routine at the limit itself: not above it in either system
