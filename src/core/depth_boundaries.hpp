@@ -52,7 +52,6 @@ inline bool in_interval_below_top(double x, double top, double bottom) {
 // whatever the batter.
 inline bool at_pile_tip(double X) { return at_boundary(X, pile_tip_vertical_depth()); }
 inline bool above_pile_tip(double X) { return above_boundary(X, pile_tip_vertical_depth()); }
-inline bool below_pile_tip(double X) { return below_boundary(X, pile_tip_vertical_depth()); }
 
 // The depths as read, before the conversion of US customary input from feet
 // to inches (the input echo and its checks): the same tolerance, 1e-6 in, in
