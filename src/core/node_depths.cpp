@@ -28,4 +28,6 @@ double pile_tip_vertical_depth() {
     return std::cos(m.site.PileBatter) * m.pile.PileLength;
 }
 
+double pile_axial_depth(double X) { return X / std::cos(model().site.PileBatter); }
+
 }  // namespace qorel

@@ -19,4 +19,10 @@ void Set_Node_Depths(double length, int increments, bool vertical);
 // the length unit the pile length stands in (the depth of the last node).
 double pile_tip_vertical_depth();
 
+// X / cos(batter): the depth along the pile axis of the point of the pile at
+// the vertical depth X below the pile head. The soil is read at vertical
+// depths, the sections and the loads along the axis: a vertical depth that
+// looks up a section is turned into its depth along the axis first.
+double pile_axial_depth(double X);
+
 }  // namespace qorel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/node_depths.hpp"
@@ -141,7 +142,8 @@ void Echo_py_Output_Depths() {
     const int n = bounded(out.i_Number_of_PY_Output_Depths, 100);
     for (int k = 1; k <= n; ++k) {
         const double d = out.XPYOutput(k);
-        if (d > tip) {
+        // A depth at the tip within the depth tolerance is at the tip.
+        if (below_boundary_as_read(d, tip)) {
             Raise_Error(ErrorId::InpPyOutputBelowTip, {k, d, unit_untrimmed, tip});
             return;
         }

@@ -5,11 +5,14 @@
 // chapters (27, 28, 29, 30, 50) do not stop the echo; the run ends after it.
 #include "echo/echo_driver.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
@@ -259,11 +262,14 @@ bool final_checks_failed() {
     auto& m = model();
     if (section_count_wrong()) return true;
 
-    // A profile without layers ends at the pile head.
+    // The profile must reach the pile tip, at its vertical depth L cos(batter);
+    // a depth that is not a number reaches nothing. A profile without layers
+    // ends at the pile head.
     const int layers = m.layers.i_Number_of_Layers;
     const double profile_bottom = layers >= 1 && layers <= 40 ? m.layers.XLayerBottom(layers) : 0.0;
-    const double length = m.pile.PileLength;
-    if (!(length <= profile_bottom)) return final_check_failed(ErrorId::InpSoilProfileAbovePileTip, {profile_bottom, length});
+    const double tip = pile_tip_vertical_depth();
+    if (below_boundary_as_read(tip, profile_bottom) || std::isnan(tip - profile_bottom))
+        return final_check_failed(ErrorId::InpSoilProfileAbovePileTip, {profile_bottom, tip});
 
     const double first = m.profile.XUnitWeightProfile(1);
     const double ground = m.site.XGroundSurface;

@@ -13,6 +13,7 @@
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/input_errors.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
@@ -349,9 +350,11 @@ void Echo_Soil_Layering() {
         }
     }
 
-    // With no layer the profile ends at the pile head.
+    // How far the profile reaches below the pile tip, at its vertical depth
+    // L cos(batter). With no layer the profile ends at the pile head.
     const double lowest = n >= 1 ? m.layers.XLayerBottom(n) : 0.0;
-    rep.text(" (Depth of the lowest soil layer extends ").text(fmt::trim(fmt::fixed(lowest - m.pile.PileLength, 15, 3)));
+    const double below_tip = lowest - pile_tip_vertical_depth();
+    rep.text(" (Depth of the lowest soil layer extends ").text(fmt::trim(fmt::fixed(below_tip, 15, 3)));
     rep.text(" ").text(trimmed(m.units.c_Unit_Length_Input)).text(" below the pile tip)").end_line();
     rep.empty();
 

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <optional>
 
+#include "core/depth_boundaries.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
@@ -147,7 +149,9 @@ void Compute_F1(int a) {
     const std::optional<SoilType> type = layer_soil_type(a);
     constexpr int kPanels = 100;
     const double top = layers.XLayerTop(a);
-    const double LastX = std::min(layers.XLayerBottom(a), m.pile.PileLength);
+    // a layer that reaches below the pile tip is integrated down to the tip only
+    const double tip = pile_tip_vertical_depth();
+    const double LastX = below_boundary(layers.XLayerBottom(a), tip) ? tip : layers.XLayerBottom(a);
     const double DeltaX = (LastX - top) / kPanels;
     const double FirstX_bgs = top - m.site.XGroundSurface;
     const double E = a > 1 ? m.layering.XLayerTop_Eq_bgs(a) : 0.0;
@@ -158,7 +162,7 @@ void Compute_F1(int a) {
         double Xbph = top + i * DeltaX;
         const double zp = FirstX_bgs + i * DeltaX;
         const double z = E + i * DeltaX;
-        const double b = py_pile_width(std::max(Xbph, 0.0));
+        const double b = py_pile_width_at_vertical_depth(std::max(Xbph, 0.0));
         const double g = fn_Avg_Eff_Unit_Weight(Xbph);
         double p = 0.0;
         if (type) switch (*type) {
@@ -194,7 +198,7 @@ void Compute_F1(int a) {
                 break;
             }
             case SoilType::ReeseSand: {
-                if (Xbph > m.pile.PileLength) {
+                if (below_boundary(Xbph, tip)) {
                     msg().text("Xpnt falls below the pile tip for point ").int0(i).text(" at ").fixed0(Xbph, 4);
                     msg().text(m.units.c_Unit_Length).end_line();
                 }

@@ -14,6 +14,7 @@
 #include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
@@ -43,7 +44,7 @@ TopValues top_values(int a) {
     auto& m = model();
     TopValues v;
     v.top = m.layers.XLayerTop(a);
-    v.b = py_pile_width(v.top);
+    v.b = py_pile_width_at_vertical_depth(v.top);
     double X = v.top;
     v.g = fn_Avg_Eff_Unit_Weight(X);
     v.c = m.profile.Cohesion(2 * a - 1);
@@ -67,7 +68,7 @@ void march(int a, const std::function<double(double, double)>& R) {
     if (!known_units()) return;  // no step is defined in other units
     const double dz = us_customary_units() ? 0.39370078740157477 : 0.01;
     // far below any depth of the pile: the resistance does not build up
-    const double limit = zphys + 100.0 * std::max(m.pile.PileLength, dz);
+    const double limit = zphys + 100.0 * std::max(pile_tip_vertical_depth(), dz);
     const double S0 = -F0;
     double R_h = R(0.0, S0);
     double R_f = R(dz, S0);
@@ -324,7 +325,7 @@ void compute_equivalent_depths() {
     for (int a = 2; a <= n; ++a) {
         if (!m.options.b_UseLayeringCorrection) return;
         if (b_RockOrBelowRock(a)) continue;
-        if (!above_boundary(layers.XLayerTop(a), m.pile.PileLength)) continue;  // a layer from the tip down
+        if (!above_pile_tip(layers.XLayerTop(a))) continue;  // a layer from the tip down
         if (layers.i_SoilLayer_py_Type(a) == layers.i_SoilLayer_py_Type(a - 1)) {
             b_SameTypeAsAbove(a) = true;
             if (!m.options.b_UseinSoilsofSameType) {

@@ -145,7 +145,6 @@ double fn_HB_qu_at_Depth_X(double& X) {
     const auto& layers = m.layers;
     const int n = s.i_Number_of_Profile_Points;
     int i = fn_Profile_Point_At_Depth_X(X);
-    const bool at_tip = X == m.pile.PileLength;
     if (n < 2) return n == 1 ? s.qu_MassiveRock(1) : 0.0;
     if (below_boundary(X, s.XSoilProfile(n))) {
         hb_input_error_5(X, s.XSoilProfile(n));
@@ -161,6 +160,8 @@ double fn_HB_qu_at_Depth_X(double& X) {
         }
         return qu;
     }
+    // at an interface; at the pile tip the node is the upper layer's
+    const bool at_tip = at_pile_tip(X);
     int j = 0, tried = 1;
     for (int k = 1; k + 1 <= layers.i_Number_of_Layers; ++k) {
         tried = k;
@@ -413,7 +414,10 @@ void Compute_py_Massive_Rock(int& layer) {
         in.b = pt.b;
         in.EI = EI;
         in.g = g;
-        in.H = pt.x - top;
+        // H, the socket depth: the vertical depth of the point below the rock's
+        // surface, as every other depth of the curve (zg, the stresses); 0 at a
+        // point on the layer top (within the boundary tolerance)
+        in.H = at_boundary(pt.X, top) ? 0.0 : pt.X - top;
         double xm = top + in.H / 3.0;
         const double gm = fn_Avg_Eff_Unit_Weight(xm);
         if (run_failed()) return false;

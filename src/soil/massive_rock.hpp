@@ -26,7 +26,7 @@ struct MassiveRockInput {
     double qu = 0.0, mi = 0.0, GSI = 0.0, nu = 0.0, Ei = 0.0, Erm = 0.0;
     double b = 0.0, EI = 0.0;
     double g = 0.0;       // average effective unit weight at the point
-    double H = 0.0;       // depth along the pile below the layer top
+    double H = 0.0;       // socket depth: vertical depth below the layer top
     double sv_top = 0.0, sv_m = 0.0, sv_n = 0.0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/node_depths.hpp"
 #include "core/report_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
@@ -26,10 +27,9 @@ bool Compute_py_Curves_At_Depths() {
     Write_Centered_Heading("p-y Curves Reported for Specified Depths");
 
     const int n = out.i_Number_of_PY_Output_Depths;
-    const double c = std::cos(m.site.PileBatter);
     for (int k = 1; k <= n; ++k) {
         m.grid.XNodeVertical(k) = out.XPYOutput(k);
-        m.grid.XNode(k) = out.XPYOutput(k) / c;
+        m.grid.XNode(k) = pile_axial_depth(out.XPYOutput(k));
         out.XPYOutput_Node(k) = out.XPYOutput(k);
     }
     int depths = n;

@@ -47,7 +47,7 @@ double column_at(const Table<double, 1, 80>& v, double X, int j) {
         if (j + 1 <= n && s.XSoilProfile(j + 1) == s.XSoilProfile(j)) {
             const double u = v(j);
             const double l = v(j + 1);
-            if (X == model().pile.PileLength) return u;
+            if (at_pile_tip(X)) return u;
             if (u < 1e-20) return l;
             if (l < 1e-20) return u;
             return (u + l) / 2.0;
@@ -157,7 +157,6 @@ double fn_c(double& X) {
     const auto& layers = m.layers;
     const int n = s.i_Number_of_Profile_Points;
     const int j = fn_Profile_Point_At_Depth_X(X);
-    const bool at_tip = X == m.pile.PileLength;
     if (j == 0) {
         input_error_5(X);
         return 0.0;
@@ -173,7 +172,8 @@ double fn_c(double& X) {
     }
 
     // At an interface: point j is the bottom of the layer above, j + 1 the top
-    // of the layer below.
+    // of the layer below. At the pile tip the node is the upper layer's.
+    const bool at_tip = at_pile_tip(X);
     int ktop = 0;
     int kbot = 0;
     double d_bottom = 0.0;

@@ -16,6 +16,8 @@ double py_pile_width(double x) {
     return model().section_at_depth.rd_Width;
 }
 
+double py_pile_width_at_vertical_depth(double X) { return py_pile_width(pile_axial_depth(X)); }
+
 // The ordinary node grid: N equal increments, the last node exactly at the tip;
 // layers before sections.
 void py_rebuild_node_grid() {

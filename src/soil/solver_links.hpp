@@ -9,6 +9,10 @@ namespace qorel {
 // Interpolate_Section_Properties(x), then rd_Width.
 double py_pile_width(double x);
 
+// Pile width at the vertical depth X below the pile head (the depth the soil
+// is read at): the width at its depth along the pile, X / cos(batter).
+double py_pile_width_at_vertical_depth(double X);
+
 // The ordinary node grid of the pile, rebuilt after the printed p-y curves
 // borrowed the node arrays: depths, then Assign_Nodes_To_Layers and
 // Assign_Nodes_To_Sections.

@@ -76,7 +76,7 @@ double fn_krm_at_Depth_X(double& X, int& a) {
         }
     if (n >= 1 && at_boundary(X, s.XSoilProfile(n))) return s.krm(n);
     if (n >= 1 && at_boundary(X, s.XSoilProfile(i))) {
-        if (i < n && X != m.pile.PileLength && s.XSoilProfile(i + 1) == s.XSoilProfile(i) && s.krm(i + 1) > 0.0)
+        if (i < n && !at_pile_tip(X) && s.XSoilProfile(i + 1) == s.XSoilProfile(i) && s.krm(i + 1) > 0.0)
             return s.krm(i + 1);
         return s.krm(i);
     }

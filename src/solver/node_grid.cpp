@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/node_depths.hpp"
 #include "core/state.hpp"
@@ -17,9 +18,11 @@ namespace qorel {
 bool Check_Pile_Tip_Below_Ground() {
     auto& m = model();
     // A pile whose tip is above the ground surface has no soil spring at any
-    // node: its lateral solution has no equilibrium.
-    const double tip = pile_tip_vertical_depth();
-    if (!(m.site.XGroundSurface > tip)) return true;
+    // node, and one whose tip lies at the ground surface (within the depth
+    // tolerance) at most one, at the tip, which cannot hold the pile against
+    // turning about it: its lateral solution has no equilibrium.
+    const double ground = m.site.XGroundSurface;
+    if (above_pile_tip(ground) || std::isnan(ground - pile_tip_vertical_depth())) return true;
     return Raise_Error(ErrorId::InpTipAboveGround);
 }
 

@@ -4,8 +4,9 @@
 
 namespace qorel {
 
-// Input Data Error No. 41 when the ground surface lies below the pile tip (no
-// node would have soil support). False when raised.
+// Input Data Error No. 41 when the ground surface lies below the pile tip or
+// at its vertical depth (no node, or the tip alone, would have soil support).
+// False when raised.
 [[nodiscard]] bool Check_Pile_Tip_Below_Ground();
 
 // The distributed load a new node grid puts on its nodes.

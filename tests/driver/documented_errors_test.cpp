@@ -343,6 +343,13 @@ Input si_example_with_frozen_layer_2() {
     return in;
 }
 
+// The same input with its pile battered `batter` degrees, its ground slope kept.
+Input battered_pile(Input in, const std::string& batter) {
+    const std::size_t slope_end = in.slope.find('\n', in.slope.find('\n') + 1);
+    in.slope = in.slope.substr(0, slope_end + 1) + batter + "\n";
+    return in;
+}
+
 // Stiff clay with free water (2000 psf, e50 and k taken by default) from the
 // ground surface to `bottom` (ft) over hybrid liquefied sand, under a head shear
 // `shear` (lbs) without axial load: the softening clay of two equilibria.
@@ -970,6 +977,52 @@ std::vector<Statement> statements() {
          }),
          130,
          {"**** Input Data Error No. 30 ****"}},
+        {"PyCurveDepthAtTheVerticalTipOfABatteredPileIsAtTheTip",
+         kIn,
+         "39.39231013 ft on a 40-ft pile battered 10 degrees, whose tip lies at 39.392310120 ft, prints the curve at "
+         "the tip.",
+         battered_pile(printed_curves("1\n1, 0.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n", {"39.39231013"}),
+                       "10.0"),
+         0,
+         {"Depth of p-y curve below pile head                     =       39.392 ft"}},
+        {"ProfileReachingTheVerticalTipOfABatteredPileRuns",
+         kIn,
+         "a 40-ft pile battered 30 degrees has its tip at 34.641 ft, which a profile to 36 ft reaches",
+         battered_pile(in_layers("1\n1, 0.0, 36.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"), "30.0"),
+         0,
+         {" (Depth of the lowest soil layer extends 1.359 ft below the pile tip)"}},
+        {"ProfileAboveTheVerticalTipOfABatteredPileIsError18",
+         kIn,
+         "while one to 34 ft stops the run with Input Data Error No. 18",
+         battered_pile(in_layers("1\n1, 0.0, 34.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"), "30.0"),
+         118,
+         {"**** Input Data Error No. 18 ****", "         This depth is higher than the tip of the pile at   3.4641E+01."}},
+        {"PileTipAtTheGroundSurfaceIsError41",
+         kIn,
+         "a tip above it or at it (within 1E-6 in), vertical or battered, stops the run with Input Data Error No. 41 "
+         "(141)",
+         in_layers("1\n1, 40.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"),
+         141,
+         {"**** Input Data Error No. 41 ****"}},
+        {"BatteredPileTipAtTheGroundSurfaceIsError41",
+         kIn,
+         "vertical or battered, stops the run with Input Data Error No. 41 (141)",
+         // the tip at 40 cos(10 deg) = 39.392310120 ft
+         battered_pile(in_layers("1\n1, 39.39231012, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"), "10.0"),
+         141,
+         {"**** Input Data Error No. 41 ****"}},
+        {"SocketDepthUnderABatteredPileIsTheVerticalDepthBelowTheRock",
+         kIn,
+         "curves printed at 20 and 25 ft under a pile battered 30 degrees, the rock from 20 ft, print H_socket = 0.000 "
+         "and 60.000 in, as under a vertical pile",
+         battered_pile(printed_curves("2\n1, 0.0, 20.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n13, 20.0, 60.0\n"
+                                      "145.0, 5000.0, 35, 0.25, 60.0, 1500000.0, 0.0\n"
+                                      "145.0, 5000.0, 35, 0.25, 60.0, 1500000.0, 0.0\n",
+                                      {"20.0", "25.0"}),
+                       "30.0"),
+         0,
+         {"H_socket                                               =        0.000 in",
+          "H_socket                                               =       60.000 in"}},
 
         // An input concrete curve: read and checked, then not used.
         {"InputConcreteCurveOfMoreThan100PointsIsError32",

@@ -196,6 +196,53 @@ TEST(EchoErrorsThroughZUV, BoundaryValuesPass) {
     }
 }
 
+// A battered pile's tip lies at the vertical depth L cos(batter): the soil
+// profile must reach it (No. 18, whose block and the echo's line measure from
+// it), and a printed depth may lie on it, within the depth tolerance, but not
+// below it (No. 30).
+TEST(EchoErrorsThroughZUV, ABatteredPileIsCheckedAtTheVerticalDepthOfItsTip) {
+    struct Row {
+        const char* name;
+        Input input;
+        int value;  // 0: the run goes on to a solution
+        std::vector<std::string> in_report;
+    };
+    auto battered = [](Input in, const std::string& degrees) {
+        in.extra += "PILE BATTER AND SLOPE\n0.0\n" + degrees + "\n";
+        return in;
+    };
+    auto profile_to = [](const std::string& bottom) {
+        return with_layers("SOIL LAYERS\n1\n1, 0.0, " + bottom + "\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n");
+    };
+    auto printed_at = [](const std::string& depth) {
+        return with_options("PrintPYCurves YES\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1, " + depth + "\n");
+    };
+    const std::vector<Row> rows = {
+        // 40 cos(30 deg) = 34.64101615 ft
+        {"a profile to 36 ft under a 40-ft pile battered 30 degrees", battered(profile_to("36.0"), "30.0"), 0,
+         {" (Depth of the lowest soil layer extends 1.359 ft below the pile tip)"}},
+        {"a profile to the tip of that pile", battered(profile_to("34.64101615"), "30.0"), 0, {}},
+        {"a profile to 34 ft under that pile", battered(profile_to("34.0"), "30.0"), 118,
+         {" (Depth of the lowest soil layer extends -0.641 ft below the pile tip)",
+          lines({"Problem: The depth at the bottom of the lowermost soil layer is   3.4000E+01",
+                 "         This depth is higher than the tip of the pile at   3.4641E+01."})}},
+        // 40 cos(10 deg) = 39.392310120 ft; 39.39231013 ft lies 1.1E-07 in below it
+        {"a curve printed at the tip of a 40-ft pile battered 10 degrees, to 10 digits",
+         battered(printed_at("39.39231013"), "10.0"), 0, {"p-y Curves Reported for Specified Depths"}},
+        {"a curve printed below the tip of that pile", battered(printed_at("39.3924"), "10.0"), 130,
+         {"Input Point 1 at 39.39 ft was not printed because it is below the pile tip, at 39.39 ft"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto r = testing::run_input(row.input.text());
+        if (row.value == 0)
+            EXPECT_LE(r.value, 0) << r.messages;
+        else
+            EXPECT_EQ(r.value, row.value) << r.messages;
+        for (const std::string& t : row.in_report) EXPECT_NE(r.report.find(t), std::string::npos) << t;
+    }
+}
+
 // A load type outside 1..5 never reaches the echo (which would hide the case):
 // the reader refuses it with Input Data Error No. 33.
 TEST(EchoErrorsThroughZUV, LoadTypeOutsideOneToFiveIsRefusedWhenRead) {

@@ -17,6 +17,7 @@
 #include "soil/soil_fixture.hpp"
 #include "soil/soil_profiles.hpp"
 #include "support/boundary_offset.hpp"
+#include "support/printed_values.hpp"
 #include "support/run_fixture.hpp"
 #include "support/unit_input.hpp"
 
@@ -192,12 +193,19 @@ struct Layer {
     Line top, bottom;  // property lines ("Frz Soil" has none)
 };
 
+// The pile's length along its axis and its batter; the ground slopes as the
+// pile leans (slope = batter), so that the effective slope is 0.
+struct Pile {
+    double length_ft = 40.0;
+    double batter_deg = 0.0;
+};
+
 // A 24-in elastic pipe of 40 ft in 100 increments (nodes every 0.4 ft), 20 kips
 // of shear and 50 kips of axial load at the head, the upper layer from the
 // ground to `boundary_ft`, the lower one to 50 ft; p-y curves printed at
-// `printed_ft`, if any.
+// `printed_ft`, if any; another length or a batter from `pile`.
 std::string pipe_input(bool si, const Layer& upper, const Layer& lower, double boundary_ft,
-                       const std::vector<double>& printed_ft = {}) {
+                       const std::vector<double>& printed_ft = {}, const Pile& pile = {}) {
     std::string s = "QORELP10\nTITLE\nA boundary near a node\n\n\n\n\nOPTIONS\n";
     s += si ? "Units SI\n" : "Units USCS\n";
     if (!printed_ft.empty()) s += "PrintPYCurves YES\n";
@@ -205,7 +213,7 @@ std::string pipe_input(bool si, const Layer& upper, const Layer& lower, double b
          "NumberPileIncrements\n100\nIterationsLimit\n500\n";
     s += "MaxDeflectionLimit\n" + input_text(U::In, 10.0, si) + "\n";
     s += "ConvergenceTolerance\n" + input_text(U::In, 1e-8, si) + "\n";
-    s += "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + input_text(U::Ft, 40.0, si) + "\n2\n";
+    s += "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + input_text(U::Ft, pile.length_ft, si) + "\n2\n";
     s += input_line({{U::Psi, 29.0e6}}, si);
     for (const InputValue& v : Line{{U::Dim, 24.0}, {U::Dim, 24.0}, {U::Area, 36.91}, {U::Area, 36.91},
                                {U::Inertia, 2549.3}, {U::Inertia, 2549.3}})
@@ -215,6 +223,7 @@ std::string pipe_input(bool si, const Layer& upper, const Layer& lower, double b
     if (!upper.top.empty()) s += input_line(upper.top, si) + input_line(upper.bottom, si);
     s += std::to_string(lower.type) + ", " + b + ", " + input_text(U::Ft, 50.0, si) + "\n";
     if (!lower.top.empty()) s += input_line(lower.top, si) + input_line(lower.bottom, si);
+    if (pile.batter_deg != 0.0) s += "PILE BATTER AND SLOPE\n" + input_number(pile.batter_deg) + "\n" + input_number(pile.batter_deg) + "\n";
     s += "LOADING\n1\n1, 1, " + input_text(U::Lb, 20000.0, si) + ", 0.0, " + input_text(U::Lb, 50000.0, si) +
          ", 1\n";
     return s + printed_depths_section(printed_ft, si) + "END\n";
@@ -282,25 +291,6 @@ const Layer kMassRock{13,
                        {U::Psi, 1.5e6}, {U::Psi, 0.0}},
                       {{U::Pcf, 145.0}, {U::Psi, 5000.0}, {U::Plain, 35}, {U::Plain, 0.25}, {U::Plain, 60.0},
                        {U::Psi, 1.5e6}, {U::Psi, 0.0}}};
-
-// The values of the report lines whose label (the text before "=", blanks
-// trimmed) is `label`, in report order.
-std::vector<double> printed_values(const std::string& report, const std::string& label) {
-    std::vector<double> out;
-    std::size_t start = 0;
-    while (start < report.size()) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string::npos) end = report.size();
-        const std::string line = report.substr(start, end - start);
-        start = end + 1;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string head = line.substr(0, eq);
-        head.erase(head.find_last_not_of(' ') + 1);
-        if (head == label) out.push_back(std::stod(line.substr(eq + 1)));
-    }
-    return out;
-}
 
 std::size_t count_of(const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -370,6 +360,64 @@ TEST(LayerBoundary, ACurvePrintedAtABoundaryIsTheCurveOfTheNodeThere) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(si ? "SI: " : "US: ") + c.name);
             check(si, c);
+        }
+    }
+}
+
+const Layer kStiffClayFreeWater{3, {{U::Pcf, 50.0}, {U::Psf, 2000.0}, {U::Plain, 0.0}, {U::Pci, 0.0}},
+                                {{U::Pcf, 50.0}, {U::Psf, 2000.0}, {U::Plain, 0.0}, {U::Pci, 0.0}}};
+const Layer kSiltWithoutCohesion{15, {{U::Pcf, 60.0}, {U::Psf, 0.0}, {U::Plain, 30.0}, {U::Plain, 0.0}, {U::Pci, 0.0}},
+                                 {{U::Pcf, 60.0}, {U::Psf, 0.0}, {U::Plain, 30.0}, {U::Plain, 0.0}, {U::Pci, 0.0}}};
+const Layer kMassRock4000to5000{13,
+                                {{U::Pcf, 145.0}, {U::Psi, 4000.0}, {U::Plain, 35}, {U::Plain, 0.25}, {U::Plain, 60.0},
+                                 {U::Psi, 1.5e6}, {U::Psi, 0.0}},
+                                {{U::Pcf, 145.0}, {U::Psi, 5000.0}, {U::Plain, 35}, {U::Plain, 0.25}, {U::Plain, 60.0},
+                                 {U::Psi, 1.5e6}, {U::Psi, 0.0}}};
+
+TEST(LayerBoundary, ABatteredPileTakesTheTipRuleAtTheVerticalDepthOfItsTip) {
+    // The 40-ft pile battered 10 degrees (the ground sloping as much, so the
+    // effective slope is 0) reaches the vertical depth 40 cos(10 deg) =
+    // 39.39231012 ft, where the boundary lies and a curve is printed: the node
+    // at the tip is the upper layer's, with its values at its bottom. Its
+    // vertical twin, 39.39231012 ft long, has the same vertical node depths:
+    // the two print the same curve. Without the tip rule the battered tip
+    // would take the boundary's mean.
+    constexpr double kTip = 39.39231012;
+    struct Case {
+        const char* name;
+        Layer upper, lower;
+        std::string label;  // the strength line of the block at the tip (its first)
+        double strength;    // US customary, in the computation unit (psi)
+    };
+    const std::vector<Case> cases = {
+        // not (800 + 2000) / 2 = 1400 psf
+        {"soft clay (500 to 800 psf) over stiff clay (2000 psf)", kSoftClay500to800, kStiffClayFreeWater,
+         "Undrained cohesion", 800.0 / 144.0},
+        // the rocks over cemented silt without cohesion: not (2 (0) + qu) / 2
+        {"vuggy limestone over cemented silt without cohesion", kVuggy, kSiltWithoutCohesion,
+         "Uniaxial compressive strength", 2000.0},
+        {"weak rock over cemented silt without cohesion", kWeakRock, kSiltWithoutCohesion,
+         "Unconfined compressive strength", 400.0},
+        {"massive rock (4000 to 5000 psi) over cemented silt without cohesion", kMassRock4000to5000,
+         kSiltWithoutCohesion, "Uniaxial compressive strength", 5000.0},
+    };
+    for (bool si : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(si ? "SI: " : "US: ") + c.name);
+            const RunResult battered = run_input(pipe_input(si, c.upper, c.lower, kTip, {kTip}, {40.0, 10.0}));
+            const RunResult twin = run_input(pipe_input(si, c.upper, c.lower, kTip, {kTip}, {kTip, 0.0}));
+            for (const RunResult* r : {&battered, &twin}) {
+                SCOPED_TRACE(r == &twin ? "vertical twin" : "battered");
+                EXPECT_LE(r->value, 0) << r->messages;
+                const std::string curves = r->report.substr(r->report.find("p-y Curves Reported for Specified Depths"));
+                const std::vector<double> layers = printed_values(curves, "Soil Layer Number");
+                ASSERT_EQ(layers.size(), 1u);
+                EXPECT_EQ(layers[0], 1);
+                const std::vector<double> strength = printed_values(curves, c.label);
+                ASSERT_FALSE(strength.empty());
+                EXPECT_NEAR(strength[0], si ? us_to_si(c.strength, kKilopascalsPerPsi) : c.strength, 6e-4);
+            }
+            expect_same_plotted_curves(battered.plot, twin.plot);
         }
     }
 }

@@ -165,6 +165,117 @@ TEST(LayeringCorrection, NothingAboveKeepsThePhysicalDepthWithoutTheFrictionChec
     }
 }
 
+// --- a battered pile and its vertical twin --------------------------------------
+
+// A US customary pile of length L (in) along its axis, battered `batter_deg`
+// degrees, in 100 increments: 24 in wide over the upper half of its length,
+// 48 in over the lower half. The soil is read at the vertical depths, cos(batter)
+// times the depths along the axis.
+void two_width_pile(double L, double batter_deg) {
+    soil_model(UnitCode::USCustomary, 24.0, L, 100);
+    auto& m = model();
+    m.pile.i_Number_of_Sections = 2;
+    auto& t = m.section_table;
+    t.i_Number_of_Section_Points = 4;
+    const double depth[4] = {0.0, L / 2.0, L / 2.0, L}, width[4] = {24.0, 24.0, 48.0, 48.0};
+    for (int r = 1; r <= 4; ++r) {
+        t.XSectionDepth(r) = depth[r - 1];
+        t.SectionWidth(r) = width[r - 1];
+    }
+    m.site.PileBatter = batter_deg * 3.141592653589793 / 180.0;
+    m.options.b_UseLayeringCorrection = true;
+    finish_grid();
+}
+
+// Layer a of type `type` from top to bottom (in), g' = 0.04 pci, c (psi) and
+// phi (degrees) uniform.
+void layer_of(SoilType type, double top, double bottom, double c, double phi) {
+    const int a = add_layer(type, top, bottom);
+    auto& s = model().profile;
+    uniform(s.EffUnitWeight, a, 0.04);
+    uniform(s.Cohesion, a, c);
+    uniform(s.FrictionAngle, a, phi);
+}
+
+struct Correction {
+    double F0[4], F1[4], eq[4];  // layers 1 to 3 (entry 0 unused)
+};
+
+// The layering correction of the pile set up by `pile` in the layers set up by
+// `layers`.
+template <class Pile, class Layers>
+Correction correction_of(Pile pile, Layers layers) {
+    pile();
+    layers();
+    EXPECT_TRUE(Compute_Layering_Corrections());
+    Correction c{};
+    for (int a = 1; a <= model().layers.i_Number_of_Layers; ++a) {
+        c.F0[a] = model().layering.F0Integral(a);
+        c.F1[a] = model().layering.F1Integral(a);
+        c.eq[a] = model().layering.XLayerTop_Eq_bgs(a);
+    }
+    return c;
+}
+
+void expect_same_correction(const Correction& battered, const Correction& twin, int layers) {
+    for (int a = 1; a <= layers; ++a) {
+        SCOPED_TRACE("layer " + std::to_string(a));
+        EXPECT_REL(battered.F0[a], twin.F0[a], 1e-12);
+        EXPECT_REL(battered.F1[a], twin.F1[a], 1e-12);
+        EXPECT_REL(battered.eq[a], twin.eq[a], 1e-12);
+    }
+}
+
+// A 40-ft pile battered 30 degrees, 24 in wide for 20 ft along its axis and
+// 48 in below, in soft clay (500 psf) to 18 ft over stiff clay (2000 psf): the
+// width of the clay above 18 ft changes where the pile reaches 20 ft along
+// its axis, at the vertical depth 17.3205 ft. Its vertical twin, 34.641 ft
+// long with two sections of 17.3205 ft, has the same vertical node depths and
+// widths: the two give the same integrals and equivalent depth.
+TEST(LayeringCorrection, ABatteredPileTakesItsWidthsAtItsDepthsAlongTheAxis) {
+    const double cos30 = std::cos(3.141592653589793 / 6.0);
+    auto layers = [] {
+        layer_of(SoilType::SoftClay, 0.0, 216.0, 500.0 / 144.0, 0.0);
+        layer_of(SoilType::StiffClayNoFreeWater, 216.0, 720.0, 2000.0 / 144.0, 0.0);
+    };
+    const Correction battered = correction_of([] { two_width_pile(480.0, 30.0); }, layers);
+    const Correction twin = correction_of([&] { two_width_pile(480.0 * cos30, 0.0); }, layers);
+    expect_same_correction(battered, twin, 2);
+    // the 48-in width from 17.3205 ft down counts: a reading of the vertical
+    // depths as depths along the axis finds 24 in over the whole layer, as a
+    // vertical pile of 40 ft does
+    const Correction axis_reading = correction_of([] { two_width_pile(480.0, 0.0); }, layers);
+    EXPECT_GT(twin.F1[1], axis_reading.F1[1]);
+    EXPECT_NE(twin.eq[2], axis_reading.eq[2]);
+}
+
+// API sand to 20 ft, soft clay (3000 psf) to 36 ft and stiff clay to 60 ft under a 40-ft
+// pile battered 30 degrees, whose tip lies at the vertical depth 34.641 ft in
+// the soft clay: the soft clay is integrated down to the tip, and the stiff
+// clay, which starts below the tip and holds no node, keeps its physical depth,
+// as under the vertical twin of 34.641 ft.
+TEST(LayeringCorrection, ABatteredPileIsIntegratedDownToTheVerticalDepthOfItsTip) {
+    const double cos30 = std::cos(3.141592653589793 / 6.0);
+    auto layers = [] {
+        layer_of(SoilType::ApiSand, 0.0, 240.0, 0.0, 35.0);
+        layer_of(SoilType::SoftClay, 240.0, 432.0, 3000.0 / 144.0, 0.0);
+        layer_of(SoilType::StiffClayNoFreeWater, 432.0, 720.0, 2000.0 / 144.0, 0.0);
+    };
+    const Correction battered = correction_of([] { two_width_pile(480.0, 30.0); }, layers);
+    EXPECT_EQ(model().layers.i_TopNodeInLayer(3), 0);
+    const Correction twin = correction_of([&] { two_width_pile(480.0 * cos30, 0.0); }, layers);
+    expect_same_correction(battered, twin, 3);
+    EXPECT_EQ(battered.eq[3], 432.0);
+    // F1 of the soft clay from 240 in down to the tip at 415.69 in, not to
+    // 432 in: pu = c b (3 + g z / c + 0.5 z / b), below its cap 9 c b, with z
+    // from the equivalent depth E of the layer top and b = 48 in (the layer
+    // lies below 20 ft along the axis); Simpson is exact for the line
+    const double c = 3000.0 / 144.0, b = 48.0, E = battered.eq[2], T = 480.0 * cos30 - 240.0;
+    auto pu = [&](double z) { return c * b * (3.0 + 0.04 * z / c + 0.5 * z / b); };
+    ASSERT_LT(pu(E + T), 9.0 * c * b);
+    EXPECT_REL(battered.F1[2], (pu(E) + pu(E + T)) / 2.0 * T, 1e-9);
+}
+
 // Loess (qc = 100 psi) from the ground surface to 10 ft over sand, static.
 // The layer's resistance is the loess model's pu = 0.409 b qc (0.5 + zg / (4 b))
 // for zg < 2 b = 48 in below the ground, 0.409 b qc deeper; Simpson is exact for

@@ -1,5 +1,6 @@
-// Strength at a boundary of massive rock with another rock, and the ratio
-// warnings of massive rock at its top node. Massive rock keeps its strength in
+// Strength at a boundary of massive rock with another rock, the ratio
+// warnings of massive rock at its top node, and its socket depth under a
+// battered pile. Massive rock keeps its strength in
 // a column of its own, weak rock and vuggy limestone in the strength column:
 // at their boundary the strength on both sides is the mean of the two rocks'
 // own strengths. The other pairs with massive rock keep their rules. The
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "support/golden.hpp"
+#include "support/printed_values.hpp"
 #include "support/run_fixture.hpp"
 
 namespace qorel::testing {
@@ -91,14 +93,29 @@ TEST(RockBoundary, OtherPairsWithRockKeepTheirRules) {
     }
 }
 
+// The pile's length (ft) and batter (degrees, the ground sloping as much), and
+// the depths (ft) of its printed p-y curves.
+struct Pile {
+    std::string length = "40.0";
+    std::string batter = "0.0";
+    std::vector<std::string> printed;
+};
+
 // A 24-in elastic pipe, 40 ft, in `layers`, under 20 kips of head shear.
-std::string pipe_in(const std::string& layers, int count) {
+std::string pipe_in(const std::string& layers, int count, const Pile& pile = {}) {
+    std::string depths;
+    for (std::size_t k = 0; k < pile.printed.size(); ++k) depths += std::to_string(k + 1) + ", " + pile.printed[k] + "\n";
     return "QORELP10\nTITLE\nMassive rock ratio warnings\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
            "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-           "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\nEND OPTIONS\n"
-           "SECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
+           "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\n" +
+           std::string(depths.empty() ? "" : "PrintPYCurves YES\n") +
+           "PrintSummaryOnly YES\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n" + pile.length + "\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
            "SOIL LAYERS\n" +
-           std::to_string(count) + "\n" + layers + "LOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\nEND\n";
+           std::to_string(count) + "\n" + layers + "PILE BATTER AND SLOPE\n" + pile.batter + "\n" + pile.batter +
+           "\nLOADING\n1\n1, 1, 20000.0, 0.0, 0.0, 1\n" +
+           (depths.empty() ? "" : "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(pile.printed.size()) + "\n" + depths) +
+           "END\n";
 }
 
 // Massive rock of qu 5000 psi and Ei 1.5E6 psi (Ei / qu = 300, inside 75 to
@@ -129,6 +146,32 @@ TEST(RockBoundary, RatioWarningsOfMassiveRockJudgeTheLayersOwnInput) {
         EXPECT_EQ(run.value, c.value) << run.messages;
         EXPECT_EQ(run.report.find("ratio of intact rock modulus to uniaxial compressive strength"), std::string::npos);
     }
+}
+
+TEST(RockBoundary, TheSocketDepthIsTheVerticalDepthBelowTheRocksSurface) {
+    // Soft clay to 20 ft over massive rock under a 40-ft pile battered 30
+    // degrees (the ground sloping as much: an effective slope of 0), curves
+    // printed at the rock's surface and 5 ft below it. The socket depth H is
+    // 0 at the surface and 5 ft = 60 in below (not the length along the
+    // pile, 69.28 in, nor that less the vertical depth of the surface): the
+    // curves are those of the vertical twin, 40 cos(30 deg) = 34.641 ft long,
+    // with the same vertical node depths.
+    const std::string layers = "1, 0.0, 20.0\n55.0, 500.0, 0.01\n55.0, 800.0, 0.01\n" + mass_rock("20.0", "50.0");
+    const RunResult battered = run_input(pipe_in(layers, 2, {"40.0", "30.0", {"20.0", "25.0"}}));
+    const RunResult twin = run_input(pipe_in(layers, 2, {"34.641016151377546", "0.0", {"20.0", "25.0"}}));
+    for (const RunResult* r : {&battered, &twin}) {
+        SCOPED_TRACE(r == &twin ? "vertical twin" : "battered");
+        EXPECT_EQ(r->value, 0) << r->messages;
+        const std::vector<double> H = printed_values(r->report, "H_socket");
+        ASSERT_EQ(H.size(), 2u);
+        EXPECT_EQ(H[0], 0.0);
+        EXPECT_EQ(H[1], 60.0);
+        // no socket yet at the surface: the wedge governs there
+        EXPECT_NE(r->report.find("p_u (shallow conditions control)"), std::string::npos);
+    }
+    EXPECT_EQ(printed_values(battered.report, "Sigma at H_socket/3 for p_us"),
+              printed_values(twin.report, "Sigma at H_socket/3 for p_us"));
+    expect_same_plotted_curves(battered.plot, twin.plot);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/format.hpp"
 #include "core/state.hpp"
@@ -439,16 +440,41 @@ std::string example_with(const std::string& from, const std::string& to) {
 }
 
 TEST(LoadCaseLoop, GroundSurfaceBelowThePileTipIsAnInputError) {
-    // The 40-ft pile with the ground at 50 ft: no node has soil support.
-    const testing::RunResult r = testing::run_input(example_with("1, 0.0, 60.0", "1, 50.0, 60.0"));
-    EXPECT_EQ(r.value, 141);
+    // The 40-ft pile with the ground at 50 ft: no node has soil support. With
+    // the ground at the tip, vertical or battered (at 40 cos(10 deg) =
+    // 39.39231012 ft, within the depth tolerance of the tip), only the tip
+    // node would have it, which cannot hold the pile: refused as well.
+    struct Row {
+        const char* name;
+        std::string ground;  // the top of the one layer (ft)
+        std::string batter;  // degrees
+        bool refused;
+    };
+    const std::vector<Row> rows = {
+        {"ground 10 ft below the tip", "50.0", "0.0", true},
+        {"ground at the tip", "40.0", "0.0", true},
+        {"ground at the tip of the pile battered 10 degrees", "39.39231012", "10.0", true},
+        {"ground above the tip of the pile battered 10 degrees", "39.0", "10.0", false},
+    };
     const std::string block =
         "\n\n**** Input Data Error No. 41 ****\n\n"
         "Problem:  The ground surface is below the pile tip.\n"
         "Solution: Correct the pile length or the depth of the ground surface in the input data.\n\n";
-    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
-    EXPECT_NE(r.report.find(block), std::string::npos);
-    EXPECT_EQ(r.plot.find("Line 9"), std::string::npos);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string input = example_with("1, 0.0, 60.0", "1, " + row.ground + ", 60.0");
+        input = testing::replace_all(input, "PILE BATTER AND SLOPE\n0.0\n0.0\n", "PILE BATTER AND SLOPE\n0.0\n" + row.batter + "\n");
+        const testing::RunResult r = testing::run_input(input);
+        if (!row.refused) {
+            EXPECT_NE(r.value, 141);
+            EXPECT_EQ(r.messages.find("Input Data Error No. 41"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.value, 141);
+        EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+        EXPECT_NE(r.report.find(block), std::string::npos);
+        EXPECT_EQ(r.plot.find("Line 9"), std::string::npos);
+    }
 }
 
 TEST(LoadCaseLoop, NothingOfAnEarlierCallReachesALaterRun) {
