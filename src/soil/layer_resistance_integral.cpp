@@ -11,6 +11,7 @@
 #include "core/format.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/value_limits.hpp"
 #include "soil/hybrid_liquefied_sand.hpp"
 #include "soil/loess.hpp"
 #include "soil/py_frame.hpp"
@@ -40,9 +41,11 @@ double fn_Interp_Ratio_Table(double p, double q, const double (&values)[10], con
 }
 
 void Compute_Reese_Sand_A_B(double z, double b, bool cyclic, double& A, double& B) {
+    // the cubic fits of the table to z / b = 4.5, the deep values beyond (they
+    // differ by up to 0.4 % there: a ratio on the limit takes the fit)
     const double x = z / b;
     if (!cyclic) {
-        if (x > 4.5) {
+        if (above_limit(x, 4.5)) {
             A = 0.88;
             B = 0.5;
             return;
@@ -51,7 +54,7 @@ void Compute_Reese_Sand_A_B(double z, double b, bool cyclic, double& A, double& 
         B = (((0.0025501165889 * x - 0.024445998838) * x + 0.15396620175) * x - 0.81524631159) * x + 2.231503527;
         return;
     }
-    if (x > 4.5) {
+    if (above_limit(x, 4.5)) {
         A = 0.88;
         B = 0.55;
         return;
@@ -126,8 +129,6 @@ double liquefied_P(double zm, double Pd) {
     double P = 3e-7 * std::pow(w, 6.05) * std::pow(420.0 * std::pow(w, 0.11), 2.85 * std::pow(w, -0.41));
     return std::min(P, 15.0) * Pd;
 }
-
-double diameter_factor(double bm) { return bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : bm / 0.3 * 1.0128636155181834; }
 
 }  // namespace
 
@@ -207,7 +208,7 @@ void Compute_F1(int a) {
                 const double bm = us ? b * 0.0254 : b;
                 double zm = us ? zp * 0.0254 : zp;
                 if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
-                p = liquefied_P(zm, diameter_factor(bm));
+                p = liquefied_P(zm, hybrid_diameter_factor(bm));
                 if (us) p *= kLbInPerKNm;
                 break;
             }
@@ -226,7 +227,7 @@ void Compute_F1(int a) {
                 if (us) Pc /= kLbInPerKNm;
                 double zm = us ? zp * 0.0254 : zp;
                 if (a > 1) zm *= (us ? g * 271.4471312 : g) / 10.0;
-                p = std::min(Pc, liquefied_P(zm, diameter_factor(bm)));
+                p = std::min(Pc, liquefied_P(zm, hybrid_diameter_factor(bm)));
                 if (us) p *= kLbInPerKNm;
                 break;
             }

@@ -14,6 +14,7 @@
 #include "core/py_table_writers.hpp"
 #include "core/run_status.hpp"
 #include "core/state.hpp"
+#include "core/value_limits.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
@@ -24,7 +25,10 @@ LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool laye
     LiquefiedSandCurve c;
     c.us = us;
     c.D = us ? 0.0254 * b : b;
-    c.Pd = c.D <= 0.3 ? c.D / 0.3 : 3.81 * std::log(c.D) + 5.6;
+    // Pd = D / 0.3 up to D = 0.3 m, 3.81 ln D + 5.6 above: the two differ by
+    // 1.3 % at the limit, and a width on it (a US width converted, or an SI
+    // width rounded) takes the lower branch
+    c.Pd = at_or_below_limit(c.D, 0.3) ? c.D / 0.3 : 3.81 * std::log(c.D) + 5.6;
     if (layer1)
         c.zn = us ? 0.0254 * zg : zg;
     else
@@ -36,7 +40,9 @@ LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool laye
     c.p150 = c.A * std::pow(150.0 * c.B, c.C);
     c.pc = std::min(15.0, c.p150);
     c.Plim = us ? 5.710147152 * c.Pd * c.pc : c.Pd * c.pc;
-    c.capped = c.p150 >= 15.0;
+    // the cap governs from p150 = 15 kN/m up (the curve itself is continuous
+    // there; the printed points are not)
+    c.capped = at_or_above_limit(c.p150, 15.0);
     if (!c.capped) {
         c.yu = us ? 5.905511811023622 : 0.15;
     } else {
@@ -124,7 +130,7 @@ void Compute_py_Liquefied_Sand(int& layer) {
                 rep.line("The depth of the p-y curve was equated to the initial vertical stress divided ");
                 rep.line("by 10 kN/m3, as recommended by Rollins, et al. (2005)");
             }
-            if (c.zn > 6.0) {
+            if (above_limit(c.zn, 6.0)) {
                 rep.line("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
                 rep.line("6.0 meters recommended by Rollins, et al. (2005)");
             }
