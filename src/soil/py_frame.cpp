@@ -117,7 +117,9 @@ SlopeFactors py_slope_factors(double s, double t, double r) {
     }
     f.A = last_A;
     f.B = last_B;
-    const auto factor = [&f](SlopeSide side) { return side == SlopeSide::Downhill ? f.A : side == SlopeSide::Uphill ? f.B : 1.0; };
+    const auto factor = [&f](SlopeSide side) {
+        return side == SlopeSide::Downhill ? f.A : side == SlopeSide::Uphill ? f.B : 1.0;
+    };
     f.f = factor(slope_side(s, t));
     f.positive = factor(slope_side(1.0, t));
     f.negative = factor(slope_side(-1.0, t));

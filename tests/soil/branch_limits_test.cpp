@@ -63,29 +63,42 @@ struct MeetingRow {
 TEST(BranchLimits, FormulasThatChangeAtALimitMeetThere) {
     const double z15 = depth_of_p150_at_15();
     const std::vector<MeetingRow> rows = {
-        {"HyLiqSnd diameter factor Pd at 0.3 m (both formulas 1.01286)", 0.3, [](double b) { return hybrid_diameter_factor(b); }},
+        {"HyLiqSnd diameter factor Pd at 0.3 m (both formulas 1.01286)", 0.3,
+         [](double b) { return hybrid_diameter_factor(b); }},
         {"HyLiqSnd: Pd at 0.3 m in the curve", 0.3, [](double b) { return hybrid_at(2.0, b).Pd; }},
-        {"HyLiqSnd residual strength from N at N = 5, psi", 5.0, [](double N) { return hybrid_residual_strength_from_N(N, true); }},
-        {"HyLiqSnd residual strength from N at N = 5, kPa", 5.0, [](double N) { return hybrid_residual_strength_from_N(N, false); }},
-        {"HyLiqSnd residual strength from N at N = 16, psi", 16.0, [](double N) { return hybrid_residual_strength_from_N(N, true); }},
-        {"HyLiqSnd residual strength from N at N = 16, kPa", 16.0, [](double N) { return hybrid_residual_strength_from_N(N, false); }},
-        {"HyLiqSnd dilative yu at p150 = 15 kN/m (0.15 m both ways)", z15, [](double z) { return hybrid_at(z, 0.6).yu_dil; }},
+        {"HyLiqSnd residual strength from N at N = 5, psi", 5.0,
+         [](double N) { return hybrid_residual_strength_from_N(N, true); }},
+        {"HyLiqSnd residual strength from N at N = 5, kPa", 5.0,
+         [](double N) { return hybrid_residual_strength_from_N(N, false); }},
+        {"HyLiqSnd residual strength from N at N = 16, psi", 16.0,
+         [](double N) { return hybrid_residual_strength_from_N(N, true); }},
+        {"HyLiqSnd residual strength from N at N = 16, kPa", 16.0,
+         [](double N) { return hybrid_residual_strength_from_N(N, false); }},
+        {"HyLiqSnd dilative yu at p150 = 15 kN/m (0.15 m both ways)", z15,
+         [](double z) { return hybrid_at(z, 0.6).yu_dil; }},
         {"HyLiqSnd dilative pu at p150 = 15 kN/m", z15, [](double z) { return hybrid_at(z, 0.6).pu_dil; }},
-        {"Liq Sand yu at p150 = 15 kN/m", z15, [](double z) { return liquefied_sand_curve(0.6, 10.0, z, true, false).yu; }},
+        {"Liq Sand yu at p150 = 15 kN/m", z15,
+         [](double z) { return liquefied_sand_curve(0.6, 10.0, z, true, false).yu; }},
         {"Liq Sand upper limit on P at p150 = 15 kN/m", z15,
          [](double z) { return liquefied_sand_curve(0.6, 10.0, z, true, false).Plim; }},
-        {"WeakRock kir at xr = 3 b", 72.0, [](double xr) { return weak_rock_curve(1000.0, 50.0, 1e5, 0.0005, xr, 24.0).kir; }},
-        {"WeakRock pur at xr = 3 b", 72.0, [](double xr) { return weak_rock_curve(1000.0, 50.0, 1e5, 0.0005, xr, 24.0).pur; }},
-        {"KS Loess reduced qc at zg = 2 b", 48.0, [](double zg) { return loess_curve(1000.0, zg, 24.0, 1.0, true).qc_adj; }},
+        {"WeakRock kir at xr = 3 b", 72.0,
+         [](double xr) { return weak_rock_curve(1000.0, 50.0, 1e5, 0.0005, xr, 24.0).kir; }},
+        {"WeakRock pur at xr = 3 b", 72.0,
+         [](double xr) { return weak_rock_curve(1000.0, 50.0, 1e5, 0.0005, xr, 24.0).pur; }},
+        {"KS Loess reduced qc at zg = 2 b", 48.0,
+         [](double zg) { return loess_curve(1000.0, zg, 24.0, 1.0, true).qc_adj; }},
         {"StfClyBW As at z / b = 3.3", 3.3, [](double r) { return fn_As_Stiff_Clay_Free_Water(r); }},
         {"StfClyBW Ac at z / b = 1.5", 1.5, [](double r) { return fn_Ac_Stiff_Clay_Free_Water(r); }},
         {"sands' default k, submerged, at 27.6423 deg", 27.6423,
          [](double phi) { return api_default_k(phi, 0.03, UnitCode::USCustomary); }},
         {"sands' default k, above water, at 27.6423 deg", 27.6423,
          [](double phi) { return api_default_k(phi, 0.05, UnitCode::USCustomary); }},
-        {"sands' default k, submerged, at 45 deg", 45.0, [](double phi) { return api_default_k(phi, 0.03, UnitCode::USCustomary); }},
-        {"sands' default k, above water, at 45 deg", 45.0, [](double phi) { return api_default_k(phi, 0.05, UnitCode::USCustomary); }},
-        {"sands' default k in SI, above water, at 45 deg", 45.0, [](double phi) { return api_default_k(phi, 18.0, UnitCode::SI); }},
+        {"sands' default k, submerged, at 45 deg", 45.0,
+         [](double phi) { return api_default_k(phi, 0.03, UnitCode::USCustomary); }},
+        {"sands' default k, above water, at 45 deg", 45.0,
+         [](double phi) { return api_default_k(phi, 0.05, UnitCode::USCustomary); }},
+        {"sands' default k in SI, above water, at 45 deg", 45.0,
+         [](double phi) { return api_default_k(phi, 18.0, UnitCode::SI); }},
     };
     for (const MeetingRow& r : rows) {
         // a part in a billion either side: a step would show whole, a
@@ -121,7 +134,8 @@ TEST(BranchLimits, AValueOnALimitWithAStepTakesTheSideOfTheLimit) {
     // the fits of the sand's A and B at z / b = 4.5
     const double fit_A = ((0.0045936285796 * 4.5 + 0.074871794968) * 4.5 - 0.870099479427) * 4.5 + 2.8640755231;
     const double fit_B =
-        ((((-0.00022843825948 * 4.5 + 0.031137529453) * 4.5 - 0.25846270511) * 4.5 + 0.56156876456) * 4.5) + 0.51513983583;
+        ((((-0.00022843825948 * 4.5 + 0.031137529453) * 4.5 - 0.25846270511) * 4.5 + 0.56156876456) * 4.5) +
+        0.51513983583;
     const std::vector<StepRow> rows = {
         // Pd = D / 0.3 up to 0.3 m, 3.81 ln D + 5.6 (1.01286 at 0.3 m) above
         {"Liq Sand Pd, D = 0.3 m", 0.3, 1.0, pd},

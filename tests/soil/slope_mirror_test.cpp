@@ -36,11 +36,11 @@ struct HeadLoad {
 };
 
 const HeadLoad kEveryLoadType[] = {
-    {1, 20000.0, 400000.0, 0.0, true},       // shear and moment
-    {2, 30000.0, 0.001, 50000.0, true},      // shear and slope
-    {3, 25000.0, 1.0e9, 0.0, false},         // shear and rotational stiffness
-    {4, 0.4, -300000.0, 0.0, true},          // deflection and moment
-    {5, 0.3, -0.002, 20000.0, true},         // deflection and slope
+    {1, 20000.0, 400000.0, 0.0, true},   // shear and moment
+    {2, 30000.0, 0.001, 50000.0, true},  // shear and slope
+    {3, 25000.0, 1.0e9, 0.0, false},     // shear and rotational stiffness
+    {4, 0.4, -300000.0, 0.0, true},      // deflection and moment
+    {5, 0.3, -0.002, 20000.0, true},     // deflection and slope
 };
 
 std::string num(double v) {
@@ -54,10 +54,10 @@ struct MirrorCase {
     std::string layers;  // SOIL LAYERS section with its lines
     Site site;
     std::vector<HeadLoad> loads;
-    bool distributed = false;       // a distributed load over the top 10 ft
-    bool soil_movement = false;     // a soil movement profile
-    const char* direction = "NO";   // UseOpppositeDirectionLoadforBatterandSoilMovement
-    double tolerance = 1e-10;       // convergence tolerance (in)
+    bool distributed = false;      // a distributed load over the top 10 ft
+    bool soil_movement = false;    // a soil movement profile
+    const char* direction = "NO";  // UseOpppositeDirectionLoadforBatterandSoilMovement
+    double tolerance = 1e-10;      // convergence tolerance (in)
 };
 
 // A 24-in elastic pipe 60 ft long, 100 increments, head at the ground
@@ -69,7 +69,8 @@ std::string mirror_input(const MirrorCase& c, bool mirror) {
     in += c.distributed ? "UseDistributedLoading ONE\n" : "UseDistributedLoading NO\n";
     in += c.soil_movement ? "UseSoilMovement ONE\n" : "UseSoilMovement NO\n";
     in += "NumberPileIncrements\n100\nIterationsLimit\n1000\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n" +
-          num(c.tolerance) + "\nPrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n"
+          num(c.tolerance) +
+          "\nPrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n"
           "2549.3\n2549.3\n";
     in += c.layers;
     in += "PILE BATTER AND SLOPE\n" + num(s * c.site.slope) + "\n" + num(s * c.site.batter) + "\n";
@@ -79,7 +80,8 @@ std::string mirror_input(const MirrorCase& c, bool mirror) {
         in += std::to_string(++i) + ", " + std::to_string(l.type) + ", " + num(s * l.load1) + ", " +
               num(l.mirrored_load2 ? s * l.load2 : l.load2) + ", " + num(l.axial) + ", 1\n";
     if (c.distributed) in += "3\n1, 0.0, " + num(s * 40.0) + "\n2, 5.0, " + num(s * 60.0) + "\n3, 10.0, 0.0\n";
-    if (c.soil_movement) in += "SOIL MOVEMENTS\n3\n1, 0.0, " + num(s * 0.6) + "\n2, 8.0, " + num(s * 0.2) + "\n3, 20.0, 0.0\n";
+    if (c.soil_movement)
+        in += "SOIL MOVEMENTS\n3\n1, 0.0, " + num(s * 0.6) + "\n2, 8.0, " + num(s * 0.2) + "\n3, 20.0, 0.0\n";
     return in + "END\n";
 }
 
@@ -126,12 +128,15 @@ double mirror_gap(const std::vector<double>& a, const std::vector<double>& b) {
 
 // The soil profiles, each one layer from the ground surface to below the tip
 // unless said otherwise (property lines at the layer top and bottom).
-const std::string kStiffClayFreeWater = "SOIL LAYERS\n1\n3, 0.0, 70.0\n60.0, 1500.0, 0.005, 500.0\n60.0, 2500.0, 0.005, 1000.0\n";
+const std::string kStiffClayFreeWater =
+    "SOIL LAYERS\n1\n3, 0.0, 70.0\n60.0, 1500.0, 0.005, 500.0\n60.0, 2500.0, 0.005, 1000.0\n";
 const std::string kStiffClayNoWater = "SOIL LAYERS\n1\n4, 0.0, 70.0\n60.0, 1500.0, 0.007\n60.0, 2500.0, 0.007\n";
-const std::string kStiffClayNoWaterK = "SOIL LAYERS\n1\n5, 0.0, 70.0\n60.0, 1500.0, 0.007, 600.0\n60.0, 2500.0, 0.007, 600.0\n";
+const std::string kStiffClayNoWaterK =
+    "SOIL LAYERS\n1\n5, 0.0, 70.0\n60.0, 1500.0, 0.007, 600.0\n60.0, 2500.0, 0.007, 600.0\n";
 const std::string kReeseSand = "SOIL LAYERS\n1\n6, 0.0, 70.0\n62.4, 35.0, 90.0\n62.4, 35.0, 90.0\n";
 const std::string kApiSand = "SOIL LAYERS\n1\n7, 0.0, 70.0\n62.4, 35.0, 90.0\n62.4, 35.0, 90.0\n";
-const std::string kCementedSilt = "SOIL LAYERS\n1\n15, 0.0, 70.0\n62.4, 1000.0, 32.0, 0.0, 0.0\n62.4, 1500.0, 32.0, 0.0, 0.0\n";
+const std::string kCementedSilt =
+    "SOIL LAYERS\n1\n15, 0.0, 70.0\n62.4, 1000.0, 32.0, 0.0, 0.0\n62.4, 1500.0, 32.0, 0.0, 0.0\n";
 const std::string kSoftClay = "SOIL LAYERS\n1\n1, 0.0, 70.0\n55.0, 500.0, 0.01\n55.0, 1000.0, 0.01\n";
 // API sand over weak rock, and a profile of several models under one another
 const std::string kApiSandOverWeakRock =
@@ -154,9 +159,12 @@ std::vector<MirrorCase> mirror_cases() {
     // The soft clay is weaker (half the loads), and its secant modulus,
     // unbounded at zero deflection, keeps the iterations from converging far
     // below the default tolerance of 1E-5 in.
-    const Model models[] = {{"StfClyBW", &kStiffClayFreeWater, 1e-10, 1.0}, {"StfClyAW", &kStiffClayNoWater, 1e-10, 1.0},
-                            {"StfClyAK", &kStiffClayNoWaterK, 1e-10, 1.0},  {"Sand", &kReeseSand, 1e-10, 1.0},
-                            {"API Sand", &kApiSand, 1e-10, 1.0},            {"Cem Silt", &kCementedSilt, 1e-10, 1.0},
+    const Model models[] = {{"StfClyBW", &kStiffClayFreeWater, 1e-10, 1.0},
+                            {"StfClyAW", &kStiffClayNoWater, 1e-10, 1.0},
+                            {"StfClyAK", &kStiffClayNoWaterK, 1e-10, 1.0},
+                            {"Sand", &kReeseSand, 1e-10, 1.0},
+                            {"API Sand", &kApiSand, 1e-10, 1.0},
+                            {"Cem Silt", &kCementedSilt, 1e-10, 1.0},
                             {"SoftClay", &kSoftClay, 1e-5, 0.5}};
     // a ground slope alone, a batter alone (an effective slope of the other
     // sign), and both together
