@@ -33,7 +33,6 @@ ApiSandCurve api_sand_curve(const ApiSandInput& in) {
     const double theta = std::fabs(in.t);
     // C1 = tb [tb^2 ta + K0 (tf sb (1 + 1/ca) - ta)]
     c.C1 = tb * (tb * tb * ta + K0 * (tf * sb * (1.0 + 1.0 / ca) - ta));
-    c.F = in.F_prev;
     if (theta <= 1e-10) {
         c.C2 = tb * tb - c.Ka;
         c.C3 = std::pow(tb, 4) * (tb * tb + K0 * tf) - c.Ka;
@@ -46,28 +45,11 @@ ApiSandCurve api_sand_curve(const ApiSandInput& in) {
         c.D = std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2);
         const double sd = std::sqrt(c.D);
         c.Ka_wedge = std::cos(theta) * (std::cos(theta) - sd) / (std::cos(theta) + sd);
-        const double T = std::tan(theta) * tb;
-        const double s = in.s, t = in.t;
-        if (s > 1e-14 && t > 1e-14)
-            c.F = 1.0 + T;
-        else if (s > 1e-14 && t < 1e-14)
-            c.F = 1.0 - T;
-        else if (s < -1e-14 && t > 1e-14)
-            c.F = 1.0 - T;
-        else if (s < -1e-14 && t < 1e-14)
-            c.F = 1.0 + T;
-        else if (s == 0.0 && t > 1e-14)
-            c.F = 1.0 + T;
-        // otherwise F keeps the previous point's value
-        // Back-of-pile wedge on sloping ground, one form on both sides, with
-        // r = T / F, G = 4 r^3 - 3 r^2 + 1 and d = 1 / F: downhill (F = 1 + T)
-        // r = T / (1 + T) and d = 1 - r; uphill (F = 1 - T) r = T / (1 - T) and d = 1 + r.
-        double G = 1.0, d = 1.0;
-        if (c.F > 1e-20) {
-            const double r = T / c.F;
-            G = 1.0 + (4.0 * r - 3.0) * r * r;
-            d = 1.0 / c.F;
-        }
+        // Back-of-pile wedge on sloping ground, one form on both sides (G = d = 1
+        // at rest: the level wedge)
+        const WedgeFactors w = py_wedge_factors(in.s, in.t, std::tan(theta) * tb);
+        c.F = w.F;
+        const double G = w.G, d = w.d;
         // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta d^2) + G K0 z tb (tf sb - ta) - Ka' b]
         const double Pst = g * z *
                            (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b * d + z * tb * ta * d * d) +
@@ -183,7 +165,6 @@ void Compute_py_API_Sand(int& layer) {
     auto& m = model();
     auto& layers = m.layers;
     const int top = m.py_pass.i_TopNodeCurrentLayer;
-    double F_prev = 0.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         KeptSand kept;
         if (py_find_kept(pt, kept)) {
@@ -227,9 +208,7 @@ void Compute_py_API_Sand(int& layer) {
         in.cyclic = m.options.b_CyclicLoading;
         in.t = m.site.SlopeMinusBatter;
         in.s = pt.s;
-        in.F_prev = F_prev;
         ApiSandCurve c = api_sand_curve(in);
-        F_prev = c.F;
         if (k == 0.0) {
             int units = m.units.IUNITS;
             k = fn_k_API_Sand_Default(phi, g, units);

@@ -28,11 +28,10 @@ struct ApiSandInput {
     bool cyclic = false;
     double t = 0.0;       // effective slope angle (radians)
     double s = 0.0;       // direction value
-    double F_prev = 0.0;  // wedge factor of the previous point of the call
 };
 
 struct ApiSandCurve {
-    double Ka = 0.0, Kp = 0.0, Ka_wedge = 0.0, D = 0.0, F = 0.0;
+    double Ka = 0.0, Kp = 0.0, Ka_wedge = 0.0, D = 0.0, F = 1.0;
     double C1 = 0.0, C2 = 0.0, C3 = 0.0;
     double Pus = 0.0, Pud = 0.0, pu = 0.0, A = 0.0;
     double k = 0.0, zg = 0.0;

@@ -45,20 +45,16 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
                  ca = std::cos(alpha), tbf = std::tan(beta - phi);
     // flow around: Psd = g b zg [Ka (tb^8 - 1) + K0 tf tb^4]
     v.Psd = g * b * zg * (v.Ka * (std::pow(tb, 8) - 1.0) + K0 * tf * std::pow(tb, 4));
-    if (at <= 1e-20) {
+    if (!on_sloping_ground(t)) {
         // wedge: Pst = g zg [K0 z tf sb / (tbf ca) + tb/tbf (b + z tb ta) + K0 z tb (tf sb - ta) - Ka' b]
         v.Pst = g * zg *
                 (K0 * z * tf * sb / (tbf * ca) + tb / tbf * (b + z * tb * ta) + K0 * z * tb * (tf * sb - ta) -
                  v.Ka_wedge * b);
     } else {
-        const double T = std::tan(at) * tb;
-        const bool same = (s > 1e-14 && t > 1e-14) || (s < 1e-14 && t < 1e-14);
-        const bool opposite = (s > 1e-14 && t < 1e-14) || (s < 1e-14 && t > 1e-14);
-        const double F = same ? 1.0 + T : opposite ? 1.0 - T : 1.0;
-        if (F > 1e-20) {
-            const double r = T / F;
-            const double G = 1.0 + (4.0 * r - 3.0) * r * r;
-            const double d = 1.0 / F;
+        // the wedge of sloping ground, downhill or uphill (G = d = 1 at rest)
+        const WedgeFactors w = py_wedge_factors(s, t, std::tan(at) * tb);
+        if (w.F > 1e-20) {
+            const double G = w.G, d = w.d;
             v.Pst = g * zg *
                     (G * K0 * z * tf * sb / (tbf * ca) + tb / tbf * (b + z * tb * ta * d) * d +
                      G * K0 * z * tb * (tf * sb - ta) - v.Ka_wedge * b);
@@ -67,16 +63,9 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
         }
     }
     v.Pu_phi = std::min(v.Pst, v.Psd);
-    // cohesive part: Np = J z / b + 3 + g zg / c, times the sloping factor
+    // cohesive part: Np = J z / b + 3 + g zg / c, times the clays' sloping factor
     v.Np = in.J * z / b + 3.0 + g * zg / c;
-    if (at > 1e-20) {
-        double f = 1.0;  // s or t exactly 1e-20: no factor
-        if ((s > 1e-20 && t > 1e-20) || (s < 1e-20 && t < 1e-20))
-            f = 1.0 / (1.0 + std::tan(at));
-        else if ((s > 1e-20 && t < 1e-20) || (s < 1e-20 && t > 1e-20))
-            f = std::cos(at) * 0.7071067811865476 / std::cos(at + 0.7853981633974483);
-        v.Np *= f;
-    }
+    if (on_sloping_ground(t)) v.Np *= py_slope_factors(s, t, 0.7071067811865476).f;
     const double cbNp = c * b * v.Np;
     v.Pu_c = std::isnan(cbNp) ? 9.0 * c * b : std::min(cbNp, 9.0 * c * b);
     v.Pu = v.A * v.Pu_phi;
@@ -372,7 +361,7 @@ void Compute_py_Cemented_Silt(int& layer) {
             return true;
         }
         // On sloping ground the curve depends on the direction of the deflection.
-        if (std::fabs(t) <= 1e-20) py_keep(pt, v);
+        if (!on_sloping_ground(t)) py_keep(pt, v);
         return store_modulus(pt, v.curve);
     });
 }

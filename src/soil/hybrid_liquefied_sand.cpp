@@ -15,6 +15,7 @@
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
+#include "core/value_limits.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 
@@ -37,11 +38,17 @@ double hybrid_residual_strength_from_N(double N, bool us) {
     return us ? psf / 144.0 : us_to_si(psf, kKilopascalsPerPsf);
 }
 
+double hybrid_diameter_factor(double b_m) {
+    // 3.81 ln(b) + 5.6 from 0.3 m up, below it the straight line through the
+    // origin that meets it at 0.3 m (1.0128636155181834 = 3.81 ln 0.3 + 5.6)
+    return b_m >= 0.3 ? 3.81 * std::log(b_m) + 5.6 : b_m / 0.3 * 1.0128636155181834;
+}
+
 HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& st) {
     HybridCurve c;
     const bool us = in.us;
     c.b_m = us ? to_metres(in.b) : in.b;
-    c.Pd = c.b_m >= 0.3 ? 3.81 * std::log(c.b_m) + 5.6 : c.b_m / 0.3 * 1.0128636155181834;
+    c.Pd = hybrid_diameter_factor(c.b_m);
     const double N = in.N;
     if (!in.sr_input) {
         st.sr_from_N = true;
@@ -245,7 +252,7 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
             rep.line("by 10 kN/cu. m., as recommended by Rollins, et al. (2005)");
         }
     }
-    if (c.zn > 6.0) {
+    if (above_limit(c.zn, 6.0)) {
         rep.line("WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
         if (us) {
             rep.line("of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)");

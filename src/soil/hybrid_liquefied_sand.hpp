@@ -61,4 +61,8 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
 // curves and the layering correction both take it from here.
 double hybrid_residual_strength_from_N(double N, bool us);
 
+// Diameter factor Pd of the dilative curve for a pile width b_m (m), the same
+// in the curves and in the layering correction; continuous at 0.3 m.
+double hybrid_diameter_factor(double b_m);
+
 }  // namespace qorel

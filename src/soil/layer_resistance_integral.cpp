@@ -14,6 +14,7 @@
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
+#include "core/value_limits.hpp"
 #include "soil/hybrid_liquefied_sand.hpp"
 #include "soil/loess.hpp"
 #include "soil/py_frame.hpp"
@@ -43,9 +44,11 @@ double fn_Interp_Ratio_Table(double p, double q, const double (&values)[10], con
 }
 
 void Compute_Reese_Sand_A_B(double z, double b, bool cyclic, double& A, double& B) {
+    // the cubic fits of the table to z / b = 4.5, the deep values beyond (they
+    // differ by up to 0.4 % there: a ratio on the limit takes the fit)
     const double x = z / b;
     if (!cyclic) {
-        if (x > 4.5) {
+        if (above_limit(x, 4.5)) {
             A = 0.88;
             B = 0.5;
             return;
@@ -54,7 +57,7 @@ void Compute_Reese_Sand_A_B(double z, double b, bool cyclic, double& A, double& 
         B = (((0.0025501165889 * x - 0.024445998838) * x + 0.15396620175) * x - 0.81524631159) * x + 2.231503527;
         return;
     }
-    if (x > 4.5) {
+    if (above_limit(x, 4.5)) {
         A = 0.88;
         B = 0.55;
         return;
@@ -136,8 +139,6 @@ double liquefied_P(double zm, double Pd) {
     return std::min(P, 15.0) * Pd;
 }
 
-double diameter_factor(double bm) { return bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : bm / 0.3 * 1.0128636155181834; }
-
 }  // namespace
 
 void Compute_F1(int a) {
@@ -217,7 +218,7 @@ void Compute_F1(int a) {
             case SoilType::LiquefiedSand: {
                 double zm = metres(zp, us);
                 if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
-                p = run_resistance(liquefied_P(zm, diameter_factor(metres(b, us))), us);
+                p = run_resistance(liquefied_P(zm, hybrid_diameter_factor(metres(b, us))), us);
                 break;
             }
             case SoilType::HybridLiquefiedSand: {
@@ -234,7 +235,7 @@ void Compute_F1(int a) {
                 const double Pc = clay_pu(Sr, b, g, zp, 0.5);
                 double zm = metres(zp, us);
                 if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
-                p = std::min(Pc, run_resistance(liquefied_P(zm, diameter_factor(metres(b, us))), us));
+                p = std::min(Pc, run_resistance(liquefied_P(zm, hybrid_diameter_factor(metres(b, us))), us));
                 break;
             }
             case SoilType::CementedSilt: {

@@ -15,6 +15,7 @@
 #include "core/run_status.hpp"
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
+#include "core/value_limits.hpp"
 #include "core/warnings.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
@@ -25,7 +26,10 @@ LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool laye
     LiquefiedSandCurve c;
     c.us = us;
     c.D = us ? us_to_si(b, kMetresPerInch) : b;
-    c.Pd = c.D <= 0.3 ? c.D / 0.3 : 3.81 * std::log(c.D) + 5.6;
+    // Pd = D / 0.3 up to D = 0.3 m, 3.81 ln D + 5.6 above: the two differ by
+    // 1.3 % at the limit, and a width on it (a US width converted, or an SI
+    // width rounded) takes the lower branch
+    c.Pd = at_or_below_limit(c.D, 0.3) ? c.D / 0.3 : 3.81 * std::log(c.D) + 5.6;
     // the depth in metres, below the first layer the vertical effective stress
     // (kN/m2) over 10 kN/m3
     const double zg_m = us ? us_to_si(zg, kMetresPerInch) : zg;
@@ -37,7 +41,9 @@ LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool laye
     c.p150 = c.A * std::pow(150.0 * c.B, c.C);
     c.pc = std::min(15.0, c.p150);
     c.Plim = us ? si_to_us(c.Pd * c.pc, kKilonewtonsPerMetrePerPoundPerInch) : c.Pd * c.pc;
-    c.capped = c.p150 >= 15.0;
+    // the cap governs from p150 = 15 kN/m up (the curve itself is continuous
+    // there; the printed points are not)
+    c.capped = at_or_above_limit(c.p150, 15.0);
     if (!c.capped) {
         c.yu = us ? 5.905511811023622 : 0.15;
     } else {
@@ -125,7 +131,7 @@ void Compute_py_Liquefied_Sand(int& layer) {
                 rep.line("The depth of the p-y curve was equated to the initial vertical stress divided ");
                 rep.line("by 10 kN/m3, as recommended by Rollins, et al. (2005)");
             }
-            if (c.zn > 6.0) {
+            if (above_limit(c.zn, 6.0)) {
                 rep.line("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
                 rep.line("6.0 meters recommended by Rollins, et al. (2005)");
             }

@@ -11,6 +11,7 @@
 #include "core/state.hpp"
 #include "soil/layer_nodes.hpp"
 #include "soil/py_dispatch.hpp"
+#include "soil/slope_side.hpp"
 #include "soil/solver_links.hpp"
 
 namespace qorel {
@@ -21,7 +22,8 @@ bool Compute_py_Curves_At_Depths() {
     auto& out = m.py_output;
     auto& layers = m.layers;
     pass.i_PY_Direction = 0;
-    pass.i_Num_PY_Directions = std::fabs(m.site.SlopeMinusBatter) > 1e-14 ? 2 : 1;
+    // a curve per direction where the ground slopes (downhill and uphill differ)
+    pass.i_Num_PY_Directions = on_sloping_ground(m.site.SlopeMinusBatter) ? 2 : 1;
     msg().empty();
     msg().line("Computing p-y curves for output at user-specified depths.");
     Write_Centered_Heading("p-y Curves Reported for Specified Depths");

@@ -103,7 +103,7 @@ double py_equivalent_depth(const PyPoint& pt, double e) {
     return z;
 }
 
-SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positive) {
+SlopeFactors py_slope_factors(double s, double t, double r) {
     SlopeFactors f;
     const double at = std::fabs(t);
     // A and B depend on the slope angle of the run alone: computed again only
@@ -117,20 +117,27 @@ SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positi
     }
     f.A = last_A;
     f.B = last_B;
-    if (zero_not_positive) {
-        const bool sp = s > 1e-20;
-        const bool tp = t > 1e-20;
-        f.f = sp == tp ? f.A : f.B;
-    } else if ((s > 1e-20 && t > 1e-20) || (s < -1e-20 && t < -1e-20)) {
-        f.f = f.A;
-    } else if ((s > 1e-20 && t < -1e-20) || (s < -1e-20 && t > 1e-20)) {
-        f.f = f.B;
-    } else {
-        f.f = 1.0;
-    }
-    f.positive = t > 1e-20 ? f.A : f.B;
-    f.negative = t > 1e-20 ? f.B : f.A;
+    const auto factor = [&f](SlopeSide side) {
+        return side == SlopeSide::Downhill ? f.A : side == SlopeSide::Uphill ? f.B : 1.0;
+    };
+    f.f = factor(slope_side(s, t));
+    f.positive = factor(slope_side(1.0, t));
+    f.negative = factor(slope_side(-1.0, t));
     return f;
+}
+
+WedgeFactors py_wedge_factors(double s, double t, double T) {
+    WedgeFactors w;
+    const SlopeSide side = slope_side(s, t);
+    if (side == SlopeSide::Level) return w;
+    w.F = side == SlopeSide::Downhill ? 1.0 + T : 1.0 - T;
+    if (w.F > 1e-20) {
+        // downhill r = T / (1 + T) and d = 1 - r; uphill r = T / (1 - T) and d = 1 + r
+        const double r = T / w.F;
+        w.G = 1.0 + (4.0 * r - 3.0) * r * r;
+        w.d = 1.0 / w.F;
+    }
+    return w;
 }
 
 bool py_check_effective_slope() {

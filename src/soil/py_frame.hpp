@@ -15,6 +15,7 @@
 #include "core/py_table_writers.hpp"
 #include "core/state.hpp"
 #include "soil/py_curve_points.hpp"
+#include "soil/slope_side.hpp"
 
 namespace qorel {
 
@@ -109,10 +110,22 @@ inline double py_layer_k(int a, double X) {
     return kt + (X - t) * (kb - kt) / (b - t);
 }
 
-// Sloping-ground factors for the effective slope t and direction value s; r is
-// the model's 1/sqrt(2). With `zero_not_positive` a value within 1e-20 of zero
-// counts as not positive (the stiff clay rule) instead of neutral.
-SlopeFactors py_slope_factors(double s, double t, double r, bool zero_not_positive = false);
+// Sloping-ground factors of the clays for the effective slope t and direction
+// value s (slope_side: downhill A, uphill B, level 1); r is the model's
+// 1/sqrt(2). The reported factors are those of a positive and of a negative
+// deflection.
+SlopeFactors py_slope_factors(double s, double t, double r);
+
+// The sand wedge of sloping ground (Sand, API Sand, the frictional part of Cem
+// Silt) with T = tan|t| tan(beta): F = 1 + T downhill and 1 - T uphill, and,
+// where F > 1e-20, r = T / F, G = 1 + (4 r - 3) r^2 and d = 1 / F. A point on
+// the level side takes F = G = d = 1, the wedge of level ground.
+struct WedgeFactors {
+    double F = 1.0;
+    double G = 1.0;
+    double d = 1.0;
+};
+WedgeFactors py_wedge_factors(double s, double t, double T);
 
 // The sloping-ground factor turns infinite at an effective slope of 45 degrees
 // and negative beyond; a model with the correction refuses such a slope with

@@ -44,23 +44,13 @@ ReeseSandCurve reese_sand_curve(const ReeseSandInput& in) {
                      c.Ka_wedge * b);
     c.F = 1.0;
     if (theta > 1e-15) {
-        const double T = std::tan(theta) * tb;
-        const bool s_pos = in.s > 1e-14, s_neg = in.s < 1e-14;
-        const bool t_pos = in.t > 1e-14, t_neg = in.t < 1e-14;
-        if ((s_pos && t_pos) || (s_neg && t_neg))
-            c.F = 1.0 + T;
-        else if ((s_pos && t_neg) || (s_neg && t_pos))
-            c.F = 1.0 - T;
-        else
-            c.F = in.F_prev;  // s or t exactly 1e-14
+        // Back-of-pile wedge on sloping ground, one form on both sides:
+        // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta d^2) + G K0 z tb (tf sb - ta) - Ka' b]
+        // (G = d = 1 at rest: the level wedge)
+        const WedgeFactors w = py_wedge_factors(in.s, in.t, std::tan(theta) * tb);
+        c.F = w.F;
         if (c.F > 1e-20) {
-            // Back-of-pile wedge on sloping ground, one form on both sides:
-            // Pst = g z [K0 z tf sb G / (tbf ca) + tb/tbf (b d + z tb ta d^2) + G K0 z tb (tf sb - ta) - Ka' b]
-            // with r = T / F, G = 4 r^3 - 3 r^2 + 1 and d = 1 / F: downhill (F = 1 + T)
-            // r = T / (1 + T) and d = 1 - r; uphill (F = 1 - T) r = T / (1 - T) and d = 1 + r.
-            const double r = T / c.F;
-            const double G = 1.0 + (4.0 * r - 3.0) * r * r;
-            const double d = 1.0 / c.F;
+            const double G = w.G, d = w.d;
             c.Pst = g * z *
                     (K0 * z * tf * sb * G / (tbf * ca) + tb / tbf * (b * d + z * tb * ta * d * d) +
                      G * K0 * z * tb * (tf * sb - ta) - c.Ka_wedge * b);
@@ -281,7 +271,6 @@ bool store_modulus(const PyPoint& pt, const ReeseSandCurve& c, int layer, double
 void Compute_py_Reese_Sand(int& layer) {
     auto& m = model();
     auto& layers = m.layers;
-    double F_prev = 0.0;
     py_for_each_point(layer, false, [&](PyPoint& pt) {
         KeptSand kept;
         if (py_find_kept(pt, kept)) {
@@ -330,9 +319,7 @@ void Compute_py_Reese_Sand(int& layer) {
         in.cyclic = m.options.b_CyclicLoading;
         in.t = m.site.SlopeMinusBatter;
         in.s = pt.s;
-        in.F_prev = F_prev;
         const ReeseSandCurve c = reese_sand_curve(in);
-        F_prev = c.F;
         if (pt.print) {
             print_block(pt, c, phi_deg, g, k, default_k);
             return true;

@@ -20,7 +20,6 @@ struct ReeseSandInput {
     bool cyclic = false;
     double t = 0.0;     // effective slope angle (radians)
     double s = 0.0;     // direction value
-    double F_prev = 0.0;  // wedge factor of the previous point of the call
 };
 
 // The curve and its parameters at the point, on the unscaled deflection.

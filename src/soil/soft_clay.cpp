@@ -52,7 +52,7 @@ void soft_clay_curve(const PyPoint& pt, SoftClayValues& v) {
     v.Np = v.Np_flat;
     const double t = model().site.SlopeMinusBatter;
     v.slope = py_slope_factors(pt.s, t, 0.70710678119);
-    if (std::fabs(t) > 1e-20) v.Np = v.slope.f * v.Np;
+    if (on_sloping_ground(t)) v.Np = v.slope.f * v.Np;
     SoftClayCurve& k = v.curve;
     // pu = Np c b, capped at 9 c b; a 0/0 Np at zero strength gives 9 c b = 0
     k.pu = v.Np < 9.0 ? c * b * v.Np : 9.0 * c * b;
@@ -189,7 +189,7 @@ void keep_soil_values(const PyPoint& pt, const SoftClayValues& v, bool at_interf
     auto& m = model();
     const bool flag = m.profile.b_AtNode;
     m.profile.b_AtNode = at_interface;
-    py_keep(pt, KeptSoftClay{v, std::fabs(m.site.SlopeMinusBatter) <= 1e-20});
+    py_keep(pt, KeptSoftClay{v, !on_sloping_ground(m.site.SlopeMinusBatter)});
     m.profile.b_AtNode = flag;
 }
 

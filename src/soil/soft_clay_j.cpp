@@ -111,7 +111,7 @@ void Compute_py_Soft_Clay_J(int& layer) {
         }
         // On sloping ground the ultimate resistance depends on the direction
         // of the deflection: the node keeps its values on flat slope only.
-        if (std::fabs(m.site.SlopeMinusBatter) <= 1e-20) py_keep(pt, v);
+        if (!on_sloping_ground(m.site.SlopeMinusBatter)) py_keep(pt, v);
         return store_modulus(pt, v);
     });
 }

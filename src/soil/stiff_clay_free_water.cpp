@@ -250,8 +250,8 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
         // pct = 2 ca b + g' b z + 2.83 ca z (wedge)
         v.pct = 2.0 * v.ca * pt.b + v.g * pt.b * pt.z + 2.83 * v.ca * pt.z;
         const double t = m.site.SlopeMinusBatter;
-        v.slope = py_slope_factors(pt.s, t, 0.7071067811865476, true);
-        if (std::fabs(t) > 1e-20) v.pct = v.slope.f * v.pct;
+        v.slope = py_slope_factors(pt.s, t, 0.7071067811865476);
+        if (on_sloping_ground(t)) v.pct = v.slope.f * v.pct;
         // pcd = 11 c b (flow around)
         v.pcd = 11.0 * v.c * pt.b;
         k.pc = std::min(v.pct, v.pcd);
@@ -266,7 +266,7 @@ void Compute_py_Stiff_Clay_Free_Water(int& layer) {
         }
         // On sloping ground the wedge depends on the direction of the
         // deflection: the node keeps its values on flat slope only.
-        if (std::fabs(t) <= 1e-20) py_keep(pt, kept);
+        if (!on_sloping_ground(t)) py_keep(pt, kept);
         store_modulus(pt, k);
         return true;
     });

@@ -120,7 +120,7 @@ void strength_warnings(const StiffClayPoint& v, WarningCode low_us) {
 // The node keeps the point's values on flat effective slope only (elsewhere
 // its ultimate resistance depends on the direction of the deflection).
 void keep_on_flat_slope(const PyPoint& pt, const StiffClayPoint& v) {
-    if (std::fabs(model().site.SlopeMinusBatter) <= 1e-20) py_keep(pt, v);
+    if (!on_sloping_ground(model().site.SlopeMinusBatter)) py_keep(pt, v);
 }
 
 // SOLVE mode, model without initial k: the secant modulus at the deflection;
@@ -173,15 +173,12 @@ bool stiff_clay_soil_values(PyPoint& pt, bool first, WarningCode warn, bool with
     return true;
 }
 
-void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v, bool unit_factor_off_table = false) {
+void stiff_clay_resistance(PyPoint& pt, StiffClayPoint& v) {
     const auto& m = model();
     if (pt.layer > 1) pt.z = py_equivalent_depth(pt, 1e-8);
     const double t = m.site.SlopeMinusBatter;
-    v.slope = py_slope_factors(pt.s, t, 0.70710678119, true);
-    // a deflection sign or slope of exactly 1e-20 is neither side of the
-    // table; the curve with the initial line takes no factor there
-    if (unit_factor_off_table && (pt.s == 1e-20 || t == 1e-20)) v.slope.f = 1.0;
-    v.r = stiff_clay_no_water_pu(v.c, v.g, pt.b, pt.z, v.slope.f, std::fabs(t) > 1e-20);
+    v.slope = py_slope_factors(pt.s, t, 0.70710678119);
+    v.r = stiff_clay_no_water_pu(v.c, v.g, pt.b, pt.z, v.slope.f, on_sloping_ground(t));
     v.curve.pu = v.r.pu;
     v.curve.y50 = 2.5 * v.eps50 * pt.b;
     v.curve.cyclic = m.options.b_CyclicLoading;
@@ -346,7 +343,7 @@ void Compute_py_Stiff_Clay_AK(int& layer) {
         } else {
             v.k = py_layer_k(layer, pt.X);
         }
-        stiff_clay_resistance(pt, v, true);
+        stiff_clay_resistance(pt, v);
         v.curve.initial = true;
         v.curve.Ei = v.k * pt.zg;  // at the physical depth
         if (pt.print) {

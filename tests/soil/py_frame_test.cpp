@@ -59,6 +59,10 @@ TEST(PyFrame, MultipliersByDepth) {
     EXPECT_EQ(fn_p_Multiplier(X), 1.0);
 }
 
+// One direction rule for every model that reads the slope: the deflection s
+// and the effective slope t each on a side only beyond 1e-20 of zero; a point
+// on neither side takes the level-ground factor, and reversing both signs
+// gives the same factor.
 TEST(PyFrame, SlopingGroundFactorBySignOfDeflectionAndSlope) {
     const double t = 10.0 * 3.141592653589793 / 180.0;
     const double A = 1.0 / (1.0 + std::tan(t));  // 0.8501
@@ -67,27 +71,67 @@ TEST(PyFrame, SlopingGroundFactorBySignOfDeflectionAndSlope) {
     struct Case {
         std::string name;
         double s, t;
-        bool stiff_rule;
+        SlopeSide side;
         double f, positive, negative;
     };
     const std::vector<Case> cases = {
-        {"same signs", 0.1, t, false, A, A, B},
-        {"opposite signs", -0.1, t, false, B, A, B},
-        {"negative slope, negative deflection", -0.1, -t, false, A, B, A},
-        {"zero deflection: no factor", 0.0, t, false, 1.0, A, B},
-        {"stiff clay: zero deflection is not positive", 0.0, t, true, B, A, B},
-        {"stiff clay: zero deflection with a negative slope", 0.0, -t, true, A, B, A},
+        {"same signs: downhill", 0.1, t, SlopeSide::Downhill, A, A, B},
+        {"opposite signs: uphill", -0.1, t, SlopeSide::Uphill, B, A, B},
+        {"negative slope, negative deflection: downhill", -0.1, -t, SlopeSide::Downhill, A, B, A},
+        {"negative slope, positive deflection: uphill", 0.1, -t, SlopeSide::Uphill, B, B, A},
+        {"zero deflection: level", 0.0, t, SlopeSide::Level, 1.0, A, B},
+        {"zero deflection, negative slope: level", 0.0, -t, SlopeSide::Level, 1.0, B, A},
+        {"deflection on the band's edge: level", 1e-20, t, SlopeSide::Level, 1.0, A, B},
+        {"negative deflection on the band's edge: level", -1e-20, -t, SlopeSide::Level, 1.0, B, A},
+        {"deflection just beyond the band: downhill", 2e-20, t, SlopeSide::Downhill, A, A, B},
+        {"negative deflection just beyond the band: uphill", -2e-20, t, SlopeSide::Uphill, B, A, B},
+        {"slope within the band: level", 0.1, 1e-20, SlopeSide::Level, 1.0, 1.0, 1.0},
+        {"negative slope within the band: level", -0.1, -1e-20, SlopeSide::Level, 1.0, 1.0, 1.0},
     };
     for (const Case& c : cases) {
-        const SlopeFactors f = py_slope_factors(c.s, c.t, r, c.stiff_rule);
+        EXPECT_EQ(slope_side(c.s, c.t), c.side) << c.name;
+        EXPECT_EQ(slope_side(-c.s, -c.t), c.side) << c.name << ", mirrored";
+        const SlopeFactors f = py_slope_factors(c.s, c.t, r);
         EXPECT_NEAR(f.f, c.f, 1e-12) << c.name;
+        EXPECT_EQ(py_slope_factors(-c.s, -c.t, r).f, f.f) << c.name << ", mirrored";
         EXPECT_NEAR(f.positive, c.positive, 1e-12) << c.name;
         EXPECT_NEAR(f.negative, c.negative, 1e-12) << c.name;
     }
     // flat ground: both reported factors print as 1
     const SlopeFactors flat = py_slope_factors(0.5, 0.0, 0.70710678119);
-    EXPECT_NEAR(flat.positive, 1.0, 1e-9);
+    EXPECT_EQ(flat.positive, 1.0);
     EXPECT_EQ(flat.negative, 1.0);
+}
+
+// The sand wedge by the same rule: F = 1 + T downhill, 1 - T uphill, and the
+// level wedge (F = G = d = 1) at rest; the same factors in the mirror.
+TEST(PyFrame, SandWedgeFactorsBySignOfDeflectionAndSlope) {
+    const double t = 0.2, T = 0.3;
+    const WedgeFactors down = py_wedge_factors(0.1, t, T);
+    EXPECT_DOUBLE_EQ(down.F, 1.3);
+    EXPECT_DOUBLE_EQ(down.d, 1.0 / 1.3);
+    const double r = 0.3 / 1.3;  // G = 4 r^3 - 3 r^2 + 1
+    EXPECT_DOUBLE_EQ(down.G, 4.0 * r * r * r - 3.0 * r * r + 1.0);
+    const WedgeFactors up = py_wedge_factors(-0.1, t, T);
+    EXPECT_DOUBLE_EQ(up.F, 0.7);
+    EXPECT_DOUBLE_EQ(up.d, 1.0 / 0.7);
+    for (double s : {0.0, 1e-20, -1e-20}) {
+        const WedgeFactors level = py_wedge_factors(s, t, T);
+        EXPECT_EQ(level.F, 1.0) << s;
+        EXPECT_EQ(level.G, 1.0) << s;
+        EXPECT_EQ(level.d, 1.0) << s;
+    }
+    for (double s : {0.1, -0.1, 0.0}) {
+        const WedgeFactors a = py_wedge_factors(s, t, T), b = py_wedge_factors(-s, -t, T);
+        EXPECT_EQ(a.F, b.F) << s;
+        EXPECT_EQ(a.G, b.G) << s;
+        EXPECT_EQ(a.d, b.d) << s;
+    }
+    // uphill with T of 1 or more: no finite wedge (F <= 0); G = d = 1 left for the
+    // models, which take the deep resistance there
+    const WedgeFactors none = py_wedge_factors(-0.1, t, 1.5);
+    EXPECT_DOUBLE_EQ(none.F, -0.5);
+    EXPECT_EQ(none.G, 1.0);
 }
 
 TEST(PyFrame, EquivalentDepthOfALowerLayer) {

@@ -36,6 +36,8 @@ TEST(SandTables, FittedCoefficientsDifferFromTheTable) {
     Compute_Reese_Sand_A_B(4.5, 1.0, false, A, B);
     EXPECT_NE(A, 0.88);  // polynomial up to 4.5 inclusive
     Compute_Reese_Sand_A_B(4.5000001, 1.0, false, A, B);
+    EXPECT_NE(A, 0.88);  // on the limit, within its tolerance of one part in a million
+    Compute_Reese_Sand_A_B(4.50001, 1.0, false, A, B);
     EXPECT_EQ(A, 0.88);
     EXPECT_EQ(B, 0.5);
     Compute_Reese_Sand_A_B(5.0, 1.0, true, A, B);

@@ -32,8 +32,10 @@ struct Layer {
 
 // A 24-in elastic pipe of 40 ft in 100 increments (nodes every 0.4 ft) under
 // 20 kips of head shear and 50 kips of axial load, in the layers given, with
-// p-y curves printed at the depths given (ft).
-std::string pipe_input(bool si, const std::vector<Layer>& layers, const std::vector<double>& printed_ft = {}) {
+// p-y curves printed at the depths given (ft); `width` (in | mm, as written)
+// in place of the 24 in, when given.
+std::string pipe_input(bool si, const std::vector<Layer>& layers, const std::vector<double>& printed_ft = {},
+                       const std::string& width = {}) {
     std::string s = "QORELP10\nTITLE\nA soil value on a limit\n\n\n\n\nOPTIONS\n";
     s += si ? "Units SI\n" : "Units USCS\n";
     s += "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUseDistributedLoading NO\nUseSoilMovement NO\n"
@@ -43,8 +45,8 @@ std::string pipe_input(bool si, const std::vector<Layer>& layers, const std::vec
     s += printed_ft.empty() ? "PrintPYCurves NO\n" : "PrintPYCurves YES\n";
     s += "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + input_text(U::Ft, 40.0, si) + "\n2\n";
     s += input_line({{U::Psi, 29.0e6}}, si);
-    for (const InputValue& v : Line{{U::Dim, 24.0}, {U::Dim, 24.0}, {U::Area, 36.91}, {U::Area, 36.91},
-                                    {U::Inertia, 2549.3}, {U::Inertia, 2549.3}})
+    s += width.empty() ? input_line({{U::Dim, 24.0}}, si) + input_line({{U::Dim, 24.0}}, si) : width + "\n" + width + "\n";
+    for (const InputValue& v : Line{{U::Area, 36.91}, {U::Area, 36.91}, {U::Inertia, 2549.3}, {U::Inertia, 2549.3}})
         s += input_line({v}, si);
     s += "SOIL LAYERS\n" + std::to_string(layers.size()) + "\n";
     for (const Layer& l : layers) {
@@ -61,8 +63,9 @@ struct PipeRun {
     double y = 0.0;  // head deflection, in, of a run that ended normally
     std::string report;
 };
-PipeRun run_pipe(bool si, const std::vector<Layer>& layers, const std::vector<double>& printed_ft = {}) {
-    const RunResult r = run_input(pipe_input(si, layers, printed_ft));
+PipeRun run_pipe(bool si, const std::vector<Layer>& layers, const std::vector<double>& printed_ft = {},
+                 const std::string& width = {}) {
+    const RunResult r = run_input(pipe_input(si, layers, printed_ft, width));
     PipeRun o;
     o.value = r.value;
     o.report = r.report;
@@ -201,6 +204,34 @@ TEST(SoilLimits, ALiquefiedSandToSixMetresWrittenToSevenDigitsInFeetRecordsNothi
         const std::string input = pipe_input(c.si, {{SoilType::LiquefiedSand, 0.0, d_ft, {{U::Pcf, 60.0}}},
                                                     {SoilType::ElasticSubgrade, d_ft, 50.0, {{U::Pcf, 120.0}, {U::Pci, 500.0}}}});
         EXPECT_EQ(run_input(input).value, c.value);
+    }
+}
+
+TEST(SoilLimits, ALiquefiedSandPileWidthOnTheLimitOfItsDiameterFactorTakesTheLowerBranchInEitherUnitSystem) {
+    // Pd = D / 0.3 up to D = 0.3 m and 3.81 ln D + 5.6 above, 1.01287 at the
+    // limit: a width a rounding step above 0.3 m takes Pd = D / 0.3, printed
+    // 1.00000, however it was written; a width clear above takes the other.
+    struct Case {
+        bool si;
+        const char* width;  // in | mm
+        double Pd;
+    };
+    const Case cases[] = {
+        {false, "11.81103", 1.00000},   // 0.300000162 m, 5.4e-7 above
+        {true, "300.00027", 1.00000},   // 9e-7 above
+        {true, "300", 1.00000},
+        {false, "11.8", 0.99907},       // 0.29972 m: D / 0.3
+        {true, "300.003", 1.01290},     // 1e-5 above: 3.81 ln D + 5.6
+        {false, "12", 1.07334},         // 0.3048 m
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + (c.si ? " mm" : " in"));
+        // a sand crust above the liquefied sand, which gives no resistance at rest
+        const PipeRun r = run_pipe(c.si,
+                                   {{SoilType::ReeseSand, 0.0, 4.0, {{U::Pcf, 62.4}, {U::Plain, 35.0}, {U::Pci, 90.0}}},
+                                    {SoilType::LiquefiedSand, 4.0, 50.0, {{U::Pcf, 60.0}}}},
+                                   {10.0}, c.width);
+        EXPECT_NEAR(printed_value(r.report, "Pd"), c.Pd, 1e-9);
     }
 }
 
