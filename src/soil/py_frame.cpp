@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/codes.hpp"
+#include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
 #include "core/run_status.hpp"
@@ -39,15 +40,18 @@ double multiplier(double X, const Table<double, 1, 80>& value) {
     const auto& t = m.modifiers;
     const int n = t.i_Number_of_PY_Multipliers;
     if (!m.options.b_UsePYModifiers || n < 2) return 1.0;
-    if (X < t.XMultiplier(1) || X > t.XMultiplier(n)) return 1.0;
+    // A depth within the depth tolerance of a row's depth lies on it, so a node
+    // on a step of the table takes the same row whichever way its depth rounded.
+    if (above_boundary(X, t.XMultiplier(1)) || below_boundary(X, t.XMultiplier(n))) return 1.0;
     int r = n;
     for (int j = 2; j <= n; ++j)
-        if (t.XMultiplier(j) >= X) {
+        if (!above_boundary(t.XMultiplier(j), X)) {
             r = j;
             break;
         }
-    if (X == t.XMultiplier(n)) return value(r);
-    if (X == t.XMultiplier(r)) return (r + 1 <= n && t.XMultiplier(r + 1) == t.XMultiplier(r)) ? value(r + 1) : value(r);
+    if (at_boundary(X, t.XMultiplier(n))) return value(r);
+    if (at_boundary(X, t.XMultiplier(r)))
+        return (r + 1 <= n && t.XMultiplier(r + 1) == t.XMultiplier(r)) ? value(r + 1) : value(r);
     const double d = t.XMultiplier(r) - t.XMultiplier(r - 1);
     if (d == 0.0) return value(r);
     return value(r - 1) + (X - t.XMultiplier(r - 1)) * (value(r) - value(r - 1)) / d;

@@ -43,13 +43,17 @@ TEST(PyFrame, MultipliersByDepth) {
         {"at a step inside the table the lower row wins", 100.0, 0.8},
         {"between the step and the last depth", 150.0, 0.7},
         {"at the last depth the first row of that depth wins", 200.0, 0.6},
+        {"a rounding step above the step depth is on it", 100.0 + 1e-9, 0.8},
+        {"a rounding step below the step depth is on it", 100.0 - 1e-9, 0.8},
+        {"a rounding step below the last depth is on it", 200.0 - 1e-9, 0.6},
+        {"a rounding step past the last depth is on it", 200.0 + 1e-9, 0.6},
         {"below the table", 250.0, 1.0},
         {"above the table", -1.0, 1.0},
     };
     for (const Case& c : cases) {
         double X = c.X;
         EXPECT_NEAR(fn_p_Multiplier(X), c.pm, 1e-12) << c.name;
-        EXPECT_NEAR(fn_y_Multiplier(X), c.pm == 1.0 && (c.X < 0 || c.X > 200) ? 1.0 : 2.0 * c.pm, 1e-12) << c.name;
+        EXPECT_NEAR(fn_y_Multiplier(X), c.pm == 1.0 && (c.X < 0 || c.X > 201) ? 1.0 : 2.0 * c.pm, 1e-12) << c.name;
     }
     double X = 50.0;
     m.options.b_UsePYModifiers = false;
