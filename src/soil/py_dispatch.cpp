@@ -93,15 +93,15 @@ bool holds_a_node(int a) {
 
 // Runtime Error No. 29: a layer the pile crosses holds no node, so the
 // solution would be that of a soil without it. The increments that give it a
-// node whatever the layer's depth: node spacing L cos(batter) / N at most its
-// thickness T, N >= L cos(batter) / T.
+// node wherever it lies: a vertical node spacing L cos(batter) / N no larger
+// than its thickness T (within the boundary tolerance), N >= L cos(batter) / T.
 void runtime_error_29(int a) {
     auto& m = model();
     const int nodes = m.grid.i_Number_of_Nodes;
     const double T = m.layers.XLayerBottom(a) - m.layers.XLayerTop(a);
     const double L = m.pile.PileLength;
     const double h = nodes > 1 ? L / (nodes - 1) : 0.0;
-    const double ratio = T > 0.0 ? m.grid.XNodeVertical(nodes) / T : 0.0;
+    const double ratio = T > 0.0 ? m.grid.XNodeVertical(nodes) / (T + boundary_tolerance()) : 0.0;
     const long long needed = std::isfinite(ratio) && ratio < INT_MAX ? static_cast<long long>(std::ceil(ratio)) : 0;
     Raise_Error(ErrorId::RunLayerWithoutNode, {a, T, fmt::trim_right(m.units.c_Unit_Length), h, nodes - 1, needed});
 }

@@ -84,6 +84,18 @@ double Es_at(int node, double y) {
 
 double p_at(int node, double y) { return Es_at(node, y) * y; }
 
+double Es_later(int node, double y) {
+    auto& m = model();
+    m.nodes.YAtNode.fill(0.0);
+    m.nodes.EsAtNode.fill(0.0);
+    m.nodes.YAtNode(node) = y;
+    int iteration = 2;
+    Compute_py_All_Layers(iteration);
+    return m.nodes.EsAtNode(node);
+}
+
+double p_later(int node, double y) { return Es_later(node, y) * y; }
+
 std::string printed_curves_at(double depth) {
     auto& out = model().py_output;
     out.i_PrintPYCurves = 1;
