@@ -15,11 +15,12 @@ namespace qorel::testing {
 namespace {
 
 using U = InputUnit;
-using Line = std::vector<InputValue>;
 
+// A soil layer: its code and the property line at its top and bottom ("Frz
+// Soil" has none).
 struct Layer {
     SoilType type;
-    Line line;  // the property line at the layer's top and bottom ("Frz Soil" has none)
+    std::vector<InputValue> line;
 };
 
 const Layer kFrozen{SoilType::FrozenSoil, {}};
@@ -52,7 +53,7 @@ std::string pipe_input(bool si, int increments, double length_ft, const Layer& u
     s += "ConvergenceTolerance\n" + input_text(U::In, 1e-5, si) + "\n";
     s += "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + input_text(U::Ft, length_ft, si) + "\n2\n";
     s += input_line({{U::Psi, 29.0e6}}, si);
-    for (const InputValue& v : Line{{U::Dim, 24.0}, {U::Dim, 24.0}, {U::Area, 36.91}, {U::Area, 36.91},
+    for (const InputValue& v : std::vector<InputValue>{{U::Dim, 24.0}, {U::Dim, 24.0}, {U::Area, 36.91}, {U::Area, 36.91},
                                {U::Inertia, 2549.3}, {U::Inertia, 2549.3}})
         s += input_line({v}, si);
     const std::string b = input_text(U::Ft, boundary_ft, si);
