@@ -1114,6 +1114,20 @@ constexpr Lines kRunReeseSandNotANumber32[] = {
 "{tail}"};
 template <> constexpr ErrorEntry kRow<I::RunReeseSandNotANumber32> = runtime_error_status_only(32, C::Report, kRunReeseSandNotANumber32);
 
+// Frozen soil from the ground surface directly over Reese sand, decided from the
+// layering before the load cases: {0} the sand layer, {1} the depth of its top,
+// {2} unit ("ft" or "m"), {3} the frozen layer above it
+constexpr Lines kRunFrozenSoilOverSand[] = {
+    "**** Runtime Error No. 31 ****", "",
+"The computed value of soil modulus computed in Reese Sand is not-a-number at ",
+"the top of soil layer {0}. Depth of layer top below pile head = {1:f.3} {2}",
+"Soil layer above       = {3} = Frz Soil",
+"Soil layer below       = {0} = Sand", "",
+"Frozen soil has no unit weight, and the layers from the ground surface down to ",
+"the top of the sand are all frozen soil: no weight lies on the sand there. ",
+"Please revise the soil layering.", ""};
+template <> constexpr ErrorEntry kRow<I::RunFrozenSoilOverSand> = runtime_error_status_only(31, C::Report, kRunFrozenSoilOverSand);
+
 // --- input reader, input echo and section input ---------------------------------
 
 // (read_sections and the echo): {0} the number of points given

@@ -93,6 +93,7 @@ enum class ErrorId : std::uint16_t {
     RunLayerWithoutNode,
     RunReeseSandNotANumber,
     RunReeseSandNotANumber32,
+    RunFrozenSoilOverSand,
     InpLrfdFactorsZero,
     InpSoilLayerWithoutThickness,
     InpSoilLayerAboveLayerBottom,

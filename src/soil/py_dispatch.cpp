@@ -76,42 +76,53 @@ PyModelRoutine routine_of(int type) {
     return is_soil_type_number(type) ? kModels[static_cast<std::size_t>(type) - 1].routine : nullptr;
 }
 
-// Runtime Error No. 29: a layer the pile reaches holds no node.
+// True when the layer's p-y curve gives a node at rest no soil modulus: the
+// liquefied sands, whose curves start with zero slope. A first pass with such
+// moduli leaves the pile without soil where the layer lies.
+bool curve_soft_at_rest(int type) {
+    return type == code_of(SoilType::LiquefiedSand) || type == code_of(SoilType::HybridLiquefiedSand);
+}
+
+// True when layer a holds a node of its own: its first node lies above its
+// bottom. A node on the bottom boundary starts the layer below.
+bool holds_a_node(int a) {
+    const auto& layers = model().layers;
+    const int top = layers.i_TopNodeInLayer(a);
+    return top != 0 && layers.i_BottomNodeInLayer(a) >= top;
+}
+
+// Runtime Error No. 29: a layer the pile crosses holds no node, so the
+// solution would be that of a soil without it. The increments that give it a
+// node wherever it lies: a vertical node spacing L cos(batter) / N no larger
+// than its thickness T (within the boundary tolerance), N >= L cos(batter) / T.
 void runtime_error_29(int a) {
     auto& m = model();
     const int nodes = m.grid.i_Number_of_Nodes;
     const double T = m.layers.XLayerBottom(a) - m.layers.XLayerTop(a);
     const double L = m.pile.PileLength;
     const double h = nodes > 1 ? L / (nodes - 1) : 0.0;
-    const double ratio = T > 0.0 ? L / T : 0.0;
-    const long long needed = std::isfinite(ratio) && ratio < INT_MAX ? static_cast<long long>(ratio) : 0;
+    const double ratio = T > 0.0 ? m.grid.XNodeVertical(nodes) / (T + boundary_tolerance()) : 0.0;
+    const long long needed = std::isfinite(ratio) && ratio < INT_MAX ? static_cast<long long>(std::ceil(ratio)) : 0;
     Raise_Error(ErrorId::RunLayerWithoutNode, {a, T, fmt::trim_right(m.units.c_Unit_Length), h, nodes - 1, needed});
 }
 
-}  // namespace
-
-PyModelRoutine py_model_of(int type) { return routine_of(type); }
-
-int py_curves_per_depth(int type) {
-    return routine_of(type) ? soil_type_facts(static_cast<SoilType>(type)).curves_per_depth : 0;
+// The first layer the pile crosses (its top above the tip, clear of the
+// boundary tolerance) that holds no node; 0 when every one holds a node.
+int layer_crossed_without_node() {
+    const auto& m = model();
+    const int nodes = m.grid.i_Number_of_Nodes;
+    if (nodes < 1) return 0;
+    const double tip = m.grid.XNodeVertical(nodes);
+    for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a)
+        if (below_boundary(tip, m.layers.XLayerTop(a)) && !holds_a_node(a)) return a;
+    return 0;
 }
 
-void Dispatch_py_Model(int& layer, bool bookkeeping) {
+// The rock count of the pass after the model of layer a (soil type `type`):
+// a layer below a rock layer takes its physical depth.
+void count_rock_layer(int layer, int type) {
     auto& m = model();
-    const int type = m.layers.i_SoilLayer_py_Type(layer);
-    const PyModelRoutine routine = routine_of(type);
-    if (!routine) return;
-    if (!bookkeeping) {
-        routine(layer);
-        return;
-    }
-    auto& pass = m.py_pass;
     auto& rock = m.layering;
-    pass.i_TopNodeCurrentLayer = m.layers.i_TopNodeInLayer(layer);
-    pass.i_BottomNodeCurrentLayer = m.layers.i_BottomNodeInLayer(layer);
-    pass.i_PY_Direction = 0;
-    pass.i_Num_PY_Directions = 1;
-    routine(layer);
     switch (soil_type_facts(static_cast<SoilType>(type)).rock) {
         case RockGroup::Soil:
             if (m.status.i_Run_Status > 0) return;
@@ -132,26 +143,61 @@ void Dispatch_py_Model(int& layer, bool bookkeeping) {
     }
 }
 
+}  // namespace
+
+PyModelRoutine py_model_of(int type) { return routine_of(type); }
+
+int py_curves_per_depth(int type) {
+    return routine_of(type) ? soil_type_facts(static_cast<SoilType>(type)).curves_per_depth : 0;
+}
+
+void Dispatch_py_Model(int& layer, bool bookkeeping) {
+    auto& m = model();
+    const int type = m.layers.i_SoilLayer_py_Type(layer);
+    const PyModelRoutine routine = routine_of(type);
+    if (!routine) return;
+    if (!bookkeeping) {
+        routine(layer);
+        return;
+    }
+    auto& pass = m.py_pass;
+    pass.i_TopNodeCurrentLayer = m.layers.i_TopNodeInLayer(layer);
+    pass.i_BottomNodeCurrentLayer = m.layers.i_BottomNodeInLayer(layer);
+    pass.i_PY_Direction = 0;
+    pass.i_Num_PY_Directions = 1;
+    routine(layer);
+    count_rock_layer(layer, type);
+}
+
 void Compute_py_All_Layers(int& iteration) {
     auto& m = model();
-    // A case starts from values computed afresh at its node depths.
-    if (iteration == 1) m.py_cache.clear();
-    m.layering.i_NumRockLayersAbove = 0;
-    const int nodes = m.grid.i_Number_of_Nodes;
-    for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {
-        if (m.layers.i_TopNodeInLayer(a) != 0) {
-            Dispatch_py_Model(a, true);
-            if (m.status.i_Run_Status > 0) return;
-        }
-        if (iteration == 1 && a > 1 && m.layers.i_TopNodeInLayer(a) == 0 && nodes >= 1 &&
-            below_boundary(m.grid.XNodeVertical(nodes), m.layers.XLayerTop(a)) && m.layering.XLayerTop_Eq_bgs(a) == -10000.0 &&
-            !m.layering.b_LayerBelowRock(a)) {
+    const bool first = iteration == 1;
+    if (first) {
+        // A case starts from values computed afresh at its node depths.
+        m.py_cache.clear();
+        // Every layer the pile crosses must hold a node, or the solution would
+        // be that of another soil.
+        if (const int a = layer_crossed_without_node(); a != 0) {
             runtime_error_29(a);
             return;
         }
     }
-    if (iteration == 1)
-        for (int i = 1; i <= nodes; ++i)
+    m.layering.i_NumRockLayersAbove = 0;
+    for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a) {
+        if (m.layers.i_TopNodeInLayer(a) == 0) continue;
+        // The first pass of a solution is made at rest: a layer whose curve has
+        // no stiffness there keeps the starting modulus at its nodes, as every
+        // node starts, and its curve takes over from the second pass.
+        const int type = m.layers.i_SoilLayer_py_Type(a);
+        if (first && curve_soft_at_rest(type)) {
+            count_rock_layer(a, type);
+            continue;
+        }
+        Dispatch_py_Model(a, true);
+        if (m.status.i_Run_Status > 0) return;
+    }
+    if (first)
+        for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i)
             if (std::isnan(m.nodes.EsAtNode(i))) m.nodes.EsAtNode(i) = 0.0;
 }
 

@@ -21,9 +21,11 @@ int py_curves_per_depth(int type);
 // kept; without it (printed curves) the caller has set the range.
 void Dispatch_py_Model(int& layer, bool bookkeeping);
 
-// The p-y pass over all layers before the first solver pass of a case; on
-// iteration 1 also the check that every reached layer holds a node and the
-// clearing of moduli that are not a number.
+// The p-y pass over all layers after solver pass `iteration` - 1 (iteration 1:
+// before the first pass of a solution). Iteration 1 first checks that every
+// layer the pile crosses holds a node (Runtime Error No. 29), leaves the nodes
+// of a layer whose curve has no stiffness at rest (the liquefied sands) the
+// modulus they start with, and clears the moduli that are not a number.
 void Compute_py_All_Layers(int& iteration);
 
 }  // namespace qorel

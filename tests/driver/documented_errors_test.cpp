@@ -204,6 +204,26 @@ const std::string kHybridLiquefiedSand = "SOIL LAYERS\n1\n9, 0.0, 60.0\n60.0, 10
 const std::string kLiquefiedSandOverClay =
     "SOIL LAYERS\n2\n8, 0.0, 20.0\n60.0\n60.0\n1, 20.0, 60.0\n50.0, 600.0, 0.02\n50.0, 1000.0, 0.01\n";
 
+// The SI example's pile (a 610 x 12.7 mm steel pipe, 15 m) in liquefied sand
+// from 0 to 21 m, battered 10 degrees, under 89 kN of shear and 222.4 kN of
+// axial load, in `increments` increments.
+Input battered_pile_in_liquefied_sand_si(const std::string& increments) {
+    std::string text = testing::read_file((kRoot / "examples" / "sand_over_stiff_clay_si.qin").string());
+    text = testing::replace_all(text,
+                                "SOIL LAYERS\n2\n6, 0.0, 5.0\n9.0, 34.0, 16300.0\n9.0, 36.0, 16300.0\n3, 5.0, 20.0\n"
+                                "9.5, 100.0, 0.005, 136000.0\n9.5, 150.0, 0.005, 136000.0\n",
+                                "SOIL LAYERS\n1\n8, 0.0, 21.0\n9.0\n9.0\n");
+    text = testing::replace_all(text, "PILE BATTER AND SLOPE\n0.0\n0.0\n", "PILE BATTER AND SLOPE\n0.0\n10.0\n");
+    text = testing::replace_all(text,
+                                "LOADING\n3\n1, 1, 100.0, 50.0, 500.0, 1\n2, 2, 100.0, 0.0, 500.0, 1\n"
+                                "3, 4, 0.01, 0.0, 500.0, 1\n",
+                                "LOADING\n1\n1, 1, 89.0, 0.0, 222.4, 1\n");
+    text = testing::replace_all(text, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + increments + "\n");
+    Input in;
+    in.whole = text;
+    return in;
+}
+
 // Soft clay, a 0.1-ft layer of sand from 10.1 to 10.2 ft and soft clay again,
 // under nodes every 0.5 ft (80 increments on 40 ft): the sand holds no node.
 Input thin_layer_between_nodes(bool corrected) {
@@ -215,6 +235,18 @@ Input thin_layer_between_nodes(bool corrected) {
         "1, 0.0, 10.1\n50.0, 400.0, 0.02\n50.0, 500.0, 0.02\n"
         "6, 10.1, 10.2\n60.0, 34.0, 60.0\n60.0, 34.0, 60.0\n"
         "1, 10.2, 60.0\n50.0, 600.0, 0.02\n50.0, 1000.0, 0.01\n";
+    return in;
+}
+
+// Liquefied sand to 12 ft, weak rock from 12 to 12.5 ft and soft clay, under 5
+// kips of shear, in `increments` increments of the 40-ft pile.
+Input half_foot_layer(const std::string& increments) {
+    Input in;
+    in.increments = "NumberPileIncrements\n" + increments + "\n";
+    in.layers =
+        "SOIL LAYERS\n3\n8, 0.0, 12.0\n60.0\n60.0\n10, 12.0, 12.5\n120.0, 300.0, 100000.0, 50.0, 0.0005\n"
+        "120.0, 300.0, 100000.0, 50.0, 0.0005\n1, 12.5, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n";
+    in.cases = "LOADING\n1\n1, 1, 5000.0, 0.0, 0.0, 1\n";
     return in;
 }
 
@@ -514,59 +546,71 @@ std::vector<Statement> statements() {
          -500,
          {"**** Runtime Error No. 9 ****"}},
 
-        // A pile wholly in liquefied sand: no support at rest.
-        {"PileWhollyInLiquefiedSandIsError11UnderASmallShear",
-         kIn,
-         "Under a head shear and moment (load type 1) without axial load the run stops there with Runtime Error No. 11 "
-         "(`ZUV` returns 211), whatever the shear, after the p-y curves are printed",
-         in_liquefied_sand(kLiquefiedSand, "1, 1, 100.0, 0.0, 0.0, 1"),
-         211,
-         {"**** Runtime Error No. 11 ****"}},
-        {"PileWhollyInLiquefiedSandIsError11UnderALargeShear",
-         kOut,
-         "stops with No. 11 under a head shear and moment (load type 1) without axial load, whatever the shear",
-         in_liquefied_sand(kLiquefiedSand, "1, 1, 50000.0, 0.0, 0.0, 1"),
-         211,
-         {"**** Runtime Error No. 11 ****"}},
-        {"PileWhollyInLiquefiedSandForTheFrontEnd",
-         kFront,
-         "A pile wholly in liquefied sand (`Liq Sand`, `HyLiqSnd`) gives 211 under a head shear and moment without "
-         "axial load, whatever the shear.",
-         in_liquefied_sand(kLiquefiedSand, "1, 1, 5000.0, 1000000.0, 0.0, 1"),
-         211,
-         {"**** Runtime Error No. 11 ****"}},
-        {"PileWhollyInHybridLiquefiedSandIsError11",
-         kIn,
-         "A pile wholly in `HyLiqSnd` (or `Liq Sand`) layers stops with Runtime Error No. 11 (211) under a head shear "
-         "and moment without axial load, whatever the shear",
-         in_liquefied_sand(kHybridLiquefiedSand, "1, 1, 5000.0, 0.0, 0.0, 1"),
-         211,
-         {"**** Runtime Error No. 11 ****"}},
-        {"PileWhollyInLiquefiedSandUnderAFixedHeadMayBeError11",
-         kIn,
-         "under load types 2 to 4 without axial load it may stop so too",
-         in_liquefied_sand(kLiquefiedSand, "1, 2, 5000.0, 0.0, 0.0, 1"),
-         211,
-         {"**** Runtime Error No. 11 ****"}},
+        // A pile wholly in liquefied sand: the starting modulus in the first pass.
         // Warning 354: the liquefied layer reaches below the 6 m of the tests behind its criteria.
-        {"PileWhollyInLiquefiedSandUnderAnImposedDeflectionAndSlopeIsSolved",
+        {"PileWhollyInLiquefiedSandIsSolvedUnderASmallShear",
          kIn,
-         "Under load type 5 (deflection and slope), or with an axial load, the first pass is solved",
+         "The nodes of a `Liq Sand` or `HyLiqSnd` layer therefore keep in the first pass the soil modulus every node "
+         "starts with (section 14.19), and the curve takes over from the second pass",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 100.0, 0.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        {"PileWhollyInLiquefiedSandIsSolvedUnderALargeShear",
+         kOut,
+         "so a pile whose every node lies in liquefied layers has soil under it from the first pass and is solved "
+         "under every load type, with or without axial load",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 50000.0, 0.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        {"PileWhollyInLiquefiedSandIsSolvedUnderAShearAndAMoment",
+         kOut,
+         "is solved under every load type, with or without axial load",
+         in_liquefied_sand(kLiquefiedSand, "1, 1, 5000.0, 1000000.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        {"PileWhollyInLiquefiedSandIsSolvedUnderAFixedHead",
+         kOut,
+         "is solved under every load type, with or without axial load",
+         in_liquefied_sand(kLiquefiedSand, "1, 2, 5000.0, 0.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        {"PileWhollyInLiquefiedSandIsSolvedUnderAnImposedDeflectionAndSlope",
+         kOut,
+         "is solved under every load type, with or without axial load",
          in_liquefied_sand(kLiquefiedSand, "1, 5, 0.5, 0.0, 0.0, 1"),
          -354,
          {"Summary of Pile-head Responses for Conventional Analyses"},
          {"Runtime Error No. 11"}},
-        {"PileWhollyInLiquefiedSandWithAxialLoadIsSolved",
-         kIn,
-         "Under load type 5 (deflection and slope), or with an axial load, the first pass is solved",
+        {"PileWhollyInLiquefiedSandIsSolvedWithAxialLoad",
+         kOut,
+         "is solved under every load type, with or without axial load",
          in_liquefied_sand(kLiquefiedSand, "1, 1, 5000.0, 0.0, 50000.0, 1"),
          -354,
          {"Summary of Pile-head Responses for Conventional Analyses"},
          {"Runtime Error No. 11"}},
+        {"PileWhollyInHybridLiquefiedSandIsSolved",
+         kIn,
+         "a pile wholly in `HyLiqSnd` layers is solved as any other.",
+         in_liquefied_sand(kHybridLiquefiedSand, "1, 1, 5000.0, 0.0, 0.0, 1"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 11"}},
+        // at 60 increments the first pass once left the pile without soil under its axial load
+        {"BatteredPileInLiquefiedSandUnderAxialLoadAnswersAtEveryCount",
+         kIn,
+         "a pile battered 10 degrees in `Liq Sand` from 0 to 21 m under 89 kN of shear and 222.4 kN of axial load "
+         "answers alike at 40 to 300 increments",
+         battered_pile_in_liquefied_sand_si("60"),
+         -354,
+         {"Summary of Pile-head Responses for Conventional Analyses"},
+         {"Runtime Error No. 9"}},
         {"LiquefiedSandOverAStifferLayerIsSolved",
-         kOut,
-         "Give the pile a layer below the liquefied ones that has an initial stiffness (the clay, sand or rock into "
-         "which the pile is embedded, with its own properties): with it the run solves its cases",
+         kIn,
+         "The converged answer is the curves'; only the path to it starts there.",
          in_liquefied_sand(kLiquefiedSandOverClay, "1, 1, 5000.0, 0.0, 0.0, 1"),
          -354,
          {"Summary of Pile-head Responses for Conventional Analyses"},
@@ -667,21 +711,54 @@ std::vector<Statement> statements() {
          {"**** Runtime Error No. 28 ****"}},
 
         // A layer that holds no node.
-        {"ThinLayerBetweenNodesEndsNormally",
+        {"ThinLayerBetweenNodesIsError29",
          kIn,
-         "A 0.1-ft layer from 10.1 to 10.2 ft under nodes every 0.5 ft thus ends normally, with or without the "
-         "layering "
-         "correction.",
+         "A 0.1-ft layer from 10.1 to 10.2 ft under nodes every 0.5 ft thus stops the run with No. 29, with or "
+         "without the layering correction, and asks for 400 increments.",
          thin_layer_between_nodes(false),
+         229,
+         {"**** Runtime Error No. 29 ****",
+          "Problem:  The thickness of layer 2 was too thin to contain a nodal point.",
+          "The estimated minimum number of increments needed to get at least one nodal point in the layer is 400."},
+         {},
+         {"**** Runtime Error No. 29 ****", "The analysis ended due to runtime error No. 29."}},
+        {"ThinLayerBetweenNodesIsError29WithTheLayeringCorrection",
+         kIn,
+         "stops the run with No. 29, with or without the layering correction",
+         thin_layer_between_nodes(true),
+         229,
+         {"Layering Correction Equivalent Depths of Soil & Rock Layers", "**** Runtime Error No. 29 ****"}},
+        {"ThinLayerWithEnoughIncrementsHoldsANode",
+         kIn,
+         "the smallest N with L cos(batter) / N at most the thickness T, from which every count holds a node in it",
+         [] {
+             Input in = thin_layer_between_nodes(false);
+             in.increments = "NumberPileIncrements\n400\n";
+             return in;
+         }(),
          0,
          {"The analysis ended normally."},
          {"Runtime Error No. 29"}},
-        {"ThinLayerBetweenNodesEndsNormallyWithTheLayeringCorrection",
+        {"HalfFootLayerStopsAt57Increments",
          kIn,
-         "so the last condition never holds and no input raises No. 29.",
-         thin_layer_between_nodes(true),
+         "a 0.5-ft layer from 12 to 12.5 ft on a 40-ft pile stops at 48, 57 and 64 increments, answers at 40 and 60, "
+         "and asks for 80",
+         half_foot_layer("57"),
+         229,
+         {"The current number of pile increments is 57.",
+          "The estimated minimum number of increments needed to get at least one nodal point in the layer is 80."}},
+        {"HalfFootLayerStopsAt48IncrementsWithANodeOnItsBottom",
+         kIn,
+         "a 0.5-ft layer from 12 to 12.5 ft on a 40-ft pile stops at 48, 57 and 64 increments",
+         half_foot_layer("48"),
+         229,
+         {"The current number of pile increments is 48."}},
+        {"HalfFootLayerAnswersAt60Increments",
+         kIn,
+         "answers at 40 and 60",
+         half_foot_layer("60"),
          0,
-         {"Layering Correction Equivalent Depths of Soil & Rock Layers", "The analysis ended normally."},
+         {"The analysis ended normally."},
          {"Runtime Error No. 29"}},
 
         // Required controls and their ranges.
@@ -1165,8 +1242,59 @@ std::vector<Statement> statements() {
          "among other causes a `Sand` layer directly under a `Frz Soil` layer that begins at the ground surface (231)",
          in_layers("2\n" + frozen_layer("0.0", "20.0") + "6, 20.0, 60.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n"),
          231,
-         {"**** Runtime Error No. 31 ****", "Depth of node below pile head = 20.000 ft"},
+         {"**** Runtime Error No. 31 ****", "Depth of layer top below pile head = 20.000 ft"},
          {"**** Runtime Error No. 31 ****"}},
+        {"FrozenSoilOverSandBlockNamesTheSandTop",
+         kOut,
+         "\"The computed value of soil modulus computed in Reese Sand is not-a-number at the top of soil layer n. Depth "
+         "of layer top below pile head = ...\", then \"Soil layer above = m = Frz Soil\" and \"Soil layer below = n = "
+         "Sand\"",
+         in_layers("2\n" + frozen_layer("0.0", "20.0") + "6, 20.0, 60.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n"),
+         231,
+         {"The computed value of soil modulus computed in Reese Sand is not-a-number at \n"
+          "the top of soil layer 2. Depth of layer top below pile head = 20.000 ft\n"
+          "Soil layer above       = 1 = Frz Soil\nSoil layer below       = 2 = Sand\n"}},
+        // 100 increments on 40 ft: a node every 0.4 ft, none on 10.01 ft
+        {"FrozenSoilOverClayBesideANodeIsRuntimeError30",
+         kIn,
+         "`Frz Soil` from 0 to 10 ft over `SoftClay` stops with No. 30 at 100 increments (a node on 10 ft) and with the "
+         "boundary at 10.01 ft alike",
+         in_layers("2\n" + frozen_layer("0.0", "10.01") + "1, 10.01, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"),
+         230,
+         {"***** Runtime Error No. 30 *****", "X depth value for f(c) = 120.12 inches =  10.01 ft",
+          "Soil type above        = 0 = Frz Soil", "Soil type below        = 1 = SoftClay"},
+         {"Computing lateral response"}},
+        {"FrozenSoilOverClayAtANodeIsRuntimeError30",
+         kIn,
+         "`Frz Soil` from 0 to 10 ft over `SoftClay` stops with No. 30 at 100 increments (a node on 10 ft)",
+         in_layers("2\n" + frozen_layer("0.0", "10.0") + "1, 10.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"),
+         230,
+         {"***** Runtime Error No. 30 *****", "X depth value for f(c) = 120.00 inches =  10.00 ft"},
+         {"Computing lateral response"}},
+        {"FrozenSoilOverSandOfA60FtPileIsRuntimeError31At57Increments",
+         kIn,
+         "from 0 to 12 ft over `Sand` on a 60-ft pile with No. 31 at 40, 57, 64, 113 and 128 increments alike",
+         [] {
+             Input in = in_layers("2\n" + frozen_layer("0.0", "12.0") + "6, 12.0, 80.0\n60.0, 34.0, 0.0\n60.0, 34.0, 0.0\n");
+             in.sections = testing::replace_all(in.sections, "\n40.0\n", "\n60.0\n");
+             in.increments = "NumberPileIncrements\n57\n";
+             return in;
+         }(),
+         231,
+         {"**** Runtime Error No. 31 ****", "Depth of layer top below pile head = 12.000 ft"}},
+        {"FrozenSoilOverClayAtThePileTipRuns",
+         kIn,
+         "With the boundary at the pile tip the pile crosses no boundary and the run goes on, with frozen soil above "
+         "the tip or below it",
+         in_layers("2\n" + frozen_layer("0.0", "40.0") + "1, 40.0, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"),
+         0,
+         {"The analysis ended normally."}},
+        {"ClayOverFrozenSoilAtThePileTipRuns",
+         kIn,
+         "With the boundary at the pile tip the run goes on, the frozen layer above the tip or below it.",
+         in_layers("2\n1, 0.0, 40.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n" + frozen_layer("40.0", "60.0")),
+         0,
+         {"The analysis ended normally."}},
         {"FrozenSoilOverSandInItsSection",
          kIn,
          "from the ground surface directly over a `Sand` layer, with Runtime Error No. 31 (231)",
@@ -1648,8 +1776,8 @@ TEST(DocumentedFrozenSoil, BesideEveryOtherCodeStopsOrRunsAsDocumented) {
         "directly under a clay layer (codes 1 to 5) or a `Cem Silt` layer, or directly over a clay, `WeakRock`, "
         "`Vuggy LS`, `MassRock` or `Cem Silt` layer, it stops the run with Runtime Error No. 30 (230) at the boundary, "
         "when the pile reaches it",
-        "directly over a `Sand` layer, when it begins at the ground surface, it stops the run with Runtime Error "
-        "No. 31 (231)",
+        "directly over a `Sand` layer, when it begins at the ground surface (frozen soil alone above the sand), it "
+        "stops the run with Runtime Error No. 31 (231)",
         "directly under a `WeakRock`, `Vuggy LS` or `MassRock` layer the run goes on: the node on the boundary is the "
         "frozen layer's first node, so no strength is asked for there, and a p-y curve printed at the boundary is the "
         "frozen layer's and prints no block",

@@ -468,15 +468,14 @@ TEST(LayerBoundary, CementedSiltWithoutCohesionUnderARockTakesTheClayRule) {
     }
 }
 
-TEST(LayerBoundary, FrozenSoilOverRockOnANodeStopsAlikeInEitherUnitSystem) {
-    // The node on the boundary belongs to the rock, whose strength rule has no
-    // pair with frozen soil: Runtime Error No. 30 (230), as when the boundary
-    // lies exactly on the node; a boundary clear of the node runs.
+TEST(LayerBoundary, FrozenSoilOverRockStopsAlikeOnAndBesideANodeInEitherUnitSystem) {
+    // The rock's strength rule has no pair with frozen soil: Runtime Error
+    // No. 30 (230) for a boundary the pile crosses, on the node (a rounding
+    // error off it in either unit system) or clear of it; the run decides it
+    // from the layering, not at a node.
     for (bool si : {false, true}) {
         SCOPED_TRACE(si ? "SI" : "US");
-        EXPECT_EQ(run_pipe(si, kFrozen, kVuggy, 3.20).value, 230);
-        EXPECT_EQ(run_pipe(si, kFrozen, kVuggy, 3.19).value, 0);
-        EXPECT_EQ(run_pipe(si, kFrozen, kVuggy, 3.21).value, 0);
+        for (double boundary : {3.19, 3.20, 3.21}) EXPECT_EQ(run_pipe(si, kFrozen, kVuggy, boundary).value, 230) << boundary;
     }
 }
 

@@ -181,7 +181,8 @@ double model_p(const WorkedPoint& w) {
     const int node = node_at(run_depth(w));
     EXPECT_NE(node, 0) << "no node at the depth of the point";
     if (node == 0) return std::nan("");
-    const double p = testing::p_at(node, w.y.value);
+    // a pass after the first: the liquefied sands give no curve in the first
+    const double p = testing::p_later(node, w.y.value);
     EXPECT_EQ(m.status.i_Run_Status, 0) << m.io.msg.contents();
     return p;
 }

@@ -246,30 +246,107 @@ TEST(PyFrame, RockBookkeepingOfThePass) {
     EXPECT_EQ(m.nodes.EsAtNode(50), 100.0);
 }
 
-TEST(PyFrame, LayerWithoutANode) {
-    // A 3-in layer between nodes 6 in apart.
-    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
-    for (auto [top, bottom] : {std::pair{0.0, 121.0}, std::pair{121.0, 124.0}, std::pair{124.0, 600.0}}) {
-        const int a = add_layer(SoilType::ElasticSubgrade, top, bottom);
-        set_profile(model().profile.SubgradeModulus, a, 100.0, 100.0);
+TEST(PyFrame, ALayerThePileCrossesWithoutANodeStopsTheRun) {
+    // A 600-in pile in 100 increments (nodes every 6 in) through elastic
+    // subgrade layers; the first pass of a case finds a layer the pile
+    // crosses (its top above the tip) that holds no node of its own, whatever
+    // the equivalent depth or a rock above it, and names the increments that
+    // put a node in it: N >= L cos(batter) / T.
+    struct Case {
+        const char* name;
+        std::vector<double> tops;  // the layers from these tops down, the last to 700 in
+        double batter_deg;
+        int layer;   // stopped at; 0: runs
+        std::string thickness;  // the thickness line of the block
+        int needed;
+    };
+    const std::vector<Case> cases = {
+        {"3 in between two nodes", {0.0, 121.0, 124.0}, 0.0, 2, "is 3.000 in and the pile increment length is 6.000 in", 200},
+        {"a node on its bottom only: it starts the layer below", {0.0, 117.0, 120.0}, 0.0, 2, "is 3.000 in", 200},
+        {"a node on its top", {0.0, 120.0, 123.0}, 0.0, 0, "", 0},
+        {"the first layer, under a head 1 in above the ground", {1.0, 4.0}, 0.0, 1, "is 3.000 in", 200},
+        {"below a rock layer", {0.0, 60.0, 121.0, 124.0}, 0.0, 3, "is 3.000 in", 200},
+        // nodes every 3 in vertically, the tip at 300 in: 300 / 1.5 = 200
+        {"battered 60 degrees: 1.5 in between two nodes", {0.0, 121.0, 122.5}, 60.0, 2, "is 1.500 in and the pile increment length is 6.000 in", 200},
+        // the tip node belongs to the layer that reaches the tip
+        {"3 in ending at the pile tip", {0.0, 597.0, 600.0}, 0.0, 0, "", 0},
+        {"3 in below the pile tip", {0.0, 600.0, 603.0}, 0.0, 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
+        auto& m = model();
+        m.site.PileBatter = c.batter_deg * 3.141592653589793 / 180.0;
+        for (std::size_t k = 0; k < c.tops.size(); ++k) {
+            const bool rock = c.tops.size() == 4 && k == 1;  // vuggy limestone above the thin layer
+            const int a = add_layer(rock ? SoilType::VuggyLimestone : SoilType::ElasticSubgrade, c.tops[k],
+                                    k + 1 < c.tops.size() ? c.tops[k + 1] : 700.0);
+            set_profile(m.profile.SubgradeModulus, a, 100.0, 100.0);
+            set_profile(m.profile.Cohesion, a, 2000.0, 2000.0);
+            set_profile(m.profile.EffUnitWeight, a, 0.05, 0.05);
+        }
+        py_layer_tops_without_correction();
+        m.nodes.EsAtNode.fill(50000.0);
+        int iteration = 1;
+        Compute_py_All_Layers(iteration);
+        if (c.layer == 0) {
+            EXPECT_EQ(m.status.i_Run_Status, 0) << report().contents();
+            continue;
+        }
+        EXPECT_EQ(m.status.i_Run_Status, 229);
+        const std::string rep = report().contents();
+        const std::string n = std::to_string(c.layer);
+        EXPECT_NE(rep.find("Problem:  The thickness of layer " + n + " was too thin to contain a nodal point.\n"),
+                  std::string::npos) << rep;
+        EXPECT_NE(rep.find("          The thickness of layer " + n + " " + c.thickness), std::string::npos) << rep;
+        EXPECT_NE(rep.find("needed to get at least one nodal point in the layer is " + std::to_string(c.needed) + ".\n"),
+                  std::string::npos) << rep;
+        EXPECT_NE(msg().contents().find("prevents the correct computation of the layer's p-y curves. \n"), std::string::npos);
+        // the first pass only: the later passes of the case make no check
+        m.status.i_Run_Status = 0;
+        iteration = 2;
+        Compute_py_All_Layers(iteration);
+        EXPECT_EQ(m.status.i_Run_Status, 0);
     }
+}
+
+TEST(PyFrame, TheFirstPassKeepsTheStartingModulusWhereACurveHasNoneAtRest) {
+    // Soft clay, liquefied sand and hybrid liquefied sand, each 200 in, under
+    // a pile at rest and then deflected 0.5 in: the first pass of a case gives
+    // the clay its curve and leaves the liquefied layers the modulus every node
+    // starts with; from the second pass on every layer has its curve.
+    soil_model(UnitCode::USCustomary, 24.0, 600.0, 100);
     auto& m = model();
-    ASSERT_EQ(m.layers.i_TopNodeInLayer(2), 0);
-    int iteration = 1;
-    // With the layer tops of the layering stage the check never fires.
+    const int clay = add_layer(SoilType::SoftClay, 0.0, 200.0);
+    const int liquefied = add_layer(SoilType::LiquefiedSand, 200.0, 400.0);
+    const int hybrid = add_layer(SoilType::HybridLiquefiedSand, 400.0, 600.0);
+    for (int a : {clay, liquefied, hybrid}) set_profile(m.profile.EffUnitWeight, a, 0.035, 0.035);
+    set_profile(m.profile.Cohesion, clay, 5.0, 5.0);
+    set_profile(m.profile.Epsilon50, clay, 0.01, 0.01);
+    set_profile(m.profile.SPT_N, hybrid, 10.0, 10.0);
     py_layer_tops_without_correction();
+    // nodes 11, 51 and 91 at 60, 300 and 540 in
+    m.nodes.YAtNode.fill(0.0);
+    m.nodes.EsAtNode.fill(50000.0);
+    int iteration = 1;
     Compute_py_All_Layers(iteration);
-    EXPECT_EQ(m.status.i_Run_Status, 0);
-    // With the marker left, Runtime Error No. 29.
-    m.layering.XLayerTop_Eq_bgs(2) = -10000.0;
+    ASSERT_EQ(m.status.i_Run_Status, 0);
+    EXPECT_NE(m.nodes.EsAtNode(11), 50000.0);
+    EXPECT_GT(m.nodes.EsAtNode(11), 0.0);
+    EXPECT_EQ(m.nodes.EsAtNode(51), 50000.0);
+    EXPECT_EQ(m.nodes.EsAtNode(91), 50000.0);
+    m.nodes.YAtNode.fill(0.5);
+    iteration = 2;
     Compute_py_All_Layers(iteration);
-    EXPECT_EQ(m.status.i_Run_Status, 229);
-    const std::string rep = report().contents();
-    EXPECT_NE(rep.find("Problem:  The thickness of layer 2 was too thin to contain a nodal point.\n"), std::string::npos);
-    EXPECT_NE(rep.find("          The thickness of layer 2 is 3.000 in and the pile increment length is 6.000 in\n"),
-              std::string::npos);
-    EXPECT_NE(rep.find("needed to get at least one nodal point in the layer is 200.\n"), std::string::npos);
-    EXPECT_NE(msg().contents().find("prevents the correct computation of the layer's p-y curves. \n"), std::string::npos);
+    ASSERT_EQ(m.status.i_Run_Status, 0);
+    const double second[3] = {m.nodes.EsAtNode(11), m.nodes.EsAtNode(51), m.nodes.EsAtNode(91)};
+    const int nodes[3] = {11, 51, 91};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(nodes[k]);
+        EXPECT_NE(second[k], 50000.0);
+        EXPECT_GT(second[k], 0.0);
+        EXPECT_EQ(second[k], Es_later(nodes[k], 0.5));  // the curve at 0.5 in
+    }
 }
 
 TEST(PyFrame, ModuliThatAreNotANumber) {

@@ -209,11 +209,17 @@ struct PassResult {
     int warnings = 0;
 };
 
-// One SOLVE pass over all layers: `iteration` 1 starts a case. The shared
-// node record and the interface flag start from values no model leaves, as
-// after other work between the passes.
+// One SOLVE pass over all layers: `iteration` 1 starts a case, every node at
+// the starting modulus and its own distributed load (which the liquefied
+// sands keep in that pass). The
+// shared node record and the interface flag start from values no model leaves,
+// as after other work between the passes.
 PassResult pass(int iteration) {
     auto& m = model();
+    if (iteration == 1) {
+        m.nodes.EsAtNode.fill(50000.0);
+        for (int i = 1; i <= m.grid.i_Number_of_Nodes; ++i) m.nodes.QAtNode(i) = m.nodes.Q2AtNode(i);
+    }
     m.py_node = PyNodeValues{-1.0, -1.0, -1.0, -1.0, -1.0};
     m.profile.b_AtNode = true;
     const int before = warnings_recorded();

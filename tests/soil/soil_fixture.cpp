@@ -72,17 +72,28 @@ void set_profile(Table<double, 1, 80>& column, int a, double top, double bottom)
 
 void finish_grid() { py_rebuild_node_grid(); }
 
-double Es_at(int node, double y) {
+namespace {
+
+// The modulus of node i at deflection y, every other node at 0, from the pass
+// `iteration` of a case.
+double Es_of_pass(int node, double y, int iteration) {
     auto& m = model();
     m.nodes.YAtNode.fill(0.0);
     m.nodes.EsAtNode.fill(0.0);
     m.nodes.YAtNode(node) = y;
-    int iteration = 1;
     Compute_py_All_Layers(iteration);
     return m.nodes.EsAtNode(node);
 }
 
+}  // namespace
+
+double Es_at(int node, double y) { return Es_of_pass(node, y, 1); }
+
 double p_at(int node, double y) { return Es_at(node, y) * y; }
+
+double Es_later(int node, double y) { return Es_of_pass(node, y, 2); }
+
+double p_later(int node, double y) { return Es_later(node, y) * y; }
 
 std::string printed_curves_at(double depth) {
     auto& out = model().py_output;

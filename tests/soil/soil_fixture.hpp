@@ -40,11 +40,21 @@ inline int clay_pile(SoilType type, double c_top = 5.0, double c_bottom = 5.0) {
 // Node depths from the batter and the first and last node of every layer.
 void finish_grid();
 
-// The modulus the p-y pass gives node i at deflection y (every other node at 0).
+// The modulus the first p-y pass of a case gives node i at deflection y (every
+// other node at 0): a modulus that is not a number becomes 0, and a layer whose
+// curve has no stiffness at rest (the liquefied sands) keeps the node's modulus.
 double Es_at(int node, double y);
 
 // p of node i's curve at deflection y: Es(y) y.
 double p_at(int node, double y);
+
+// The modulus a pass after the first gives node i at deflection y (every other
+// node at 0): every model's curve, a modulus that is not a number as the model
+// stored it.
+double Es_later(int node, double y);
+
+// p of node i's curve at deflection y from a pass after the first.
+double p_later(int node, double y);
 
 // The p-y curves of the layers as set, printed at one depth below the pile
 // head (in|m); returns the report.

@@ -39,8 +39,8 @@ struct ModelCase {
     const char* bottom;
     const char* title;  // a line of the model's report block
     const char* line7;  // part of its plot record Line 7
-    // below a sand crust: liquefied sand has no stiffness at zero deflection,
-    // so a pile in it alone has no solution at the first pass of a case
+    // below a sand crust: a layer below the first, whose depth the liquefied
+    // sands normalize by the overburden
     bool crust = false;
 };
 
@@ -349,6 +349,89 @@ TEST(SoilModelRuns, CementedSiltStopsOnSlopesOf45DegreesOrMore) {
             const std::string line = r.report.substr(at + 1, r.report.find('\n', at + 1) - at - 1);
             EXPECT_GE(std::stod(line.substr(line.find('=') + 1)), 0.0) << line;
         }
+    }
+}
+
+// The SI pile of examples/sand_over_stiff_clay_si.qin (a 610 x 12.7 mm steel
+// pipe, 15 m) in one layer of soil type `type` to 21 m with the property line
+// `line`, battered 10 degrees, under 89 kN of shear and 222.4 kN of axial load,
+// in `increments` increments.
+std::string battered_si_pile(SoilType type, const std::string& line, int increments) {
+    return "QORELP10\nTITLE\nA battered pile in liquefied sand\n\n\n\n\nOPTIONS\nUnits SI\nComputeEIOnly NO\n"
+           "UseLRFD NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n" +
+           std::to_string(increments) +
+           "\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\nConvergenceTolerance\n0.0000025\n"
+           "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n4\n15.0\n1500.0\n610.0\n12.7\n248000.0\n200000000.0\n"
+           "SOIL LAYERS\n1\n" + std::to_string(code_of(type)) + ", 0.0, 21.0\n" + line + "\n" + line +
+           "\nPILE BATTER AND SLOPE\n0.0\n10.0\nLOADING\n1\n1, 1, 89.0, 0.0, 222.4, 1\nEND\n";
+}
+
+// A liquefied layer gives its nodes no modulus at rest, so the first pass of a
+// case keeps the starting modulus there and the curves take over from the
+// second: the pile answers at every number of increments, alike within the
+// discretisation (no longer a first pass without soil under the axial load,
+// whose recovery before the deflection limit was tested turned on the count).
+// Each run returns -354 alone: the layer reaches below 6 m.
+TEST(SoilModelRuns, ABatteredPileInLiquefiedSandUnderAxialLoadAnswersAtEveryNodeCount) {
+    struct Case {
+        SoilType type;
+        const char* line;
+    };
+    const Case cases[] = {{SoilType::LiquefiedSand, "9.0"}, {SoilType::HybridLiquefiedSand, "9.0, 10, 0, 0"}};
+    for (const Case& c : cases) {
+        const RunResult finest = run_input(battered_si_pile(c.type, c.line, 300));
+        ASSERT_EQ(finest.value, -354) << finest.report;
+        const double y300 = model().results.LoadCase_Ytop(1);
+        for (int n : {40, 50, 57, 60, 64, 80, 100, 113, 200}) {
+            SCOPED_TRACE(std::string(soil_type_code(c.type)) + ", " + std::to_string(n) + " increments");
+            const RunResult r = run_input(battered_si_pile(c.type, c.line, n));
+            EXPECT_EQ(r.value, -354) << r.report;
+            EXPECT_NEAR(model().results.LoadCase_Ytop(1), y300, 1e-3 * y300);
+        }
+    }
+}
+
+// The 40-ft elastic pipe under 5 kips of shear in liquefied sand to 12 ft, a
+// 0.5-ft weak rock layer and soft clay, in `increments` increments.
+std::string thin_rock_input(int increments) {
+    return "QORELP10\nTITLE\nA thin rock layer\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+           "UseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n" +
+           std::to_string(increments) +
+           "\nIterationsLimit\n100\nMaxDeflectionLimit\n10.0\nConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\n"
+           "END OPTIONS\nSECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.3\n2549.3\n"
+           "SOIL LAYERS\n3\n8, 0.0, 12.0\n60.0\n60.0\n10, 12.0, 12.5\n120.0, 300.0, 100000.0, 50.0, 0.0005\n"
+           "120.0, 300.0, 100000.0, 50.0, 0.0005\n1, 12.5, 60.0\n50.0, 400.0, 0.02\n50.0, 1000.0, 0.01\n"
+           "LOADING\n1\n1, 1, 5000.0, 0.0, 0.0, 1\nEND\n";
+}
+
+// A layer the pile crosses that holds no node stops the run with Runtime Error
+// No. 29 and the increments that give it one (0.5 ft on 40 ft: 80), where the
+// solution would otherwise be that of a soil without the rock (0.39 in at the
+// head against 0.12 to 0.13 in). At 48 increments a node lies on the rock's
+// bottom only, where the clay begins.
+TEST(SoilModelRuns, AThinLayerWithoutANodeStopsTheRunAtEveryCountThatMissesIt) {
+    struct Case {
+        int increments;
+        bool node_in_the_rock;
+    };
+    const Case cases[] = {{40, true}, {48, false}, {57, false}, {60, true}, {64, false},
+                          {80, true}, {100, true}, {113, true}, {200, true}, {300, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.increments) + " increments");
+        const RunResult r = run_input(thin_rock_input(c.increments));
+        if (!c.node_in_the_rock) {
+            EXPECT_EQ(r.value, 229);
+            EXPECT_NE(r.report.find("Problem:  The thickness of layer 2 was too thin to contain a nodal point."),
+                      std::string::npos);
+            EXPECT_NE(r.report.find("The current number of pile increments is " + std::to_string(c.increments) + "."),
+                      std::string::npos);
+            EXPECT_NE(r.report.find("needed to get at least one nodal point in the layer is 80."), std::string::npos);
+            EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 29."), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.value, 0) << r.report;
+        EXPECT_GT(model().results.LoadCase_Ytop(1), 0.11);
+        EXPECT_LT(model().results.LoadCase_Ytop(1), 0.14);
     }
 }
 

@@ -19,18 +19,6 @@ int us_layer(int type) {
     return add_layer(type, 0.0, 600.0);
 }
 
-// The modulus of node i at deflection y from a pass after the first of a case,
-// which keeps a modulus that is not a number as the model stored it.
-double Es_later(int node, double y) {
-    auto& m = model();
-    m.nodes.YAtNode.fill(0.0);
-    m.nodes.EsAtNode.fill(0.0);
-    m.nodes.YAtNode(node) = y;
-    int iteration = 2;
-    Compute_py_All_Layers(iteration);
-    return m.nodes.EsAtNode(node);
-}
-
 // c = 10 psi, g' = 0.04 pci, eps50 from the table (0.007): at 5 ft (node 11)
 // pu = 1077.6 lb/in and y50 = 0.42 in.
 TEST(SoilModelsSolve, StiffClayWithoutFreeWater) {
@@ -148,22 +136,24 @@ TEST(SoilModelsSolve, CementedSiltZeroCohesionBelowTheTopStops) {
 // 9 Sr b = 18.187454 kN/m. The dilative curve (that of liquefied sand, pu_dil
 // 54.81 kN/m) governs at 0.01 m; the residual cube-root curve at 0.2 m:
 // 0.5 (18.187454) (0.2 / 0.075)^(1/3) = 12.610476 kN/m.
+// The curves from the second pass of a case on (the first keeps the starting
+// modulus: PyFrame.TheFirstPassKeepsTheStartingModulusWhereACurveHasNoneAtRest).
 TEST(SoilModelsSolve, LiquefiedAndHybridLiquefiedSand) {
     soil_model(UnitCode::SI, 0.6, 10.0, 100);
     int a = add_layer(SoilType::LiquefiedSand, 0.0, 10.0);
     uniform(model().profile.EffUnitWeight, a, 10.0);
-    EXPECT_REL(p_at(21, 0.05), 8.320078719859556, 1e-10);
-    EXPECT_EQ(Es_at(21, 0.0), 0.0);
+    EXPECT_REL(p_later(21, 0.05), 8.320078719859556, 1e-10);
+    EXPECT_EQ(Es_later(21, 0.0), 0.0);
 
     soil_model(UnitCode::SI, 0.6, 10.0, 100);
     a = add_layer(SoilType::HybridLiquefiedSand, 0.0, 10.0);
     auto& s = model().profile;
     uniform(s.EffUnitWeight, a, 10.0);
     uniform(s.SPT_N, a, 4.0);
-    EXPECT_EQ(Es_at(21, 0.0), 0.0);
-    EXPECT_REL(p_at(21, 0.01), 0.4471759186214539, 1e-10);
-    EXPECT_REL(p_at(21, 0.2), 12.610476410598348, 1e-10);
-    EXPECT_REL(p_at(21, 1.0), 18.187454184557176, 1e-10);
+    EXPECT_EQ(Es_later(21, 0.0), 0.0);
+    EXPECT_REL(p_later(21, 0.01), 0.4471759186214539, 1e-10);
+    EXPECT_REL(p_later(21, 0.2), 12.610476410598348, 1e-10);
+    EXPECT_REL(p_later(21, 1.0), 18.187454184557176, 1e-10);
 }
 
 // The pile head above the ground surface: the hybrid residual curve and the
@@ -201,7 +191,7 @@ TEST(SoilModelsSolve, DepthBelowTheGroundWithTheHeadAboveIt) {
         auto& s = model().profile;
         uniform(s.EffUnitWeight, a, k.g);
         uniform(s.SPT_N, a, 10.0);
-        EXPECT_REL(p_at(k.node, k.y), k.p, 1e-10);
+        EXPECT_REL(p_later(k.node, k.y), k.p, 1e-10);
     }
     struct LoessCase {
         const char* name;
