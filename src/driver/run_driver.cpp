@@ -29,7 +29,7 @@
 #include "input/unit_conversion.hpp"
 #include "section/section_driver.hpp"
 #include "section/section_properties.hpp"
-#include "soil/frozen_soil_boundaries.hpp"
+#include "soil/layering_stops.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_curves_at_depths.hpp"
 #include "soil/solver_links.hpp"
@@ -319,8 +319,9 @@ void run_stages(RunValues& run) {
         m.py_output.i_PrintPYCurves = print_switch;
         if (!corrected) return;
     }
-    // Frozen-soil boundaries the pile crosses where no curve can be given.
-    if (!check_frozen_soil_boundaries()) return;
+    // Faults of the layers the pile crosses: frozen-soil boundaries where no
+    // curve can be given, sands and silts without friction.
+    if (!check_layering_stops()) return;
     if (m.py_output.i_PrintPYCurves != 0 && !Compute_py_Curves_At_Depths()) return;
     if (m.py_output.i_PrintPYCurves == 0) Write_Plot_Line_6_Zero();
     m.py_output.i_PrintPYCurves = 0;

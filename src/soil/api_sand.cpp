@@ -15,6 +15,7 @@
 #include "core/state.hpp"
 #include "core/warnings.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -189,7 +190,7 @@ void Compute_py_API_Sand(int& layer) {
         } else {
             k = py_layer_k(layer, pt.X);
         }
-        if (pt.node != top && phi < 1e-10) {
+        if (pt.node != top && no_friction(phi)) {
             input_error_1(layer);
             return false;
         }

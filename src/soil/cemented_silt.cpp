@@ -313,7 +313,7 @@ void Compute_py_Cemented_Silt(int& layer) {
             return false;
         }
         const double phir = v.phi_deg * 3.141592653589793 / 180.0;
-        if (phir < 1e-10) {
+        if (no_friction(phir)) {
             input_error_10();
             return false;
         }

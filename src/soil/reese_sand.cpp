@@ -16,6 +16,7 @@
 #include "soil/api_sand.hpp"
 #include "soil/layer_resistance_integral.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_limits.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
@@ -298,7 +299,7 @@ void Compute_py_Reese_Sand(int& layer) {
         } else {
             k = py_layer_k(layer, pt.X);
         }
-        if (phi < 1e-10) {
+        if (no_friction(phi)) {
             input_error_8();
             return false;
         }

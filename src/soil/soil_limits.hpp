@@ -73,4 +73,8 @@ constexpr int clay_strength_band(double c, bool us_units) {
                                                         : 3;
 }
 
+// A friction angle (radians) that the sand models and cemented silt take as
+// none: zero or negative, below 1e-10.
+constexpr bool no_friction(double phi_radians) { return phi_radians < 1e-10; }
+
 }  // namespace qorel
