@@ -1254,6 +1254,60 @@ std::vector<Statement> statements() {
          {"The computed value of soil modulus computed in Reese Sand is not-a-number at \n"
           "the top of soil layer 2. Depth of layer top below pile head = 20.000 ft\n"
           "Soil layer above       = 1 = Frz Soil\nSoil layer below       = 2 = Sand\n"}},
+        // Sands and cemented silt without friction where the pile crosses them:
+        // 100 increments on 40 ft put a node on 10 ft, none on 10.01 ft; 57 none on either.
+        {"SandWithoutFrictionAtItsTopBesideANodeIsInputError8",
+         kOut,
+         "soft clay from 0 to 10 ft over a `Sand` whose friction angle runs from 0 at its top to 35 deg stops with No. 8 "
+         "(108) with its top on 10 ft or on 10.01 ft alike, at every number of increments",
+         in_layers("2\n1, 0.0, 10.01\n50.0, 400.0, 0.02\n50.0, 400.0, 0.02\n6, 10.01, 80.0\n60.0, 0.0, 0.0\n60.0, 35.0, 0.0\n"),
+         108,
+         {"The analysis ended due to input error No. 8."},
+         {"Computing lateral response"},
+         {"**** Input Data Error No. 8 ****", "Problem:  Zero was input for the friction angle for a sand when computing "}},
+        {"SandWithoutFrictionAtItsTopIsInputError8AtEveryCount",
+         kIn,
+         "soft clay from 0 to 10 ft over a `Sand` whose friction angle runs from 0 at 10 ft to 35 deg at 80 ft stops with "
+         "No. 8 with its top on 10 ft or on 10.01 ft alike, at every number of increments",
+         [] {
+             Input in = in_layers("2\n1, 0.0, 10.0\n50.0, 400.0, 0.02\n50.0, 400.0, 0.02\n6, 10.0, 80.0\n60.0, 0.0, 0.0\n"
+                                  "60.0, 35.0, 0.0\n");
+             in.increments = "NumberPileIncrements\n57\n";
+             return in;
+         }(),
+         108,
+         {"The analysis ended due to input error No. 8."},
+         {"Computing lateral response"},
+         {"**** Input Data Error No. 8 ****"}},
+        {"SandWhoseFrictionEndsBelowTheTipRuns",
+         kIn,
+         "A friction angle that falls to zero only below the pile tip stops nothing: 35 deg at 10 ft to 0 at 80 ft under "
+         "a 40-ft pile (20 deg at the tip) runs.",
+         in_layers("2\n1, 0.0, 10.0\n50.0, 400.0, 0.02\n50.0, 400.0, 0.02\n6, 10.0, 80.0\n60.0, 35.0, 0.0\n60.0, 0.0, 0.0\n"),
+         0,
+         {"The analysis ended normally."}},
+        {"CementedSiltWithoutFrictionAtItsTopIsInputError10",
+         kIn,
+         "A phi of zero or less where the pile crosses the layer (at its top, or where the pile leaves it) stops the run "
+         "with Input Data Error No. 10 before the first load case",
+         in_layers("2\n1, 0.0, 10.01\n50.0, 400.0, 0.02\n50.0, 400.0, 0.02\n15, 10.01, 80.0\n62.4, 1000.0, 0.0, 0.0, 0.0\n"
+                   "62.4, 1000.0, 35.0, 0.0, 0.0\n"),
+         110,
+         {"**** Input Data Error No. 10 ****"},
+         {"Computing lateral response"}},
+        {"ApiSandWithoutFrictionAtItsTopRuns",
+         kIn,
+         "an `API Sand` from 0 deg at its top to 35 deg runs, one of 0 deg at both ends stops",
+         in_layers("2\n1, 0.0, 10.0\n50.0, 400.0, 0.02\n50.0, 400.0, 0.02\n7, 10.0, 80.0\n60.0, 0.0, 0.0\n60.0, 35.0, 0.0\n"),
+         -303,
+         {"The analysis ended normally."}},
+        {"ApiSandWithoutFrictionIsInputError1",
+         kIn,
+         "an `API Sand` from 0 deg at its top to 35 deg runs, one of 0 deg at both ends stops",
+         in_layers("2\n1, 0.0, 10.01\n50.0, 400.0, 0.02\n50.0, 400.0, 0.02\n7, 10.01, 80.0\n60.0, 0.0, 0.0\n60.0, 0.0, 0.0\n"),
+         101,
+         {"**** Input Data Error No. 1 ****", "curve using the API sand criteria for layer 2."},
+         {"Computing lateral response"}},
         // 100 increments on 40 ft: a node every 0.4 ft, none on 10.01 ft
         {"FrozenSoilOverClayBesideANodeIsRuntimeError30",
          kIn,
@@ -1586,7 +1640,8 @@ std::vector<Statement> statements() {
          {"Error No. 48"}},
         {"CementedSiltWithoutFrictionIsError10",
          kIn,
-         "phi of zero (No. 10)",
+         "stops the run with Input Data Error No. 10 before the first load case, as a friction angle of zero in `Sand` "
+         "does",
          silt_lines_on_slope("60.0, 500.0, 0.0, 0.0, 0.0", "60.0, 500.0, 0.0, 0.0, 0.0", "0.0"),
          110,
          {"**** Input Data Error No. 10 ****"}},
