@@ -39,9 +39,9 @@ bool frozen_soil_boundary(int k) {
     const auto& layers = model().layers;
     double X = layers.XLayerTop(k);
     if (!of_type(k - 1, SoilType::FrozenSoil)) return true;
-        // A strength asked for at the boundary, as the layer's model asks for it
-        // at a node there: with frozen soil above, the lookup stops the run with
-        // its block, naming the depth and the two layers.
+    // A strength asked for at the boundary, as the layer's model asks for it
+    // at a node there: with frozen soil above, the lookup stops the run with
+    // its block, naming the depth and the two layers.
     const InterfaceGroup below = soil_interface_group(layers.i_SoilLayer_py_Type(k));
     if (below == InterfaceGroup::Cohesive || below == InterfaceGroup::Rock) {
         if (of_type(k, SoilType::MassiveRock))

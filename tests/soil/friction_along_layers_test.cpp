@@ -18,7 +18,8 @@ using U = InputUnit;
 
 // The property line of a layer of type `type` with friction angle `phi` (deg).
 std::vector<InputValue> friction_line(SoilType type, double phi) {
-    if (type == SoilType::CementedSilt) return {{U::Pcf, 62.4}, {U::Psf, 1000.0}, {U::Plain, phi}, {U::Plain, 0.0}, {U::Pci, 0.0}};
+    if (type == SoilType::CementedSilt)
+        return {{U::Pcf, 62.4}, {U::Psf, 1000.0}, {U::Plain, phi}, {U::Plain, 0.0}, {U::Pci, 0.0}};
     return {{U::Pcf, 60.0}, {U::Plain, phi}, {U::Pci, 0.0}};
 }
 
@@ -36,8 +37,8 @@ std::string pipe_input(bool si, int increments, SoilType type, double top_ft, do
     s += "ConvergenceTolerance\n" + input_text(U::In, 1e-5, si) + "\n";
     s += "PrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + input_text(U::Ft, 40.0, si) + "\n2\n";
     s += input_line({{U::Psi, 29.0e6}}, si);
-    for (const InputValue& v : std::vector<InputValue>{{U::Dim, 24.0}, {U::Dim, 24.0}, {U::Area, 36.91}, {U::Area, 36.91},
-                               {U::Inertia, 2549.3}, {U::Inertia, 2549.3}})
+    for (const InputValue& v : std::vector<InputValue>{{U::Dim, 24.0}, {U::Dim, 24.0}, {U::Area, 36.91},
+                                                       {U::Area, 36.91}, {U::Inertia, 2549.3}, {U::Inertia, 2549.3}})
         s += input_line({v}, si);
     const std::string top = input_text(U::Ft, top_ft, si);
     const std::string clay = input_line({{U::Pcf, 50.0}, {U::Psf, 600.0}, {U::Plain, 0.02}}, si);
@@ -78,8 +79,8 @@ TEST(FrictionAlongLayers, ALayerWithoutFrictionWhereThePileCrossesItStopsAtEvery
         for (bool si : {false, true}) {
             for (double top : {10.0, 10.01}) {
                 for (int n : kCounts) {
-                    SCOPED_TRACE(std::string(c.name) + (si ? ", SI" : ", US") + ", top " + std::to_string(top) + " ft, " +
-                                 std::to_string(n) + " increments");
+                    SCOPED_TRACE(std::string(c.name) + (si ? ", SI" : ", US") + ", top " + std::to_string(top) +
+                                 " ft, " + std::to_string(n) + " increments");
                     const RunResult r = run_input(pipe_input(si, n, c.type, top, c.phi_top, c.phi_bottom));
                     EXPECT_EQ(r.value, c.value);
                     EXPECT_NE(r.messages.find(c.block), std::string::npos) << r.messages;
