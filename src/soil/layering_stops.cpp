@@ -37,7 +37,7 @@ bool frozen_from_the_surface(int k) {
 // after its stop.
 bool frozen_soil_boundary(int k) {
     const auto& layers = model().layers;
-    double X = layers.XLayerTop(k);
+    double X = layers.XLayerTop(k);  // the lookups take the depth by reference
     if (!of_type(k - 1, SoilType::FrozenSoil)) return true;
     // A strength asked for at the boundary, as the layer's model asks for it
     // at a node there: with frozen soil above, the lookup stops the run with
@@ -87,7 +87,7 @@ bool check_layering_stops() {
     const auto& layers = model().layers;
     const double tip = pile_tip_vertical_depth();
     for (int k = 1; k <= layers.i_Number_of_Layers; ++k) {
-        if (!below_boundary(tip, layers.XLayerTop(k))) break;  // this layer and all below it at or below the tip
+        if (!above_pile_tip(layers.XLayerTop(k))) break;  // this layer and all below it at or below the tip
         if (k > 1 && !frozen_soil_boundary(k)) return false;
         if (!friction_along_crossing(k, std::min(layers.XLayerBottom(k), tip))) return false;
     }

@@ -14,6 +14,7 @@
 #include "core/depth_boundaries.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/format.hpp"
+#include "core/node_depths.hpp"
 #include "core/state.hpp"
 #include "soil/api_sand.hpp"
 #include "soil/cemented_silt.hpp"
@@ -101,7 +102,7 @@ void runtime_error_29(int a) {
     const double T = m.layers.XLayerBottom(a) - m.layers.XLayerTop(a);
     const double L = m.pile.PileLength;
     const double h = nodes > 1 ? L / (nodes - 1) : 0.0;
-    const double ratio = T > 0.0 ? m.grid.XNodeVertical(nodes) / (T + boundary_tolerance()) : 0.0;
+    const double ratio = T > 0.0 ? pile_tip_vertical_depth() / (T + boundary_tolerance()) : 0.0;
     const long long needed = std::isfinite(ratio) && ratio < INT_MAX ? static_cast<long long>(std::ceil(ratio)) : 0;
     Raise_Error(ErrorId::RunLayerWithoutNode, {a, T, fmt::trim_right(m.units.c_Unit_Length), h, nodes - 1, needed});
 }
@@ -110,11 +111,9 @@ void runtime_error_29(int a) {
 // boundary tolerance) that holds no node; 0 when every one holds a node.
 int layer_crossed_without_node() {
     const auto& m = model();
-    const int nodes = m.grid.i_Number_of_Nodes;
-    if (nodes < 1) return 0;
-    const double tip = m.grid.XNodeVertical(nodes);
+    if (m.grid.i_Number_of_Nodes < 1) return 0;
     for (int a = 1; a <= m.layers.i_Number_of_Layers; ++a)
-        if (below_boundary(tip, m.layers.XLayerTop(a)) && !holds_a_node(a)) return a;
+        if (above_pile_tip(m.layers.XLayerTop(a)) && !holds_a_node(a)) return a;
     return 0;
 }
 
