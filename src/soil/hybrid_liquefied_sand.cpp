@@ -16,18 +16,12 @@
 #include "core/state.hpp"
 #include "core/unit_factors.hpp"
 #include "core/value_limits.hpp"
+#include "soil/liquefied_units.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
 
 namespace qorel {
 
-namespace {
-// The curve is worked in metres, kN/m and kN/m3; US customary values are
-// converted exactly into these units and the results back.
-double to_metres(double in) { return us_to_si(in, kMetresPerInch); }
-double si_resistance(double lb_per_in) { return us_to_si(lb_per_in, kKilonewtonsPerMetrePerPoundPerInch); }
-double us_resistance(double kn_per_m) { return si_to_us(kn_per_m, kKilonewtonsPerMetrePerPoundPerInch); }
-}  // namespace
 
 double hybrid_residual_strength_from_N(double N, bool us) {
     // Sr (psf) = ((0.083467 N + 2.000777) N - 12.642774) N + 90.689977 from N = 5
@@ -47,7 +41,7 @@ double hybrid_diameter_factor(double b_m) {
 HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallState& st) {
     HybridCurve c;
     const bool us = in.us;
-    c.b_m = us ? to_metres(in.b) : in.b;
+    c.b_m = liquefied_metres(in.b, us);
     c.Pd = hybrid_diameter_factor(c.b_m);
     const double N = in.N;
     if (!in.sr_input) {
@@ -71,10 +65,10 @@ HybridCurve hybrid_liquefied_sand_curve(const HybridPointInput& in, HybridCallSt
     // pu_res = (3 + g zg / Sr + 0.5 zg / b) Sr b, capped at 9 Sr b
     if (c.Sr > 0.0) {
         c.pu_res = std::min(in.b * c.Sr * (3.0 + in.g * in.zg / c.Sr + 0.5 * in.zg / in.b), 9.0 * c.Sr * in.b);
-        if (us) c.pu_res = si_resistance(c.pu_res);
+        c.pu_res = liquefied_si_resistance(c.pu_res, us);
     }
-    const double zg_m = us ? to_metres(in.zg) : in.zg;
-    const double g_si = us ? us_to_si(in.g, kKilonewtonsPerCubicMetrePerPci) : in.g;
+    const double zg_m = liquefied_metres(in.zg, us);
+    const double g_si = liquefied_unit_weight(in.g, us);
     c.y50 = 2.5 * c.b_m * c.eps50;
     c.yu_res = 8.0 * c.y50;
     c.zn = in.layer1 ? zg_m : zg_m * g_si / 10.0;
@@ -179,7 +173,7 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     rep.line("p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
     rep.line(std::string(60, '-'));
     rep.empty();
-    const double zg_m = us ? to_metres(pt.zg) : pt.zg;
+    const double zg_m = liquefied_metres(pt.zg, us);
     const double top = m.layers.XLayerTop(pt.layer);
     py_value_line("Depth of top of Layer " + fmt::int0(pt.layer) + " below pile head", us ? top / 12.0 : top, 12, 3,
                   us ? "ft" : "m");
@@ -214,7 +208,7 @@ void print_block(const PyPoint& pt, const HybridCurve& c, double X_report, doubl
     py_value_line("Diameter Factor Pd", c.Pd, 12, 6);
     // lengths and resistances in the run's units
     const auto yf = [us](double y) { return us ? si_to_us(y, kMetresPerInch) : y; };
-    const auto pf = [us](double p) { return us ? us_resistance(p) : p; };
+    const auto pf = [us](double p) { return liquefied_run_resistance(p, us); };
     const std::string yl = us ? "in" : len, pl = us ? "lb/in" : force;
     py_value_line("Y50 on Residual Curve", yf(c.y50), 12, 5, yl);
     py_value_line("Yu on Residual Curve", yf(c.yu_res), 12, 5, yl);
@@ -320,8 +314,7 @@ struct KeptHybrid {
 void store_modulus(const PyPoint& pt, const HybridCurve& c, bool us) {
     auto& m = model();
     const double y = std::fabs(pt.yr) / pt.ym;
-    double p = c(us ? to_metres(y) : y);
-    if (us) p = us_resistance(p);
+    const double p = liquefied_run_resistance(c(liquefied_metres(y, us)), us);
     const double Es = y == 0.0 ? 0.0 : pt.pm / pt.ym * p / y;
     auto& nodes = m.nodes;
     nodes.EsAtNode(pt.node) = Es;
@@ -372,7 +365,7 @@ void Compute_py_Hybrid_Liq_Sand(int& layer) {
         const HybridCurve c = hybrid_liquefied_sand_curve(in, state);
         // the curve is worked in SI: width in metres, unit weight in kN/m3
         m.py_node.rd_py_Width = c.b_m;
-        m.py_node.rd_py_Avg_Unit_Weight = us ? us_to_si(g, kKilonewtonsPerCubicMetrePerPci) : g;
+        m.py_node.rd_py_Avg_Unit_Weight = liquefied_unit_weight(g, us);
         last_case = c.case_no;
         zero_residual = !(c.pu_res > 0.0);
         if (pt.print) {

@@ -16,6 +16,7 @@
 #include "core/unit_factors.hpp"
 #include "core/value_limits.hpp"
 #include "soil/hybrid_liquefied_sand.hpp"
+#include "soil/liquefied_units.hpp"
 #include "soil/loess.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_profiles.hpp"
@@ -115,14 +116,6 @@ double simpson_100(const PanelValues& pu, double dx) {
 
 namespace {
 
-// The liquefied sands' resistances are worked in metres, kN/m and kN/m3: a US
-// customary run converts its values exactly into these units and back.
-double metres(double v, bool us) { return us ? us_to_si(v, kMetresPerInch) : v; }
-double kn_per_cubic_metre(double g, bool us) { return us ? us_to_si(g, kKilonewtonsPerCubicMetrePerPci) : g; }
-double run_resistance(double kn_per_m, bool us) {
-    return us ? si_to_us(kn_per_m, kKilonewtonsPerMetrePerPoundPerInch) : kn_per_m;
-}
-
 // Clay wedge or flow: the smaller of c b (3 + g z / c + J z / b) and 9 c b; at
 // zero strength the wedge term is 0 x infinity and the flow value (0) holds.
 double clay_pu(double c, double b, double g, double z, double J) {
@@ -216,9 +209,9 @@ void Compute_F1(int a) {
                 break;
             }
             case SoilType::LiquefiedSand: {
-                double zm = metres(zp, us);
-                if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
-                p = run_resistance(liquefied_P(zm, hybrid_diameter_factor(metres(b, us))), us);
+                double zm = liquefied_metres(zp, us);
+                if (a > 1) zm *= liquefied_unit_weight(g, us) / 10.0;
+                p = liquefied_run_resistance(liquefied_P(zm, hybrid_diameter_factor(liquefied_metres(b, us))), us);
                 break;
             }
             case SoilType::HybridLiquefiedSand: {
@@ -233,9 +226,9 @@ void Compute_F1(int a) {
                 if (run_failed()) return;
                 // the residual resistance in the run's units, the dilative one converted from kN/m
                 const double Pc = clay_pu(Sr, b, g, zp, 0.5);
-                double zm = metres(zp, us);
-                if (a > 1) zm *= kn_per_cubic_metre(g, us) / 10.0;
-                p = std::min(Pc, run_resistance(liquefied_P(zm, hybrid_diameter_factor(metres(b, us))), us));
+                double zm = liquefied_metres(zp, us);
+                if (a > 1) zm *= liquefied_unit_weight(g, us) / 10.0;
+                p = std::min(Pc, liquefied_run_resistance(liquefied_P(zm, hybrid_diameter_factor(liquefied_metres(b, us))), us));
                 break;
             }
             case SoilType::CementedSilt: {

@@ -17,6 +17,7 @@
 #include "core/unit_factors.hpp"
 #include "core/value_limits.hpp"
 #include "core/warnings.hpp"
+#include "soil/liquefied_units.hpp"
 #include "soil/one_direction_block.hpp"
 #include "soil/soil_profiles.hpp"
 
@@ -25,22 +26,22 @@ namespace qorel {
 LiquefiedSandCurve liquefied_sand_curve(double b, double g, double zg, bool layer1, bool us) {
     LiquefiedSandCurve c;
     c.us = us;
-    c.D = us ? us_to_si(b, kMetresPerInch) : b;
+    c.D = liquefied_metres(b, us);
     // Pd = D / 0.3 up to D = 0.3 m, 3.81 ln D + 5.6 above: the two differ by
     // 1.3 % at the limit, and a width on it (a US width converted, or an SI
     // width rounded) takes the lower branch
     c.Pd = at_or_below_limit(c.D, 0.3) ? c.D / 0.3 : 3.81 * std::log(c.D) + 5.6;
     // the depth in metres, below the first layer the vertical effective stress
     // (kN/m2) over 10 kN/m3
-    const double zg_m = us ? us_to_si(zg, kMetresPerInch) : zg;
-    c.zn = layer1 ? zg_m : (us ? us_to_si(g, kKilonewtonsPerCubicMetrePerPci) : g) * zg_m / 10.0;
+    const double zg_m = liquefied_metres(zg, us);
+    c.zn = layer1 ? zg_m : liquefied_unit_weight(g, us) * zg_m / 10.0;
     const double w = c.zn + 1.0;
     c.A = 3e-7 * std::pow(w, 6.05);
     c.B = 2.8 * std::pow(w, 0.11);
     c.C = 2.85 * std::pow(w, -0.41);
     c.p150 = c.A * std::pow(150.0 * c.B, c.C);
     c.pc = std::min(15.0, c.p150);
-    c.Plim = us ? si_to_us(c.Pd * c.pc, kKilonewtonsPerMetrePerPoundPerInch) : c.Pd * c.pc;
+    c.Plim = liquefied_run_resistance(c.Pd * c.pc, us);
     // the cap governs from p150 = 15 kN/m up (the curve itself is continuous
     // there; the printed points are not)
     c.capped = at_or_above_limit(c.p150, 15.0);
